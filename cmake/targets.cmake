@@ -1,0 +1,37 @@
+# Every source below FOLDER, but for a main.cpp, which makes an executable of its own.
+function(tarvex_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Gives TARGET the precompiled standard headers that the engine builds.
+function(tarvex_precompiled target)
+    if(target STREQUAL "engine")
+        target_precompile_headers(engine PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    else()
+        target_precompile_headers(${target} REUSE_FROM engine)
+    endif()
+endfunction()
+
+# tarvex_library(NAME FOLDER [DEPENDENCY...]): one library from a whole folder.
+function(tarvex_library name folder)
+    tarvex_sources(sources ${folder})
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    tarvex_precompiled(${name})
+endfunction()
+
+# tarvex_program(NAME MAIN [DEPENDENCY...])
+function(tarvex_program name main)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+        add_executable(${name} ${main})
+        target_link_libraries(${name} PRIVATE ${ARGN})
+        tarvex_precompiled(${name})
+    endif()
+endfunction()

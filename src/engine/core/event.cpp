@@ -1,0 +1,7 @@
+#include "engine/core/event.h"
+
+namespace Tarvex::Engine {
+
+template class Event<>;
+
+}  // namespace Tarvex::Engine
