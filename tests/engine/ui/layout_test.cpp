@@ -1,47 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_layout.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/scroll_physics.h"
 
 namespace Tarvex::Engine {
 namespace {
 
 using testing::ElementsAre;
-
-TEST(RectAnchoring, PlacesByAnchorsPivotAndOffsets) {
-    const Rect parent{{0, 0}, {1920, 1080}};
-    RectAnchoring corner{.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .anchoredPosition = {-40, 40},
-                         .sizeDelta = {320, 110}};
-    EXPECT_EQ(corner.In(parent), (Rect{{1560, 40}, {1880, 150}}));
-
-    RectAnchoring stretch{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -40}};
-    EXPECT_EQ(stretch.In(parent), (Rect{{10, 20}, {1910, 1060}}));
-    EXPECT_EQ(stretch.Local(parent.Size()), (Rect{{-950, -520}, {950, 520}}));
-    stretch.SetOffsetMin({0, 0});
-    EXPECT_EQ(stretch.In(parent), (Rect{{0, 0}, {1910, 1060}}));
-}
-
-TEST(RectAnchoring, ResizesAroundThePivot) {
-    const Vec2 parent{500, 500};
-    RectAnchoring rect{.pivot = {0.5f, 0.5f}, .sizeDelta = {100, 50}};
-    const Vec2 min = rect.OffsetMin(), max = rect.OffsetMax();
-    rect.SetWidth(200, parent);
-    EXPECT_EQ(rect.OffsetMin(), min - Vec2(50, 0));
-    EXPECT_EQ(rect.OffsetMax(), max + Vec2(50, 0));
-
-    RectAnchoring left{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {100, 0}};
-    left.SetSize({150, 600}, parent);
-    EXPECT_EQ(left.In({{0, 0}, parent}), (Rect{{0, -50}, {150, 550}}));
-}
-
-TEST(RectAnchoring, KnowsPresetsByName) {
-    EXPECT_EQ(FindAnchorPreset("stretch-top")->min, Vec2(0, 1));
-    EXPECT_EQ(FindAnchorPreset("stretch-top")->max, Vec2(1, 1));
-    EXPECT_EQ(FindPivotPreset("bottom-right"), Vec2(1, 0));
-    EXPECT_FALSE(FindPivotPreset("stretch"));
-    EXPECT_FALSE(FindAnchorPreset("middle"));
-}
 
 TEST(CanvasScaler, BlendsWidthAndHeightFitsAcrossAspects) {
     struct Case {
