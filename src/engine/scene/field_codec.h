@@ -23,15 +23,15 @@ class Registry;
 /// until the whole tree is built.
 class LoadContext {
 public:
-    LoadContext(const Registry& registry, Object& owner) : registry_(registry), owner_(&owner) {}
+    explicit LoadContext(const Registry& registry) : registry_(registry) {}
 
     const Registry& registry() const { return registry_; }
     /// The object whose behaviour is being read; references start from it.
-    Object& owner() const { return *owner_; }
+    Object& owner() const;
     void SetOwner(Object& owner) { owner_ = &owner; }
 
     /// Runs `resolve` once the tree is built, with the owner of now. It may throw a ContentError.
-    void Defer(std::function<void(Object& owner)> resolve) { deferred_.push_back({owner_, std::move(resolve)}); }
+    void Defer(std::function<void(Object& owner)> resolve) { deferred_.push_back({&owner(), std::move(resolve)}); }
     void ResolveAll();
 
 private:
@@ -40,7 +40,7 @@ private:
         std::function<void(Object&)> resolve;
     };
     const Registry& registry_;
-    Object* owner_;
+    Object* owner_ = nullptr;
     std::vector<Deferred> deferred_;
 };
 

@@ -116,24 +116,34 @@ public:
     int SendOperation(std::string_view name, const OperationArgument& argument = {});
 
     // For the engine's own use (scenes, content, destruction).
-    /// A detached object: not in any scene's roots and inactive in the hierarchy until placed and refreshed, so
-    /// that content can build a whole subtree before anything wakes.
+    /// A new object that belongs to no parent or root list yet. It is held (see SetHeld).
     static std::unique_ptr<Object> Make(Scene& scene, std::string name);
+    void InsertChild(std::unique_ptr<Object> child, size_t index);
+    std::unique_ptr<Object> DetachChild(Object& child);
+    /// A held object stays inactive in the hierarchy, whatever its switches, until released: content builds and
+    /// places a whole tree, resolves its references, and only then lets it wake.
+    void SetHeld(bool held);
     /// Brings the activity of this subtree in line with its switches and parents, calling the life cycle.
     void RefreshActivity();
-    void MarkDestroying();
+    /// True once DestroyNow has begun on it.
+    bool IsDead() const { return dead_; }
+    void MarkDestroying() { destroying_ = true; }
     std::unique_ptr<Behaviour> DetachBehaviour(Behaviour& behaviour);
-    std::unique_ptr<Object> DetachChild(Object& child);
-    void InsertChild(std::unique_ptr<Object> child, size_t index);
-    void MoveToScene(Scene& scene);
 
     /// Calls `visit` on each behaviour of this object and (depth first) its descendants that `inactive` allows.
     template <class Visit>
     void VisitBehaviours(Inactive inactive, Visit&& visit) const;
 
 private:
-    bool ParentsActive() const { return !parent_ || parent_->activeInHierarchy_; }
+    friend class Scene;
+    friend void DestroyNow(Object& object);
+
     void CollectActivityChanges(std::vector<Ref<Behaviour>>& changed);
+    std::vector<std::unique_ptr<Object>>& Siblings();
+    std::unique_ptr<Object> DetachFromOwner();
+    void MoveToScene(Scene& scene);
+    void Notify(void (Behaviour::*hook)());
+    void ExpireAll();
 
     Scene* scene_;
     Object* parent_ = nullptr;
@@ -143,6 +153,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    bool held_ = true;
+    bool dead_ = false;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -13,15 +13,16 @@ namespace Tarvex::Engine {
 /// anchors meet, `anchoredPosition` places the pivot from that point and `sizeDelta` is the size; where they
 /// stand apart, the rectangle stretches with the parent and `sizeDelta` is what it has more than the space between
 /// the anchors. The pivot is a fraction of the object's own rectangle. Units are canvas units (reference pixels).
+/// A new rectangle sits at the parent's centre with no size, so `anchor: stretch` alone fills the parent.
 struct RectTransform {
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};
     Vec2 anchoredPosition{0};
-    Vec2 sizeDelta{100};
+    Vec2 sizeDelta{0};
 
     /// The rectangle in the object's own space (the pivot at 0,0), as last resolved by the canvas layout.
-    Rect rect{{-50, -50}, {50, 50}};
+    Rect rect;
 
     struct Placement {
         Rect rect;

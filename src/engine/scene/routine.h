@@ -17,7 +17,8 @@ class RoutineTask;
 /// Inside one, `co_await` waits for:
 /// - NextFrame(): the routines phase of the next logic step;
 /// - Seconds(s): s seconds of game time, never less than the next step (0 or less is the next step);
-/// - WaitUntil(predicate): the predicate is true; checked at once, then once every routines phase;
+/// - WaitUntil(predicate): the predicate is true; checked once every routines phase from the next step on (so a
+///   loop around it cannot spin within one step);
 /// - another Routine: runs it as a step of this one (its first step at once), resuming when it ends; an
 ///   exception inside it comes out of the `co_await`;
 /// - a RoutineHandle: until that started routine ends or is stopped.
@@ -33,7 +34,7 @@ public:
     ~Routine();
 
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+    std::coroutine_handle<> await_suspend(Handle caller);
     void await_resume() const;
 
     /// For the scheduler: the coroutine, which this object no longer owns.

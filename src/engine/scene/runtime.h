@@ -91,8 +91,7 @@ public:
     UpdateList& updates() { return *updates_; }
     int64_t NextSerial() { return ++serial_; }
     /// Frees what DestroyNow took out of the hierarchy once no engine call is under way.
-    void Bury(std::unique_ptr<Object> object);
-    void Bury(std::unique_ptr<Behaviour> behaviour);
+    void Bury(std::unique_ptr<Tracked> dead);
     /// Marks a stretch of engine work that calls game code: burials wait until the outermost one ends.
     class CallScope;
     void DestroyLater(Object& object, double atTime);
@@ -106,8 +105,8 @@ private:
 
     const Clock& clock_;
     GameTime time_;
-    int64_t stepsDone_ = 0;
-    int64_t stepsSkipped_ = 0;
+    /// Steps that Tick ran or dropped.
+    int64_t stepsAccounted_ = 0;
     int64_t serial_ = 0;
     int callDepth_ = 0;
     std::array<Event<const GameTime&>, kPhaseCount> phases_;

@@ -60,6 +60,8 @@ public:
     void Clear();
 
 private:
+    friend class Object;
+
     Runtime& runtime_;
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;

@@ -72,6 +72,8 @@ public:
     void Populate(Scene& scene, const ContentNode& sceneDescription);
 
 private:
+    Ref<Object> Place(Scene& scene, Object* parent, const ContentNode& description, Activation activation);
+
     Runtime& runtime_;
     const ContentSource* source_ = nullptr;
 };

@@ -73,6 +73,8 @@ public:
     void CopyPlacementFrom(const Transform& other);
 
 private:
+    friend class Object;
+
     Object& object_;
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
