@@ -45,6 +45,7 @@ Runtime::~Runtime() {
         UnloadAllScenes();
         persistent_->Clear();
     }
+    persistent_.reset();
     FreeBuried();
 }
 
