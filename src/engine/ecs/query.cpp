@@ -12,20 +12,33 @@ namespace Tarvex::Engine {
 EntityQuery::EntityQuery(World& world, std::vector<ComponentTypeId> with, std::vector<ComponentTypeId> without)
     : world_(&world), with_(std::move(with)), without_(std::move(without)) {}
 
-void EntityQuery::Collect(std::vector<Entity>& into) const {
-    if (!world_) return;
-    // Walk the smallest required store, which lists its holders in creation order already.
+const ComponentStore* EntityQuery::SmallestStore() const {
+    if (!world_) return nullptr;
     const ComponentStore* smallest = nullptr;
     for (const ComponentTypeId type : with_) {
         const ComponentStore* store = StoreOf(type);
-        if (!store || store->Size() == 0) return;
+        if (!store || store->Size() == 0) return nullptr;
         if (!smallest || store->Size() < smallest->Size()) smallest = store;
     }
+    return smallest;
+}
+
+template <class Found>
+void EntityQuery::Search(Found&& found) const {
+    // The smallest required store lists its holders in creation order already.
+    const ComponentStore* smallest = SmallestStore();
     if (!smallest) return;
     for (const ComponentStore::Member& member : smallest->Members()) {
         const Entity entity{member.index, world_->slots_[member.index].generation};
-        if (Matches(entity)) into.push_back(entity);
+        if (Matches(entity) && !found(entity)) return;
     }
+}
+
+void EntityQuery::Collect(std::vector<Entity>& into) const {
+    Search([&](Entity entity) {
+        into.push_back(entity);
+        return true;
+    });
 }
 
 bool EntityQuery::Matches(Entity entity) const {
@@ -55,7 +68,11 @@ size_t EntityQuery::Count() const {
     return Entities().size();
 }
 
-bool EntityQuery::Any() const { return Count() > 0; }
+bool EntityQuery::Any() const {
+    bool any = false;
+    Search([&](Entity) { return !(any = true); });
+    return any;
+}
 
 Entity EntityQuery::Single() const {
     const std::vector<Entity> found = Entities();

@@ -57,6 +57,11 @@ protected:
 
     /// The store of a type that the query requires; null when no entity ever had that type.
     ComponentStore* StoreOf(ComponentTypeId type) const;
+    /// The smallest store of the required types, or null when one of them has no holder.
+    const ComponentStore* SmallestStore() const;
+    /// Calls `found(entity)` for the matches in creation order while it returns true.
+    template <class Found>
+    void Search(Found&& found) const;
     void Collect(std::vector<Entity>& into) const;
 
     World* world_ = nullptr;

@@ -15,18 +15,22 @@ void SystemGroup::Add(System& system) {
         throw std::logic_error(fmt::format("cannot add {} to group {}: {}", system.Name(), Name(), why));
     };
     if (system.world_ != world_) refuse("it belongs to another world");
-    if (system.group_) refuse(fmt::format("it is a member of {}", system.group_->Name()));
-    if (std::ranges::find(world().roots_, &system) != world().roots_.end()) refuse("it is a root group");
     for (const System* holder = this; holder; holder = holder->group_) {
         if (holder == &system) refuse("it holds this group");
     }
+    if (system.group_) refuse(fmt::format("it is a member of {}", system.group_->Name()));
+    if (std::ranges::find(world().roots_, &system) != world().roots_.end()) refuse("it is a root group");
     members_.push_back(&system);
     system.group_ = this;
     sorted_ = false;
 }
 
 std::span<System* const> SystemGroup::Systems() {
-    if (!sorted_ || OrderChanged()) Sort();
+    if (!sorted_ || OrderChanged()) {
+        Sort();
+    } else if (!orderError_.empty()) {
+        throw SystemOrderError(orderError_);
+    }
     return ordered_;
 }
 
@@ -34,11 +38,13 @@ void SystemGroup::UpdateSystems() {
     if (!sorted_ || OrderChanged()) {
         try {
             Sort();
-        } catch (const SystemOrderError& error) {
-            ReportFault(Name(), error.what());
-            ordered_ = members_;
-            sorted_ = true;
+        } catch (const SystemOrderError&) {
+            // reported below
         }
+    }
+    if (!orderError_.empty() && !orderErrorReported_) {
+        ReportFault(Name(), orderError_);
+        orderErrorReported_ = true;
     }
     // By index: a member may ask for the order again while it updates.
     for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->Update();
@@ -51,6 +57,7 @@ bool SystemGroup::OrderChanged() const {
 void SystemGroup::Sort() {
     for (System* member : members_) member->orderChanged_ = false;
     sorted_ = true;
+    orderError_.clear();
     const size_t count = members_.size();
 
     // runsBefore[a][b]: a must update before b.
@@ -102,12 +109,15 @@ void SystemGroup::Sort() {
     }
     path.erase(path.begin(), std::ranges::find(path, at));
     std::ranges::reverse(path);
+    std::ranges::rotate(path, std::ranges::min_element(path));  // start at the earliest added
     std::vector<std::string_view> names;
     for (const size_t member : path) names.push_back(members_[member]->Name());
     names.push_back(members_[path.front()]->Name());
-    throw SystemOrderError(fmt::format("the order rules of group {} form a cycle: {} (placing first or last counts "
-                                       "as a rule)",
-                                       Name(), fmt::join(names, " -> ")));
+    orderErrorReported_ = false;
+    orderError_ = fmt::format("the order rules of group {} form a cycle: {} (placing first or last counts as a rule)",
+                              Name(), fmt::join(names, " -> "));
+    ordered_ = members_;
+    throw SystemOrderError(orderError_);
 }
 
 }  // namespace Tarvex::Engine

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/ecs/system.h"
@@ -17,8 +18,8 @@ public:
 
 /// A system that updates its member systems, which may be groups in turn.
 ///
-/// Update order: the members placed First, then the others, then those placed Last, each in the order
-/// they were added, moved only as far as the members' UpdateBefore and UpdateAfter rules demand.
+/// Update order: the members placed First, then the others, then those placed Last. Within that and the
+/// members' UpdateBefore and UpdateAfter rules, the earliest-added member that may go next goes next.
 /// A disabled group updates none of its members. Derive to do more around UpdateSystems.
 class SystemGroup : public System {
 public:
@@ -33,7 +34,7 @@ public:
     /// throws std::logic_error.
     void Add(System& system);
 
-    /// The members in update order. Throws SystemOrderError when the rules form a cycle.
+    /// The members in update order. Throws SystemOrderError while the rules form a cycle.
     std::span<System* const> Systems();
 
 protected:
@@ -50,6 +51,8 @@ private:
     std::vector<System*> members_;  // in the order added
     std::vector<System*> ordered_;
     bool sorted_ = false;
+    std::string orderError_;  // of the last sort
+    bool orderErrorReported_ = false;
 };
 
 }  // namespace Tarvex::Engine

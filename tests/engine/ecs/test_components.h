@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Tarvex::Engine::Testing {
+namespace Tarvex::Engine::TestComponents {
 
 struct Position {
     float x = 0;
@@ -21,4 +21,4 @@ struct Label {
 struct Hero {};
 struct Paused {};
 
-}  // namespace Tarvex::Engine::Testing
+}  // namespace Tarvex::Engine::TestComponents

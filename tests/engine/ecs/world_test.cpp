@@ -8,7 +8,7 @@
 namespace Tarvex::Engine {
 namespace {
 
-using namespace Testing;
+using namespace TestComponents;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
