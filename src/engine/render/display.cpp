@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/render/render_error.h"
@@ -16,6 +17,15 @@ SDL_Window* AsWindow(void* window) { return static_cast<SDL_Window*>(window); }
 
 [[noreturn]] void Fail(std::string_view what) {
     throw RenderError(fmt::format("no OpenGL ES 3.0 display: {}: {}", what, SDL_GetError()));
+}
+
+/// The GL driver stays loaded once it has been: closing the display would unload it with allocations that it never
+/// frees, and loading it again for the next display is slow.
+void PinDriver() {
+    for (const char* library : {"libEGL_mesa.so.0", "swrast_dri.so", "libgallium_dri.so", "libGLX_mesa.so.0",
+                                "libEGL.so.1", "libGLESv2.so.2", "libglapi.so.0", "libLLVM-15.so.1"}) {
+        dlopen(library, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 glm::ivec2 DrawableSize(SDL_Window* window) {
@@ -59,6 +69,7 @@ Display::Display(const DisplaySettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw RenderError(fmt::format("no OpenGL ES 3.0 display: the GL context could not be made: {}", cause));
     }
+    PinDriver();
     window_ = window;
     context_ = context;
     gCurrent = this;
