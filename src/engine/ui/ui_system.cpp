@@ -68,6 +68,19 @@ CameraView UiSystem::OverlayCamera() const {
     return camera;
 }
 
+std::optional<Ray> UiSystem::ScreenRay(const Canvas& canvas, Vec2 screen) const {
+    if (canvas.mode == CanvasMode::Overlay) return Ray{{screen, -1}, kForward};
+    if (!worldCamera_) return std::nullopt;
+    return worldCamera_->ScreenPointToRay(screen, screen_);
+}
+
+std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) const {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
+    if (!canvas) return std::nullopt;
+    const auto ray = ScreenRay(canvas->SortingRoot(), screen);
+    return ray ? PlanePoint(object.transform(), *ray) : std::nullopt;
+}
+
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
     auto found = fonts_.find(style);

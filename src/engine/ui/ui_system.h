@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,6 +69,12 @@ public:
     /// The camera through which world-space canvases are hit; none: they are not hit.
     void SetWorldCamera(const CameraView* camera) { worldCamera_ = camera; }
     const CameraView* worldCamera() const { return worldCamera_; }
+
+    /// The ray through a screen point into a canvas: straight in for an overlay, through the world camera for
+    /// a world canvas (none without one).
+    std::optional<Ray> ScreenRay(const Canvas& canvas, Vec2 screen) const;
+    /// A screen point in the own space of an object on a canvas; none off the canvas's plane.
+    std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screen) const;
 
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
     GlyphAtlas& FindFont(std::string_view name = {});
