@@ -2,6 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
 #include "engine/ui/scroll_rect.h"
@@ -27,6 +29,8 @@ void RegisterUi(Registry& registry) {
     registry.Add<ToggleGroup>();
     registry.Add<Slider>();
     registry.Add<ScrollRect>();
+    registry.Add<InputField>();
+    registry.Add<Dropdown>();
 }
 
 }  // namespace Tarvex::Engine

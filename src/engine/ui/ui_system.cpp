@@ -122,7 +122,33 @@ void UiSystem::FeedInput(const Input& input) {
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
     if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
+
+    focusClaimed_ = false;
     pointers_.Process(samples);
+    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    if (pressed && !focusClaimed_) ClearFocus();
+
+    KeyboardReceiver* receiver = focus_.Get();
+    if (!receiver) return;
+    Guarded("keyboard input", [&] {
+        if (!input.text().empty()) receiver->OnTextInput(input.text());
+        for (const Key key : {Key::Backspace, Key::Delete, Key::Enter, Key::Left, Key::Right, Key::Home, Key::End}) {
+            if (input.WasPressed(key) && focus_.Get() == receiver) receiver->OnKeyInput(key);
+        }
+    });
+}
+
+void UiSystem::SetFocus(Ref<KeyboardReceiver> receiver) {
+    focusClaimed_ = true;
+    if (focus_.Get() == receiver.Get()) return;
+    ClearFocus();
+    focus_ = std::move(receiver);
+}
+
+void UiSystem::ClearFocus() {
+    if (KeyboardReceiver* previous = std::exchange(focus_, {}).Get()) {
+        Guarded("keyboard focus", [&] { previous->OnFocusLost(); });
+    }
 }
 
 void UiSystem::Register(Canvas& canvas) {

@@ -19,6 +19,7 @@ namespace Tarvex::Engine {
 
 class Canvas;
 class Input;
+enum class Key;
 class Object;
 class Runtime;
 class Texture;
@@ -33,6 +34,17 @@ struct UiSprite {
 struct UiBatch {
     Paint paint;
     UiMesh mesh;
+};
+
+/// Takes the typing while it holds the keyboard focus (an input field).
+class KeyboardReceiver {
+public:
+    virtual ~KeyboardReceiver() = default;
+    /// UTF-8 typed this frame.
+    virtual void OnTextInput(std::string_view text) = 0;
+    /// Backspace, Delete, Enter, the arrows, Home and End.
+    virtual void OnKeyInput(Key key) = 0;
+    virtual void OnFocusLost() = 0;
 };
 
 /// One canvas's drawing this frame, with what orders it against others.
@@ -87,8 +99,14 @@ public:
     int SortingLayerIndex(std::string_view name) const;
 
     PointerDispatcher& pointers() { return pointers_; }
-    /// Turns this frame's touches (and the secondary mouse button) into pointer events.
+    /// Turns this frame's touches (and the secondary mouse button) into pointer events, then hands the typing to
+    /// the keyboard focus. A press that does not claim the focus again takes it away.
     void FeedInput(const Input& input);
+
+    /// Gives the keyboard to `receiver` (the previous holder loses it).
+    void SetFocus(Ref<KeyboardReceiver> receiver);
+    void ClearFocus();
+    KeyboardReceiver* focus() const { return focus_.Get(); }
 
     /// Lays out every canvas now, as the layout phase does: rectangles from anchors, then layout groups and
     /// size fitters. Call it after changing a layout when the result is needed before the phase.
@@ -117,6 +135,8 @@ private:
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Ref<Canvas>> canvases_;
     PointerDispatcher pointers_;
+    Ref<KeyboardReceiver> focus_;
+    bool focusClaimed_ = false;
 };
 
 }  // namespace Tarvex::Engine
