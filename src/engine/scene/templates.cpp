@@ -92,9 +92,14 @@ private:
         if (const ContentNode* tag = node.Find("tag")) object.SetTag(tag->AsString());
         if (const ContentNode* layer = node.Find("layer")) object.SetLayer(static_cast<int>(layer->AsInteger(0, kLayerCount - 1)));
         Transform& transform = object.transform();
-        if (const ContentNode* at = node.Find("at")) transform.SetLocalPosition(at->AsVec3());
+        if (const ContentNode* at = node.Find("at")) transform.SetLocalPosition(ReadPosition(*at));
         if (const ContentNode* rotation = node.Find("rotation")) transform.SetLocalEuler(rotation->AsVec3());
         if (const ContentNode* scale = node.Find("scale")) transform.SetLocalScale(scale->AsVec3());
+    }
+
+    /// [x, y, z], or [x, y] on the plane z = 0.
+    static Vec3 ReadPosition(const ContentNode& node) {
+        return node.IsList() && node.Items().size() == 2 ? Vec3(node.AsVec2(), 0) : node.AsVec3();
     }
 
     static AnchorPreset ReadPreset(const ContentNode& node) {

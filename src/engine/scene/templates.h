@@ -43,7 +43,8 @@ enum class Activation { AsAuthored, Inactive };
 
 /// Builds objects from descriptions (YAML through ContentNode), strictly.
 ///
-/// An object's keys: `name`, `active`, `tag`, `layer`; `at`, `rotation` (Euler degrees), `scale` for the world;
+/// An object's keys: `name` (default "Object"), `active`, `tag`, `layer`; `at` ([x, y, z] or [x, y]), `rotation`
+/// (Euler degrees), `scale` (three numbers or one) for the world;
 /// `rect: {anchor, pivot, at, size}` on a canvas (anchor: a preset word such as stretch, bottom-right, top, or
 /// `{min: [x, y], max: [x, y]}`; pivot: a preset word or [x, y]); `with: {TypeName: {field: value}}`;
 /// `children: [...]`; and `use: name` to start from another description, the rest laid over it (maps merge
