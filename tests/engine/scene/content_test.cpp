@@ -167,7 +167,7 @@ TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {
     EXPECT_EQ(reward->SendOperation("Scale", 2.f), 1);
     EXPECT_EQ(panel.speed, 5.f);
     EXPECT_EQ(reward->SendOperation("Nothing"), 0);
-    reward->SendOperation("Add", std::string("text"));
+    EXPECT_EQ(reward->SendOperation("Add", std::string("text")), 0);
     EXPECT_EQ(TakeFaultCount(), 1) << "an argument of the wrong kind is a fault";
 }
 
