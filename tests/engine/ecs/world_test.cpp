@@ -26,7 +26,7 @@ TEST(World, StaleHandlesStayDeadWhenTheirIndexIsReused) {
     EXPECT_FALSE(world.IsAlive(Entity{}));
     EXPECT_FALSE(world.Has<Health>(old));
     EXPECT_EQ(world.Find<Health>(old), nullptr);
-    EXPECT_THAT([&] { world.Get<Health>(old); }, ThrowsMessage<EntityError>(HasSubstr("is not alive")));
+    EXPECT_THAT([&] { world.Get<Health>(old); }, ThrowsMessage<EntityError>(HasSubstr("Entity(1:1) is not alive")));
     EXPECT_THROW(world.Add(old, Speed{}), EntityError);
     EXPECT_THROW(world.Set(old, Health{1}), EntityError);
 
