@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <compare>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/namespace.h"

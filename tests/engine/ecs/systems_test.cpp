@@ -93,10 +93,11 @@ TEST(SystemGroup, ReportsACycleByItsSystemsAndStillUpdates) {
     root.Add<B>().UpdateAfter<A>();
     root.Add<C>().UpdateAfter<B>();
     root.Add<D>();
-    const auto cycle = HasSubstr("form a cycle: Tarvex::Engine::(anonymous namespace)::Step<'A'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'B'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'C'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'A'>");
+    const auto cycle = HasSubstr(
+        "form a cycle: Tarvex::Engine::(anonymous namespace)::Step<'A'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'B'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'C'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'A'>");
     EXPECT_THAT([&] { root.Systems(); }, ThrowsMessage<SystemOrderError>(cycle));
     EXPECT_THAT([&] { root.Systems(); }, ThrowsMessage<SystemOrderError>(cycle)) << "until the rules change";
 
@@ -135,7 +136,11 @@ TEST(SystemGroup, UpdatesNestedMembersOnlyWhileEnabled) {
     world.Update();
     inner.SetEnabled(true);
     world.Update();
-    EXPECT_EQ(trace, "ABC" "AC" "C" "BC");
+    EXPECT_EQ(trace,
+              "ABC"
+              "AC"
+              "C"
+              "BC");
 
     EXPECT_EQ(world.GetOrCreateSystem<B>().Group(), &inner);
     EXPECT_THAT([&] { second.Add<B>(); }, ThrowsMessage<std::logic_error>(HasSubstr("is a member of")));

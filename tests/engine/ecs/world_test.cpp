@@ -151,6 +151,8 @@ TEST(World, DestroysByQueryAndCountsMatches) {
     world.Create(Position{});
 
     EXPECT_EQ(world.With<Health>().Without<Hero>().Count(), 2u);
+    World other;
+    EXPECT_THROW(other.Destroy(world.With<Health>()), std::logic_error) << "handles mean nothing in another world";
     EXPECT_EQ(world.Destroy(world.With<Health>().Without<Hero>()), 2u);
     EXPECT_EQ(world.EntityCount(), 2u);
     EXPECT_EQ(world.With<Health>().Single(), hero);
