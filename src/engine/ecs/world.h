@@ -33,7 +33,7 @@ class World {
 public:
     explicit World(std::string name = "World");
     /// Runs every system's OnDestroy, newest first, then ends the systems and the entities.
-    ~World();
+    virtual ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
