@@ -294,6 +294,7 @@ private:
 
 TEST(World, CreatesEachSystemOnceAndEndsThemNewestFirst) {
     trace.clear();
+    FailsToStart::attempts = 0;
     {
         World world("Client");
         EXPECT_EQ(world.Name(), "Client");
