@@ -72,7 +72,9 @@ struct Transport::Impl {
         packet->userData = nullptr;
     }
 
-    static uint32_t IdOf(const ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
+    static uint32_t IdOf(const ENetPeer* peer) {
+        return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data));
+    }
 
     Connection* Find(ConnectionId id) {
         const auto found = connections.find(id.value);
