@@ -144,6 +144,28 @@ TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     Transport::FollowClock(nullptr);
 }
 
+TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
+    VirtualClock clock;
+    Transport::FollowClock(&clock);
+    auto nobody = Transport::Listen(0);
+    const uint16_t port = nobody->port();
+    nobody.reset();  // the port is closed now
+    auto client = Transport::CreateClient();
+    const ConnectionId connection = client->Connect(Endpoint::Loopback(port));
+    std::optional<TransportEvent> event;
+    while (!event && clock.Milliseconds() < Transport::kSilenceTimeout.count() + 1000) {
+        EXPECT_LT(clock.Milliseconds(), Transport::kSilenceTimeout.count() + 200);
+        clock.Advance(100ms);
+        client->Update();
+        event = client->PopEvent();
+    }
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, TransportEventType::Disconnect);
+    EXPECT_EQ(event->connection, connection);
+    EXPECT_GE(clock.Milliseconds(), Transport::kSilenceTimeout.count());
+    Transport::FollowClock(nullptr);
+}
+
 TEST(Endpoint, ParsesDottedAddressesOnly) {
     struct Case {
         std::string_view text;
