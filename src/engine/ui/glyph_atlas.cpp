@@ -20,7 +20,8 @@ float GlyphAtlas::EdgeValue(float distance) {
 
 Rect GlyphAtlas::Uv(const AtlasGlyph& glyph) const {
     const Vec2 size{kWidth, height_};
-    return {glyph.pixels.min / size, glyph.pixels.max / size};
+    return {{glyph.pixels.min.x / size.x, 1 - glyph.pixels.max.y / size.y},
+            {glyph.pixels.max.x / size.x, 1 - glyph.pixels.min.y / size.y}};
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {

@@ -39,7 +39,7 @@ public:
     const Font& font() const { return font_; }
     /// Stays valid while the atlas lives.
     const AtlasGlyph& Glyph(char32_t code);
-    /// Texture coordinates, 0 to 1, with v = 0 at the top row, for the atlas's present size.
+    /// Texture coordinates, 0 to 1, from the lower left of the atlas uploaded top row first, for its present size.
     Rect Uv(const AtlasGlyph& glyph) const;
 
     int Width() const { return kWidth; }

@@ -8,11 +8,11 @@ namespace {
 
 void AddQuad(TextMesh& mesh, const Rect& at, const Rect& uv, const std::array<Color, 4>& faces, Color outline, Vec2 edges) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    // Lower-left, lower-right, upper-right, upper-left; the atlas's rows run from the top.
-    mesh.vertices.push_back({at.min, {uv.min.x, uv.max.y}, faces[0], outline, edges});
-    mesh.vertices.push_back({{at.max.x, at.min.y}, uv.max, faces[1], outline, edges});
-    mesh.vertices.push_back({at.max, {uv.max.x, uv.min.y}, faces[2], outline, edges});
-    mesh.vertices.push_back({{at.min.x, at.max.y}, uv.min, faces[3], outline, edges});
+    // Lower-left, lower-right, upper-right, upper-left.
+    mesh.vertices.push_back({at.min, uv.min, faces[0], outline, edges});
+    mesh.vertices.push_back({{at.max.x, at.min.y}, {uv.max.x, uv.min.y}, faces[1], outline, edges});
+    mesh.vertices.push_back({at.max, uv.max, faces[2], outline, edges});
+    mesh.vertices.push_back({{at.min.x, at.max.y}, {uv.min.x, uv.max.y}, faces[3], outline, edges});
     mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 

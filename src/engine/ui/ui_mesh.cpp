@@ -8,10 +8,7 @@ namespace {
 
 /// The vertex at fractions `f` of `rect`, with texture coordinates at the same fractions of `uv`.
 UiVertex VertexAt(const Rect& rect, const Rect& uv, const CornerColors& colors, Vec2 f) {
-    const Vec2 position = rect.min + rect.Size() * f;
-    // Texture rows run from the top, rectangles from the bottom.
-    const Vec2 texture{uv.min.x + (uv.max.x - uv.min.x) * f.x, uv.max.y - (uv.max.y - uv.min.y) * f.y};
-    return {position, texture, colors.At(f)};
+    return {rect.min + rect.Size() * f, uv.min + (uv.max - uv.min) * f, colors.At(f)};
 }
 
 UiVertex Blend(const UiVertex& a, const UiVertex& b, float t) {
@@ -136,8 +133,7 @@ void AddSliced(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const 
             const auto at = [&](int i, int j) {
                 const Vec2 f{cut[i].x, cut[j].y};
                 const Vec2 t{uvCut[i].x, uvCut[j].y};
-                return UiVertex{rect.min + size * f, {sprite.uv.min.x + uvSpan.x * t.x, sprite.uv.max.y - uvSpan.y * t.y},
-                                colors.At(f)};
+                return UiVertex{rect.min + size * f, sprite.uv.min + uvSpan * t, colors.At(f)};
             };
             if (cut[x + 1].x <= cut[x].x || cut[y + 1].y <= cut[y].y) continue;
             mesh.AddQuad(at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1));

@@ -8,7 +8,7 @@
 
 namespace Tarvex::Engine {
 
-/// A corner of a UI triangle: canvas units, texture coordinates (v = 0 at the image's top row) and colour.
+/// A corner of a UI triangle: canvas units, texture coordinates (from the lower left) and colour.
 struct UiVertex {
     Vec2 position{0};
     Vec2 uv{0};
@@ -29,8 +29,8 @@ struct UiMesh {
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
 };
 
-/// A picture's place in its texture or atlas, its size in pixels, and the borders (left, bottom, right, top,
-/// in pixels) that a sliced image keeps unstretched.
+/// A picture's place in its texture or atlas (texture coordinates from the lower left), its size in pixels, and
+/// the borders (left, bottom, right, top, in pixels) that a sliced image keeps unstretched.
 struct SpriteFrame {
     Rect uv{{0, 0}, {1, 1}};
     Vec2 size{1};

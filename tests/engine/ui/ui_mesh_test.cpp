@@ -27,8 +27,8 @@ TEST(UiMesh, SimpleImageBlendsFourCornerColours) {
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.vertices[0].color, blue);  // lower left
     EXPECT_EQ(mesh.vertices[2].color, red);   // upper right
-    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0, 1));
-    EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 0));
+    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0, 0));
+    EXPECT_EQ(mesh.vertices[2].uv, Vec2(1, 1));
     EXPECT_FLOAT_EQ(Area(mesh), 10000);
 
     mesh.Clear();
@@ -43,7 +43,7 @@ TEST(UiMesh, SlicedImageKeepsItsBordersAndShrinksThemWhenTooSmall) {
     AddSliced(mesh, {{0, 0}, {300, 100}}, frame, CornerColors::Uniform(Color::White()));
     EXPECT_EQ(mesh.vertices.size(), 36u);
     EXPECT_EQ(mesh.vertices[1].position, Vec2(16, 0));  // the lower-left corner piece keeps 16 units
-    EXPECT_EQ(mesh.vertices[1].uv, Vec2(0.25f, 1));
+    EXPECT_EQ(mesh.vertices[1].uv, Vec2(0.25f, 0));
     EXPECT_FLOAT_EQ(Area(mesh), 30000);
 
     mesh.Clear();
@@ -75,7 +75,7 @@ TEST(UiMesh, FillsShowTheirShareOfThePicture) {
     UiMesh half;
     AddFilled(half, kSquare, kWhole, CornerColors::Uniform(Color::White()), {.amount = 0.5f, .origin = 1});
     EXPECT_EQ(half.vertices[0].position, Vec2(50, 0));
-    EXPECT_EQ(half.vertices[0].uv, Vec2(0.5f, 1));
+    EXPECT_EQ(half.vertices[0].uv, Vec2(0.5f, 0));
 }
 
 TEST(UiMesh, ClipsToAMaskAndBlendsTheCut) {
