@@ -1,0 +1,86 @@
+// tarvex-devserver: the local stand-in for the game's servers.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include "devserver/design_compiler/design_compiler.h"
+#include "devserver/host/certificate.h"
+#include "devserver/host/data_folder.h"
+#include "devserver/host/file_host.h"
+#include "devserver/served_design.h"
+#include "engine/core/build_info.h"
+#include "engine/core/clock.h"
+#include "engine/core/content_node.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using namespace Tarvex;
+
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path designFolder = ProjectFolder() / "devserver" / "design";
+    std::filesystem::path contentFolder = ProjectFolder() / "devserver" / "remote_content";
+    std::filesystem::path exportFolder;
+    std::string serviceDomain = "localhost";
+    uint16_t httpsPort = 0;
+};
+
+Server::ServedFiles BuildServedFiles(const Options& options) {
+    const SystemClock clock;
+    const Server::CompiledDesign design =
+        Server::CompileDesign(options.designFolder, {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
+    return Server::MakeServedFiles(design, options.contentFolder);
+}
+
+/// Waits for SIGINT or SIGTERM, which were blocked before any thread started.
+void AwaitStopSignal(const sigset_t& signals) {
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+int Serve(const Options& options) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const std::filesystem::path dataFolder = options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
+    const Server::ServedFiles files = BuildServedFiles(options);
+    const Server::CertificateFiles certificate =
+        Server::EnsureCertificate(dataFolder / "tls", Server::CertificateNames(options.serviceDomain));
+    Server::AnalyticsLog analytics(dataFolder / "analytics.jsonl");
+    Server::FileHost host(files, certificate, analytics);
+    const uint16_t port = host.Start(options.httpsPort);
+
+    // The lines that ./play and the tests read to reach the stand-in.
+    std::cout << "https-port " << port << "\nca-file " << certificate.authority.string() << "\nready" << std::endl;
+    AwaitStopSignal(signals);
+    host.Stop();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("The local stand-in for the game's servers.");
+    app.add_option("--data-dir", options.dataFolder, "Folder of the certificate and the analytics log");
+    app.add_option("--design", options.designFolder, "Folder of the design data")->check(CLI::ExistingDirectory);
+    app.add_option("--content", options.contentFolder, "Folder served as content/")->check(CLI::ExistingDirectory);
+    app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
+    app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
+    app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!options.exportFolder.empty()) return BuildServedFiles(options).Export(options.exportFolder) ? 0 : 1;
+        return Serve(options);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return 1;
+    }
+}
