@@ -122,10 +122,11 @@ TEST(Components, FindsStoresByNameAndClassIndex) {
     EXPECT_EQ(registry.First<LootSettings>().slots, 0);
 
     RecordingWriter writer;
-    registry.Attach(36, 12, 4, writer, 77);
-    registry.Attach(36, 13, 4, writer, 77);  // no such record
-    registry.Attach(37, 12, 4, writer, 77);  // no such link
-    EXPECT_THAT(writer.added, ElementsAre(RecordingWriter::Addition{4, 77, "EffectDamage"}));
+    const Entity effect{77, 1};
+    registry.Attach(36, 12, 4, writer, effect);
+    registry.Attach(36, 13, 4, writer, effect);  // no such record
+    registry.Attach(37, 12, 4, writer, effect);  // no such link
+    EXPECT_THAT(writer.added, ElementsAre(RecordingWriter::Addition{4, effect, "EffectDamage"}));
 
     // A write through the map handle changes the store.
     auto defences = registry.Get<MinionDefence>();
