@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/namespace.h"
+
+namespace Tarvex::Engine {
+
+/// Stands in for every byte sequence that is not valid UTF-8.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Decodes UTF-8. A malformed or overlong sequence, a surrogate or a code point past U+10FFFF
+/// becomes one U+FFFD, and decoding goes on at the next byte.
+std::u32string DecodeUtf8(std::string_view text);
+
+void AppendUtf8(std::string& out, char32_t code);
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace Tarvex::Engine

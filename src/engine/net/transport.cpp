@@ -1,0 +1,284 @@
+#include "engine/net/transport.h"
+
+#include <enet/enet.h>
+#include <enet/time.h>
+
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+constexpr size_t kChannelCount = 2;
+/// ENet reads a time of 0 as "never", so a virtual clock is shifted away from it.
+constexpr uint32_t kVirtualTimeBase = 1000;
+
+const Clock* followedClock = nullptr;
+
+void InitializeEnetOnce() {
+    static const bool initialized = [] {
+        if (enet_initialize() != 0) {
+            Log::Error("The network library cannot start");
+            return false;
+        }
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    (void)initialized;
+}
+
+uint32_t SilenceMilliseconds() { return static_cast<uint32_t>(Transport::kSilenceTimeout.count()); }
+
+/// ENet's own time-out counts from a resend and so varies with the round trip; it is left as the last word.
+uint32_t EnetTimeoutMilliseconds() { return 2 * SilenceMilliseconds(); }
+
+}  // namespace
+
+struct Transport::Impl {
+    struct Connection {
+        ENetPeer* peer = nullptr;
+        bool established = false;
+        int reliableInFlight = 0;
+        /// ENet time at which the peer was last heard from: a message, or an acknowledgement of a ping.
+        uint32_t heard = 0;
+    };
+
+    /// Rides on each reliable packet, so that its release, when the peer acknowledged it, narrows the window.
+    struct PacketTag {
+        Impl* owner;
+        uint32_t connection;
+    };
+
+    ENetHost* host = nullptr;
+    bool accepts = false;
+    uint32_t lastId = 0;
+    std::unordered_map<uint32_t, Connection> connections;
+    std::deque<TransportEvent> events;
+
+    ~Impl() {
+        if (!host) return;
+        for (auto& [id, connection] : connections) enet_peer_disconnect_now(connection.peer, 0);
+        enet_host_destroy(host);  // releases the packets still queued, which calls ReleasePacket
+    }
+
+    static void ReleasePacket(ENetPacket* packet) {
+        auto* tag = static_cast<PacketTag*>(packet->userData);
+        if (!tag) return;
+        const auto found = tag->owner->connections.find(tag->connection);
+        if (found != tag->owner->connections.end()) --found->second.reliableInFlight;
+        delete tag;
+        packet->userData = nullptr;
+    }
+
+    static uint32_t IdOf(const ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
+
+    Connection* Find(ConnectionId id) {
+        const auto found = connections.find(id.value);
+        return found == connections.end() ? nullptr : &found->second;
+    }
+
+    uint32_t Adopt(ENetPeer* peer) {
+        const uint32_t id = ++lastId;
+        peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+        enet_peer_timeout(peer, 0, EnetTimeoutMilliseconds(), EnetTimeoutMilliseconds());
+        connections[id] = Connection{peer};
+        return id;
+    }
+
+    void Handle(const ENetEvent& event) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+            case ENET_EVENT_TYPE_RECEIVE: OnReceive(event); break;
+            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+
+    void OnConnect(ENetPeer* peer) {
+        uint32_t id = IdOf(peer);
+        if (id == 0) {
+            if (!accepts) {
+                enet_peer_reset(peer);  // nobody may call a client
+                return;
+            }
+            id = Adopt(peer);
+        }
+        Connection* connection = Find(ConnectionId{id});
+        if (!connection) return;
+        connection->established = true;
+        connection->heard = host->serviceTime;
+        events.push_back({TransportEventType::Connect, ConnectionId{id}});
+    }
+
+    void OnReceive(const ENetEvent& event) {
+        const uint32_t id = IdOf(event.peer);
+        Connection* connection = Find(ConnectionId{id});
+        if (connection) connection->heard = host->serviceTime;
+        if (connection && event.channelID < kChannelCount && event.packet->dataLength > 0) {
+            const auto* bytes = event.packet->data;
+            events.push_back({TransportEventType::Data, ConnectionId{id}, static_cast<Channel>(event.channelID),
+                              std::vector<uint8_t>(bytes, bytes + event.packet->dataLength)});
+        }
+        enet_packet_destroy(event.packet);
+    }
+
+    /// A live peer acknowledges a ping at least every ping interval; one silent for too long is dropped.
+    void DropSilentPeers() {
+        std::vector<uint32_t> silent;
+        for (auto& [id, connection] : connections) {
+            if (!connection.established) continue;
+            const uint32_t acknowledged = connection.peer->lastReceiveTime;
+            if (acknowledged != 0 && ENET_TIME_LESS(connection.heard, acknowledged)) connection.heard = acknowledged;
+            if (ENET_TIME_DIFFERENCE(host->serviceTime, connection.heard) > SilenceMilliseconds()) silent.push_back(id);
+        }
+        for (const uint32_t id : silent) {
+            ENetPeer* peer = connections[id].peer;
+            peer->data = nullptr;
+            connections.erase(id);
+            enet_peer_reset(peer);
+            events.push_back({TransportEventType::Disconnect, ConnectionId{id}});
+        }
+    }
+
+    void OnDisconnect(ENetPeer* peer) {
+        const uint32_t id = IdOf(peer);
+        peer->data = nullptr;
+        if (connections.erase(id) > 0) events.push_back({TransportEventType::Disconnect, ConnectionId{id}});
+    }
+};
+
+Transport::Transport(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Transport::~Transport() = default;
+
+std::unique_ptr<Transport> Transport::CreateClient(size_t maxConnections) {
+    InitializeEnetOnce();
+    auto impl = std::make_unique<Impl>();
+    impl->host = enet_host_create(nullptr, maxConnections, kChannelCount, 0, 0);
+    if (!impl->host) {
+        Log::Error("Cannot open a network socket");
+        return nullptr;
+    }
+    impl->host->maximumPacketSize = kMaxMessageSize;
+    return std::unique_ptr<Transport>(new Transport(std::move(impl)));
+}
+
+std::unique_ptr<Transport> Transport::Listen(uint16_t port, size_t maxConnections) {
+    InitializeEnetOnce();
+    auto impl = std::make_unique<Impl>();
+    const Endpoint loopback = Endpoint::Loopback(port);
+    ENetAddress address{loopback.address, port};
+    impl->host = enet_host_create(&address, maxConnections, kChannelCount, 0, 0);
+    if (!impl->host) {
+        Log::Error("Cannot listen on {}", loopback.ToString());
+        return nullptr;
+    }
+    impl->host->maximumPacketSize = kMaxMessageSize;
+    impl->accepts = true;
+    return std::unique_ptr<Transport>(new Transport(std::move(impl)));
+}
+
+void Transport::FollowClock(const Clock* clock) { followedClock = clock; }
+
+uint16_t Transport::port() const {
+    ENetAddress address{};
+    if (enet_socket_get_address(impl_->host->socket, &address) != 0) return 0;
+    return address.port;
+}
+
+ConnectionId Transport::Connect(const Endpoint& endpoint) {
+    ENetAddress address{endpoint.address, endpoint.port};
+    ENetPeer* peer = enet_host_connect(impl_->host, &address, kChannelCount, 0);
+    if (!peer) {
+        Log::Error("No free connection slot to reach {}", endpoint.ToString());
+        return {};
+    }
+    return ConnectionId{impl_->Adopt(peer)};
+}
+
+bool Transport::Send(ConnectionId id, Channel channel, std::span<const uint8_t> message) {
+    Impl::Connection* connection = impl_->Find(id);
+    if (!connection || !connection->established) return false;
+    if (message.empty() || message.size() > kMaxMessageSize) {
+        Log::Error("A message of {} bytes cannot be sent", message.size());
+        return false;
+    }
+    const bool reliable = channel == Channel::Reliable;
+    if (reliable && connection->reliableInFlight >= kReliableWindow) return false;
+
+    const uint32_t flags = reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), flags);
+    if (!packet) return false;
+    if (reliable) {
+        packet->userData = new Impl::PacketTag{impl_.get(), id.value};
+        packet->freeCallback = &Impl::ReleasePacket;
+        ++connection->reliableInFlight;
+    }
+    if (enet_peer_send(connection->peer, static_cast<uint8_t>(channel), packet) != 0) {
+        enet_packet_destroy(packet);
+        return false;
+    }
+    return true;
+}
+
+void Transport::Disconnect(ConnectionId id) {
+    Impl::Connection* connection = impl_->Find(id);
+    if (!connection) return;
+    ENetPeer* peer = connection->peer;
+    peer->data = nullptr;
+    impl_->connections.erase(id.value);
+    enet_peer_disconnect(peer, 0);
+    std::erase_if(impl_->events, [&](const TransportEvent& event) { return event.connection == id; });
+}
+
+bool Transport::IsConnected(ConnectionId id) const {
+    const Impl::Connection* connection = impl_->Find(id);
+    return connection && connection->established;
+}
+
+int Transport::ReliableInFlight(ConnectionId id) const {
+    const Impl::Connection* connection = impl_->Find(id);
+    return connection ? connection->reliableInFlight : 0;
+}
+
+std::optional<Endpoint> Transport::PeerEndpoint(ConnectionId id) const {
+    const Impl::Connection* connection = impl_->Find(id);
+    if (!connection) return std::nullopt;
+    return Endpoint{connection->peer->address.host, connection->peer->address.port};
+}
+
+void Transport::Update() {
+    if (followedClock) enet_time_set(kVirtualTimeBase + static_cast<uint32_t>(followedClock->Milliseconds()));
+    ENetEvent event{};
+    for (;;) {
+        const int status = enet_host_service(impl_->host, &event, 0);
+        if (status < 0) {
+            Log::Error("The network socket failed");
+            return;
+        }
+        if (status == 0) break;
+        impl_->Handle(event);
+    }
+    impl_->DropSilentPeers();
+    enet_host_flush(impl_->host);
+}
+
+std::optional<TransportEvent> Transport::PopEvent() {
+    if (impl_->events.empty()) return std::nullopt;
+    TransportEvent event = std::move(impl_->events.front());
+    impl_->events.pop_front();
+    return event;
+}
+
+std::optional<TransportEvent> Transport::PopEvent(ConnectionId id) {
+    const auto found =
+        std::ranges::find_if(impl_->events, [&](const TransportEvent& event) { return event.connection == id; });
+    if (found == impl_->events.end()) return std::nullopt;
+    TransportEvent event = std::move(*found);
+    impl_->events.erase(found);
+    return event;
+}
+
+}  // namespace Tarvex::Engine

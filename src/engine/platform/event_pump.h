@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+
+union SDL_Event;
+
+namespace Tarvex::Engine {
+
+/// Takes the system's events once a frame, in the input phase: pointer, keys and text go to the Input, focus,
+/// pause, quit and size to the Platform. The window belongs to the display; its events are read here.
+class EventPump {
+public:
+    EventPump(Input& input, Platform& platform) : input_(input), platform_(platform) {}
+
+    /// Reads every waiting event, then starts the Input's frame.
+    void Pump();
+
+    /// Typed text arrives only while this is on; a touch screen shows its keyboard then.
+    void SetTextInput(bool active);
+
+private:
+    void Translate(const SDL_Event& event);
+    void OnWindowEvent(const SDL_Event& event);
+    /// The id of a finger: the smallest free one above the mouse's.
+    int FingerId(int64_t finger, bool release);
+
+    Input& input_;
+    Platform& platform_;
+    std::map<int64_t, int> fingers_;
+};
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Tarvex::Engine {
+
+/// A rectangle of the target in pixels, origin lower left, outside which nothing of an item is drawn.
+struct ClipRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ClipRect&) const = default;
+};
+
+struct DrawItem {
+    const Mesh* mesh;
+    const Material* material;
+    Mat4 transform;
+    /// The item's joint matrices in the list's store; none for a mesh that does not move in parts.
+    uint32_t firstJoint = 0;
+    uint32_t jointCount = 0;
+    /// Overlay items are drawn by this, then in the order they were added.
+    int order = 0;
+    std::optional<ClipRect> clip;
+};
+
+/// What one camera draws this frame. Meshes and materials are borrowed: they must outlive the Render call.
+class DrawList {
+public:
+    static constexpr uint32_t kMaxJoints = Engine::kMaxJoints;
+
+    void Add(const Mesh& mesh, const Material& material, const Mat4& transform, int order = 0);
+    /// A model that moves in parts: `joints[i]` places the vertices of joint i within the model.
+    void Add(const Mesh& mesh, const Material& material, const Mat4& transform, std::span<const Mat4> joints,
+             int order = 0);
+    /// Items added from now on are clipped to `clip`, or not at all.
+    void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
+    void Clear();
+
+    std::span<const DrawItem> Items() const { return items_; }
+    std::span<const Mat4> Joints() const { return joints_; }
+    bool IsEmpty() const { return items_.empty(); }
+
+private:
+    std::vector<DrawItem> items_;
+    std::vector<Mat4> joints_;
+    std::optional<ClipRect> clip_;
+};
+
+}  // namespace Tarvex::Engine

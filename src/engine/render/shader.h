@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/namespace.h"
+
+namespace Tarvex::Engine {
+
+/// Where the vertex shaders of the engine find their inputs. Locations 5 to 8 carry one model matrix an instance.
+enum class VertexInput : uint32_t { Position, Normal, Color, Uv, Joint, Model };
+
+/// A linked GLSL ES 3.00 program. Compile and link errors throw RenderError naming the shader, the stage and the log.
+class Shader {
+public:
+    enum class UniformType { Float, Vec2, Vec3, Vec4, Mat4, Texture, Other };
+    struct Uniform {
+        std::string name;
+        UniformType type;
+        int location;
+        int arraySize;
+        /// The texture unit that a sampler reads.
+        int unit = -1;
+    };
+
+    /// The sources start after the `#version` line, which the engine adds.
+    Shader(std::string name, std::string_view vertexSource, std::string_view fragmentSource);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    const std::string& Name() const { return name_; }
+    uint32_t Program() const { return program_; }
+    /// Every active uniform, samplers with their texture units.
+    const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+    /// -1 when the program does not use it.
+    int Location(std::string_view uniform) const;
+    const Uniform* Find(std::string_view uniform) const;
+
+private:
+    std::string name_;
+    uint32_t program_ = 0;
+    uint64_t context_ = 0;
+    std::vector<Uniform> uniforms_;
+};
+
+}  // namespace Tarvex::Engine

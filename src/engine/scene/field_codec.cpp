@@ -1,0 +1,49 @@
+#include "engine/scene/field_codec.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace Tarvex::Engine {
+
+Object& LoadContext::owner() const {
+    if (!owner_) throw std::logic_error("content is read for no object");
+    return *owner_;
+}
+
+void LoadContext::ResolveAll() {
+    // Resolving never defers more, but stay safe should it do so.
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        auto deferred = std::move(deferred_[i]);
+        deferred.resolve(*deferred.owner);
+    }
+    deferred_.clear();
+}
+
+Object* CloneMap::Map(Object* original) const {
+    const auto found = objects_.find(original);
+    return found == objects_.end() ? original : found->second;
+}
+
+Behaviour* CloneMap::Map(Behaviour* original) const {
+    Object& owner = original->object();
+    Object* copy = Map(&owner);
+    if (copy == &owner) return original;
+    const auto behaviours = owner.behaviours();
+    const auto index = std::ranges::find(behaviours, original, &std::unique_ptr<Behaviour>::get) - behaviours.begin();
+    return static_cast<size_t>(index) < copy->behaviours().size() ? copy->behaviours()[index].get() : original;
+}
+
+Transform* CloneMap::Map(Transform* original) const { return &Map(&original->object())->transform(); }
+
+Object& ResolvePath(Object& owner, const ContentNode& path) {
+    const Ref<Object> found = owner.Find(path.AsString());
+    if (!found) path.Fail(fmt::format("no object at '{}' from '{}'", path.AsString(), owner.Path()));
+    return *found;
+}
+
+void FailMissingBehaviour(const ContentNode& path, const Object& target, std::string_view wanted) {
+    path.Fail(fmt::format("'{}' has no {}", target.Path(), wanted));
+}
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/registry.h"
+
+namespace Tarvex::Engine {
+
+/// How content reaches into a behaviour class: its fields and its operations. A class describes itself in
+/// `static void Describe(Schema<T>& s)`:
+///
+///     s.Field("amountText", &RewardLabelBehaviour::amountText);
+///     s.Operation("Collect", &RewardLabelBehaviour::Collect);
+///
+/// Fields may be bool, whole numbers, floats, std::string, Vec2/3/4, Color, scoped enums (read by name), lists of
+/// these (std::vector), references (Ref<Object>, Ref<Transform>, Ref<SomeBehaviour or interface>: a path from the
+/// owning object, resolved once the whole subtree is built) and OperationCalls. Fields may be private: Describe is
+/// a member. Operations take nothing, or one int, float or std::string.
+template <class T>
+class Schema {
+public:
+    explicit Schema(BehaviourType& type) : type_(type) {}
+
+    template <class Member>
+    Schema& Field(std::string_view name, Member T::* member) {
+        static_assert(FieldCodecFor<Member>, "this kind of field cannot be read from content");
+        type_.AddField({
+            std::string(name),
+            [member](Behaviour& into, const ContentNode& value, LoadContext& context) {
+                FieldCodec<Member>::Read(static_cast<T&>(into).*member, value, context);
+            },
+            [member](const Behaviour& from, Behaviour& to, const CloneMap& map) {
+                FieldCodec<Member>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
+            },
+        });
+        return *this;
+    }
+
+    Schema& Operation(std::string_view name, void (T::*method)()) {
+        type_.AddOperation({std::string(name), ArgumentKind::None,
+                            [method](Behaviour& target, const OperationArgument&) { (static_cast<T&>(target).*method)(); }});
+        return *this;
+    }
+
+    template <class Argument>
+    Schema& Operation(std::string_view name, void (T::*method)(Argument)) {
+        using Plain = std::remove_cvref_t<Argument>;
+        type_.AddOperation({std::string(name), KindOf<Plain>(), [method](Behaviour& target, const OperationArgument& argument) {
+                                (static_cast<T&>(target).*method)(std::get<Stored<Plain>>(argument));
+                            }});
+        return *this;
+    }
+
+    BehaviourType& type() { return type_; }
+
+private:
+    template <class Plain>
+    using Stored = std::conditional_t<std::same_as<Plain, std::string_view>, std::string, Plain>;
+
+    template <class Plain>
+    static constexpr ArgumentKind KindOf() {
+        if constexpr (std::same_as<Plain, int>) {
+            return ArgumentKind::Integer;
+        } else if constexpr (std::same_as<Plain, float>) {
+            return ArgumentKind::Number;
+        } else {
+            static_assert(std::same_as<Plain, std::string> || std::same_as<Plain, std::string_view>,
+                          "an operation takes nothing, or one int, float or text");
+            return ArgumentKind::Text;
+        }
+    }
+
+    BehaviourType& type_;
+};
+
+template <class T>
+BehaviourType& Registry::Add(std::string name) {
+    static_assert(std::derived_from<T, Behaviour> && std::default_initializable<T>,
+                  "content makes behaviours without arguments");
+    if (name.empty()) name = Detail::ClassName<T>();
+    BehaviourType& type = Insert(std::make_unique<BehaviourType>(std::move(name), std::type_index(typeid(T)),
+                                                                 UpdateOrderOf<T>(), [] { return std::make_unique<T>(); }));
+    if constexpr (requires(Schema<T>& schema) { T::Describe(schema); }) {
+        Schema<T> schema(type);
+        T::Describe(schema);
+    }
+    return type;
+}
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/rect_transform.h"
+
+namespace Tarvex::Engine {
+
+class Object;
+
+/// Where an object is placed: a position, a rotation and a scale relative to its parent.
+///
+/// Space is left-handed: x right, y up, z away. A scale may be negative (a mirror) or zero (folded flat); world
+/// values are then as good as the parent's matrix allows, and a zero scale reads back as zero, never as NaN.
+/// Every object has one; objects on a canvas carry rectangle data as well (`rect()`).
+class Transform final : public Tracked {
+public:
+    explicit Transform(Object& object) : object_(object) {}
+
+    Object& object() const { return object_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+
+    /// Euler angles in degrees (turned about z, then x, then y). The angles last set are read back as they were
+    /// given, 370 or -90 included, until the rotation is set otherwise; so a turn past 360 is not lost.
+    Vec3 localEuler() const;
+    void SetLocalEuler(Vec3 degrees);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 euler() const { return ToEuler(rotation()); }
+    /// The world scale as far as a scale can describe it (ignores skew).
+    Vec3 lossyScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+    Mat4 LocalMatrix() const;
+    Mat4 WorldMatrix() const;
+    /// World to local; a zero scale on the way gives a matrix that folds onto the plane instead of NaN.
+    Mat4 InverseWorldMatrix() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    /// Rotation alone, no scale.
+    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
+
+    Vec3 right() const { return rotation() * kRight; }
+    Vec3 up() const { return rotation() * kUp; }
+    Vec3 forward() const { return rotation() * kForward; }
+    void LookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
+
+    /// The rectangle data of an object on a canvas, or null for an object in the world.
+    RectTransform* rect() { return rect_.get(); }
+    const RectTransform* rect() const { return rect_.get(); }
+    /// Gives the object rectangle data (kept if it has some already).
+    RectTransform& MakeRect();
+    /// The four corners of the computed rectangle in world space: bottom-left, top-left, top-right, bottom-right.
+    /// All at the position for an object without rectangle data.
+    std::array<Vec3, 4> WorldCorners() const;
+
+    /// Copies placement and rectangle data from another transform.
+    void CopyPlacementFrom(const Transform& other);
+
+private:
+    friend class Object;
+
+    Object& object_;
+    Vec3 localPosition_{0};
+    Quat localRotation_ = kNoRotation;
+    Vec3 localScale_{1};
+    Vec3 eulerHint_{0};
+    bool eulerHintValid_ = true;
+    std::unique_ptr<RectTransform> rect_;
+};
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,51 @@
+#include "engine/scene/update_list.h"
+
+#include <algorithm>
+
+#include "engine/scene/behaviour.h"
+
+namespace Tarvex::Engine {
+
+void UpdateList::Add(Behaviour& behaviour) {
+    if (behaviour.inUpdateList) return;
+    behaviour.inUpdateList = true;
+    added_.emplace_back(&behaviour);
+}
+
+std::vector<Ref<Behaviour>> UpdateList::Snapshot() {
+    const auto leaves = [](const Ref<Behaviour>& entry) {
+        Behaviour* behaviour = entry.Get();
+        if (!behaviour) return true;
+        if (behaviour->isActiveAndEnabled()) return false;
+        behaviour->inUpdateList = false;
+        return true;
+    };
+    std::erase_if(list_, leaves);
+    if (!added_.empty()) {
+        std::erase_if(added_, leaves);
+        list_.insert(list_.end(), added_.begin(), added_.end());
+        added_.clear();
+        std::ranges::sort(list_, [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+            return std::pair(a->updateOrder(), a->serial()) < std::pair(b->updateOrder(), b->serial());
+        });
+    }
+    return list_;
+}
+
+void UpdateList::RunStartAndUpdate() {
+    const auto snapshot = Snapshot();
+    for (const Ref<Behaviour>& behaviour : snapshot) {
+        if (behaviour && behaviour->isActiveAndEnabled() && !behaviour->started()) behaviour->RunStart();
+    }
+    for (const Ref<Behaviour>& behaviour : snapshot) {
+        if (behaviour && behaviour->isActiveAndEnabled() && behaviour->started()) behaviour->RunUpdate();
+    }
+}
+
+void UpdateList::RunLateUpdate() {
+    for (const Ref<Behaviour>& behaviour : Snapshot()) {
+        if (behaviour && behaviour->isActiveAndEnabled() && behaviour->started()) behaviour->RunLateUpdate();
+    }
+}
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,77 @@
+#include "engine/ui/text_mesh.h"
+
+#include <array>
+#include <limits>
+
+namespace Tarvex::Engine {
+namespace {
+
+void AddQuad(TextMesh& mesh, const Rect& at, const Rect& uv, const std::array<Color, 4>& faces, Color outline, Vec2 edges) {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    // Lower-left, lower-right, upper-right, upper-left.
+    mesh.vertices.push_back({at.min, uv.min, faces[0], outline, edges});
+    mesh.vertices.push_back({{at.max.x, at.min.y}, {uv.max.x, uv.min.y}, faces[1], outline, edges});
+    mesh.vertices.push_back({at.max, uv.max, faces[2], outline, edges});
+    mesh.vertices.push_back({{at.min.x, at.max.y}, {uv.min.x, uv.max.y}, faces[3], outline, edges});
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+}  // namespace
+
+void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look, Color tint,
+                   Vec2 origin, TextMesh& out) {
+    // The gradient spans the block of lines.
+    Rect block{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const TextLine& line : layout.lines) {
+        block.min.y = std::min(block.min.y, line.top - line.height);
+        block.max.y = std::max(block.max.y, line.top);
+    }
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        block.min.x = std::min(block.min.x, glyph.pen.x);
+        block.max.x = std::max(block.max.x, glyph.pen.x + glyph.advance);
+    }
+    const Vec2 span = glm::max(block.max - block.min, Vec2(1e-6f));
+
+    const float faceEdge = GlyphAtlas::EdgeValue(0);
+    const float outlineEdge = GlyphAtlas::EdgeValue(std::min(look.outlineWidth, GlyphAtlas::SpreadEms() * 0.9f));
+    const bool shadow = look.shadowOffset != Vec2(0);
+    const Color outline = look.outlineWidth > 0 ? look.outlineColor * tint : Color::Clear();
+    const Color shadowColor = look.shadowColor * tint;
+
+    struct Quad {
+        Rect at;
+        Rect uv;
+        std::array<Color, 4> faces;
+        float size;
+    };
+    std::vector<Quad> quads;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const AtlasGlyph& glyph = atlas.Glyph(placed.code);
+        if (!glyph.visible) continue;
+        const Rect at{origin + placed.pen + glyph.plane.min * placed.size, origin + placed.pen + glyph.plane.max * placed.size};
+        const auto& marked = text.styles[placed.index].color;
+        std::array<Color, 4> faces;
+        const std::array<Vec2, 4> corners{at.min, Vec2(at.max.x, at.min.y), at.max, Vec2(at.min.x, at.max.y)};
+        for (size_t k = 0; k < 4; ++k) {
+            faces[k] = (marked ? *marked : look.face.At((corners[k] - origin - block.min) / span)) * tint;
+        }
+        quads.push_back({at, atlas.Uv(glyph), faces, placed.size});
+    }
+    // The atlas may have grown while the glyphs were fetched: texture coordinates are taken afresh.
+    size_t n = 0;
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        const AtlasGlyph& glyph = atlas.Glyph(placed.code);
+        if (glyph.visible) quads[n++].uv = atlas.Uv(glyph);
+    }
+    if (shadow) {
+        for (const Quad& quad : quads) {
+            const Vec2 offset = look.shadowOffset * quad.size;
+            const std::array<Color, 4> shade{shadowColor, shadowColor, shadowColor, shadowColor};
+            AddQuad(out, {quad.at.min + offset, quad.at.max + offset}, quad.uv, shade, shadowColor,
+                    {outlineEdge, outlineEdge});
+        }
+    }
+    for (const Quad& quad : quads) AddQuad(out, quad.at, quad.uv, quad.faces, outline, {faceEdge, outlineEdge});
+}
+
+}  // namespace Tarvex::Engine
