@@ -166,6 +166,29 @@ TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
     Transport::FollowClock(nullptr);
 }
 
+TEST(Transport, AClientTurnsAwayCallers) {
+    auto client = Transport::CreateClient();
+    client->Connect(Endpoint::Loopback(1));  // a client has a port once it has sent something
+    client->Update();
+    ASSERT_NE(client->port(), 0);
+    auto caller = Transport::CreateClient();
+    const ConnectionId connection = caller->Connect(Endpoint::Loopback(client->port()));
+    std::optional<TransportEvent> ended;
+    for (int attempt = 0; attempt < 2000 && !ended; ++attempt) {
+        client->Update();
+        caller->Update();
+        while (auto event = caller->PopEvent()) {
+            if (event->type == TransportEventType::Disconnect) ended = event;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->connection, connection);
+    while (auto event = client->PopEvent()) {
+        EXPECT_NE(event->type, TransportEventType::Connect) << "the client never hears of the caller";
+    }
+}
+
 TEST(Endpoint, ParsesDottedAddressesOnly) {
     struct Case {
         std::string_view text;
