@@ -64,6 +64,7 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 }  // namespace
 
 void EventPump::Pump() {
+    platform_.DeliverAnswers();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
     input_.NewFrame();

@@ -15,7 +15,7 @@ class EventPump {
 public:
     EventPump(Input& input, Platform& platform) : input_(input), platform_(platform) {}
 
-    /// Reads every waiting event, then starts the Input's frame.
+    /// Delivers the platform's answers, reads every waiting event, then starts the Input's frame.
     void Pump();
 
     /// Typed text arrives only while this is on; a touch screen shows its keyboard then.
