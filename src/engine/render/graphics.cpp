@@ -52,6 +52,9 @@ const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name)
         made = shaders.MakeUnlit();
     } else if (name == "transparent") {
         made = shaders.MakeTransparent();
+    } else if (name == "glow") {
+        made = shaders.MakeTransparent("glow");
+        made->blend = BlendMode::Additive;
     } else {
         throw std::invalid_argument(fmt::format("there is no material called {}", name));
     }

@@ -32,7 +32,8 @@ public:
     Display& display() const { return display_; }
     Renderer& renderer() { return renderer_; }
     ModelLibrary& models() { return models_; }
-    /// "lit", "greyscale", "shine", "silhouette" (Ink), "unlit", "transparent": one shared material a name.
+    /// "lit", "greyscale", "shine", "silhouette" (Ink), "unlit" (the overlay), "transparent" (blended over the
+    /// world: blob shadows), "glow" (added over the world): one shared material a name.
     /// Throws std::invalid_argument for another name.
     const std::shared_ptr<Material>& SharedMaterial(std::string_view name);
 

@@ -169,5 +169,29 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     EXPECT_EQ(graphics.renderer().Stats().culled, 1);
 }
 
+TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {
+    Object& cameraObject = *scene.Find("Camera");
+    const Quat pitch = FromEuler({48, 0, 0});
+    cameraObject.transform().SetRotation(pitch);
+    cameraObject.transform().SetPosition(-(pitch * kForward) * 58.f);
+    cameraObject.Get<Camera>()->fieldOfView = 18;
+    cameraObject.Get<Camera>()->clearColor = Color::FromRgb(0xAED45C);
+    for (int i = 0; i < 6; ++i) {
+        Object& unit = scene.CreateObject(fmt::format("Unit{}", i));
+        unit.transform().SetPosition({(i % 3 - 1) * 2.5f, 0, (i / 3) * 2.5f - 1});
+        unit.transform().SetEuler({16, 40.f * (i % 2 ? 1 : -1), 0});  // leant back, turned towards the camera
+        unit.Add<MeshRenderer>().SetModel("acorn_guard", Color::FromRgb(i < 3 ? 0x04B5FE : 0xD04213));
+        Object& shadow = scene.CreateObject(fmt::format("Shadow{}", i));
+        shadow.transform().SetPosition(unit.transform().position());
+        auto& blob = shadow.Add<MeshRenderer>();
+        blob.SetModel("blob_shadow");
+        blob.SetSharedMaterial(graphics.SharedMaterial("transparent"));
+    }
+    const Image field = graphics.Capture();
+    SavePng(field, std::filesystem::current_path() / "field.png");
+    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 6 + 1);
+    EXPECT_EQ(graphics.renderer().Stats().items, 12);
+}
+
 }  // namespace
 }  // namespace Tarvex::Engine
