@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/database/binary_database.h"
+#include "engine/core/files.h"
 #include "tests/data/database/design_file_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -164,6 +165,22 @@ TEST_F(Loader, SectionsWithoutRecordsLoadAsEmptyTables) {
     EXPECT_EQ(data.grid.Tiles().size(), 2u);
     EXPECT_FALSE(data.shop.LootBox().GetAdBox());
     EXPECT_FALSE(data.shop.BattlePass().GetCurrent(VirtualClock::kDefaultStart));
+}
+
+TEST_F(Loader, ALocalLoadReadsTheFilesBesideTheWorkingFolder) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "_database.dat", DesignFileFixture()));
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "_databaseGrid.dat", GridFileFixture()));
+    std::filesystem::create_directory(folder.path() / "work");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path() / "work");
+    auto source = host.Source();
+    source.isLocal = true;
+    const uint8_t result = database.Read(source, data);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(data.cards.Count(), 1u);
+    EXPECT_TRUE(host.requests.empty());
 }
 
 TEST(ObserverClock, StandsStillUntilTheServerSpeaks) {
