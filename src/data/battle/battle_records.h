@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/battle/battle_cards.h"
+#include "data/database/records.h"
 #include "data/wire/fixed_string.h"
 #include "engine/core/math.h"
 
@@ -30,8 +31,6 @@ enum class BattleInstanceStatus : int32_t {
     Exit = 10,
 };
 
-enum class BattlePlayerSide : int32_t { None = 0, Left = 1, Right = 2 };
-
 enum class BattlePlayerStatus : int32_t { Undefined = 0, Disconnected = 1, Connected = 2, Ready = 3 };
 
 /// The eight cards in hand; always all eight on the wire.
@@ -48,7 +47,7 @@ struct BattlePlayerHand {
     static void Fields(Io& io, BattlePlayerHand& hand) {
         for (uint8_t position = 0; position < length; ++position) {
             BinaryBattleCard card = hand.Get(position);
-            BinaryBattleCard::Fields(io, card);
+            CardFields(io, card);
             hand.Set(position, card);
         }
     }
@@ -73,7 +72,7 @@ struct BattlePlayerDeck {
         io(count);
         for (uint8_t position = 0; position < count && !io.failed(); ++position) {
             BinaryBattleCard card = deck.Get(position);
-            BinaryBattleCard::Fields(io, card);
+            CardFields(io, card);
             deck.Set(position, card);
         }
         deck.real_length = std::min(count, length);

@@ -7,6 +7,7 @@
 
 #include "data/battle/battle_cards.h"
 #include "data/battle/battle_records.h"
+#include "data/database/unit_tables.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/core/math.h"
 
@@ -52,7 +53,7 @@ struct EntityDatabase {
 struct MinionData {
     MinionState state = MinionState::Spawn;
     BattlePlayerSide side = BattlePlayerSide::None;
-    uint8_t layer = 0;  ///< MinionLayerType flags
+    MinionLayerType layer{};
     float collider = 0;
     uint16_t mass = 0;
     uint16_t appearTime = 0;  ///< milliseconds
