@@ -7,6 +7,7 @@
 
 #include "data/battle/battle_cards.h"
 #include "data/battle/battle_records.h"
+#include "data/database/tutorial_tables.h"
 #include "data/database/unit_tables.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/core/math.h"
@@ -210,6 +211,13 @@ struct TutorialInstance {
     uint16_t mission_index = 0;
 
     bool operator==(const TutorialInstance&) const = default;
+
+    /// The current event of the tutorial record, or an all-zero event when there is none.
+    BinaryTutorialEvent GetCurrentTriggerEvent() const;
+    /// The event before the current one and its position; false, with both cleared, when there is none.
+    bool TryGetPreviousCurrentTriggerEvent(BinaryTutorialEvent& event, uint8_t& position) const;
+    /// The event at `triggerIndex`, or an all-zero event.
+    BinaryTutorialEvent GetPreviousCurrentTriggerEventByIndex(uint8_t triggerIndex) const;
 
     template <class Io>
     static void Fields(Io& io, TutorialInstance& tutorial) {
