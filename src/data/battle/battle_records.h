@@ -10,6 +10,7 @@
 #include "data/database/records.h"
 #include "data/wire/fixed_string.h"
 #include "engine/core/math.h"
+#include "engine/ecs/entity.h"
 
 // The battle as the game server replicates it: message 7 describes it once, message 8 streams snapshots. The player
 // sub-records also travel inside the observer server's battle descriptions and results.
@@ -245,6 +246,7 @@ struct BattlePlayer {
     Vec2 position{0};
     uint16_t manatimer = 0;
     uint8_t minion_index = 0;
+    Entity connection;  ///< the entity of the player's connection
 
     /// Takes the snapshot fields of the older record; nothing is blended.
     void Interpolate(const BattlePlayer& first, const BattlePlayer& second, float alpha);

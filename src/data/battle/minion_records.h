@@ -11,6 +11,7 @@
 #include "data/database/unit_tables.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/core/math.h"
+#include "engine/ecs/entity.h"
 
 // Units and effects as the game server replicates them (messages 24 and 25), the tutorial snapshot (message 18) and
 // the sandbox deck.
@@ -68,6 +69,7 @@ struct MinionData {
     uint16_t adamage = 0;
     uint16_t acharge = 0;
     uint8_t atarget = 0;  ///< replication index of the attack target
+    Entity aentity;       ///< the target's entity, as the client resolves it
     uint16_t mspeed = 0;
     Vec2 mposition{0};
     Vec2 forward{0};
