@@ -13,13 +13,14 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
+#include "engine/ecs/entity.h"
 
 // Typed stores of the fixed-layout records, keyed by the 16-bit index of their owner, and the registry that finds a
 // store by its record type's name or by the class index that the design file uses for that name.
 namespace Tarvex::Database {
 
-/// The entity that an attached record is added to; the battle layer gives it its meaning.
-using AttachEntity = uint64_t;
+/// The entity that an attached record is added to.
+using AttachEntity = Entity;
 
 /// Receives a copy of a record for an entity. The battle layer implements it with its parallel command buffer:
 /// Attach may run on several worker threads at once, and `job` is the sort key of the addition.

@@ -107,7 +107,8 @@ void EventPump::Translate(const SDL_Event& event) {
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse comes as itself
             const bool up = event.type == SDL_FINGERUP;
             const Kind kind = event.type == SDL_FINGERDOWN ? Kind::TouchDown : up ? Kind::TouchUp : Kind::TouchMove;
-            const Vec2 position = WindowScale::Of(event.tfinger.windowID).FromNormalised(event.tfinger.x, event.tfinger.y);
+            const Vec2 position =
+                WindowScale::Of(event.tfinger.windowID).FromNormalised(event.tfinger.x, event.tfinger.y);
             input_.PushTouch(kind, FingerId(event.tfinger.fingerId, up), position);
             break;
         }

@@ -7,9 +7,9 @@ namespace Tarvex::Engine {
 
 bool IsOpenableLink(std::string_view url) {
     const auto startsWith = [&](std::string_view scheme) {
-        return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == b;
-               });
+        return url.size() > scheme.size() &&
+               std::ranges::equal(url.substr(0, scheme.size()), scheme,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (!startsWith("http://") && !startsWith("https://")) return false;
     return std::ranges::none_of(url, [](char c) {

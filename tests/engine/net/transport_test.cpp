@@ -87,7 +87,8 @@ TEST_F(LoopbackPair, AFullReliableWindowRefusesUntilAcknowledgedAndLosesNothing)
         ASSERT_TRUE(client->Send(toServer, Channel::Reliable, std::vector<uint8_t>{static_cast<uint8_t>(i)})) << i;
     }
     EXPECT_FALSE(client->Send(toServer, Channel::Reliable, std::vector<uint8_t>{0xFF}));
-    EXPECT_TRUE(client->Send(toServer, Channel::Unreliable, std::vector<uint8_t>{0xEE})) << "the window holds reliable messages only";
+    EXPECT_TRUE(client->Send(toServer, Channel::Unreliable, std::vector<uint8_t>{0xEE}))
+        << "the window holds reliable messages only";
     EXPECT_EQ(client->ReliableInFlight(toServer), Transport::kReliableWindow);
 
     std::vector<uint8_t> received;
@@ -143,6 +144,28 @@ TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     Transport::FollowClock(nullptr);
 }
 
+TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
+    VirtualClock clock;
+    Transport::FollowClock(&clock);
+    auto nobody = Transport::Listen(0);
+    const uint16_t port = nobody->port();
+    nobody.reset();  // the port is closed now
+    auto client = Transport::CreateClient();
+    const ConnectionId connection = client->Connect(Endpoint::Loopback(port));
+    std::optional<TransportEvent> event;
+    while (!event && clock.Milliseconds() < Transport::kSilenceTimeout.count() + 1000) {
+        EXPECT_LT(clock.Milliseconds(), Transport::kSilenceTimeout.count() + 200);
+        clock.Advance(100ms);
+        client->Update();
+        event = client->PopEvent();
+    }
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, TransportEventType::Disconnect);
+    EXPECT_EQ(event->connection, connection);
+    EXPECT_GE(clock.Milliseconds(), Transport::kSilenceTimeout.count());
+    Transport::FollowClock(nullptr);
+}
+
 TEST(Endpoint, ParsesDottedAddressesOnly) {
     struct Case {
         std::string_view text;
@@ -150,8 +173,8 @@ TEST(Endpoint, ParsesDottedAddressesOnly) {
         bool valid;
     };
     const Case cases[] = {
-        {"127.0.0.1", 4000, true}, {"10.1.2.3", 1, true},     {"127.0.0.1", 0, false}, {"", 4000, false},
-        {"256.0.0.1", 4000, false}, {"1.2.3", 4000, false},   {"::1", 4000, false},    {" 1.2.3.4", 4000, false},
+        {"127.0.0.1", 4000, true},  {"10.1.2.3", 1, true},     {"127.0.0.1", 0, false}, {"", 4000, false},
+        {"256.0.0.1", 4000, false}, {"1.2.3", 4000, false},    {"::1", 4000, false},    {" 1.2.3.4", 4000, false},
         {"1.2.3.4 ", 4000, false},  {"observer", 4000, false},
     };
     for (const Case& c : cases) EXPECT_EQ(Endpoint::Parse(c.text, c.port).has_value(), c.valid) << c.text;

@@ -138,7 +138,8 @@ TEST(DesktopPlatform, KeepsItsFilesInTheDataFolder) {
     EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/srv/data/tarvex");
     const ScopedEnvironment relative("XDG_DATA_HOME", "relative");
     const ScopedEnvironment home("HOME", "/home/player");
-    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/home/player/.local/share/tarvex") << "a relative XDG path is void";
+    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/home/player/.local/share/tarvex")
+        << "a relative XDG path is void";
 }
 
 TEST(Platform, OpensOnlyWebAddresses) {
