@@ -26,7 +26,9 @@ public:
     /// The longest length prefix of a string: five groups of seven bits.
     static constexpr size_t kMaxLengthPrefix = 5;
 
+    /// Reads `bytes` in place: they must outlive the reader.
     explicit BinaryReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit BinaryReader(std::string&&) = delete;
 
     uint8_t U8() { return Take(1)[0]; }
     bool Bool() { return U8() != 0; }

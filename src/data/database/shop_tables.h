@@ -205,7 +205,7 @@ public:
 
     void Read(Record record) {
         const uint16_t index = record.index;
-        _list.Add(index, std::move(record), "an offer table");
+        _list.Add(index, std::move(record));
     }
     bool Get(uint16_t index, Record& record) const {
         const Record* found = _list.Find(index);

@@ -282,7 +282,8 @@ void Renderer::Draw(const DrawList& list, const Batch& batch, const Mat4& viewPr
 
     // The joints: the item's own, or the rest pose.
     auto& joints = context_->joints;
-    joints.assign(static_cast<size_t>(std::max(batch.mesh->JointCount(), 1)), Mat4(1));
+    const uint32_t given = batch.jointed ? batch.jointed->jointCount : 0;
+    joints.assign(std::max<size_t>(static_cast<size_t>(batch.mesh->JointCount()), given), Mat4(1));
     if (batch.jointed) {
         const auto all = list.Joints().subspan(batch.jointed->firstJoint, batch.jointed->jointCount);
         std::ranges::copy(all, joints.begin());

@@ -118,7 +118,8 @@ TEST_F(Drawing, JointsMoveTheirParts) {
     const Mesh part(builder.Take());
     const auto lit = shaders().MakeLit();
     DrawList list;
-    list.Add(part, *lit, At({}), std::array{Mat4(1), At({1, 0, 0})});
+    // More matrices than the mesh has joints is harmless: a rig may have joints that a model leaves empty.
+    list.Add(part, *lit, At({}), std::array{Mat4(1), At({1, 0, 0}), Mat4(1), Mat4(1)});
     renderer().Render(list, FrontCamera(), target.get());
     const Image image = target->Capture();
     EXPECT_EQ(image.At(32, 32), Color::Black());
