@@ -29,6 +29,8 @@ public:
     float lineSpacing = 1;
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
+    /// Space kept free inside the rectangle: left, right, top, bottom (a label above a button's lip).
+    Vec4 margin{0};
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
     Vec2 shadowOffset{0};
@@ -54,6 +56,8 @@ protected:
 
 private:
     TextLayoutSettings Settings() const;
+    /// The rectangle inside the margins.
+    Rect Box() const;
     TextLook Look() const;
     GlyphAtlas& Atlas() const;
 };
