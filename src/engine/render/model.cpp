@@ -51,10 +51,33 @@ private:
     Paint ReadPaint(const ContentNode& part) const {
         const ContentNode* node = part.Find("paint");
         if (!node) part.Fail("a part needs a paint");
-        if (node->IsList() && node->Items().size() == 2 && !node->Items()[0].IsNumber()) {
-            return {ReadColor(node->Items()[0]), ReadColor(node->Items()[1])};
+        return ReadPaintValue(*node);
+    }
+
+    Paint ReadPaintValue(const ContentNode& node) const {
+        if (node.IsList() && node.Items().size() == 2 && !node.Items()[0].IsNumber()) {
+            return {ReadColor(node.Items()[0]), ReadColor(node.Items()[1])};
         }
-        return ReadColor(*node);
+        return ReadColor(node);
+    }
+
+    /// `bands: {RING: paint}` colours whole rings; `checker: paint` every other face.
+    FacePaint ReadFacePaint(const ContentNode& shape) const {
+        std::map<int, Paint> bands;
+        if (const ContentNode* node = shape.Find("bands")) {
+            for (const auto& [ring, paint] : node->Entries()) {
+                const ContentNode index = node->MakeScalar(ring);
+                bands[index.AsInt()] = ReadPaintValue(paint);
+            }
+        }
+        std::optional<Paint> checker;
+        if (const ContentNode* node = shape.Find("checker")) checker = ReadPaintValue(*node);
+        if (bands.empty() && !checker) return {};
+        return [bands, checker](int side, int ring) -> std::optional<Paint> {
+            if (const auto found = bands.find(ring); found != bands.end()) return found->second;
+            if (checker && (side + ring) % 2 == 1) return checker;
+            return std::nullopt;
+        };
     }
 
     void Part(const ContentNode& part) {
@@ -88,21 +111,22 @@ private:
                           .top = Get2(s, "top", Vec2(1)), .caps = GetCaps(s, Caps::Both), .bevel = GetFloat(s, "bevel", 0)},
                          ReadPaint(part));
         } else if (kind == "prism" || kind == "cone") {
-            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase"});
+            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "checker", "capPaint"});
             Vec2 radii{0.5f, kind == "cone" ? 0.f : 0.5f};
             if (const ContentNode* radius = s.Find("radius")) {
                 radii = radius->IsList() ? radius->AsVec2() : Vec2(radius->AsFloat(), kind == "cone" ? 0 : radius->AsFloat());
             }
             builder_.Prism({.from = Get3(s, "from", Vec3(0)), .to = Get3(s, "to", kUp), .fromRadius = radii.x, .toRadius = radii.y,
                             .sides = GetInt(s, "sides", 6), .caps = GetCaps(s, Caps::None), .ellipse = Get2(s, "ellipse", Vec2(1)),
-                            .phase = GetFloat(s, "phase", 0.5f)},
+                            .phase = GetFloat(s, "phase", 0.5f), .facePaint = ReadFacePaint(s),
+                            .capPaint = s.Find("capPaint") ? std::optional(ReadPaintValue(s["capPaint"])) : std::nullopt},
                            ReadPaint(part));
         } else if (kind == "sphere") {
-            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase"});
+            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "checker"});
             const ContentNode* half = s.Find("half");
             builder_.Sphere({.centre = Get3(s, "at", Vec3(0)), .radii = Get3(s, "radius", Vec3(0.5f)), .sides = GetInt(s, "sides", 8),
                              .rings = GetInt(s, "rings", 4), .rotation = Get3(s, "turn", Vec3(0)), .upperHalf = half && half->AsBool(),
-                             .phase = GetFloat(s, "phase", 0.5f)},
+                             .phase = GetFloat(s, "phase", 0.5f), .facePaint = ReadFacePaint(s)},
                             ReadPaint(part));
         } else if (kind == "icosphere") {
             s.AllowKeys({"at", "radius", "subdivisions"});

@@ -59,7 +59,7 @@ struct Renderer::Context {
     std::vector<Mat4> instances;
     std::vector<Mat4> joints;
     const Material* material = nullptr;
-    Vec2 screen{0};
+    uint64_t context = GlContextGeneration();
 };
 
 Renderer::Renderer(Display& display)
@@ -68,7 +68,7 @@ Renderer::Renderer(Display& display)
 }
 
 Renderer::~Renderer() {
-    if (HasGlContext()) glDeleteBuffers(1, &context_->instanceBuffer);
+    if (GlContextGeneration() == context_->context) glDeleteBuffers(1, &context_->instanceBuffer);
 }
 
 void Renderer::BeginFrame() { stats_ = {}; }
@@ -114,7 +114,6 @@ void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarg
                  GL_STREAM_DRAW);
 
     context_->material = nullptr;
-    context_->screen = screen;
     const Mat4 viewProjection = camera.ViewProjection(screen);
     for (const Batch& batch : batches) Draw(list, batch, viewProjection);
     glBindVertexArray(0);
