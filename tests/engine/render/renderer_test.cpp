@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/render/atlas.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/render_error.h"
 #include "gpu_fixture.h"
@@ -211,6 +212,34 @@ TEST_F(Drawing, MaterialsAreSharedUntilWrittenAndTexturesSample) {
     material->Set("color", Color::FromRgb(0x1FB5A8));
     renderer().Render(list, FrontCamera(), target.get());
     EXPECT_EQ(target->Capture().At(36, 32), Color::FromRgb(0x1FB5A8)) << "swapped shader";
+}
+
+TEST_F(Drawing, AtlasImagesSampleFromOneTexture) {
+    const Atlas atlas(PackAtlas({{"gem", Image(8, 8, Color::FromRgb(0xFF6FB5))}, {"coin", Image(4, 12, Color::FromRgb(0xEDB85C))}}));
+    EXPECT_EQ(atlas.Count(), 2u);
+    EXPECT_EQ(atlas.Find("star"), nullptr);
+    EXPECT_THAT([&] { atlas["star"]; }, testing::ThrowsMessage<RenderError>(HasSubstr("star")));
+
+    // A quad showing the coin's region, filling the target.
+    const AtlasRegion& coin = atlas["coin"];
+    MeshData quad;
+    const Vec2 inset = coin.uv.Size() * 0.25f;  // away from the edges, where filtering blends
+    for (const auto [x, y] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
+        const Vec2 uv{x ? coin.uv.max.x - inset.x : coin.uv.min.x + inset.x, y ? coin.uv.max.y - inset.y : coin.uv.min.y + inset.y};
+        quad.vertices.push_back({{x * 2.f - 1, y * 2.f - 1, 0}, {0, 0, -1}, 0xFFFFFFFF, uv, 0});
+    }
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    const Mesh mesh(quad);
+    CameraView flat;
+    flat.projection = Projection::Orthographic;
+    flat.orthographicSize = 1;
+    DrawList list;
+    const auto material = shaders().MakeUnlit(atlas.GetTexture());
+    list.Add(mesh, *material, At({0, 0, 1}));
+    renderer().Render(list, flat, target.get());
+    const Image image = target->Capture();
+    EXPECT_EQ(image.At(2, 2), Color::FromRgb(0xEDB85C));
+    EXPECT_EQ(image.At(61, 61), Color::FromRgb(0xEDB85C));
 }
 
 TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
