@@ -39,10 +39,9 @@ struct ModelData {
 
 /// Reads a model file:
 ///
-///     rig: unit                       # optional: the joints of rigs/unit.yaml, shared by models that clips animate alike
-///     joints: [{name: Tail, parent: Body, at: [0, 0.3, -0.2], turn: [0, 0, 10]}]
-///     darken: 0.15                    # mixes colours towards the shade from the top down
-///     parts:
+///     rig: unit                       # optional: the joints of rigs/unit.yaml, shared by models that clips animate
+///     alike joints: [{name: Tail, parent: Body, at: [0, 0.3, -0.2], turn: [0, 0, 10]}] darken: 0.15 # mixes colours
+///     towards the shade from the top down parts:
 ///       root: [...]                   # parts that move with the whole model
 ///       Head:
 ///         - {sphere: {at: [0, 0, 0], radii: [0.45, 0.43, 0.42], sides: 8, rings: 5}, paint: ["#EFA552", "#FFD995"]}

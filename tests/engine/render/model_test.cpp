@@ -75,14 +75,17 @@ TEST(Model, PartsStandAtRestAndMoveIntoTheirJointsFrames) {
     // Checkered faces; a band wins over the checker.
     const auto count = [&](uint32_t rgb) {
         return std::ranges::count_if(model.mesh.vertices, [&](const Vertex& v) {
-            return glm::distance(UnpackColor(v.color).ToVec4(), UnpackColor(PackColor(Color::FromRgb(rgb))).ToVec4()) < 0.5f;
+            return glm::distance(UnpackColor(v.color).ToVec4(), UnpackColor(PackColor(Color::FromRgb(rgb))).ToVec4()) <
+                   0.5f;
         });
     };
     EXPECT_EQ(count(0x0000FF), 6 * 3) << "the head's bottom ring of six triangles";
-    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3) << "every other face of the prism and of the head above its band";
+    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3)
+        << "every other face of the prism and of the head above its band";
 
     // Team colours, darkened towards the bottom.
-    const auto reddest = std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
+    const auto reddest =
+        std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
     EXPECT_NEAR(UnpackColor(reddest.color).r, 0xD0 / 255.f, 0.1f);
 }
 
@@ -101,10 +104,15 @@ TEST(Model, MistakesNameFileAndLine) {
     };
     for (const auto& [text, expected] : cases) {
         const ContentNode node = ContentNode::Parse(text, "models/broken.yaml");
-        EXPECT_THAT([&] { ReadModel(node, kContent, "broken"); }, ThrowsMessage<ContentError>(HasSubstr(expected))) << text;
+        EXPECT_THAT([&] { ReadModel(node, kContent, "broken"); }, ThrowsMessage<ContentError>(HasSubstr(expected)))
+            << text;
     }
-    EXPECT_THAT([&] { ReadModel(ContentNode::Parse("parts: {root: [{box: {}, paint: nocolour}]}", "models/broken.yaml"), kContent, "b"); },
-                ThrowsMessage<ContentError>(HasSubstr("models/broken.yaml:1")));
+    EXPECT_THAT(
+        [&] {
+            ReadModel(ContentNode::Parse("parts: {root: [{box: {}, paint: nocolour}]}", "models/broken.yaml"), kContent,
+                      "b");
+        },
+        ThrowsMessage<ContentError>(HasSubstr("models/broken.yaml:1")));
 }
 
 /// A runtime, the real content and graphics drawing to an offscreen display of the portrait's proportions.

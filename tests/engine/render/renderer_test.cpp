@@ -22,7 +22,8 @@ std::unique_ptr<Mesh> BoxMesh(Color color = Color::White(), float size = 1) {
 /// A unit square in the xy plane whose front faces -z, towards the test camera.
 std::unique_ptr<Mesh> Square(Color color, Vec3 outwards = {0, 0, -1}) {
     MeshBuilder builder;
-    const std::array<Vec3, 4> corners{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(-0.5f, 0.5f, 0)};
+    const std::array<Vec3, 4> corners{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0),
+                                      Vec3(-0.5f, 0.5f, 0)};
     const std::array<Color, 4> colors{color, color, color, color};
     builder.Polygon(corners, colors, outwards);
     return std::make_unique<Mesh>(builder.Take());
@@ -52,8 +53,9 @@ TEST_F(Drawing, LitBoxFacesTheSunAndCullsBackFaces) {
 
     // A face seen from behind is culled; mirroring keeps the front face in front.
     const auto front = Square(Color::White()), back = Square(Color::White(), {0, 0, 1});
-    for (const auto& [mesh, transform, visible] : {std::tuple{front.get(), At({}), true}, std::tuple{back.get(), At({}), false},
-                                                   std::tuple{front.get(), At({}, {-1, 1, 1}), true}}) {
+    for (const auto& [mesh, transform, visible] :
+         {std::tuple{front.get(), At({}), true}, std::tuple{back.get(), At({}), false},
+          std::tuple{front.get(), At({}, {-1, 1, 1}), true}}) {
         DrawList one;
         one.Add(*mesh, *lit, transform);
         renderer().Render(one, FrontCamera(), target.get());
@@ -88,7 +90,8 @@ TEST_F(Drawing, StaticItemsOfOneMeshAndMaterialBatch) {
     const auto box = BoxMesh(Color::White(), 0.2f);
     const auto a = shaders().MakeLit(), b = shaders().MakeLit();
     DrawList list;
-    for (int i = 0; i < 40; ++i) list.Add(*box, i % 2 ? *a : *b, At({(i % 8 - 4) * 0.3f, (i / 8 - 2) * 0.3f, i * 0.1f}));
+    for (int i = 0; i < 40; ++i)
+        list.Add(*box, i % 2 ? *a : *b, At({(i % 8 - 4) * 0.3f, (i / 8 - 2) * 0.3f, i * 0.1f}));
     list.Add(*box, *a, At({0, 0, -20}));  // behind the camera
     renderer().Render(list, FrontCamera(), target.get());
     EXPECT_EQ(renderer().Stats().drawCalls, 2) << "one a material";
@@ -215,7 +218,8 @@ TEST_F(Drawing, MaterialsAreSharedUntilWrittenAndTexturesSample) {
 }
 
 TEST_F(Drawing, AtlasImagesSampleFromOneTexture) {
-    const Atlas atlas(PackAtlas({{"gem", Image(8, 8, Color::FromRgb(0xFF6FB5))}, {"coin", Image(4, 12, Color::FromRgb(0xEDB85C))}}));
+    const Atlas atlas(
+        PackAtlas({{"gem", Image(8, 8, Color::FromRgb(0xFF6FB5))}, {"coin", Image(4, 12, Color::FromRgb(0xEDB85C))}}));
     EXPECT_EQ(atlas.Count(), 2u);
     EXPECT_EQ(atlas.Find("star"), nullptr);
     EXPECT_THAT([&] { atlas["star"]; }, testing::ThrowsMessage<RenderError>(HasSubstr("star")));
@@ -225,7 +229,8 @@ TEST_F(Drawing, AtlasImagesSampleFromOneTexture) {
     MeshData quad;
     const Vec2 inset = coin.uv.Size() * 0.25f;  // away from the edges, where filtering blends
     for (const auto [x, y] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
-        const Vec2 uv{x ? coin.uv.max.x - inset.x : coin.uv.min.x + inset.x, y ? coin.uv.max.y - inset.y : coin.uv.min.y + inset.y};
+        const Vec2 uv{x ? coin.uv.max.x - inset.x : coin.uv.min.x + inset.x,
+                      y ? coin.uv.max.y - inset.y : coin.uv.min.y + inset.y};
         quad.vertices.push_back({{x * 2.f - 1, y * 2.f - 1, 0}, {0, 0, -1}, 0xFFFFFFFF, uv, 0});
     }
     quad.indices = {0, 1, 2, 0, 2, 3};
@@ -254,7 +259,8 @@ TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
     const std::string fragment = message([] {
         Shader("broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o;\nvoid main() {\n o = nothing;\n}");
     });
-    EXPECT_THAT(fragment, AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), Not(HasSubstr("\n"))));
+    EXPECT_THAT(fragment,
+                AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), Not(HasSubstr("\n"))));
     EXPECT_THAT(message([] { Shader("worse", "void main() { x }", "void main() {}"); }), HasSubstr("vertex"));
 }
 
