@@ -260,7 +260,8 @@ TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
         Shader("broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o;\nvoid main() {\n o = nothing;\n}");
     });
     EXPECT_THAT(fragment,
-                AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), Not(HasSubstr("\n"))));
+                AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), HasSubstr("0:3"),
+                                Not(HasSubstr("\n"))));
     EXPECT_THAT(message([] { Shader("worse", "void main() { x }", "void main() {}"); }), HasSubstr("vertex"));
 }
 
