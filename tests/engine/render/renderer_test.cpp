@@ -247,6 +247,29 @@ TEST_F(Drawing, AtlasImagesSampleFromOneTexture) {
     EXPECT_EQ(image.At(61, 61), Color::FromRgb(0xEDB85C));
 }
 
+TEST_F(Drawing, ResourcesRefuseWhatTheyCannotHold) {
+    MeshData broken;
+    broken.vertices.resize(3);
+    broken.indices = {0, 1, 3};
+    EXPECT_THAT([&] { Mesh{broken}; }, testing::ThrowsMessage<RenderError>(HasSubstr("index 3")));
+    broken.indices = {0, 1};
+    EXPECT_THROW(Mesh{broken}, RenderError);
+    broken.indices = {0, 1, 2};
+    broken.vertices[1].joint = 40;
+    EXPECT_THAT([&] { Mesh{broken}; }, testing::ThrowsMessage<RenderError>(HasSubstr("joint 40")));
+
+    EXPECT_THROW(Texture(glm::ivec2(0, 4)), RenderError);
+    EXPECT_THROW(Texture(glm::ivec2(5000, 4)), RenderError);
+    Texture small(Image(2, 2));
+    EXPECT_THROW(small.Update(Image(3, 2)), RenderError);
+
+    const auto box = BoxMesh();
+    DrawList list;
+    const std::vector<Mat4> many(DrawList::kMaxJoints + 1, Mat4(1));
+    EXPECT_THROW(list.Add(*box, *shaders().MakeLit(), At({}), many), std::invalid_argument);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
     const auto message = [](auto&& make) {
         try {
@@ -259,8 +282,7 @@ TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
     const std::string fragment = message([] {
         Shader("broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o;\nvoid main() {\n o = nothing;\n}");
     });
-    EXPECT_THAT(fragment,
-                AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), HasSubstr("0:3"),
+    EXPECT_THAT(fragment, AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), HasSubstr("0:3"),
                                 Not(HasSubstr("\n"))));
     EXPECT_THAT(message([] { Shader("worse", "void main() { x }", "void main() {}"); }), HasSubstr("vertex"));
 }
