@@ -54,6 +54,9 @@ public:
     virtual void Dispose() = 0;
 };
 
+template <DatabaseRecord T>
+class RecordMap;
+
 /// The store of one record type. Records are kept as byte images, so that padding survives a copy.
 template <DatabaseRecord T>
 class DatabaseComponent final : public IDatabaseComponent {
@@ -97,6 +100,8 @@ public:
 
     /// The record whose index was inserted first; nothing for an empty store.
     std::optional<T> First() const { return order_.empty() ? std::nullopt : Find(order_.front()); }
+    /// A handle to the records that sees and changes this store.
+    RecordMap<T> Get() { return RecordMap<T>(this); }
 
     void Attach(int32_t job, uint16_t db, ComponentAttachWriter& writer, AttachEntity entity) const override {
         if (const auto record = Find(db)) writer.Add(job, entity, *record);
