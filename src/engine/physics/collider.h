@@ -65,6 +65,11 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFF;
 std::vector<RaycastHit> RaycastAll(Runtime& runtime, Ray ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                    uint32_t layers = kAllLayers);
 
+/// What a pointer at `screen` (pixels, origin lower left) touches in the world: the hits of the ray of each active
+/// camera whose viewport holds the point, on the layers it sees. Cameras drawn last (the highest depth) come first,
+/// then nearest first.
+std::vector<RaycastHit> PickAll(Runtime& runtime, Vec2 screen);
+
 void RegisterPhysics(Registry& registry);
 
 }  // namespace Tarvex::Engine

@@ -120,3 +120,45 @@ TEST_F(SceneTest, LookupsByPathNameTagAndComponent) {
 
 }  // namespace
 }  // namespace Tarvex::Engine::Testing
+
+namespace Tarvex::Engine::Testing {
+namespace {
+
+/// Counts the hierarchy changes around its object and listens to an event.
+class Watcher : public Behaviour {
+public:
+    void Watch(Event<int>& event) {
+        Listen(event, [this](int value) { heard += value; });
+    }
+    int parentChanges = 0;
+    int childChanges = 0;
+    int heard = 0;
+
+protected:
+    void OnParentChanged() override { ++parentChanges; }
+    void OnChildrenChanged() override { ++childChanges; }
+};
+
+TEST_F(SceneTest, HierarchyHooksAndSubscriptionsFollowTheObject) {
+    Object& list = scene.CreateObject("List");
+    Watcher& watcher = list.Add<Watcher>();
+    Object& item = list.CreateChild("A");
+    list.CreateChild("B");
+    item.SetAsLastSibling();
+    item.SetParent(nullptr);
+    DestroyNow(list.child(0));
+    EXPECT_EQ(watcher.childChanges, 5);
+    list.SetParent(&item);
+    EXPECT_EQ(watcher.parentChanges, 1);
+
+    Event<int> event;
+    watcher.Watch(event);
+    watcher.Watch(event);
+    event.Invoke(2);
+    EXPECT_EQ(watcher.heard, 2) << "listening twice from one place replaces the first";
+    DestroyNow(list);
+    EXPECT_EQ(event.ListenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine::Testing
