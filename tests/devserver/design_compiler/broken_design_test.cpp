@@ -22,6 +22,8 @@ struct Mistake {
     const char* message;
 };
 
+void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.name; }
+
 class BrokenDesign : public testing::TestWithParam<Mistake> {
 protected:
     void SetUp() override {

@@ -100,5 +100,23 @@ TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
     EXPECT_NE(ReadFile(remade.privateKey), "broken");
 }
 
+TEST(ServedFiles, ExportsEveryAddressAndTakesNoLinkOutOfItsFolder) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "content" / "art" / "tree.png", "tree"));
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "secret.txt", "secret"));
+    std::filesystem::create_symlink(folder.path() / "secret.txt", folder.path() / "content" / "link.txt");
+
+    ServedFiles files;
+    files.Add("Locales/en.csv", "locale:1009,Common\n", "text/csv");
+    files.AddFolder("content", folder.path() / "content");
+    ASSERT_NE(files.Find("content/art/tree.png"), nullptr);
+    EXPECT_EQ(files.Find("content/link.txt"), nullptr);
+
+    ASSERT_TRUE(files.Export(folder.path() / "export"));
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "Locales" / "en.csv"), "locale:1009,Common\n");
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "content" / "art" / "tree.png"), "tree");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "export" / "content" / "link.txt"));
+}
+
 }  // namespace
 }  // namespace Tarvex::Server
