@@ -56,6 +56,19 @@ TEST_F(RunningHost, AnswersUnknownAndEscapingAddressesWith404) {
     }
 }
 
+TEST_F(RunningHost, ServesAReplacedTableFromTheNextRequestOn) {
+    const auto client = TrustingClient();
+    ServedFiles other;
+    other.Add("_database.dat", "another version", "application/octet-stream");
+    host.Replace(std::move(other));
+    const auto database = client->Get("/_database.dat");
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->body, "another version");
+    const auto locale = client->Get("/Locales/en.csv");
+    ASSERT_TRUE(locale);
+    EXPECT_EQ(locale->status, 404);
+}
+
 TEST_F(RunningHost, RefusesAClientThatDoesNotTrustItsAuthority) {
     httplib::SSLClient client("localhost", port);
     client.enable_server_certificate_verification(true);
