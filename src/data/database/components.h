@@ -13,13 +13,14 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
+#include "engine/ecs/entity.h"
 
 // Typed stores of the fixed-layout records, keyed by the 16-bit index of their owner, and the registry that finds a
 // store by its record type's name or by the class index that the design file uses for that name.
 namespace Tarvex::Database {
 
-/// The entity that an attached record is added to; the battle layer gives it its meaning.
-using AttachEntity = uint64_t;
+/// The entity that an attached record is added to.
+using AttachEntity = Entity;
 
 /// Receives a copy of a record for an entity. The battle layer implements it with its parallel command buffer:
 /// Attach may run on several worker threads at once, and `job` is the sort key of the addition.
@@ -52,6 +53,9 @@ public:
     virtual void Attach(int32_t job, uint16_t db, ComponentAttachWriter& writer, AttachEntity entity) const = 0;
     virtual void Dispose() = 0;
 };
+
+template <DatabaseRecord T>
+class RecordMap;
 
 /// The store of one record type. Records are kept as byte images, so that padding survives a copy.
 template <DatabaseRecord T>
@@ -96,6 +100,8 @@ public:
 
     /// The record whose index was inserted first; nothing for an empty store.
     std::optional<T> First() const { return order_.empty() ? std::nullopt : Find(order_.front()); }
+    /// A handle to the records that sees and changes this store.
+    RecordMap<T> Get() { return RecordMap<T>(this); }
 
     void Attach(int32_t job, uint16_t db, ComponentAttachWriter& writer, AttachEntity entity) const override {
         if (const auto record = Find(db)) writer.Add(job, entity, *record);

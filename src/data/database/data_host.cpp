@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/net/https_client.h"
+
 namespace Tarvex::Database {
 
 std::string FetchResult::Failure() const {
@@ -11,6 +13,18 @@ std::string FetchResult::Failure() const {
 
 std::string DataHost::Url(std::string_view path) const {
     return fmt::format("https://{}.{}/{}", domainWord, serviceDomain, path);
+}
+
+Fetch HttpsFetch(const HttpsClient& client) {
+    return [&client](const FetchRequest& request) {
+        const HttpsResponse response = client.Get(request.url);
+        // A status with a broken body, or a time-out after the status, is no complete response.
+        const bool complete = response.ok || (response.status != 0 && response.status / 100 != 2 && !response.timedOut);
+        return FetchResult{.received = complete,
+                           .status = static_cast<int>(response.status),
+                           .body = response.ok ? response.body : std::string(),
+                           .error = response.error};
+    };
 }
 
 FetchResult DataHost::Get(std::string_view path) const {

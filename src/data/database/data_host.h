@@ -7,6 +7,10 @@
 
 #include "engine/core/namespace.h"
 
+namespace Tarvex::Engine {
+class HttpsClient;
+}
+
 // Where the design files and the locale files come from: one HTTPS host a domain word, fetched through whatever
 // client the caller hands in.
 namespace Tarvex::Database {
@@ -32,6 +36,10 @@ struct FetchResult {
 };
 
 using Fetch = std::function<FetchResult(const FetchRequest&)>;
+
+/// Fetches through `client`, which checks the peer's certificate and name and ends every request after its own
+/// time-out (the same 30 s by default). The client must outlive the result.
+Fetch HttpsFetch(const HttpsClient& client);
 
 struct DataHost {
     /// Every design and locale request gives up after this.

@@ -21,9 +21,10 @@ public:
 
     /// A T made of a payload copied over an all-zero record; at most the record's size is taken. An empty payload
     /// throws a DatabaseError.
-    template <DatabaseRecord T>
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
     static T Read(std::string_view bytes) {
-        if (bytes.empty()) throw DatabaseError(fmt::format("a {} payload of length 0", kRecordName<T>));
+        if (bytes.empty()) throw DatabaseError("a record payload of length 0");
         T record{};
         std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof(T)));
         return record;

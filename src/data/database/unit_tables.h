@@ -6,7 +6,7 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
-#include "data/database/store_keys.h"
+#include "data/profile/simple_update.h"
 
 // The design tables of cards, their units, effects, skills and heroes, each keyed by its record's index.
 namespace Tarvex::Database {
@@ -206,7 +206,7 @@ public:
     /// An index that is present already throws a DatabaseError.
     void Add(Record record) {
         const uint16_t index = record.index;
-        _list.Add(index, std::move(record), kTableName);
+        _list.Add(index, std::move(record));
     }
     /// False and a zeroed record for an unknown index.
     bool Get(uint16_t index, Record& record) const {
@@ -222,7 +222,6 @@ public:
     void Dispose() { _list.Clear(); }
 
 protected:
-    static constexpr std::string_view kTableName = "a design table";
     OrderedMap<uint16_t, Record> _list;
 };
 
@@ -270,9 +269,11 @@ public:
     /// Also remembers the hero's unit.
     void Add(BinaryHero hero);
     void Read(BinaryHero hero) { Add(std::move(hero)); }
-    std::vector<BinaryHero> Get() const { return List(); }
+    /// A new array of every hero, in load order.
+    std::vector<BinaryHero> Get() const { return IndexedTable::List(); }
     using IndexedTable::Get;
-    const OrderedMap<uint16_t, BinaryHero>& GetList() const { return _list; }
+    /// The table itself.
+    const OrderedMap<uint16_t, BinaryHero>& List() const { return _list; }
     const std::vector<uint16_t>& Hero_minions_list() const { return _hero_minions_list; }
     /// Whether the unit is some hero's own.
     bool IsHero(uint16_t index) const;

@@ -102,6 +102,7 @@ size_t CommandBuffer::Size() const { return commands_.size(); }
 
 void CommandBuffer::Record(Operation operation, Entity entity, const ComponentInfo& type, const void* value,
                            bool move) {
+    if (!values_) values_ = std::make_unique<Values>();  // moved from, and used again
     void* kept = value && !type.isTag ? values_->Take(type, value, move) : nullptr;
     commands_.push_back({operation, entity, &type, kept});
 }
@@ -137,7 +138,7 @@ void CommandBuffer::Play(World& world, const Command& command, std::vector<Entit
 
 void CommandBuffer::Clear() {
     commands_.clear();
-    values_->Clear();
+    if (values_) values_->Clear();
     created_ = 0;
 }
 

@@ -10,7 +10,9 @@ ComponentStore::ComponentStore(const ComponentInfo& type) : type_(type) {}
 ComponentStore::~ComponentStore() {
     FreeRetired();
     if (type_.isTag) return;
-    for (const Member& member : members_) type_.destroy(At(slots_[member.index]));
+    for (const Member& member : members_) {
+        if (!member.IsGone()) type_.destroy(At(slots_[member.index]));
+    }
 }
 
 std::pair<void*, bool> ComponentStore::Add(uint32_t index, uint64_t creation, void* from, bool move) {
@@ -40,7 +42,12 @@ std::pair<void*, bool> ComponentStore::Add(uint32_t index, uint64_t creation, vo
         members_.push_back(member);
     } else {
         const auto place = std::ranges::lower_bound(members_, creation, {}, &Member::creation);
-        members_.insert(place, member);
+        if (place != members_.end() && place->creation == creation) {
+            *place = member;  // the entity had it before: back to its place
+            --gone_;
+        } else {
+            members_.insert(place, member);
+        }
     }
     return {Find(index), true};
 }
@@ -51,7 +58,11 @@ bool ComponentStore::Remove(uint32_t index, uint64_t creation, bool retire) {
     slots_[index] = kNoSlot;
     const auto place = std::ranges::lower_bound(members_, creation, {}, &Member::creation);
     if (place == members_.end() || place->index != index) throw std::logic_error("component store out of step");
-    members_.erase(place);
+    place->index = kGone;
+    if (++gone_ * 2 > members_.size()) {
+        std::erase_if(members_, &Member::IsGone);
+        gone_ = 0;
+    }
     if (type_.isTag) return true;
     if (retire) {
         retired_.push_back(slot);

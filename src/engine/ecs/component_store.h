@@ -16,15 +16,19 @@ namespace Tarvex::Engine {
 /// - A value never moves while it is held: values live in fixed pages, so a reference stays good until
 ///   that entity loses the component, whatever else is added or removed meanwhile.
 /// - `Members()` lists the holders in creation order of their entities (by creation number), which is
-///   the order in which queries return them.
+///   the order in which queries return them. Members removed are marked gone and swept out once they are
+///   half the list, so that removing many costs no more than adding them.
 /// - A tag has no values, only members.
 /// - A value removed while the world iterates is retired: it stays alive, unreachable, until `FreeRetired`.
 class ComponentStore {
 public:
     struct Member {
         uint64_t creation;  // the entity's creation number
-        uint32_t index;     // the entity's index
+        uint32_t index;     // the entity's index, or kGone for a holder that lost the component
+
+        bool IsGone() const { return index == kGone; }
     };
+    static constexpr uint32_t kGone = UINT32_MAX;
 
     explicit ComponentStore(const ComponentInfo& type);
     ~ComponentStore();
@@ -32,7 +36,8 @@ public:
     ComponentStore& operator=(const ComponentStore&) = delete;
 
     const ComponentInfo& Type() const { return type_; }
-    size_t Size() const { return members_.size(); }
+    size_t Size() const { return members_.size() - gone_; }
+    /// The holders in creation order, among them some that are gone: skip those.
     std::span<const Member> Members() const { return members_; }
 
     bool Has(uint32_t index) const { return index < slots_.size() && slots_[index] != kNoSlot; }
@@ -71,7 +76,8 @@ private:
 
     const ComponentInfo& type_;
     std::vector<uint32_t> slots_;  // by entity index
-    std::vector<Member> members_;  // sorted by creation
+    std::vector<Member> members_;  // sorted by creation; removal marks a member gone, to be swept later
+    size_t gone_ = 0;
     std::vector<Page> pages_;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> retired_;

@@ -43,8 +43,8 @@ void RegisterComponentName(std::string_view name, const ComponentInfo& type) {
     const std::scoped_lock lock(catalogue.mutex);
     const auto [place, added] = catalogue.byName.try_emplace(std::string(name), &type);
     if (!added && place->second != &type) {
-        throw std::logic_error(fmt::format("component name \"{}\" already names {}, not {}", name,
-                                           place->second->name, type.name));
+        throw std::logic_error(
+            fmt::format("component name \"{}\" already names {}, not {}", name, place->second->name, type.name));
     }
 }
 

@@ -30,9 +30,9 @@ struct ComponentInfo {
 
 /// A component is a value: default-constructible, copyable, assignable, and not a pointer or const type.
 template <class T>
-concept Component = std::is_object_v<T> && !std::is_const_v<T> && !std::is_pointer_v<T> &&
-                    std::is_default_constructible_v<T> && std::is_copy_constructible_v<T> &&
-                    std::is_move_assignable_v<T> && std::is_nothrow_destructible_v<T>;
+concept Component =
+    std::is_object_v<T> && !std::is_const_v<T> && !std::is_pointer_v<T> && std::is_default_constructible_v<T> &&
+    std::is_copy_constructible_v<T> && std::is_move_assignable_v<T> && std::is_nothrow_destructible_v<T>;
 
 namespace Detail {
 

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/namespace.h"
@@ -29,6 +30,13 @@ public:
 };
 
 }  // namespace Tarvex::Engine
+
+template <>
+struct std::hash<Tarvex::Engine::Entity> {
+    size_t operator()(Tarvex::Engine::Entity entity) const noexcept {
+        return std::hash<uint64_t>()(uint64_t(entity.generation) << 32 | entity.index);
+    }
+};
 
 /// Writes "Entity(index:generation)".
 template <>

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ecs/world.h"
 
@@ -25,12 +26,35 @@ const ComponentStore* EntityQuery::SmallestStore() const {
 
 template <class Found>
 void EntityQuery::Search(Found&& found) const {
-    // The smallest required store lists its holders in creation order already.
+    // The smallest required store lists its holders in creation order already; its holders are alive.
     const ComponentStore* smallest = SmallestStore();
     if (!smallest) return;
+    constexpr size_t kInline = 8;
+    std::array<const ComponentStore*, kInline> inlineStores{};
+    std::vector<const ComponentStore*> manyStores;
+    const size_t count = with_.size() + without_.size();
+    if (count > kInline) manyStores.resize(count);
+    const ComponentStore** stores = count > kInline ? manyStores.data() : inlineStores.data();
+    size_t withCount = 0;
+    for (const ComponentTypeId type : with_) {
+        if (const ComponentStore* store = StoreOf(type); store != smallest) stores[withCount++] = store;
+    }
+    size_t withoutCount = 0;
+    for (const ComponentTypeId type : without_) {
+        if (const ComponentStore* store = StoreOf(type)) stores[withCount + withoutCount++] = store;
+    }
+    const auto holds = [&](uint32_t index) {
+        for (size_t i = 0; i < withCount; ++i) {
+            if (!stores[i]->Has(index)) return false;
+        }
+        for (size_t i = withCount; i < withCount + withoutCount; ++i) {
+            if (stores[i]->Has(index)) return false;
+        }
+        return true;
+    };
     for (const ComponentStore::Member& member : smallest->Members()) {
-        const Entity entity{member.index, world_->slots_[member.index].generation};
-        if (Matches(entity) && !found(entity)) return;
+        if (member.IsGone() || !holds(member.index)) continue;
+        if (!found(Entity{member.index, world_->slots_[member.index].generation})) return;
     }
 }
 

@@ -35,6 +35,8 @@ public:
     std::string Describe() const;
 
 protected:
+    friend class World;
+
     /// One pass over the entities that match when it starts. Structural changes during the pass take effect
     /// at once: an entity that no longer matches when its turn comes is skipped, entities made meanwhile
     /// are not visited, and component values removed meanwhile stay readable until the outermost pass ends.

@@ -8,6 +8,11 @@
 
 namespace Tarvex::Engine {
 
+World& System::world() const {
+    if (!world_) throw std::logic_error("a system made outside a world has none: make systems with GetOrCreateSystem");
+    return *world_;
+}
+
 bool System::ShouldUpdate() const {
     if (!enabled_) return false;
     return std::ranges::all_of(requirements_, [](const std::vector<EntityQuery>& anyOf) {
@@ -18,7 +23,7 @@ bool System::ShouldUpdate() const {
 void System::Update() {
     if (!ShouldUpdate()) return;
     Guarded(name_, [&] { OnUpdate(); });
-    if (!commands_.IsEmpty()) commands_.Playback(*world_);
+    if (!commands_.IsEmpty()) commands_.Playback(world());
 }
 
 void System::RequireForUpdate(const EntityQuery& query) { requirements_.push_back({query}); }

@@ -28,7 +28,8 @@ public:
     System(const System&) = delete;
     System& operator=(const System&) = delete;
 
-    World& world() const { return *world_; }
+    /// The world that made this system; throws std::logic_error for one made otherwise.
+    World& world() const;
     /// The type's name, for messages.
     std::string_view Name() const { return name_; }
     /// The group that updates this system, or null for a root group or a system outside every group.
@@ -64,7 +65,7 @@ protected:
     virtual void OnUpdate() = 0;
     virtual void OnDestroy() {}
 
-    /// Updates only while `query` matches some entity.
+    /// Updates only while `query` (a copy of it, so give it once it is made) matches some entity.
     void RequireForUpdate(const EntityQuery& query);
     /// Updates only while one of `queries` matches some entity.
     void RequireAnyForUpdate(std::vector<EntityQuery> queries);

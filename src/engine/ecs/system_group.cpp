@@ -50,9 +50,7 @@ void SystemGroup::UpdateSystems() {
     for (size_t i = 0; i < ordered_.size(); ++i) ordered_[i]->Update();
 }
 
-bool SystemGroup::OrderChanged() const {
-    return std::ranges::any_of(members_, &System::orderChanged_);
-}
+bool SystemGroup::OrderChanged() const { return std::ranges::any_of(members_, &System::orderChanged_); }
 
 void SystemGroup::Sort() {
     for (System* member : members_) member->orderChanged_ = false;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/fault.h"
 #include "engine/ecs/system_group.h"
@@ -18,8 +17,9 @@ World* defaultWorld = nullptr;
 World::World(std::string name) : name_(std::move(name)), slots_(1) {}
 
 World::~World() {
-    for (const auto& system : std::views::reverse(systems_)) {
-        Guarded(system->Name(), [&] { system->OnDestroy(); });
+    for (size_t i = systems_.size(); i-- > 0;) {  // by index: OnDestroy may still ask for systems
+        System& system = *systems_[i];
+        Guarded(system.Name(), [&] { system.OnDestroy(); });
     }
     roots_.clear();
     systemsByType_.clear();
@@ -62,6 +62,7 @@ void World::Destroy(Entity entity) {
 }
 
 size_t World::Destroy(const EntityQuery& query) {
+    if (query.world_ && query.world_ != this) throw std::logic_error("Destroy: the query belongs to another world");
     const std::vector<Entity> doomed = query.Entities();
     for (const Entity entity : doomed) Destroy(entity);
     return doomed.size();
@@ -155,8 +156,8 @@ System& World::Adopt(std::unique_ptr<System> owned, std::type_index type, std::s
 
 void World::AddRoot(SystemGroup& group) {
     if (group.Group()) {
-        throw std::logic_error(fmt::format("{} is a member of {} and cannot be a root group", group.Name(),
-                                           group.Group()->Name()));
+        throw std::logic_error(
+            fmt::format("{} is a member of {} and cannot be a root group", group.Name(), group.Group()->Name()));
     }
     if (std::ranges::find(roots_, &group) == roots_.end()) roots_.push_back(&group);
 }

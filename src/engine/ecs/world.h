@@ -33,7 +33,7 @@ class World {
 public:
     explicit World(std::string name = "World");
     /// Runs every system's OnDestroy, newest first, then ends the systems and the entities.
-    ~World();
+    virtual ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -170,7 +170,9 @@ private:
     const Slot& AliveSlot(Entity entity, std::string_view action, const ComponentInfo& type) const;
     void* AddValue(Entity entity, const ComponentInfo& type, void* from, bool move);
     void* Value(Entity entity, const ComponentInfo& type) const;
-    ComponentStore* StoreOf(ComponentTypeId type) const { return type < stores_.size() ? stores_[type].get() : nullptr; }
+    ComponentStore* StoreOf(ComponentTypeId type) const {
+        return type < stores_.size() ? stores_[type].get() : nullptr;
+    }
     ComponentStore& StoreFor(const ComponentInfo& type);
     void Changed() { ++revision_; }
 
@@ -187,9 +189,9 @@ private:
     std::vector<uint32_t> freeIndexes_;
     size_t aliveCount_ = 0;
     uint64_t nextCreation_ = 1;
-    uint64_t revision_ = 0;  // counts structural changes
+    uint64_t revision_ = 0;                                // counts structural changes
     std::vector<std::unique_ptr<ComponentStore>> stores_;  // by component type id
-    std::deque<std::vector<Entity>> passEntities_;  // one list per nested pass; a deque keeps them in place
+    std::deque<std::vector<Entity>> passEntities_;         // one list per nested pass; a deque keeps them in place
     size_t passDepth_ = 0;
 
     std::vector<std::unique_ptr<System>> systems_;  // in creation order

@@ -17,6 +17,11 @@ constexpr uint32_t kVirtualTimeBase = 1000;
 
 const Clock* followedClock = nullptr;
 
+/// Sets ENet's time from the followed clock, if there is one.
+void FollowTheClock() {
+    if (followedClock) enet_time_set(kVirtualTimeBase + static_cast<uint32_t>(followedClock->Milliseconds()));
+}
+
 void InitializeEnetOnce() {
     static const bool initialized = [] {
         if (enet_initialize() != 0) {
@@ -41,7 +46,8 @@ struct Transport::Impl {
         ENetPeer* peer = nullptr;
         bool established = false;
         int reliableInFlight = 0;
-        /// ENet time at which the peer was last heard from: a message, or an acknowledgement of a ping.
+        /// ENet time at which the peer was last heard from (a message, or an acknowledgement of a ping), or at
+        /// which connecting began.
         uint32_t heard = 0;
     };
 
@@ -72,7 +78,9 @@ struct Transport::Impl {
         packet->userData = nullptr;
     }
 
-    static uint32_t IdOf(const ENetPeer* peer) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data)); }
+    static uint32_t IdOf(const ENetPeer* peer) {
+        return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(peer->data));
+    }
 
     Connection* Find(ConnectionId id) {
         const auto found = connections.find(id.value);
@@ -83,7 +91,7 @@ struct Transport::Impl {
         const uint32_t id = ++lastId;
         peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
         enet_peer_timeout(peer, 0, EnetTimeoutMilliseconds(), EnetTimeoutMilliseconds());
-        connections[id] = Connection{peer};
+        connections[id] = Connection{peer, false, 0, enet_time_get()};
         return id;
     }
 
@@ -100,7 +108,7 @@ struct Transport::Impl {
         uint32_t id = IdOf(peer);
         if (id == 0) {
             if (!accepts) {
-                enet_peer_reset(peer);  // nobody may call a client
+                enet_peer_disconnect_now(peer, 0);  // nobody may call a client
                 return;
             }
             id = Adopt(peer);
@@ -124,13 +132,15 @@ struct Transport::Impl {
         enet_packet_destroy(event.packet);
     }
 
-    /// A live peer acknowledges a ping at least every ping interval; one silent for too long is dropped.
+    /// A live peer acknowledges a ping at least every ping interval; one silent for too long is dropped, and so is
+    /// a connection that is not established within the same time.
     void DropSilentPeers() {
         std::vector<uint32_t> silent;
         for (auto& [id, connection] : connections) {
-            if (!connection.established) continue;
             const uint32_t acknowledged = connection.peer->lastReceiveTime;
-            if (acknowledged != 0 && ENET_TIME_LESS(connection.heard, acknowledged)) connection.heard = acknowledged;
+            if (connection.established && acknowledged != 0 && ENET_TIME_LESS(connection.heard, acknowledged)) {
+                connection.heard = acknowledged;
+            }
             if (ENET_TIME_DIFFERENCE(host->serviceTime, connection.heard) > SilenceMilliseconds()) silent.push_back(id);
         }
         for (const uint32_t id : silent) {
@@ -180,7 +190,10 @@ std::unique_ptr<Transport> Transport::Listen(uint16_t port, size_t maxConnection
     return std::unique_ptr<Transport>(new Transport(std::move(impl)));
 }
 
-void Transport::FollowClock(const Clock* clock) { followedClock = clock; }
+void Transport::FollowClock(const Clock* clock) {
+    followedClock = clock;
+    FollowTheClock();
+}
 
 uint16_t Transport::port() const {
     ENetAddress address{};
@@ -189,6 +202,7 @@ uint16_t Transport::port() const {
 }
 
 ConnectionId Transport::Connect(const Endpoint& endpoint) {
+    FollowTheClock();
     ENetAddress address{endpoint.address, endpoint.port};
     ENetPeer* peer = enet_host_connect(impl_->host, &address, kChannelCount, 0);
     if (!peer) {
@@ -250,7 +264,7 @@ std::optional<Endpoint> Transport::PeerEndpoint(ConnectionId id) const {
 }
 
 void Transport::Update() {
-    if (followedClock) enet_time_set(kVirtualTimeBase + static_cast<uint32_t>(followedClock->Milliseconds()));
+    FollowTheClock();
     ENetEvent event{};
     for (;;) {
         const int status = enet_host_service(impl_->host, &event, 0);

@@ -43,7 +43,7 @@ public:
     static constexpr size_t kMaxMessageSize = 4097;
     /// Reliable messages sent but not yet acknowledged, a connection. One more is refused rather than lost.
     static constexpr int kReliableWindow = 32;
-    /// A peer that acknowledges nothing for this long is disconnected.
+    /// A peer that acknowledges nothing for this long is disconnected, as is one that does not answer a connect.
     static constexpr std::chrono::milliseconds kSilenceTimeout{12'000};
 
     /// Makes outgoing connections and refuses incoming ones.

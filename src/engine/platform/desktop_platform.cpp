@@ -37,7 +37,8 @@ bool AnyInterfaceUp() {
 }  // namespace
 
 std::filesystem::path DesktopPlatform::DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::filesystem::path(data) / kApplicationFolder;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return std::filesystem::path(data) / kApplicationFolder;
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / kApplicationFolder;
     }
@@ -57,7 +58,8 @@ DesktopPlatform::~DesktopPlatform() { ReapOpeners(); }
 
 bool DesktopPlatform::IsInternetReachable() const {
     const auto now = std::chrono::steady_clock::now();
-    if (reachabilityRead_ == std::chrono::steady_clock::time_point{} || now - reachabilityRead_ >= kReachabilityRefresh) {
+    if (reachabilityRead_ == std::chrono::steady_clock::time_point{} ||
+        now - reachabilityRead_ >= kReachabilityRefresh) {
         reachable_ = AnyInterfaceUp();
         reachabilityRead_ = now;
     }
@@ -86,6 +88,10 @@ bool DesktopPlatform::OpenLink(std::string_view url) {
     }
     openers_.push_back(child);
     return true;
+}
+
+std::optional<AdvertisingIdAnswer> DesktopPlatform::AdvertisingId() const {
+    return AdvertisingIdAnswer{.error = "this system has no advertising identifier"};
 }
 
 void DesktopPlatform::ReapOpeners() {

@@ -36,9 +36,8 @@ std::string Shortened(std::string text) {
 }
 
 bool IsDeviceId(std::string_view text) {
-    return text.size() == kDeviceIdLength && std::ranges::all_of(text, [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return text.size() == kDeviceIdLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string NewDeviceId() {

@@ -64,6 +64,7 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 }  // namespace
 
 void EventPump::Pump() {
+    platform_.DeliverAnswers();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
     input_.NewFrame();
@@ -107,7 +108,8 @@ void EventPump::Translate(const SDL_Event& event) {
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse comes as itself
             const bool up = event.type == SDL_FINGERUP;
             const Kind kind = event.type == SDL_FINGERDOWN ? Kind::TouchDown : up ? Kind::TouchUp : Kind::TouchMove;
-            const Vec2 position = WindowScale::Of(event.tfinger.windowID).FromNormalised(event.tfinger.x, event.tfinger.y);
+            const Vec2 position =
+                WindowScale::Of(event.tfinger.windowID).FromNormalised(event.tfinger.x, event.tfinger.y);
             input_.PushTouch(kind, FingerId(event.tfinger.fingerId, up), position);
             break;
         }
@@ -145,11 +147,7 @@ void EventPump::OnWindowEvent(const SDL_Event& event) {
 
 int EventPump::FingerId(int64_t finger, bool release) {
     auto found = fingers_.find(finger);
-    if (found == fingers_.end()) {
-        int id = Input::kMouseTouch + 1;
-        while (std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second == id; })) ++id;
-        found = fingers_.emplace(finger, id).first;
-    }
+    if (found == fingers_.end()) found = fingers_.emplace(finger, nextFinger_++).first;
     const int id = found->second;
     if (release) fingers_.erase(found);
     return id;

@@ -65,7 +65,8 @@ void Input::Apply(const InputEvent& event) {
 }
 
 Input::TouchState* Input::Find(int id) {
-    const auto found = std::ranges::find_if(tracked_, [&](const TouchState& tracked) { return tracked.touch.id == id; });
+    const auto found =
+        std::ranges::find_if(tracked_, [&](const TouchState& tracked) { return tracked.touch.id == id; });
     return found == tracked_.end() ? nullptr : &*found;
 }
 

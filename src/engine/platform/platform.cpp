@@ -7,9 +7,9 @@ namespace Tarvex::Engine {
 
 bool IsOpenableLink(std::string_view url) {
     const auto startsWith = [&](std::string_view scheme) {
-        return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == b;
-               });
+        return url.size() > scheme.size() &&
+               std::ranges::equal(url.substr(0, scheme.size()), scheme,
+                                  [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
     if (!startsWith("http://") && !startsWith("https://")) return false;
     return std::ranges::none_of(url, [](char c) {
@@ -28,6 +28,21 @@ void Platform::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     PauseChanged.Invoke(paused);
+}
+
+void Platform::RequestAdvertisingId(const Tracked& owner, AdvertisingIdCallback done) {
+    pendingAnswers_.push_back({Ref(owner), std::move(done)});
+}
+
+void Platform::DeliverAnswers() {
+    if (pendingAnswers_.empty()) return;
+    const auto answer = AdvertisingId();
+    if (!answer) return;
+    auto pending = std::move(pendingAnswers_);
+    pendingAnswers_.clear();
+    for (const PendingAnswer& request : pending) {
+        if (request.owner) Guarded("an advertising identifier answer", [&] { request.done(*answer); });
+    }
 }
 
 void Platform::RequestQuit() {

@@ -42,9 +42,7 @@ std::optional<T> Preferences::Get(std::string_view key) const {
 
 bool Preferences::HasKey(std::string_view key) const { return values_.contains(key); }
 int Preferences::GetInt(std::string_view key, int fallback) const { return Get<int>(key).value_or(fallback); }
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Get<float>(key).value_or(fallback);
-}
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get<float>(key).value_or(fallback); }
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return Get<std::string>(key).value_or(std::string(fallback));
 }

@@ -452,10 +452,12 @@ std::optional<SurfaceHit> MeshBuilder::Cast(const Ray& ray) const {
     return SurfaceHit{Vec3(back * Vec4(nearest->point, 1)), Normalized(Vec3(glm::transpose(frame) * Vec4(nearest->normal, 0)))};
 }
 
-void MeshBuilder::DarkenDownwards(float amount, Color shade) {
-    const Bounds bounds = data_.ComputeBounds();
+void MeshBuilder::DarkenDownwards(float amount, Color shade) { Engine::DarkenDownwards(data_, amount, shade); }
+
+void DarkenDownwards(MeshData& mesh, float amount, Color shade) {
+    const Bounds bounds = mesh.ComputeBounds();
     const float height = bounds.max.y - bounds.min.y;
-    for (Vertex& vertex : data_.vertices) {
+    for (Vertex& vertex : mesh.vertices) {
         const Color color = UnpackColor(vertex.color);
         const float t = amount * Ratio(bounds.max.y - vertex.position.y, height);
         vertex.color = PackColor(LerpUnclamped(color, shade, t).WithAlpha(color.a));

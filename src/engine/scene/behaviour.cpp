@@ -57,7 +57,8 @@ void Behaviour::Bind(Object& object, int64_t serial, int updateOrder) {
 
 void Behaviour::Refresh() {
     if (!object_) return;
-    if (object_->activeInHierarchy() && !awake_ && !destroyed_) {
+    const bool waking = object_->activeInHierarchy() && !awake_ && !destroyed_;
+    if (waking) {
         awake_ = true;
         Call("Awake", &Behaviour::Awake);
     }
@@ -70,6 +71,8 @@ void Behaviour::Refresh() {
         live_ = false;
         runtime().routines().StopOwnedBy(*this);
         Call("OnDisable", &Behaviour::OnDisable);
+    } else if (!live && waking) {
+        runtime().routines().StopOwnedBy(*this);  // started in an Awake that then switched it off
     }
 }
 
@@ -101,7 +104,9 @@ void Behaviour::Call(std::string_view what, void (Behaviour::*callback)()) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!live_) {
+    // Allowed from Awake too, which comes just before OnEnable.
+    const bool mayRun = enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+    if (!mayRun) {
         Log::Warning("a routine was not started: its behaviour on '{}' is not active",
                      object_ ? object_->Path() : "nothing");
         return {};

@@ -46,7 +46,7 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     /// Runs the routine's first step at once; later steps in the routines phase. Does nothing (but warn) while
-    /// this behaviour is not active and enabled.
+    /// this behaviour is not active and enabled (Awake counts as active when it is enabled).
     RoutineHandle StartRoutine(Routine routine);
     /// Stops it at its next wait, at once if it is not running now. Stopping from inside is allowed.
     void StopRoutine(const RoutineHandle& routine) { routine.Stop(); }

@@ -268,11 +268,11 @@ int Object::SendOperation(std::string_view name, const OperationArgument& argume
         const BehaviourType* type = behaviour ? registry.TypeOf(*behaviour) : nullptr;
         const OperationInfo* operation = type ? type->FindOperation(name) : nullptr;
         if (!operation) continue;
-        ++called;
         if (!ArgumentFits(operation->argument, argument)) {
             ReportFault(fmt::format("{}.{} on '{}'", type->name(), name, Path()), "the argument is of the wrong kind");
             continue;
         }
+        ++called;
         Guarded(name, [&] { operation->call(*behaviour, argument); });
     }
     return called;

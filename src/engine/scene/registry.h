@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/behaviour.h"
 #include "engine/scene/operation_argument.h"
 
 namespace Tarvex::Engine {
 
-class Behaviour;
 class CloneMap;
 class ContentNode;
 class LoadContext;

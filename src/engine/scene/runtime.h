@@ -44,6 +44,10 @@ inline constexpr size_t kPhaseCount = 9;
 class Runtime {
 public:
     static constexpr int kMaxStepsPerTick = 4;
+    /// One step of the monotonic clock, rounded up: a VirtualClock advanced by this before each Tick runs exactly
+    /// one step each time.
+    static constexpr TimeSpan kStepSpan{(TimeSpan::period::den + GameTime::kStepsPerSecond - 1) /
+                                        GameTime::kStepsPerSecond};
 
     explicit Runtime(const Clock& clock);
     ~Runtime();

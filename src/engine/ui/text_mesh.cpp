@@ -6,20 +6,16 @@
 namespace Tarvex::Engine {
 namespace {
 
-void AddQuad(TextMesh& mesh, const Rect& at, const Rect& uv, const std::array<Color, 4>& faces, Color outline, Vec2 edges) {
-    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+void AddQuad(UiMesh& mesh, const Rect& at, const Rect& uv, const std::array<Color, 4>& faces, Vec2 edges) {
     // Lower-left, lower-right, upper-right, upper-left.
-    mesh.vertices.push_back({at.min, uv.min, faces[0], outline, edges});
-    mesh.vertices.push_back({{at.max.x, at.min.y}, {uv.max.x, uv.min.y}, faces[1], outline, edges});
-    mesh.vertices.push_back({at.max, uv.max, faces[2], outline, edges});
-    mesh.vertices.push_back({{at.min.x, at.max.y}, {uv.min.x, uv.max.y}, faces[3], outline, edges});
-    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    mesh.AddQuad({at.min, uv.min, faces[0], edges}, {{at.max.x, at.min.y}, {uv.max.x, uv.min.y}, faces[1], edges},
+                 {at.max, uv.max, faces[2], edges}, {{at.min.x, at.max.y}, {uv.min.x, uv.max.y}, faces[3], edges});
 }
 
 }  // namespace
 
 void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look, Color tint,
-                   Vec2 origin, TextMesh& out) {
+                   Vec2 origin, UiMesh& out) {
     // The gradient spans the block of lines.
     Rect block{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const TextLine& line : layout.lines) {
@@ -35,7 +31,6 @@ void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas&
     const float faceEdge = GlyphAtlas::EdgeValue(0);
     const float outlineEdge = GlyphAtlas::EdgeValue(std::min(look.outlineWidth, GlyphAtlas::SpreadEms() * 0.9f));
     const bool shadow = look.shadowOffset != Vec2(0);
-    const Color outline = look.outlineWidth > 0 ? look.outlineColor * tint : Color::Clear();
     const Color shadowColor = look.shadowColor * tint;
 
     struct Quad {
@@ -67,11 +62,10 @@ void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas&
         for (const Quad& quad : quads) {
             const Vec2 offset = look.shadowOffset * quad.size;
             const std::array<Color, 4> shade{shadowColor, shadowColor, shadowColor, shadowColor};
-            AddQuad(out, {quad.at.min + offset, quad.at.max + offset}, quad.uv, shade, shadowColor,
-                    {outlineEdge, outlineEdge});
+            AddQuad(out, {quad.at.min + offset, quad.at.max + offset}, quad.uv, shade, {outlineEdge, outlineEdge});
         }
     }
-    for (const Quad& quad : quads) AddQuad(out, quad.at, quad.uv, quad.faces, outline, {faceEdge, outlineEdge});
+    for (const Quad& quad : quads) AddQuad(out, quad.at, quad.uv, quad.faces, {faceEdge, outlineEdge});
 }
 
 }  // namespace Tarvex::Engine

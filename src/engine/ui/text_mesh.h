@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/color.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text_layout.h"
@@ -23,30 +20,12 @@ struct TextLook {
     Vec2 shadowOffset{0};
 };
 
-/// A corner of a glyph quad for the distance-field shader: the field is sampled at `uv`, the face shows where
-/// the value passes `edges.x` and the outline where it passes `edges.y`.
-struct TextVertex {
-    Vec2 position{0};
-    Vec2 uv{0};
-    Color face;
-    Color outline;
-    Vec2 edges{0};
-};
-
-struct TextMesh {
-    std::vector<TextVertex> vertices;
-    std::vector<uint32_t> indices;
-
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-    }
-};
-
-/// Appends the quads of a laid-out text, shadows first, so that one draw call paints it. `origin` is the
-/// layout box's lower-left corner; `tint` multiplies every colour (a canvas group's alpha, for one). A
-/// character's markup colour replaces the face gradient.
+/// Appends the quads of a laid-out text, shadows first, so that one draw call paints it: each vertex's colour is
+/// the face's, and its `edges` say where the distance-field shader shows the face (x) and the outline (y) in the
+/// outline colour (the draw's own). Shadow quads are shadow-coloured with both edges at the outline's.
+/// `origin` is the layout box's lower-left corner; `tint` multiplies every colour (a canvas group's alpha, for
+/// one). A character's markup colour replaces the face gradient.
 void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look, Color tint,
-                   Vec2 origin, TextMesh& out);
+                   Vec2 origin, UiMesh& out);
 
 }  // namespace Tarvex::Engine

@@ -13,6 +13,8 @@ struct UiVertex {
     Vec2 position{0};
     Vec2 uv{0};
     Color color;
+    /// For distance-field text: the field values where the face and where the outline begin.
+    Vec2 edges{0};
 };
 
 /// Triangles of a canvas element, built on the CPU and batched by the renderer.

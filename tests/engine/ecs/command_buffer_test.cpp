@@ -3,8 +3,8 @@
 #include "engine/core/fault.h"
 #include "engine/ecs/command_buffer.h"
 #include "engine/ecs/world.h"
-#include "tests/support/log_capture.h"
 #include "test_components.h"
+#include "tests/support/log_capture.h"
 
 namespace Tarvex::Engine {
 namespace {

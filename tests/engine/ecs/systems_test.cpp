@@ -93,10 +93,11 @@ TEST(SystemGroup, ReportsACycleByItsSystemsAndStillUpdates) {
     root.Add<B>().UpdateAfter<A>();
     root.Add<C>().UpdateAfter<B>();
     root.Add<D>();
-    const auto cycle = HasSubstr("form a cycle: Tarvex::Engine::(anonymous namespace)::Step<'A'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'B'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'C'> -> "
-                                 "Tarvex::Engine::(anonymous namespace)::Step<'A'>");
+    const auto cycle = HasSubstr(
+        "form a cycle: Tarvex::Engine::(anonymous namespace)::Step<'A'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'B'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'C'> -> "
+        "Tarvex::Engine::(anonymous namespace)::Step<'A'>");
     EXPECT_THAT([&] { root.Systems(); }, ThrowsMessage<SystemOrderError>(cycle));
     EXPECT_THAT([&] { root.Systems(); }, ThrowsMessage<SystemOrderError>(cycle)) << "until the rules change";
 
@@ -135,7 +136,11 @@ TEST(SystemGroup, UpdatesNestedMembersOnlyWhileEnabled) {
     world.Update();
     inner.SetEnabled(true);
     world.Update();
-    EXPECT_EQ(trace, "ABC" "AC" "C" "BC");
+    EXPECT_EQ(trace,
+              "ABC"
+              "AC"
+              "C"
+              "BC");
 
     EXPECT_EQ(world.GetOrCreateSystem<B>().Group(), &inner);
     EXPECT_THAT([&] { second.Add<B>(); }, ThrowsMessage<std::logic_error>(HasSubstr("is a member of")));
@@ -289,6 +294,7 @@ private:
 
 TEST(World, CreatesEachSystemOnceAndEndsThemNewestFirst) {
     trace.clear();
+    FailsToStart::attempts = 0;
     {
         World world("Client");
         EXPECT_EQ(world.Name(), "Client");
@@ -316,6 +322,120 @@ TEST(World, DefaultWorldIsTheOneMadeDefaultWhileItLives) {
         EXPECT_EQ(World::Default(), &world);
     }
     EXPECT_EQ(World::Default(), nullptr);
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine
+
+namespace Tarvex::Engine {
+namespace {
+
+// A frame shaped like the client's: a simulation root with buffers at its start and end, and a battle group
+// whose three stages the flow switches on and off.
+struct Snapshot {
+    int unit = 0;
+    int time = 0;
+};
+struct Unit {
+    int id = 0;
+};
+struct Dying {};
+
+class EndSimulation : public CommandBufferSystem {
+public:
+    EndSimulation() { UpdateLast(); }
+};
+class Simulation : public SystemGroup {};
+class Battle : public SystemGroup {};
+class BattleInitialization : public SystemGroup {};
+class BattleSimulation : public SystemGroup {
+public:
+    BattleSimulation() { UpdateAfter<BattleInitialization>(); }
+};
+class BattlePresentation : public SystemGroup {
+public:
+    BattlePresentation() { UpdateAfter<BattleSimulation>(); }
+};
+
+/// Makes a unit, at once, for the first snapshot of each unit.
+class SpawnUnits : public System {
+    void OnCreate() override { RequireForUpdate(world().With<Snapshot>()); }
+    void OnUpdate() override {
+        std::vector<int> fresh;
+        world().With<Snapshot>().Each([&](Snapshot& snapshot) {
+            bool known = std::ranges::find(fresh, snapshot.unit) != fresh.end();
+            world().With<Unit>().Each([&](Unit& unit) { known = known || unit.id == snapshot.unit; });
+            if (!known) fresh.push_back(snapshot.unit);
+        });
+        for (const int id : fresh) world().Create(Unit{id});
+    }
+};
+
+/// Ends old snapshots and marks units whose snapshots are all gone, through the end-of-simulation buffer.
+class ExpireSnapshots : public System {
+public:
+    int now = 0;
+
+private:
+    void OnCreate() override { RequireForUpdate(world().With<Snapshot>()); }
+    void OnUpdate() override {
+        CommandBuffer& end = world().GetOrCreateSystem<EndSimulation>().CreateCommandBuffer();
+        std::vector<int> kept;
+        world().With<Snapshot>().Each([&](Entity entity, Snapshot& snapshot) {
+            if (snapshot.time < now - 2) {
+                end.Destroy(entity);
+            } else {
+                kept.push_back(snapshot.unit);
+            }
+        });
+        world().With<Unit>().Without<Dying>().Each([&](Entity entity, Unit& unit) {
+            if (std::ranges::find(kept, unit.id) == kept.end()) end.Add<Dying>(entity);
+        });
+    }
+};
+
+/// Sees what the frame has made so far.
+class Present : public System {
+public:
+    std::vector<std::string> seen;
+
+private:
+    void OnUpdate() override {
+        std::string line;
+        world().With<Unit>().Each([&](Entity entity, Unit& unit) {
+            line += std::to_string(unit.id) + (world().Has<Dying>(entity) ? "d " : " ");
+        });
+        seen.push_back(line + "/ " + std::to_string(world().With<Snapshot>().Count()));
+    }
+};
+
+TEST(World, RunsAFrameOfNestedGroupsWithAnEndOfSimulationBuffer) {
+    World world("Client");
+    Simulation& simulation = world.AddRootGroup<Simulation>();
+    simulation.Add<EndSimulation>();
+    Battle& battle = simulation.Add<Battle>();
+    auto& presentation = battle.Add<BattlePresentation>();  // added first; ordered by its rule
+    auto& battleSimulation = battle.Add<BattleSimulation>();
+    auto& initialization = battle.Add<BattleInitialization>();
+    initialization.Add<SpawnUnits>();
+    auto& expire = battleSimulation.Add<ExpireSnapshots>();
+    auto& present = presentation.Add<Present>();
+    battle.SetEnabled(false);
+
+    world.Create(Snapshot{7, 0});
+    world.Create(Snapshot{3, 1});
+    world.Create(Snapshot{7, 1});
+    world.Update();
+    EXPECT_TRUE(present.seen.empty()) << "the battle is off";
+
+    battle.SetEnabled(true);
+    expire.now = 3;  // the snapshots of time 0 are old
+    world.Update();
+    expire.now = 4;  // and those of time 1
+    world.Update();
+    world.Update();
+    EXPECT_THAT(present.seen, ElementsAre("7 3 / 3", "7 3 / 2", "7d 3d / 0"))
+        << "units in creation order; the end buffer's changes show in the next frame";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(World, StaleHandlesStayDeadWhenTheirIndexIsReused) {
     EXPECT_FALSE(world.IsAlive(Entity{}));
     EXPECT_FALSE(world.Has<Health>(old));
     EXPECT_EQ(world.Find<Health>(old), nullptr);
-    EXPECT_THAT([&] { world.Get<Health>(old); }, ThrowsMessage<EntityError>(HasSubstr("is not alive")));
+    EXPECT_THAT([&] { world.Get<Health>(old); }, ThrowsMessage<EntityError>(HasSubstr("Entity(1:1) is not alive")));
     EXPECT_THROW(world.Add(old, Speed{}), EntityError);
     EXPECT_THROW(world.Set(old, Health{1}), EntityError);
 
@@ -151,6 +151,8 @@ TEST(World, DestroysByQueryAndCountsMatches) {
     world.Create(Position{});
 
     EXPECT_EQ(world.With<Health>().Without<Hero>().Count(), 2u);
+    World other;
+    EXPECT_THROW(other.Destroy(world.With<Health>()), std::logic_error) << "handles mean nothing in another world";
     EXPECT_EQ(world.Destroy(world.With<Health>().Without<Hero>()), 2u);
     EXPECT_EQ(world.EntityCount(), 2u);
     EXPECT_EQ(world.With<Health>().Single(), hero);

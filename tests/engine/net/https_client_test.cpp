@@ -19,7 +19,8 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new TemporaryFolder;
         const std::string command = fmt::format(
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=files.localhost "
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj "
+            "/CN=files.localhost "
             "-addext subjectAltName=DNS:localhost,DNS:files.localhost,IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
             Key().string(), Certificate().string());
         ASSERT_EQ(std::system(command.c_str()), 0) << "openssl could not make a certificate";
@@ -136,9 +137,8 @@ TEST_F(LocalHttpsServer, PostCompletionEndsWithItsOwnerAndTimesOut) {
     Tracked owner;
     int timedOut = 0;
     server_->Post("/slowpost", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(1s); });
-    client.Post(owner, Url("/slowpost"), "x", {}, [&](const HttpsResponse& response) {
-        timedOut += !response.ok && response.timedOut;
-    });
+    client.Post(owner, Url("/slowpost"), "x", {},
+                [&](const HttpsResponse& response) { timedOut += !response.ok && response.timedOut; });
     PumpToEnd(client);
     EXPECT_FALSE(answer) << "the owner died before the answer came";
     EXPECT_EQ(timedOut, 1);

@@ -10,6 +10,12 @@ using namespace std::chrono_literals;
 
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+/// The transports follow a clock while this lives.
+struct Following {
+    explicit Following(const Clock& clock) { Transport::FollowClock(&clock); }
+    ~Following() { Transport::FollowClock(nullptr); }
+};
+
 /// A client connected to a listening transport over loopback.
 class LoopbackPair : public testing::Test {
 protected:
@@ -87,7 +93,8 @@ TEST_F(LoopbackPair, AFullReliableWindowRefusesUntilAcknowledgedAndLosesNothing)
         ASSERT_TRUE(client->Send(toServer, Channel::Reliable, std::vector<uint8_t>{static_cast<uint8_t>(i)})) << i;
     }
     EXPECT_FALSE(client->Send(toServer, Channel::Reliable, std::vector<uint8_t>{0xFF}));
-    EXPECT_TRUE(client->Send(toServer, Channel::Unreliable, std::vector<uint8_t>{0xEE})) << "the window holds reliable messages only";
+    EXPECT_TRUE(client->Send(toServer, Channel::Unreliable, std::vector<uint8_t>{0xEE}))
+        << "the window holds reliable messages only";
     EXPECT_EQ(client->ReliableInFlight(toServer), Transport::kReliableWindow);
 
     std::vector<uint8_t> received;
@@ -109,7 +116,7 @@ TEST_F(LoopbackPair, AFullReliableWindowRefusesUntilAcknowledgedAndLosesNothing)
 
 TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     VirtualClock clock;
-    Transport::FollowClock(&clock);
+    const Following following(clock);
     auto server = Transport::Listen(0);
     auto client = Transport::CreateClient();
     const ConnectionId connection = client->Connect(Endpoint::Loopback(server->port()));
@@ -140,7 +147,50 @@ TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->type, TransportEventType::Disconnect);
     EXPECT_EQ(event->connection, connection);
-    Transport::FollowClock(nullptr);
+}
+
+TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
+    VirtualClock clock;
+    const Following following(clock);
+    auto nobody = Transport::Listen(0);
+    const uint16_t port = nobody->port();
+    nobody.reset();  // the port is closed now
+    auto client = Transport::CreateClient();
+    const ConnectionId connection = client->Connect(Endpoint::Loopback(port));
+    std::optional<TransportEvent> event;
+    while (!event && clock.Milliseconds() < Transport::kSilenceTimeout.count() + 1000) {
+        EXPECT_LT(clock.Milliseconds(), Transport::kSilenceTimeout.count() + 200);
+        clock.Advance(100ms);
+        client->Update();
+        event = client->PopEvent();
+    }
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->type, TransportEventType::Disconnect);
+    EXPECT_EQ(event->connection, connection);
+    EXPECT_GE(clock.Milliseconds(), Transport::kSilenceTimeout.count());
+}
+
+TEST(Transport, AClientTurnsAwayCallers) {
+    auto client = Transport::CreateClient();
+    client->Connect(Endpoint::Loopback(1));  // a client has a port once it has sent something
+    client->Update();
+    ASSERT_NE(client->port(), 0);
+    auto caller = Transport::CreateClient();
+    const ConnectionId connection = caller->Connect(Endpoint::Loopback(client->port()));
+    std::optional<TransportEvent> ended;
+    for (int attempt = 0; attempt < 2000 && !ended; ++attempt) {
+        client->Update();
+        caller->Update();
+        while (auto event = caller->PopEvent()) {
+            if (event->type == TransportEventType::Disconnect) ended = event;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->connection, connection);
+    while (auto event = client->PopEvent()) {
+        EXPECT_NE(event->type, TransportEventType::Connect) << "the client never hears of the caller";
+    }
 }
 
 TEST(Endpoint, ParsesDottedAddressesOnly) {
@@ -150,8 +200,8 @@ TEST(Endpoint, ParsesDottedAddressesOnly) {
         bool valid;
     };
     const Case cases[] = {
-        {"127.0.0.1", 4000, true}, {"10.1.2.3", 1, true},     {"127.0.0.1", 0, false}, {"", 4000, false},
-        {"256.0.0.1", 4000, false}, {"1.2.3", 4000, false},   {"::1", 4000, false},    {" 1.2.3.4", 4000, false},
+        {"127.0.0.1", 4000, true},  {"10.1.2.3", 1, true},     {"127.0.0.1", 0, false}, {"", 4000, false},
+        {"256.0.0.1", 4000, false}, {"1.2.3", 4000, false},    {"::1", 4000, false},    {" 1.2.3.4", 4000, false},
         {"1.2.3.4 ", 4000, false},  {"observer", 4000, false},
     };
     for (const Case& c : cases) EXPECT_EQ(Endpoint::Parse(c.text, c.port).has_value(), c.valid) << c.text;

@@ -138,7 +138,8 @@ TEST(DesktopPlatform, KeepsItsFilesInTheDataFolder) {
     EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/srv/data/tarvex");
     const ScopedEnvironment relative("XDG_DATA_HOME", "relative");
     const ScopedEnvironment home("HOME", "/home/player");
-    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/home/player/.local/share/tarvex") << "a relative XDG path is void";
+    EXPECT_EQ(DesktopPlatform::DefaultDataFolder(), "/home/player/.local/share/tarvex")
+        << "a relative XDG path is void";
 }
 
 TEST(Platform, OpensOnlyWebAddresses) {
@@ -186,6 +187,38 @@ TEST(Platform, RaisesEachChangeOfStateOnce) {
     EXPECT_THAT(seen, ElementsAre("blur", "pause", "resume", "quit"));
     EXPECT_TRUE(platform.IsQuitRequested());
     EXPECT_FALSE(platform.HasFocus());
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine
+
+namespace Tarvex::Engine {
+namespace {
+
+TEST(Platform, AnswersTheAdvertisingIdOnALaterFrame) {
+    FakePlatform platform;
+    platform.advertisingId.reset();
+    Tracked owner;
+    std::vector<std::string> answers;
+    const auto keep = [&](const AdvertisingIdAnswer& answer) { answers.push_back(answer.identifier + answer.error); };
+    {
+        Tracked gone;
+        platform.RequestAdvertisingId(gone, keep);
+    }
+    platform.RequestAdvertisingId(owner, keep);
+    platform.DeliverAnswers();
+    EXPECT_TRUE(answers.empty()) << "held while the device has not answered";
+    platform.advertisingId = AdvertisingIdAnswer{.identifier = "ad-1", .trackingEnabled = true};
+    platform.DeliverAnswers();
+    platform.DeliverAnswers();
+    EXPECT_THAT(answers, ElementsAre("ad-1")) << "once, and only to a living owner";
+
+    const TemporaryFolder folder;
+    DesktopPlatform desktop(folder.path());
+    desktop.RequestAdvertisingId(owner, keep);
+    EXPECT_EQ(answers.size(), 1u);
+    desktop.DeliverAnswers();
+    EXPECT_THAT(answers.back(), testing::HasSubstr("no advertising identifier"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/layout_group.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas_scaling.h"
 #include "engine/ui/scroll_physics.h"
 
 namespace Tarvex::Engine {
@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(CanvasScaler, BlendsWidthAndHeightFitsAcrossAspects) {
+TEST(CanvasScaling, BlendsWidthAndHeightFitsAcrossAspects) {
     struct Case {
         Vec2 screen;
         float match;
@@ -21,10 +21,10 @@ TEST(CanvasScaler, BlendsWidthAndHeightFitsAcrossAspects) {
         {{3840, 1080}, 0.5f, std::sqrt(2.f)}, {{0, 0}, 1, 1},
     };
     for (const auto& [screen, match, scale] : cases) {
-        const CanvasScaler scaler{.match = match};
+        const CanvasScaling scaler{.match = match};
         EXPECT_NEAR(scaler.ScaleFactor(screen), scale, 1e-5f) << screen.x << "x" << screen.y << " match " << match;
     }
-    EXPECT_NEAR(CanvasScaler{.match = 1}.CanvasSize({1024, 768}).y, 1080, 1e-3f);
+    EXPECT_NEAR(CanvasScaling{.match = 1}.CanvasSize({1024, 768}).y, 1080, 1e-3f);
 }
 
 std::vector<Rect> Row(const LinearLayout& layout, Vec2 size, std::vector<LayoutChild> children) {

@@ -102,16 +102,17 @@ TEST(TextMesh, DrawsShadowsFirstAndLetsMarkupColoursWin) {
     const TextLook look{.face = CornerColors::Vertical(Color::White(), Color::Black()),
                         .outlineWidth = 0.1f,
                         .shadowOffset = {0, -0.07f}};
-    TextMesh mesh;
+    UiMesh mesh;
     BuildTextMesh(layout, text, atlas, look, Color::White().WithAlpha(0.5f), {10, 20}, mesh);
     ASSERT_EQ(mesh.vertices.size(), 16u);  // two visible glyphs, each with a shadow
-    const TextVertex& shadowA = mesh.vertices[0];
-    const TextVertex& faceA = mesh.vertices[8];
+    const UiVertex& shadowA = mesh.vertices[0];
+    const UiVertex& faceA = mesh.vertices[8];
     EXPECT_NEAR(faceA.position.y - shadowA.position.y, 0.07f * 40, 1e-4f);
-    EXPECT_EQ(shadowA.face, Color::Black().WithAlpha(0.5f));
+    EXPECT_EQ(shadowA.color, Color::Black().WithAlpha(0.5f));
+    EXPECT_EQ(shadowA.edges.x, shadowA.edges.y);
     EXPECT_GT(faceA.edges.x, faceA.edges.y);  // the outline reaches further out than the face
-    EXPECT_EQ(mesh.vertices[12].face, Color::FromRgb(0xFF0000).WithAlpha(0.5f));
-    EXPECT_GT(mesh.vertices[10].face.r, mesh.vertices[8].face.r);  // lighter at the top
+    EXPECT_EQ(mesh.vertices[12].color, Color::FromRgb(0xFF0000).WithAlpha(0.5f));
+    EXPECT_GT(mesh.vertices[10].color.r, mesh.vertices[8].color.r);  // lighter at the top
     EXPECT_EQ(mesh.indices.size(), 24u);
 }
 

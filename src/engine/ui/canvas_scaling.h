@@ -7,7 +7,7 @@ namespace Tarvex::Engine {
 /// Fits a canvas designed for `reference` to a screen: the scale blends, in logarithmic space, the one that
 /// fits the width (`match` 0) and the one that fits the height (`match` 1), so that 4:3 and 21:9 screens
 /// both keep the design's proportions. A window that is resized simply gives a new screen size.
-struct CanvasScaler {
+struct CanvasScaling {
     Vec2 reference{1920, 1080};
     float match = 1;
 

@@ -1,0 +1,196 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/fault.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/layout_behaviours.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+constexpr std::string_view kFontFamily = "Manrope";
+constexpr std::string_view kDefaultFont = "ExtraBold";
+/// The pointer of the secondary mouse button, apart from every touch.
+constexpr int kSecondaryPointer = -2;
+
+std::vector<std::pair<const Runtime*, UiSystem*>>& Systems() {
+    static std::vector<std::pair<const Runtime*, UiSystem*>> systems;
+    return systems;
+}
+
+PointerPhase PhaseOf(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return PointerPhase::Began;
+        case TouchPhase::Moved: return PointerPhase::Moved;
+        case TouchPhase::Stationary: return PointerPhase::Stationary;
+        case TouchPhase::Ended: return PointerPhase::Ended;
+        case TouchPhase::Cancelled: return PointerPhase::Canceled;
+    }
+    return PointerPhase::Canceled;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime, const Input* input) : runtime_(runtime), input_(input) {
+    FindFont(kDefaultFont);
+    Systems().emplace_back(&runtime, this);
+    runtime.OnPhase(Phase::Input).Add(*this, [this](const GameTime&) {
+        if (input_) FeedInput(*input_);
+    });
+    runtime.OnPhase(Phase::Layout).Add(*this, [this](const GameTime&) { LayoutNow(); });
+}
+
+UiSystem::~UiSystem() {
+    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
+}
+
+UiSystem* UiSystem::Of(const Runtime& runtime) {
+    for (const auto& [owner, system] : Systems()) {
+        if (owner == &runtime) return system;
+    }
+    return nullptr;
+}
+
+CameraView UiSystem::OverlayCamera() const {
+    CameraView camera;
+    camera.projection = Projection::Orthographic;
+    camera.orthographicSize = screen_.y / 2;
+    camera.position = {screen_.x / 2, screen_.y / 2, -100};
+    camera.nearPlane = 1;
+    camera.farPlane = 200;
+    camera.clear = ClearMode::Nothing;
+    return camera;
+}
+
+GlyphAtlas& UiSystem::FindFont(std::string_view name) {
+    const std::string style(name.empty() ? kDefaultFont : name);
+    auto found = fonts_.find(style);
+    if (found == fonts_.end()) {
+        LoadedFont loaded;
+        loaded.font = Font::Load(FindFontFile(kFontFamily, style));
+        loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
+        found = fonts_.emplace(style, std::move(loaded)).first;
+    }
+    return *found->second.atlas;
+}
+
+void UiSystem::AddSprite(std::string name, UiSprite sprite) { sprites_[std::move(name)] = std::move(sprite); }
+
+const UiSprite* UiSystem::FindSprite(std::string_view name) const {
+    const auto found = sprites_.find(std::string(name));
+    return found == sprites_.end() ? nullptr : &found->second;
+}
+
+int UiSystem::SortingLayerIndex(std::string_view name) const {
+    const auto found = std::ranges::find(sortingLayers_, name);
+    if (found == sortingLayers_.end()) {
+        ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        return 0;
+    }
+    return static_cast<int>(found - sortingLayers_.begin());
+}
+
+void UiSystem::FeedInput(const Input& input) {
+    SetScreenSize(input.screenSize().x > 0 ? input.screenSize() : screen_);
+    std::vector<PointerSample> samples;
+    for (const Touch& touch : input.touches()) {
+        samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
+    }
+    const auto secondary = [&](PointerPhase phase) {
+        samples.push_back({.id = kSecondaryPointer, .position = input.mousePosition(), .phase = phase,
+                           .button = PointerButton::Secondary});
+    };
+    if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
+    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
+    if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
+    pointers_.Process(samples);
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::ranges::none_of(canvases_, [&](const Ref<Canvas>& each) { return each.Get() == &canvas; })) {
+        canvases_.emplace_back(&canvas);
+        pointers_.AddRaycaster(Ref<PointerRaycaster>(&canvas, &canvas));
+    }
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& each) { return !each || each.Get() == &canvas; });
+    pointers_.RemoveRaycaster(canvas);
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas) {
+    Transform& transform = canvas.transform();
+    RectTransform& rect = transform.MakeRect();
+    if (canvas.mode == CanvasMode::Overlay) {
+        const float scale = canvas.ScaleFactor(screen_);
+        const Vec2 size = screen_ / scale;
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
+        rect.anchoredPosition = Vec2(0);
+        rect.sizeDelta = size;
+        rect.rect = {-size / 2.f, size / 2.f};
+        transform.SetLocalPosition({screen_ / 2.f, 0});
+        transform.SetLocalRotation(kNoRotation);
+        transform.SetLocalScale({scale, scale, 1});
+    } else {
+        rect.rect = rect.Resolve({}).rect;
+    }
+    LayoutChildren(canvas.object());
+}
+
+void UiSystem::LayoutNow() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
+    const std::vector<Ref<Canvas>> canvases = canvases_;
+    for (const Ref<Canvas>& canvas : canvases) {
+        Canvas* live = canvas.Get();
+        if (!live || !live->isActiveAndEnabled()) continue;
+        const Object* parent = live->object().parent();
+        if (parent && parent->GetInParents<Canvas>(Inactive::Include)) continue;  // laid out with its parent
+        Guarded("canvas layout", [&] { LayoutCanvas(*live); });
+    }
+}
+
+std::vector<UiCanvasDraw> UiSystem::Collect() {
+    // Sorted by layer and order; canvases alike keep the order in which they were enabled.
+    std::vector<std::pair<std::tuple<int, int, size_t>, Ref<Canvas>>> sorted;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->IsSortingRoot()) continue;
+        const auto [layer, order] = canvas->SortKey();
+        sorted.push_back({{layer, order, sorted.size()}, canvas});
+    }
+    std::ranges::sort(sorted, {}, &decltype(sorted)::value_type::first);
+    std::vector<Ref<Canvas>> roots;
+    for (auto& entry : sorted) roots.push_back(entry.second);
+
+    std::vector<UiCanvasDraw> out;
+    for (const Ref<Canvas>& canvas : roots) {
+        const Mat4 canvasWorld = canvas->transform().WorldMatrix();
+        const Mat4 toCanvas = canvas->transform().InverseWorldMatrix();
+        UiCanvasDraw& draw = out.emplace_back(UiCanvasDraw{canvas, canvasWorld, {}});
+        WalkCanvas(canvas->object(), *canvas, {}, [&](Graphic& graphic, const WalkState& state) {
+            if (state.alpha <= 0) return;
+            Guarded("UI drawing", [&] {
+                const Paint paint = graphic.paint(state.alpha);
+                if (draw.batches.empty() || !(draw.batches.back().paint == paint)) draw.batches.push_back({paint, {}});
+                UiMesh& mesh = draw.batches.back().mesh;
+                const size_t firstVertex = mesh.vertices.size();
+                const size_t firstIndex = mesh.indices.size();
+                graphic.BuildMesh(mesh, state.alpha);
+                const Mat4 place = toCanvas * graphic.transform().WorldMatrix();
+                for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
+                    mesh.vertices[i].position = Vec2(place * Vec4(mesh.vertices[i].position, 0, 1));
+                }
+                if (state.clip) ClipMesh(mesh, *state.clip, firstIndex);
+            });
+        });
+        std::erase_if(draw.batches, [](const UiBatch& batch) { return batch.mesh.indices.empty(); });
+    }
+    return out;
+}
+
+}  // namespace Tarvex::Engine

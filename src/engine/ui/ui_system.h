@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/camera_view.h"
+#include "engine/ui/font.h"
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace Tarvex::Engine {
+
+class Canvas;
+class Input;
+class Object;
+class Runtime;
+class Texture;
+
+/// A picture that images can name: its place in a texture.
+struct UiSprite {
+    SpriteFrame frame;
+    std::shared_ptr<Texture> texture;
+};
+
+/// Triangles of one canvas that share their paint, in drawing order.
+struct UiBatch {
+    Paint paint;
+    UiMesh mesh;
+};
+
+/// One canvas's drawing this frame, with what orders it against others.
+struct UiCanvasDraw {
+    Ref<Canvas> canvas;
+    /// The batches' vertices are in the canvas's own space; this places them in the world.
+    Mat4 transform{1};
+    std::vector<UiBatch> batches;
+};
+
+/// The interface of one runtime: fonts and sprites, the screen, the layout and drawing of every canvas, and the
+/// pointer dispatcher fed from the input. Made by the application; behaviours find it through their runtime.
+///
+/// Each logic step it feeds the input's pointers to the dispatcher (input phase) and lays out every canvas
+/// (layout phase). Drawing is asked for by whoever owns the renderer (`Collect`).
+class UiSystem : public Tracked {
+public:
+    /// Loads the default font (Manrope ExtraBold); a FontError names the cause when it is missing.
+    /// `input` may be null (then pointers come through `pointers()` alone).
+    UiSystem(Runtime& runtime, const Input* input = nullptr);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The system made for `runtime`, or null.
+    static UiSystem* Of(const Runtime& runtime);
+    Runtime& runtime() const { return runtime_; }
+
+    /// The drawable area in pixels. Overlay canvases fill it.
+    void SetScreenSize(Vec2 pixels) { screen_ = pixels; }
+    Vec2 screenSize() const { return screen_; }
+    /// The orthographic camera that shows overlay canvases: one world unit is one pixel.
+    CameraView OverlayCamera() const;
+    /// The camera through which world-space canvases are hit; none: they are not hit.
+    void SetWorldCamera(const CameraView* camera) { worldCamera_ = camera; }
+    const CameraView* worldCamera() const { return worldCamera_; }
+
+    /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
+    GlyphAtlas& FindFont(std::string_view name = {});
+
+    void AddSprite(std::string name, UiSprite sprite);
+    const UiSprite* FindSprite(std::string_view name) const;
+
+    /// Canvases sort by layer, in this order; a name not listed is a fault and sorts as the first.
+    void SetSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
+    int SortingLayerIndex(std::string_view name) const;
+
+    PointerDispatcher& pointers() { return pointers_; }
+    /// Turns this frame's touches (and the secondary mouse button) into pointer events.
+    void FeedInput(const Input& input);
+
+    /// Lays out every canvas now, as the layout phase does: rectangles from anchors, then layout groups and
+    /// size fitters. Call it after changing a layout when the result is needed before the phase.
+    void LayoutNow();
+
+    /// Builds every active canvas's triangles, back to front.
+    std::vector<UiCanvasDraw> Collect();
+
+    // For canvases.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
+
+private:
+    void LayoutCanvas(Canvas& canvas);
+
+    Runtime& runtime_;
+    const Input* input_;
+    Vec2 screen_{1920, 1080};
+    const CameraView* worldCamera_ = nullptr;
+    struct LoadedFont {
+        std::unique_ptr<Font> font;
+        std::unique_ptr<GlyphAtlas> atlas;
+    };
+    std::unordered_map<std::string, LoadedFont> fonts_;
+    std::unordered_map<std::string, UiSprite> sprites_;
+    std::vector<std::string> sortingLayers_{"Default"};
+    std::vector<Ref<Canvas>> canvases_;
+    PointerDispatcher pointers_;
+};
+
+}  // namespace Tarvex::Engine
