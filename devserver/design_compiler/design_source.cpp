@@ -275,7 +275,7 @@ private:
         for (size_t level = 0; level < levels.size(); ++level) {
             BinaryBattlePassTreasure treasure{};
             ReadValue(levels[level], treasure, Meaning::Plain, references_);
-            season.tresures.Add(static_cast<uint8_t>(level), treasure, "a season");
+            season.tresures.Add(static_cast<uint8_t>(level), treasure);
         }
         return season;
     }
