@@ -10,6 +10,8 @@
 namespace Tarvex::Server {
 namespace {
 
+using namespace Database;
+
 using ComponentBytes = std::string (*)(const ContentNode&, References&);
 
 constexpr uint16_t kLargestCardIndex = 255;

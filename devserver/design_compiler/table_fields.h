@@ -7,10 +7,10 @@
 // that names another record is checked against the records the design data defines.
 namespace Tarvex::Server {
 
-inline void Describe(FieldReader& f, BinaryCard& r) {
+inline void Describe(FieldReader& f, Database::BinaryCard& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("icon", r.icon);
     f("type", r.type);
     f("manaCost", r.manaCost);
@@ -19,19 +19,19 @@ inline void Describe(FieldReader& f, BinaryCard& r) {
     f("is_special", r.is_special);
     f("coming_soon", r.coming_soon);
     f("squadPositionType", r.squadPositionType);
-    f("entities", r.entities, M::Unit);
+    f("entities", r.entities, Meaning::Unit);
 }
-inline void Describe(FieldReader& f, BinaryEntity& r) {
+inline void Describe(FieldReader& f, Database::BinaryEntity& r) {
     f("index", r.index);
     f("prefab", r.prefab);
-    f("type", r.type, M::Layers);
+    f("type", r.type, Meaning::Layers);
     f("collider", r.collider);
     f("mass", r.mass);
     f("appearTime", r.appearTime);
     f("chillTime", r.chillTime);
     f("taunt", r.taunt);
 }
-inline void Describe(FieldReader& f, BinaryEffect& r) {
+inline void Describe(FieldReader& f, Database::BinaryEffect& r) {
     f("index", r.index);
     f("type", r.type);
     f("duration", r.duration);
@@ -42,58 +42,58 @@ inline void Describe(FieldReader& f, BinaryEffect& r) {
     f("replicated", r.replicated);
     f("iterationsCount", r.iterationsCount);
 }
-inline void Describe(FieldReader& f, BinarySkill& r) {
+inline void Describe(FieldReader& f, Database::BinarySkill& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
-    f("type", r.type, M::Triggers);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
+    f("type", r.type, Meaning::Triggers);
     f("duration", r.duration);
     f("cooldown", r.cooldown);
     f("icon", r.icon);
     f("drag_prefab", r.drag_prefab);
     f("cast_prefab", r.cast_prefab);
-    f("effects", r.effects, M::Effect);
+    f("effects", r.effects, Meaning::Effect);
 }
-inline void Describe(FieldReader& f, store_keys& r) {
+inline void Describe(FieldReader& f, Database::store_keys& r) {
     f("android", r.android);
     f("ios", r.ios);
 }
-inline void Describe(FieldReader& f, HeroPrice& r) {
+inline void Describe(FieldReader& f, Database::HeroPrice& r) {
     f("soft", r.soft);
     f("store_keys", r.store_keys);
     f("hard", r.hard);
 }
-inline void Describe(FieldReader& f, BinaryHero& r) {
+inline void Describe(FieldReader& f, Database::BinaryHero& r) {
     f("index", r.index);
-    f("minion", r.minion, M::Unit);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("minion", r.minion, Meaning::Unit);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("type", r.type);
     f("prefab", r.prefab);
     f("icon", r.icon);
-    f("second_name", r.second_name, M::Locale);
+    f("second_name", r.second_name, Meaning::Locale);
     f("color", r.color);
     f("price", r.price);
 }
-inline void Describe(FieldReader& f, BinaryMissionEffect& r) {
-    f("effect", r.effect, M::Effect);
+inline void Describe(FieldReader& f, Database::BinaryMissionEffect& r) {
+    f("effect", r.effect, Meaning::Effect);
     f("side", r.side);
     f("position", r.position);
     f("rotation", r.rotation);
 }
 /// `settings` is read by the mission section itself: it is laid over the game's battle settings.
-inline void Describe(FieldReader& f, BinaryMission& r) {
+inline void Describe(FieldReader& f, Database::BinaryMission& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
-    f("battlefield", r.battlefield, M::Battlefield);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
+    f("battlefield", r.battlefield, Meaning::Battlefield);
     f("win", r.win);
-    f("player", r.player, M::Hero);
-    f("enemy", r.enemy, M::Bot);
-    f("reward", r.reward, M::Reward);
+    f("player", r.player, Meaning::Hero);
+    f("enemy", r.enemy, Meaning::Bot);
+    f("reward", r.reward, Meaning::Reward);
     f("effects", r.effects);
 }
-inline void Describe(FieldReader& f, BinaryTutorialEvent& r) {
+inline void Describe(FieldReader& f, Database::BinaryTutorialEvent& r) {
     f("type", r.type);
     f("timer", r.timer);
     f("trigger", r.trigger);
@@ -103,12 +103,12 @@ inline void Describe(FieldReader& f, BinaryTutorialEvent& r) {
     f("message", r.message);
     f("analytic_event", r.analytic_event);
 }
-inline void Describe(FieldReader& f, BinaryTutorial& r) {
+inline void Describe(FieldReader& f, Database::BinaryTutorial& r) {
     f("index", r.index);
-    f("mission", r.mission, M::Mission);
+    f("mission", r.mission, Meaning::Mission);
     f("events", r.events);
 }
-inline void Describe(FieldReader& f, BinaryMenuTutorialEvent& r) {
+inline void Describe(FieldReader& f, Database::BinaryMenuTutorialEvent& r) {
     f("type", r.type);
     f("timer", r.timer);
     f("trigger", r.trigger);
@@ -117,120 +117,120 @@ inline void Describe(FieldReader& f, BinaryMenuTutorialEvent& r) {
     f("skip_on_start", r.skip_on_start);
     f("analytic_event", r.analytic_event);
 }
-inline void Describe(FieldReader& f, BinaryMenuTutorial& r) {
+inline void Describe(FieldReader& f, Database::BinaryMenuTutorial& r) {
     f("index", r.index);
     f("events", r.events);
 }
-inline void Describe(FieldReader& f, BinaryCampaignCondition& r) { f("max_rating", r.max_rating); }
-inline void Describe(FieldReader& f, BinaryCampaignLives& r) {
+inline void Describe(FieldReader& f, Database::BinaryCampaignCondition& r) { f("max_rating", r.max_rating); }
+inline void Describe(FieldReader& f, Database::BinaryCampaignLives& r) {
     f("free", r.free);
     f("hp_count", r.hp_count);
     f("soft_restore_price", r.soft_restore_price);
     f("hard_restore_price", r.hard_restore_price);
     f("tries_restore_hours", r.tries_restore_hours);
 }
-inline void Describe(FieldReader& f, BinaryCampaign& r) {
+inline void Describe(FieldReader& f, Database::BinaryCampaign& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("open_conditions", r.open_conditions);
-    f("missions", r.missions, M::Mission);
+    f("missions", r.missions, Meaning::Mission);
     f("lives", r.lives);
-    f("reward", r.reward, M::Reward);
-    f("heroes", r.heroes, M::Hero);
+    f("reward", r.reward, Meaning::Reward);
+    f("heroes", r.heroes, Meaning::Hero);
 }
-inline void Describe(FieldReader& f, BinaryBattlefieldsPrefabs& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefieldsPrefabs& r) {
     f("client", r.client);
     f("server", r.server);
 }
-inline void Describe(FieldReader& f, BinaryBattlefieldsRatingRuleSoft& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefieldsRatingRuleSoft& r) {
     f("amount", r.amount);
     f("count", r.count);
 }
 /// A defeat's soft currency is not on the file, so the reader of `lose` leaves it out.
-inline void Describe(FieldReader& f, BinaryBattlefieldsRatingRule& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefieldsRatingRule& r) {
     f("value", r.value);
     f("accuracy", r.accuracy);
     f("soft", r.soft);
 }
-inline void Describe(FieldReader& f, BinaryBattlefieldsRatingRules& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefieldsRatingRules& r) {
     f("victory", r.victory);
     f("lose", r.lose);
     f("is_checkpoint", r.is_checkpoint);
 }
-inline void Describe(FieldReader& f, BinaryBattlefieldReward& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefieldReward& r) {
     f("rating", r.rating);
-    f("reward", r.reward, M::Reward);
+    f("reward", r.reward, Meaning::Reward);
 }
-inline void Describe(FieldReader& f, BinaryBattlefields& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattlefields& r) {
     f("index", r.index);
     f("rating", r.rating);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("background_color", r.background_color);
     f("type", r.type);
     f("rating_rules", r.rating_rules);
     f("prefabs", r.prefabs);
     f("rewards", r.rewards);
-    f("heroes", r.heroes, M::Hero);
-    f("cards", r.cards, M::Card);
-    f("bots", r.bots, M::Bot);
+    f("heroes", r.heroes, Meaning::Hero);
+    f("cards", r.cards, Meaning::Card);
+    f("bots", r.bots, Meaning::Bot);
 }
-inline void Describe(FieldReader& f, BinaryLootRange& r) {
+inline void Describe(FieldReader& f, Database::BinaryLootRange& r) {
     f("min", r.min);
     f("max", r.max);
 }
-inline void Describe(FieldReader& f, BinaryLootCurrency& r) {
+inline void Describe(FieldReader& f, Database::BinaryLootCurrency& r) {
     f("hard", r.hard);
     f("soft", r.soft);
     f("shard", r.shard);
 }
-inline void Describe(FieldReader& f, BinaryLootOption& r) {
+inline void Describe(FieldReader& f, Database::BinaryLootOption& r) {
     f("type", r.type);
     f("variety", r.variety);
     f("percent", r.percent);
-    f("card", r.card, M::Card);
+    f("card", r.card, Meaning::Card);
 }
-inline void Describe(FieldReader& f, BinaryLootCards& r) {
+inline void Describe(FieldReader& f, Database::BinaryLootCards& r) {
     f("total", r.total);
     f("rest", r.rest);
     f("options", r.options);
 }
-inline void Describe(FieldReader& f, BinaryLoot& r) {
+inline void Describe(FieldReader& f, Database::BinaryLoot& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("prefab", r.prefab);
     f("type", r.type);
     f("currency", r.currency);
     f("cards", r.cards);
     f("time", r.time);
 }
-inline void Describe(FieldReader& f, BinaryCardRandomRarity& r) {
+inline void Describe(FieldReader& f, Database::BinaryCardRandomRarity& r) {
     f("rarity", r.rarity);
     f("rarity_count", r.rarity_count);
 }
-inline void Describe(FieldReader& f, BinaryCardsReward& r) {
-    f("card", r.card, M::Card);
+inline void Describe(FieldReader& f, Database::BinaryCardsReward& r) {
+    f("card", r.card, Meaning::Card);
     f("count", r.count);
     f("rarity_card", r.rarity_card);
 }
-inline void Describe(FieldReader& f, BinaryReward& r) {
+inline void Describe(FieldReader& f, Database::BinaryReward& r) {
     f("index", r.index);
     f("soft", r.soft);
     f("hard", r.hard);
     f("shard", r.shard);
-    f("lootbox", r.lootbox, M::Loot);
+    f("lootbox", r.lootbox, Meaning::Loot);
     f("cards", r.cards);
 }
-inline void Describe(FieldReader& f, BinaryBattleCard& r) {
+inline void Describe(FieldReader& f, Database::BinaryBattleCard& r) {
     f("level", r.level);
-    f("index", r.index, M::Card);
+    f("index", r.index, Meaning::Card);
 }
-inline void Describe(FieldReader& f, BinaryBot& r) {
+inline void Describe(FieldReader& f, Database::BinaryBot& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("hero", r.hero, M::Hero);
+    f("title", r.title, Meaning::Locale);
+    f("hero", r.hero, Meaning::Hero);
     f("deck", r.deck);
     f("disabled_at_start", r.disabled_at_start);
     f("disabled_permanently", r.disabled_permanently);
@@ -240,7 +240,7 @@ inline void Describe(FieldReader& f, BinaryBot& r) {
     f("brain_frequency", r.brain_frequency);
     f("canUseTankRange", r.canUseTankRange);
 }
-inline void Describe(FieldReader& f, BinaryLevel& r) {
+inline void Describe(FieldReader& f, Database::BinaryLevel& r) {
     f("level", r.level);
     f("cards_count", r.cards_count);
     f("cards_soft", r.cards_soft);
@@ -249,12 +249,12 @@ inline void Describe(FieldReader& f, BinaryLevel& r) {
     f("account_exp", r.account_exp);
     f("account_exp_hero", r.account_exp_hero);
 }
-inline void Describe(FieldReader& f, BinaryBank& r) {
+inline void Describe(FieldReader& f, Database::BinaryBank& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("preview", r.preview);
-    f("type", r.type, M::Currency);
+    f("type", r.type, Meaning::Currency);
     f("order", r.order);
     f("count", r.count);
     f("price", r.price);
@@ -262,47 +262,47 @@ inline void Describe(FieldReader& f, BinaryBank& r) {
     f("discount", r.discount);
     f("storeKeys", r.storeKeys);
 }
-inline void Describe(FieldReader& f, BinaryMarketLoot& r) {
+inline void Describe(FieldReader& f, Database::BinaryMarketLoot& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("preview", r.preview);
     f("hardPrice", r.hardPrice);
-    f("lootbox", r.lootbox, M::Loot);
+    f("lootbox", r.lootbox, Meaning::Loot);
     f("arena", r.arena);
 }
-inline void Describe(FieldReader& f, BinaryBattlePassTreasure& r) {
-    f("free", r.free, M::Reward);
-    f("pay", r.pay, M::Reward);
+inline void Describe(FieldReader& f, Database::BinaryBattlePassTreasure& r) {
+    f("free", r.free, Meaning::Reward);
+    f("pay", r.pay, Meaning::Reward);
 }
-inline void Describe(FieldReader& f, BinaryAction::Price& r) {
+inline void Describe(FieldReader& f, Database::BinaryAction::Price& r) {
     f("soft", r.soft);
     f("hard", r.hard);
 }
 /// The offer's `time` is read by the shop section, relative to the moment of compiling.
-inline void Describe(FieldReader& f, BinaryAction& r) {
+inline void Describe(FieldReader& f, Database::BinaryAction& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
+    f("title", r.title, Meaning::Locale);
     f("preview", r.preview);
-    f("treasure", r.treasure, M::Reward);
+    f("treasure", r.treasure, Meaning::Reward);
     f("buyLimit", r.buyLimit);
     f("type", r.type);
     f("price", r.price);
     f("store_keys", r.store_keys);
 }
-inline void Describe(FieldReader& f, BinaryDaylic& r) {
+inline void Describe(FieldReader& f, Database::BinaryDaylic& r) {
     f("index", r.index);
-    f("title", r.title, M::Locale);
-    f("condition", r.condition, M::Locale);
-    f("description", r.description, M::Locale);
+    f("title", r.title, Meaning::Locale);
+    f("condition", r.condition, Meaning::Locale);
+    f("description", r.description, Meaning::Locale);
     f("type", r.type);
-    f("treasure", r.treasure, M::Reward);
+    f("treasure", r.treasure, Meaning::Reward);
     f("points", r.points);
     f("need", r.need);
-    f("ctr", r.ctr, M::CommandGroup);
+    f("ctr", r.ctr, Meaning::CommandGroup);
     f("act", r.act);
-    f("targetCard", r.targetCard, M::Card);
-    f("targetHero", r.targetHero, M::Hero);
+    f("targetCard", r.targetCard, Meaning::Card);
+    f("targetHero", r.targetHero, Meaning::Hero);
     f("targetRarity", r.targetRarity);
 }
 
