@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/database/database_file.h"
+#include "devserver/design_compiler/design_rules.h"
 #include "devserver/design_compiler/design_source.h"
 #include "devserver/design_compiler/locale_files.h"
 
@@ -26,6 +27,7 @@ CompiledDesign CompileDesign(const std::filesystem::path& folder, const CompileO
     References references;
     ReadDesignSource(folder, WholeSeconds(options.now), data, references);
     references.CheckRecords();
+    CheckDesignRules(data, references);
 
     std::vector<LocaleFile> locales;
     for (std::string_view language : kLanguages) locales.push_back(ReadLocaleFile(folder / "locales", language));

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"UnlinkedComponent", "skills.yaml", "  component: {SkillCharge:", "  component: {SkillJumping:", "no class index"},
         Mistake{"HealthBeyondTheWire", "units.yaml", "MinionDefence: {health: 3600}", "MinionDefence: {health: 36000}",
                 "more than the wire holds"},
+        Mistake{"HeroOnAUnitWithoutHeroSkills", "heroes.yaml", "- index: 7\n  minion: 107", "- index: 7\n  minion: 121",
+                "needs two skills"},
         Mistake{"LocaleLineWithoutComma", "locales/ru.csv", "locale:1009,", "locale:1009;", "expected a key, a comma and the text"},
         Mistake{"LocaleLosesItsParameter", "locales/es.csv", "Mazo %s", "Mazo", "must hold \"%s\""},
         Mistake{"BadSpan", "shop.yaml", "start: -3d", "start: -3 days", "expected a span"}),
