@@ -6,7 +6,7 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
-#include "data/profile/simple_update.h"
+#include "data/database/store_keys.h"
 #include "engine/core/clock.h"
 
 // The economy's offers: currency packs, shop loot boxes, battle-pass seasons, special offers and daily quests.

@@ -6,7 +6,7 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
-#include "data/profile/simple_update.h"
+#include "data/database/store_keys.h"
 
 // The design tables of cards, their units, effects, skills and heroes, each keyed by its record's index.
 namespace Tarvex::Database {
