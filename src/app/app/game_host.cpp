@@ -28,6 +28,9 @@ using namespace Engine;
 
 namespace {
 
+/// The colours that content may name.
+constexpr std::string_view kPaletteAddress = "palette";
+
 Catalogue OpenCatalogue(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -37,7 +40,9 @@ Catalogue OpenCatalogue(const std::filesystem::path& folder) {
         throw StartupError(fmt::format("the content folder {} has no {}", folder.string(), Catalogue::kFileName));
     }
     try {
-        return Catalogue::Load(folder);
+        Catalogue catalogue = Catalogue::Load(folder);
+        SetPalette(catalogue.Read(kPaletteAddress));
+        return catalogue;
     } catch (const ContentError& broken) {
         throw StartupError(fmt::format("the content catalogue is broken: {}", broken.what()));
     }

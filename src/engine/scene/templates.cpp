@@ -63,8 +63,11 @@ public:
         if (const ContentNode* children = node.Find("children")) {
             for (const ContentNode& child : children->Items()) {
                 auto built = Build(child);
-                built->SetHeld(false);  // the root alone holds the tree
+                Object& placed = *built;
                 object->InsertChild(std::move(built), object->childCount());
+                // The root alone holds the tree. Released only once below its held parent, so that nothing wakes
+                // before the references are resolved.
+                placed.SetHeld(false);
             }
         }
         return object;

@@ -204,10 +204,5 @@ TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
 }
 
-TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
-    const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), testing::IsEmpty());
-}
-
 }  // namespace
 }  // namespace Tarvex::Engine::Testing

@@ -55,8 +55,15 @@ protected:
 };
 
 TEST_F(Kit, EveryTemplateBuildsStrictly) {
-    const auto errors = CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); });
-    EXPECT_THAT(errors, testing::IsEmpty());
+    // Scenes use classes of higher layers too: the application's content test builds those.
+    runtime.templates().SetSource(&catalogue);
+    for (const AssetEntry* entry : catalogue.OfKind(AssetKind::Template)) {
+        try {
+            runtime.templates().CheckTemplate(catalogue.Read(entry->address));
+        } catch (const ContentError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 TEST_F(Kit, AScreenOfKitWidgetsIsAShortFile) {
