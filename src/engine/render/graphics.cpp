@@ -54,7 +54,7 @@ const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name)
         made = shaders.MakeTransparent();
     } else if (name == "glow") {
         made = shaders.MakeTransparent("glow");
-        made->blend = BlendMode::Additive;
+        made->depthTest = false;
     } else {
         throw std::invalid_argument(fmt::format("there is no material called {}", name));
     }

@@ -188,6 +188,33 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     EXPECT_EQ(graphics.renderer().Stats().culled, 1);
 }
 
+TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    ASSERT_FALSE(names.empty());
+    Object& cameraObject = *scene.Find("Camera");
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 16.f);
+    float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
+    for (const std::string& name : names) {
+        const ModelData& model = graphics.models().Data(name);
+        if (!model.joints.empty()) {
+            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
+            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+        }
+        Object& placed = scene.CreateObject(name);
+        placed.transform().SetPosition({x, 0, 0});
+        auto& renderer = placed.Add<MeshRenderer>();
+        renderer.SetModel(name);
+        if (model.joints.empty())
+            renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        x += 1.5f;
+    }
+    SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
+}
+
 TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
     Object& unit = scene.CreateObject("Unit");
     unit.Add<MeshRenderer>().SetModel("acorn_guard");
