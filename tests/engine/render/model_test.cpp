@@ -195,8 +195,9 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     }
     std::ranges::sort(names);
     ASSERT_FALSE(names.empty());
+    display.SetSize({1200, 400});
     Object& cameraObject = *scene.Find("Camera");
-    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 16.f);
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 8.f);
     float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
