@@ -197,8 +197,8 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     ASSERT_FALSE(names.empty());
     display.SetSize({1200, 400});
     Object& cameraObject = *scene.Find("Camera");
-    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 8.f);
-    float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * (2.2f * static_cast<float>(names.size()));
+    float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
         if (!model.joints.empty()) {
@@ -211,7 +211,7 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
         renderer.SetModel(name);
         if (model.joints.empty())
             renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
-        x += 1.5f;
+        x += 2.f;
     }
     SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
 }
