@@ -197,7 +197,8 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     ASSERT_FALSE(names.empty());
     display.SetSize({1200, 400});
     Object& cameraObject = *scene.Find("Camera");
-    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * (2.2f * static_cast<float>(names.size()));
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() *
+                                                                (2.2f * static_cast<float>(names.size())));
     float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
