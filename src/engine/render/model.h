@@ -50,7 +50,8 @@ struct ModelData {
 ///
 /// Primitives: box, prism, cone, sphere, icosphere, capsule, wedge, ring, spot, eye, disc; see the field names in
 /// the reader. A paint is a colour, a list [bottom, top], or "team", "team-dark" or "team-light", which take `team`. Prisms and
-/// spheres may paint rings (`bands: {1: cream}`, counted from the bottom) and every other face (`checker: paint`).
+/// spheres may paint rings (`bands: {1: cream}`, counted from the bottom), sides (`columns: {3: ink}`) and every
+/// other face (`checker: paint`).
 /// Mistakes throw ContentError with file and line.
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name,
                     Color team = Color::FromRgb(0x04B5FE));
