@@ -58,12 +58,13 @@ ModelData ReadModel(const ContentNode& description, const ContentSource& content
 
 class Mesh;
 
-/// The models of the content, read on first use, uploaded once for each team colour.
+/// The models of the content, read on first use, uploaded once for each team colour. Models are the data assets
+/// "models/NAME" of the catalogue (labelled "models"), rigs "rigs/NAME".
 class ModelLibrary {
 public:
     explicit ModelLibrary(const ContentSource& content) : content_(content) {}
 
-    /// "models/NAME.yaml" of the content. Throws ContentError.
+    /// The data asset "models/NAME". Throws ContentError.
     const ModelData& Data(std::string_view name, Color team = Color::FromRgb(0x04B5FE));
     /// Needs an open display.
     std::shared_ptr<Mesh> GetMesh(std::string_view name, Color team = Color::FromRgb(0x04B5FE));

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -124,7 +125,7 @@ protected:
     VirtualClock clock;
     Runtime runtime{clock};
     Display display{{.size = {480, 540}, .vsync = false}};
-    FolderContent content{ProjectFolder() / "content"};
+    Catalogue content = Catalogue::Load(ProjectFolder() / "content");
     Graphics graphics{runtime, display, content};
     Scene& scene = runtime.CreateScene("Portrait");
 
@@ -193,10 +194,13 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
 
 TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
-        names.push_back(entry.path().stem().string());
+    for (const AssetEntry* entry : content.WithLabel("models"))
+        names.push_back(entry->address.substr(sizeof "models/" - 1));
+    size_t files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        files += file.path().extension() == ".yaml";
     }
-    std::ranges::sort(names);
+    EXPECT_EQ(names.size(), files) << "every model file is in the catalogue";
     ASSERT_FALSE(names.empty());
     display.SetSize({1200, 400});
     Object& cameraObject = *scene.Find("Camera");
