@@ -30,8 +30,8 @@ void CheckArenaQueue(const DesignData& data, const References& references) {
     for (size_t position = 0; position < queue.size(); ++position)
         if (queue[position] != position + 1)
             references.Where(RecordKind::Battlefield, queue[position])
-                .Fail(fmt::format("the arena queue numbers its battlefields 1, 2, 3, …; place {} holds {}", position + 1,
-                                  queue[position]));
+                .Fail(fmt::format("the arena queue numbers its battlefields 1, 2, 3, …; place {} holds {}",
+                                  position + 1, queue[position]));
 }
 
 }  // namespace
