@@ -20,6 +20,9 @@ struct Mistake {
     const char* mistaken;
     /// Part of the message after "file:line: ".
     const char* message;
+    /// Where the mistake shows, when that is not where it was made: a file and a text on the reported line.
+    const char* reportedFile = nullptr;
+    const char* reportedText = nullptr;
 };
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.name; }
@@ -31,15 +34,23 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    /// Replaces the first `written` in `file` and returns the line it stood on.
-    int Break(const Mistake& mistake) const {
+    /// The line on which `part` first stands in `file`.
+    int LineOf(const char* file, const char* part) const {
+        const std::string text = ReadFile(folder.path() / file).value();
+        const size_t at = text.find(part);
+        EXPECT_NE(at, std::string::npos) << part << " is not in " << file;
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n'));
+    }
+
+    /// Replaces the first `written` in its file and returns where the mistake must be reported.
+    std::string Break(const Mistake& mistake) const {
         const std::filesystem::path file = folder.path() / mistake.file;
         std::string text = ReadFile(file).value();
-        const size_t at = text.find(mistake.written);
-        EXPECT_NE(at, std::string::npos) << mistake.written << " is not in " << mistake.file;
-        text.replace(at, std::strlen(mistake.written), mistake.mistaken);
+        const int line = LineOf(mistake.file, mistake.written);
+        text.replace(text.find(mistake.written), std::strlen(mistake.written), mistake.mistaken);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n'));
+        if (mistake.reportedFile == nullptr) return fmt::format("{}:{}:", mistake.file, line);
+        return fmt::format("{}:{}:", mistake.reportedFile, LineOf(mistake.reportedFile, mistake.reportedText));
     }
 
     std::string Compile() const {
@@ -56,9 +67,9 @@ protected:
 
 TEST_P(BrokenDesign, IsReportedWithFileAndLine) {
     const Mistake& mistake = GetParam();
-    const int line = Break(mistake);
+    const std::string where = Break(mistake);
     const std::string error = Compile();
-    EXPECT_THAT(error, HasSubstr(fmt::format("{}:{}:", mistake.file, line)));
+    EXPECT_THAT(error, HasSubstr(where));
     EXPECT_THAT(error, HasSubstr(mistake.message));
 }
 
@@ -88,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "MinionDefence: {health: 36000}", "more than the wire holds"},
                     Mistake{"HeroOnAUnitWithoutHeroSkills", "heroes.yaml", "- index: 7\n  minion: 107",
                             "- index: 7\n  minion: 121", "needs two skills"},
+                    Mistake{"BoxAsFirstArenaReward", "rewards.yaml", "{index: 1, soft: 50}", "{index: 1, lootbox: 1}",
+                            "first reward may not be a box", "battlefields.yaml", "- index: 1\n"},
+                    Mistake{"StartingCardOutsideTheTutorialField", "battlefields.yaml",
+                            "  cards: [1, 2, 3, 4, 5, 6, 7, 8]", "  cards: [1, 2, 3, 4, 5, 6, 7]",
+                            "the starting card 8 is missing", "battlefields.yaml", "- index: 14\n"},
                     Mistake{"LocaleLineWithoutComma", "locales/ru.csv", "locale:1009,", "locale:1009;",
                             "expected a key, a comma and the text"},
                     Mistake{"LocaleLosesItsParameter", "locales/es.csv", "Mazo %s", "Mazo", "must hold \"%s\""},
