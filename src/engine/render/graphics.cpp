@@ -81,7 +81,8 @@ void Graphics::DrawFrame() {
             }
         }
     }
-    std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
+    std::ranges::sort(cameras, {},
+                      [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
     if (cameras.empty()) {
         renderer_.Render(DrawList(), CameraView());  // clears to the background
         return;
