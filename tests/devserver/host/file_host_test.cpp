@@ -100,6 +100,9 @@ TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     EXPECT_THAT(recorded, HasSubstr(R"("path":"/analytics/v2/login")"));
     EXPECT_THAT(recorded, HasSubstr(R"("uid":"7")"));
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 1);
+    struct stat file {};
+    ASSERT_EQ(stat(analytics.file().c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 077, 0u) << "the events name the device";
 }
 
 TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
