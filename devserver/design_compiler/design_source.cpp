@@ -59,7 +59,7 @@ public:
         ReadTutorials(Load("tutorials.yaml"));
         ReadTable(Load("campaigns.yaml"), RecordKind::Campaign, data_.campaigns);
         ReadBattlefields(Load("battlefields.yaml"));
-        ReadTable(Load("loots.yaml"), RecordKind::Loot, data_.loots);
+        ReadLoots(Load("loots.yaml"));
         ReadTable(Load("rewards.yaml"), RecordKind::Reward, data_.rewards);
         ReadTable(Load("bots.yaml"), RecordKind::Bot, data_.bots);
         ReadDailies(Load("dailies.yaml"));
@@ -181,8 +181,27 @@ private:
         }
     }
 
+    void ReadLoots(const ContentNode& file) {
+        for (const ContentNode& node : ListIn(file)) {
+            RejectOffTheFile(node, {"cards", "rest"}, {"percent", "card"});
+            data_.loots.Add(ReadRecord<BinaryLoot>(node, RecordKind::Loot));
+        }
+    }
+
+    /// Fails on a field that the record has but the file does not carry, which would be lost without a word.
+    static void RejectOffTheFile(const ContentNode& node, std::initializer_list<std::string_view> path,
+                                 std::initializer_list<std::string_view> fields) {
+        const ContentNode* part = &node;
+        for (std::string_view step : path)
+            if (part = part->Find(step); part == nullptr) return;
+        for (std::string_view field : fields)
+            if (const ContentNode* value = part->Find(field))
+                value->Fail(fmt::format("'{}' is not on the file here", field));
+    }
+
     void ReadBattlefields(const ContentNode& file) {
         for (const ContentNode& node : ListIn(file)) {
+            RejectOffTheFile(node, {"rating_rules", "lose"}, {"soft"});
             BinaryBattlefields field = ReadRecord<BinaryBattlefields>(node, RecordKind::Battlefield);
             CheckArenaRewards(node, field);
             data_.battlefields.Add(std::move(field));

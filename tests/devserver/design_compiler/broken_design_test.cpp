@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mistake{"StartingCardOutsideTheTutorialField", "battlefields.yaml",
                             "  cards: [1, 2, 3, 4, 5, 6, 7, 8]", "  cards: [1, 2, 3, 4, 5, 6, 7]",
                             "the starting card 8 is missing", "battlefields.yaml", "- index: 14\n"},
+                    Mistake{"FieldNotOnTheFile", "battlefields.yaml", "lose: {value: 20, accuracy: 5}",
+                            "lose: {value: 20, accuracy: 5, soft: {amount: 5}}", "'soft' is not on the file"},
                     Mistake{"LocaleLineWithoutComma", "locales/ru.csv", "locale:1009,", "locale:1009;",
                             "expected a key, a comma and the text"},
                     Mistake{"LocaleLosesItsParameter", "locales/es.csv", "Mazo %s", "Mazo", "must hold \"%s\""},
