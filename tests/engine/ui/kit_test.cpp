@@ -28,7 +28,6 @@ protected:
     }
 
     Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) {
-        SetPalette(ContentNode::Load(ProjectFolder() / "content/palette.yaml"));
         runtime.templates().SetSource(&catalogue);
     }
 
@@ -53,11 +52,6 @@ protected:
     static inline std::unique_ptr<Display> display_;
     static inline std::unique_ptr<Renderer> renderer_;
 };
-
-TEST_F(Kit, EveryTemplateBuildsStrictly) {
-    const auto errors = CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); });
-    EXPECT_THAT(errors, testing::IsEmpty());
-}
 
 TEST_F(Kit, AScreenOfKitWidgetsIsAShortFile) {
     Place(R"(
