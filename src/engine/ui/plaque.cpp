@@ -38,6 +38,32 @@ Polygon RegularOutline(const Rect& area, int sides, float rotation, float inset)
     return out;
 }
 
+Polygon StarOutline(const Rect& area, int points, float depth, float rotation, float inset) {
+    Polygon out;
+    const Vec2 centre = area.Centre();
+    const float radius = std::max(std::min(area.Size().x, area.Size().y) / 2 - inset, 0.f);
+    for (int i = 0; i < points * 2; ++i) {
+        const float angle = (rotation + 180.f * static_cast<float>(i) / static_cast<float>(points)) * kPi / 180;
+        const float reach = i % 2 ? std::max(radius * depth - inset * (1 - depth), 0.f) : radius;
+        out.push_back(centre + Vec2(std::sin(angle), std::cos(angle)) * reach);
+    }
+    return out;
+}
+
+Polygon DropOutline(const Rect& area, float inset) {
+    constexpr int kArcSteps = 20;
+    // The disc fills the lower part; the tip reaches the top edge.
+    const float radius = std::max(std::min(area.Size().x / 2, area.Size().y * 0.34f) - inset, 0.f);
+    const Vec2 centre{area.Centre().x, area.min.y + inset + radius};
+    const float tipAngle = 40;  // the sides leave the disc this far from its top
+    Polygon out{{centre.x, area.max.y - inset * 1.6f}};
+    for (int i = 0; i <= kArcSteps; ++i) {
+        const float angle = (tipAngle + (360 - 2 * tipAngle) * static_cast<float>(i) / kArcSteps) * kPi / 180;
+        out.push_back(centre + Vec2(std::sin(angle), std::cos(angle)) * radius);
+    }
+    return out;
+}
+
 /// The part of a convex polygon on the upper side of the line from `a` to `b`.
 Polygon Above(const Polygon& polygon, Vec2 a, Vec2 b) {
     const auto side = [&](Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
@@ -93,6 +119,7 @@ void Plaque::Describe(Schema<Plaque>& s) {
     s.Field("cut", &Plaque::cut);
     s.Field("sides", &Plaque::sides);
     s.Field("rotation", &Plaque::rotation);
+    s.Field("starDepth", &Plaque::starDepth);
     s.Field("shadowOffset", &Plaque::shadowOffset);
     s.Field("shadowColor", &Plaque::shadowColor);
     s.Field("outline", &Plaque::outline);
@@ -122,7 +149,13 @@ void Plaque::Fill(UiMesh& mesh, const Rect& rect, Color tint) {
     }
     const float deep = cut >= 0 ? cut : std::min(kMaxCut, area.Size().y * kCutShare);
     const auto outlineAt = [&](const Rect& box, float inset) {
-        return shape == PlaqueShape::Cut ? CutOutline(box, deep, inset) : RegularOutline(box, std::max(sides, 3), rotation, inset);
+        switch (shape) {
+            case PlaqueShape::Cut: return CutOutline(box, deep, inset);
+            case PlaqueShape::Polygon: return RegularOutline(box, std::max(sides, 3), rotation, inset);
+            case PlaqueShape::Star: return StarOutline(box, std::max(sides, 3), starDepth, rotation, inset);
+            case PlaqueShape::Drop: return DropOutline(box, inset);
+        }
+        return CutOutline(box, deep, inset);
     };
     Rect face = area;
     face.min.y += lipHeight;

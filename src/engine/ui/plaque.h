@@ -9,6 +9,10 @@ enum class PlaqueShape {
     Cut,
     /// A regular polygon of `sides` corners in the rectangle's inner circle (6 for a level badge, many for a disc).
     Polygon,
+    /// A star of `sides` points whose inner corners lie at `starDepth` of the radius.
+    Star,
+    /// A drop: a disc below that narrows to a point at the top (mana).
+    Drop,
 };
 
 /// The enamel plaque of the interface kit, drawn as triangles at any size, back to front: a hard shadow, an
@@ -23,6 +27,7 @@ public:
     float cut = -1;
     int sides = 6;
     float rotation = 0;
+    float starDepth = 0.5f;
 
     Vec2 shadowOffset{0, -8};
     Color shadowColor = Color::FromBytes(0x1E, 0x16, 0x33, 77);

@@ -86,6 +86,8 @@ children:
   - {use: ui/tag, name: New, rect: {anchor: top-left, pivot: center, at: [800, -545]}, with: {Text: {text: New}}}
   - {use: ui/coin, name: Coin, rect: {anchor: top-left, pivot: center, at: [900, -545]}}
   - {use: ui/gem, name: Gem, rect: {anchor: top-left, pivot: center, at: [970, -545]}}
+  - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -545]}}
+  - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -545]}}
   - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -620]}}
   - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [300, -640], size: [1200, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
 )");
