@@ -30,8 +30,8 @@ struct Options {
 
 Server::ServedFiles BuildServedFiles(const Options& options) {
     const SystemClock clock;
-    const Server::CompiledDesign design =
-        Server::CompileDesign(options.designFolder, {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
+    const Server::CompiledDesign design = Server::CompileDesign(
+        options.designFolder, {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
     return Server::MakeServedFiles(design, options.contentFolder);
 }
 
@@ -48,7 +48,8 @@ int Serve(const Options& options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const std::filesystem::path dataFolder = options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
     const Server::ServedFiles files = BuildServedFiles(options);
     const Server::CertificateFiles certificate =
         Server::EnsureCertificate(dataFolder / "tls", Server::CertificateNames(options.serviceDomain));
@@ -58,8 +59,9 @@ int Serve(const Options& options) {
 
     Log::Info("stand-in: files on https://prod.{}:{}/", options.serviceDomain, port);
     if (!options.portsFile.empty() &&
-        !WriteFileAtomically(options.portsFile, fmt::format("domain={}\nhttps={}\nca={}\nready\n", options.serviceDomain,
-                                                            port, certificate.authority.string())))
+        !WriteFileAtomically(options.portsFile,
+                             fmt::format("domain={}\nhttps={}\nca={}\nready\n", options.serviceDomain, port,
+                                         certificate.authority.string())))
         return 1;
     AwaitStopSignal(signals);
     host.Stop();
@@ -77,8 +79,9 @@ int main(int argc, char** argv) {
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
     app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
     app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
-    app.add_option("--ports-file", options.portsFile,
-                   "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
+    app.add_option(
+        "--ports-file", options.portsFile,
+        "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
     CLI11_PARSE(app, argc, argv);
 
     try {
