@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kRootJoint = "root";
 const Color kShade = Color::FromRgb(0x2A1848);
+const Color kLight = Color::FromRgb(0xFFF8E0);
 constexpr float kTeamDarkening = 0.28f;
+constexpr float kTeamLightening = 0.2f;
 
 /// Reads the parts of one joint into a builder.
 class PartReader {
@@ -44,8 +46,12 @@ private:
 
     Color ReadColor(const ContentNode& node) const {
         if (node.IsScalar() && node.AsString() == "team") return team_;
-        if (node.IsScalar() && node.AsString() == "team-dark")
+        if (node.IsScalar() && node.AsString() == "team-dark") {
             return LerpUnclamped(team_, kShade, kTeamDarkening).WithAlpha(1);
+        }
+        if (node.IsScalar() && node.AsString() == "team-light") {
+            return LerpUnclamped(team_, kLight, kTeamLightening).WithAlpha(1);
+        }
         return node.AsColor();
     }
 

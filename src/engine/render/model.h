@@ -49,7 +49,7 @@ struct ModelData {
 ///         - {group: {at: [0, 0.15, 0], turn: [-10, 0, 5]}, parts: [...]}
 ///
 /// Primitives: box, prism, cone, sphere, icosphere, capsule, wedge, ring, spot, eye, disc; see the field names in
-/// the reader. A paint is a colour, a list [bottom, top], or "team" / "team-dark", which take `team`. Prisms and
+/// the reader. A paint is a colour, a list [bottom, top], or "team", "team-dark" or "team-light", which take `team`. Prisms and
 /// spheres may paint rings (`bands: {1: cream}`, counted from the bottom) and every other face (`checker: paint`).
 /// Mistakes throw ContentError with file and line.
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name,

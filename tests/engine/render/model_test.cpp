@@ -188,6 +188,56 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     EXPECT_EQ(graphics.renderer().Stats().culled, 1);
 }
 
+TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    ASSERT_FALSE(names.empty());
+    display.SetSize({1200, 400});
+    Object& cameraObject = *scene.Find("Camera");
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 8.f);
+    float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
+    for (const std::string& name : names) {
+        const ModelData& model = graphics.models().Data(name);
+        if (!model.joints.empty()) {
+            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
+            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+        }
+        Object& placed = scene.CreateObject(name);
+        placed.transform().SetPosition({x, 0, 0});
+        auto& renderer = placed.Add<MeshRenderer>();
+        renderer.SetModel(name);
+        if (model.joints.empty())
+            renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        x += 1.5f;
+    }
+    SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
+}
+
+TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
+    Object& unit = scene.CreateObject("Unit");
+    unit.Add<MeshRenderer>().SetModel("acorn_guard");
+    Camera& main = *scene.Find("Camera")->Get<Camera>();
+    main.target = std::make_shared<RenderTarget>(glm::ivec2(64, 72));
+    const Image window = graphics.Capture();
+    EXPECT_EQ(window.At(240, 300), Color::FromRgb(0x1E1633)) << "nothing drew to the window, so it is cleared";
+    const Image portrait = main.target->Capture();
+    EXPECT_NE(portrait.At(32, 40), Color::FromRgb(0xB9A6E0)) << "the figure in the texture";
+    EXPECT_EQ(main.ScreenSize(), Vec2(64, 72));
+
+    // A second camera of higher depth clears over the first one's picture.
+    main.target.reset();
+    Object& later = scene.CreateObject("Later");
+    auto& cover = later.Add<Camera>();
+    cover.depth = 1;
+    cover.cullingMask = 0;
+    cover.clearColor = Color::FromRgb(0x332A5C);
+    EXPECT_EQ(graphics.Capture().At(240, 300), Color::FromRgb(0x332A5C));
+    EXPECT_EQ(Camera::Main(runtime), &main) << "by its tag";
+}
+
 TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {
     Object& cameraObject = *scene.Find("Camera");
     const Quat pitch = FromEuler({48, 0, 0});
