@@ -9,11 +9,14 @@
 #include "devserver/host/certificate.h"
 #include "devserver/host/data_folder.h"
 #include "devserver/host/file_host.h"
+#include "devserver/observer/observer_thread.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/content_node.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/net/transport.h"
 
 namespace {
 
@@ -26,13 +29,29 @@ struct Options {
     std::filesystem::path exportFolder;
     std::string serviceDomain = "localhost";
     uint16_t httpsPort = 0;
+    std::filesystem::path portsFile;
+    std::string profile = "veteran";
 };
 
-Server::ServedFiles BuildServedFiles(const Options& options) {
+Server::CompiledDesign CompileServedDesign(const Options& options) {
     const SystemClock clock;
-    const Server::CompiledDesign design =
-        Server::CompileDesign(options.designFolder, {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
-    return Server::MakeServedFiles(design, options.contentFolder);
+    return Server::CompileDesign(options.designFolder,
+                                 {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
+}
+
+Server::ServedFiles BuildServedFiles(const Options& options) {
+    return Server::MakeServedFiles(CompileServedDesign(options), options.contentFolder);
+}
+
+/// The lines that ./play reads to reach the stand-in, written whole or not at all.
+void WritePortsFile(const Options& options, uint16_t httpsPort, uint16_t observerPort,
+                    const std::filesystem::path& authority) {
+    if (options.portsFile.empty()) return;
+    const std::string lines = fmt::format("domain={}\nhttps={}\nobserver={}\nca={}\nready\n", options.serviceDomain,
+                                          httpsPort, observerPort, authority.string());
+    if (!WriteFileAtomically(options.portsFile, lines)) {
+        throw std::runtime_error("cannot write the ports file " + options.portsFile.string());
+    }
 }
 
 /// Waits for SIGINT or SIGTERM, which were blocked before any thread started.
@@ -49,12 +68,23 @@ int Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const std::filesystem::path dataFolder = options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
-    const Server::ServedFiles files = BuildServedFiles(options);
+    const Server::CompiledDesign design = CompileServedDesign(options);
+    const Server::ServedFiles files = Server::MakeServedFiles(design, options.contentFolder);
     const Server::CertificateFiles certificate =
         Server::EnsureCertificate(dataFolder / "tls", Server::CertificateNames(options.serviceDomain));
     Server::AnalyticsLog analytics(dataFolder / "analytics.jsonl");
     Server::FileHost host(files, certificate, analytics);
     const uint16_t port = host.Start(options.httpsPort);
+
+    // The game server's port, held for the game stand-in, which the battle-ready reply names.
+    const auto gameServer = Transport::Listen(0);
+    if (!gameServer) throw std::runtime_error("cannot take a port for the game server");
+    Server::ObserverThread observer(design, {.profileFolder = dataFolder / "observer",
+                                             .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
+                                             .startingProfile = options.profile,
+                                             .gameServer = Endpoint::Loopback(gameServer->port()),
+                                             .applicationVersion = std::string(ApplicationVersion())});
+    WritePortsFile(options, port, observer.port(), certificate.authority);
 
     // The lines that ./play and the tests read to reach the stand-in.
     std::cout << "https-port " << port << "\nca-file " << certificate.authority.string() << "\nready" << std::endl;
@@ -73,6 +103,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "Folder served as content/")->check(CLI::ExistingDirectory);
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
     app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
+    app.add_option("--ports-file", options.portsFile, "Write the ports to this file once they listen");
+    app.add_option("--profile", options.profile, "The starting profile of a new device");
     app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
     CLI11_PARSE(app, argc, argv);
 
