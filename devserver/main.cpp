@@ -2,8 +2,6 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <cstdio>
-#include <iostream>
 
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/host/certificate.h"
@@ -27,9 +25,9 @@ struct Options {
     std::filesystem::path designFolder = ProjectFolder() / "devserver" / "design";
     std::filesystem::path contentFolder = ProjectFolder() / "devserver" / "remote_content";
     std::filesystem::path exportFolder;
-    std::string serviceDomain = "localhost";
-    uint16_t httpsPort = 0;
     std::filesystem::path portsFile;
+    std::string serviceDomain = "tarvex.localhost";
+    uint16_t httpsPort = 0;
     std::string profile = "veteran";
 };
 
@@ -41,17 +39,6 @@ Server::CompiledDesign CompileServedDesign(const Options& options) {
 
 Server::ServedFiles BuildServedFiles(const Options& options) {
     return Server::MakeServedFiles(CompileServedDesign(options), options.contentFolder);
-}
-
-/// The lines that ./play reads to reach the stand-in, written whole or not at all.
-void WritePortsFile(const Options& options, uint16_t httpsPort, uint16_t observerPort,
-                    const std::filesystem::path& authority) {
-    if (options.portsFile.empty()) return;
-    const std::string lines = fmt::format("domain={}\nhttps={}\nobserver={}\nca={}\nready\n", options.serviceDomain,
-                                          httpsPort, observerPort, authority.string());
-    if (!WriteFileAtomically(options.portsFile, lines)) {
-        throw std::runtime_error("cannot write the ports file " + options.portsFile.string());
-    }
 }
 
 /// Waits for SIGINT or SIGTERM, which were blocked before any thread started.
@@ -67,7 +54,8 @@ int Serve(const Options& options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const std::filesystem::path dataFolder = options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
     const Server::CompiledDesign design = CompileServedDesign(options);
     const Server::ServedFiles files = Server::MakeServedFiles(design, options.contentFolder);
     const Server::CertificateFiles certificate =
@@ -76,7 +64,7 @@ int Serve(const Options& options) {
     Server::FileHost host(files, certificate, analytics);
     const uint16_t port = host.Start(options.httpsPort);
 
-    // The game server's port, held for the game stand-in, which the battle-ready reply names.
+    // The game server's port, held for the game stand-in; the battle-ready reply names it.
     const auto gameServer = Transport::Listen(0);
     if (!gameServer) throw std::runtime_error("cannot take a port for the game server");
     Server::ObserverThread observer(design, {.profileFolder = dataFolder / "observer",
@@ -84,10 +72,14 @@ int Serve(const Options& options) {
                                              .startingProfile = options.profile,
                                              .gameServer = Endpoint::Loopback(gameServer->port()),
                                              .applicationVersion = std::string(ApplicationVersion())});
-    WritePortsFile(options, port, observer.port(), certificate.authority);
 
-    // The lines that ./play and the tests read to reach the stand-in.
-    std::cout << "https-port " << port << "\nca-file " << certificate.authority.string() << "\nready" << std::endl;
+    Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}", options.serviceDomain, port,
+              observer.port());
+    if (!options.portsFile.empty() &&
+        !WriteFileAtomically(options.portsFile,
+                             fmt::format("domain={}\nhttps={}\nobserver={}\nca={}\nready\n", options.serviceDomain,
+                                         port, observer.port(), certificate.authority.string())))
+        return 1;
     AwaitStopSignal(signals);
     host.Stop();
     return 0;
@@ -103,9 +95,11 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "Folder served as content/")->check(CLI::ExistingDirectory);
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
     app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
-    app.add_option("--ports-file", options.portsFile, "Write the ports to this file once they listen");
-    app.add_option("--profile", options.profile, "The starting profile of a new device");
+    app.add_option("--profile", options.profile, "The starting profile of a new device (devserver/observer/profiles)");
     app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
+    app.add_option(
+        "--ports-file", options.portsFile,
+        "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
     CLI11_PARSE(app, argc, argv);
 
     try {

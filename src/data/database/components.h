@@ -34,6 +34,21 @@ protected:
     ~ComponentAttachWriter() = default;
 };
 
+/// A ComponentAttachWriter that hands every record to one generic callable: (int32_t job, AttachEntity, const auto&).
+template <class Sink>
+class AttachWriterFor final : public ComponentAttachWriter {
+public:
+    explicit AttachWriterFor(Sink sink) : sink_(std::move(sink)) {}
+
+#define TARVEX_ATTACH_FORWARD(Type) \
+    void Add(int32_t job, AttachEntity entity, const Type& record) override { sink_(job, entity, record); }
+    TARVEX_DATABASE_RECORD_TYPES(TARVEX_ATTACH_FORWARD)
+#undef TARVEX_ATTACH_FORWARD
+
+private:
+    Sink sink_;
+};
+
 /// One store, whatever its record type.
 class IDatabaseComponent {
 public:

@@ -52,7 +52,8 @@ std::vector<RaycastHit> PickAll(Runtime& runtime, Vec2 screen) {
             if (camera->isActiveAndEnabled()) cameras.push_back(camera);
         }
     }
-    std::ranges::sort(cameras, std::greater{}, [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
+    std::ranges::sort(cameras, std::greater{},
+                      [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
     std::vector<RaycastHit> hits;
     for (const Ref<Camera>& camera : cameras) {
         const CameraView view = camera->View();

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kRootJoint = "root";
 const Color kShade = Color::FromRgb(0x2A1848);
+const Color kLight = Color::FromRgb(0xFFF8E0);
 constexpr float kTeamDarkening = 0.28f;
+constexpr float kTeamLightening = 0.2f;
 
 /// Reads the parts of one joint into a builder.
 class PartReader {
@@ -44,17 +46,45 @@ private:
 
     Color ReadColor(const ContentNode& node) const {
         if (node.IsScalar() && node.AsString() == "team") return team_;
-        if (node.IsScalar() && node.AsString() == "team-dark") return LerpUnclamped(team_, kShade, kTeamDarkening).WithAlpha(1);
+        if (node.IsScalar() && node.AsString() == "team-dark") {
+            return LerpUnclamped(team_, kShade, kTeamDarkening).WithAlpha(1);
+        }
+        if (node.IsScalar() && node.AsString() == "team-light") {
+            return LerpUnclamped(team_, kLight, kTeamLightening).WithAlpha(1);
+        }
         return node.AsColor();
     }
 
     Paint ReadPaint(const ContentNode& part) const {
         const ContentNode* node = part.Find("paint");
         if (!node) part.Fail("a part needs a paint");
-        if (node->IsList() && node->Items().size() == 2 && !node->Items()[0].IsNumber()) {
-            return {ReadColor(node->Items()[0]), ReadColor(node->Items()[1])};
+        return ReadPaintValue(*node);
+    }
+
+    Paint ReadPaintValue(const ContentNode& node) const {
+        if (node.IsList() && node.Items().size() == 2 && !node.Items()[0].IsNumber()) {
+            return {ReadColor(node.Items()[0]), ReadColor(node.Items()[1])};
         }
-        return ReadColor(*node);
+        return ReadColor(node);
+    }
+
+    /// `bands: {RING: paint}` colours whole rings; `checker: paint` every other face.
+    FacePaint ReadFacePaint(const ContentNode& shape) const {
+        std::map<int, Paint> bands;
+        if (const ContentNode* node = shape.Find("bands")) {
+            for (const auto& [ring, paint] : node->Entries()) {
+                const ContentNode index = node->MakeScalar(ring);
+                bands[index.AsInt()] = ReadPaintValue(paint);
+            }
+        }
+        std::optional<Paint> checker;
+        if (const ContentNode* node = shape.Find("checker")) checker = ReadPaintValue(*node);
+        if (bands.empty() && !checker) return {};
+        return [bands, checker](int side, int ring) -> std::optional<Paint> {
+            if (const auto found = bands.find(ring); found != bands.end()) return found->second;
+            if (checker && (side + ring) % 2 == 1) return checker;
+            return std::nullopt;
+        };
     }
 
     void Part(const ContentNode& part) {
@@ -84,52 +114,83 @@ private:
     void Primitive(std::string_view kind, const ContentNode& s, const ContentNode& part) {
         if (kind == "box") {
             s.AllowKeys({"at", "size", "turn", "top", "caps", "bevel"});
-            builder_.Box({.centre = Get3(s, "at", Vec3(0)), .size = Get3(s, "size", Vec3(1)), .rotation = Get3(s, "turn", Vec3(0)),
-                          .top = Get2(s, "top", Vec2(1)), .caps = GetCaps(s, Caps::Both), .bevel = GetFloat(s, "bevel", 0)},
+            builder_.Box({.centre = Get3(s, "at", Vec3(0)),
+                          .size = Get3(s, "size", Vec3(1)),
+                          .rotation = Get3(s, "turn", Vec3(0)),
+                          .top = Get2(s, "top", Vec2(1)),
+                          .caps = GetCaps(s, Caps::Both),
+                          .bevel = GetFloat(s, "bevel", 0)},
                          ReadPaint(part));
         } else if (kind == "prism" || kind == "cone") {
-            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase"});
+            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "checker", "capPaint"});
             Vec2 radii{0.5f, kind == "cone" ? 0.f : 0.5f};
             if (const ContentNode* radius = s.Find("radius")) {
-                radii = radius->IsList() ? radius->AsVec2() : Vec2(radius->AsFloat(), kind == "cone" ? 0 : radius->AsFloat());
+                radii = radius->IsList() ? radius->AsVec2()
+                                         : Vec2(radius->AsFloat(), kind == "cone" ? 0 : radius->AsFloat());
             }
-            builder_.Prism({.from = Get3(s, "from", Vec3(0)), .to = Get3(s, "to", kUp), .fromRadius = radii.x, .toRadius = radii.y,
-                            .sides = GetInt(s, "sides", 6), .caps = GetCaps(s, Caps::None), .ellipse = Get2(s, "ellipse", Vec2(1)),
-                            .phase = GetFloat(s, "phase", 0.5f)},
-                           ReadPaint(part));
+            builder_.Prism(
+                {.from = Get3(s, "from", Vec3(0)),
+                 .to = Get3(s, "to", kUp),
+                 .fromRadius = radii.x,
+                 .toRadius = radii.y,
+                 .sides = GetInt(s, "sides", 6),
+                 .caps = GetCaps(s, Caps::None),
+                 .ellipse = Get2(s, "ellipse", Vec2(1)),
+                 .phase = GetFloat(s, "phase", 0.5f),
+                 .facePaint = ReadFacePaint(s),
+                 .capPaint = s.Find("capPaint") ? std::optional(ReadPaintValue(s["capPaint"])) : std::nullopt},
+                ReadPaint(part));
         } else if (kind == "sphere") {
-            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase"});
+            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "checker"});
             const ContentNode* half = s.Find("half");
-            builder_.Sphere({.centre = Get3(s, "at", Vec3(0)), .radii = Get3(s, "radius", Vec3(0.5f)), .sides = GetInt(s, "sides", 8),
-                             .rings = GetInt(s, "rings", 4), .rotation = Get3(s, "turn", Vec3(0)), .upperHalf = half && half->AsBool(),
-                             .phase = GetFloat(s, "phase", 0.5f)},
+            builder_.Sphere({.centre = Get3(s, "at", Vec3(0)),
+                             .radii = Get3(s, "radius", Vec3(0.5f)),
+                             .sides = GetInt(s, "sides", 8),
+                             .rings = GetInt(s, "rings", 4),
+                             .rotation = Get3(s, "turn", Vec3(0)),
+                             .upperHalf = half && half->AsBool(),
+                             .phase = GetFloat(s, "phase", 0.5f),
+                             .facePaint = ReadFacePaint(s)},
                             ReadPaint(part));
         } else if (kind == "icosphere") {
             s.AllowKeys({"at", "radius", "subdivisions"});
-            builder_.Icosphere(Get3(s, "at", Vec3(0)), GetFloat(s, "radius", 0.5f), GetInt(s, "subdivisions", 1), ReadPaint(part));
+            builder_.Icosphere(Get3(s, "at", Vec3(0)), GetFloat(s, "radius", 0.5f), GetInt(s, "subdivisions", 1),
+                               ReadPaint(part));
         } else if (kind == "capsule") {
             s.AllowKeys({"from", "to", "radius", "sides", "rings"});
-            builder_.Capsule({.from = Get3(s, "from", {0, -0.5f, 0}), .to = Get3(s, "to", {0, 0.5f, 0}), .radius = GetFloat(s, "radius", 0.25f),
-                              .sides = GetInt(s, "sides", 8), .rings = GetInt(s, "rings", 2)},
+            builder_.Capsule({.from = Get3(s, "from", {0, -0.5f, 0}),
+                              .to = Get3(s, "to", {0, 0.5f, 0}),
+                              .radius = GetFloat(s, "radius", 0.25f),
+                              .sides = GetInt(s, "sides", 8),
+                              .rings = GetInt(s, "rings", 2)},
                              ReadPaint(part));
         } else if (kind == "wedge") {
             s.AllowKeys({"at", "size", "turn"});
-            builder_.Wedge({.centre = Get3(s, "at", Vec3(0)), .size = Get3(s, "size", Vec3(1)), .rotation = Get3(s, "turn", Vec3(0))},
+            builder_.Wedge({.centre = Get3(s, "at", Vec3(0)),
+                            .size = Get3(s, "size", Vec3(1)),
+                            .rotation = Get3(s, "turn", Vec3(0))},
                            ReadPaint(part));
         } else if (kind == "ring") {
             s.AllowKeys({"at", "turn", "radius", "thickness", "segments", "sides"});
-            builder_.Ring({.centre = Get3(s, "at", Vec3(0)), .rotation = Get3(s, "turn", Vec3(0)), .radius = GetFloat(s, "radius", 0.5f),
-                           .thickness = GetFloat(s, "thickness", 0.1f), .segments = GetInt(s, "segments", 12), .sides = GetInt(s, "sides", 4)},
+            builder_.Ring({.centre = Get3(s, "at", Vec3(0)),
+                           .rotation = Get3(s, "turn", Vec3(0)),
+                           .radius = GetFloat(s, "radius", 0.5f),
+                           .thickness = GetFloat(s, "thickness", 0.1f),
+                           .segments = GetInt(s, "segments", 12),
+                           .sides = GetInt(s, "sides", 4)},
                           ReadPaint(part));
         } else if (kind == "spot" || kind == "eye") {
             Surface(kind, s, part);
         } else if (kind == "disc") {
             s.AllowKeys({"at", "turn", "radius", "inner", "outer", "solid", "segments"});
             const ContentNode* radius = s.Find("radius");
-            builder_.Disc({.centre = Get3(s, "at", Vec3(0)), .rotation = Get3(s, "turn", Vec3(0)),
-                           .radii = radius ? radius->AsVec2() : Vec2(0.5f), .inner = ReadColor(s["inner"]),
+            builder_.Disc({.centre = Get3(s, "at", Vec3(0)),
+                           .rotation = Get3(s, "turn", Vec3(0)),
+                           .radii = radius ? radius->AsVec2() : Vec2(0.5f),
+                           .inner = ReadColor(s["inner"]),
                            .outer = s.Find("outer") ? ReadColor(s["outer"]) : ReadColor(s["inner"]).WithAlpha(0),
-                           .solid = GetFloat(s, "solid", 0), .segments = GetInt(s, "segments", 16)});
+                           .solid = GetFloat(s, "solid", 0),
+                           .segments = GetInt(s, "segments", 16)});
         } else {
             part.Fail(fmt::format("no primitive is called {}", kind));
         }
@@ -146,8 +207,11 @@ private:
         const auto found = builder_.Cast({Vec3(at, 0) - towards * kFarAway, towards});
         if (!found) s.Fail(fmt::format("the {} at ({}, {}) meets no surface", kind, at.x, at.y));
         const bool eye = kind == "eye";
-        const SpotShape shape{.centre = found->point, .normal = found->normal, .radius = GetFloat(s, "radius", 0.08f),
-                              .sides = GetInt(s, "sides", 6), .ellipse = Get2(s, "ellipse", eye ? Vec2(0.8f, 1.15f) : Vec2(1))};
+        const SpotShape shape{.centre = found->point,
+                              .normal = found->normal,
+                              .radius = GetFloat(s, "radius", 0.08f),
+                              .sides = GetInt(s, "sides", 6),
+                              .ellipse = Get2(s, "ellipse", eye ? Vec2(0.8f, 1.15f) : Vec2(1))};
         const Color color = part.Find("paint") ? ReadColor(part["paint"]) : Color::FromRgb(0x241836);
         if (eye) {
             builder_.Eye(shape, color);
@@ -173,7 +237,8 @@ void ReadJoints(const ContentNode& list, std::vector<ModelJoint>& joints) {
         }
         if (const ContentNode* parent = node.Find("parent")) {
             const auto found = std::ranges::find(joints, parent->AsString(), &ModelJoint::name);
-            if (found == joints.end()) parent->Fail(fmt::format("joint {} must come after its parent {}", joint.name, parent->AsString()));
+            if (found == joints.end())
+                parent->Fail(fmt::format("joint {} must come after its parent {}", joint.name, parent->AsString()));
             joint.parent = static_cast<int>(found - joints.begin());
         }
         if (const ContentNode* at = node.Find("at")) joint.position = at->AsVec3();
@@ -211,7 +276,8 @@ ModelData ReadModel(const ContentNode& description, const ContentSource& content
     }
     if (const ContentNode* joints = description.Find("joints")) ReadJoints(*joints, model.joints);
     if (model.joints.size() + 1 > static_cast<size_t>(kMaxJoints)) {
-        description.Fail(fmt::format("{} joints are more than a model may have ({})", model.joints.size() + 1, kMaxJoints));
+        description.Fail(
+            fmt::format("{} joints are more than a model may have ({})", model.joints.size() + 1, kMaxJoints));
     }
 
     for (const auto& [jointName, parts] : description["parts"].Entries()) {
@@ -245,7 +311,8 @@ ModelLibrary::Entry& ModelLibrary::Find(std::string_view name, Color team) {
     auto found = models_.find(key);
     if (found == models_.end()) {
         const std::string path = "models/" + std::string(name);
-        found = models_.emplace(key, Entry{ReadModel(content_.Read(path), content_, std::string(name), team), nullptr}).first;
+        found = models_.emplace(key, Entry{ReadModel(content_.Read(path), content_, std::string(name), team), nullptr})
+                    .first;
     }
     return found->second;
 }

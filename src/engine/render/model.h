@@ -39,10 +39,9 @@ struct ModelData {
 
 /// Reads a model file:
 ///
-///     rig: unit                       # optional: the joints of rigs/unit.yaml, shared by models that clips animate alike
-///     joints: [{name: Tail, parent: Body, at: [0, 0.3, -0.2], turn: [0, 0, 10]}]
-///     darken: 0.15                    # mixes colours towards the shade from the top down
-///     parts:
+///     rig: unit                       # optional: the joints of rigs/unit.yaml, shared by models that clips animate
+///     alike joints: [{name: Tail, parent: Body, at: [0, 0.3, -0.2], turn: [0, 0, 10]}] darken: 0.15 # mixes colours
+///     towards the shade from the top down parts:
 ///       root: [...]                   # parts that move with the whole model
 ///       Head:
 ///         - {sphere: {at: [0, 0, 0], radii: [0.45, 0.43, 0.42], sides: 8, rings: 5}, paint: ["#EFA552", "#FFD995"]}
@@ -50,7 +49,8 @@ struct ModelData {
 ///         - {group: {at: [0, 0.15, 0], turn: [-10, 0, 5]}, parts: [...]}
 ///
 /// Primitives: box, prism, cone, sphere, icosphere, capsule, wedge, ring, spot, eye, disc; see the field names in
-/// the reader. A paint is a colour, a list [bottom, top], or "team" / "team-dark", which take `team`.
+/// the reader. A paint is a colour, a list [bottom, top], or "team", "team-dark" or "team-light", which take `team`. Prisms and
+/// spheres may paint rings (`bands: {1: cream}`, counted from the bottom) and every other face (`checker: paint`).
 /// Mistakes throw ContentError with file and line.
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name,
                     Color team = Color::FromRgb(0x04B5FE));

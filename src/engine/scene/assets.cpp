@@ -66,6 +66,17 @@ AssetRequest Assets::LoadLabel(std::string label) {
     });
 }
 
+AssetRequest Assets::InitialiseCatalogue() {
+    return Enqueue([](AssetOperation&) { return true; });
+}
+
+AssetRequest Assets::Locations(std::string label) {
+    return Enqueue([this, label = std::move(label)](AssetOperation& operation) {
+        for (const AssetEntry* entry : catalogue_.WithLabel(label)) operation.addresses_.push_back(entry->address);
+        return true;
+    });
+}
+
 ContentNode Assets::Resource(std::string_view address) const {
     if (catalogue_.Get(address).kind != AssetKind::Data) throw ContentError(fmt::format("'{}' is not data", address));
     return catalogue_.Read(address);
@@ -107,6 +118,8 @@ void Assets::Finish(AssetOperation& operation, std::string error) {
         operation.object_ = {};
         operation.scene_ = {};
         operation.data_.clear();
+        operation.addresses_.clear();
+        operation.bytes_ = 0;
     }
     operation.error_ = std::move(error);
     operation.progress_ = 1;

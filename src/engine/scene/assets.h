@@ -33,6 +33,10 @@ public:
     const Ref<Object>& object() const { return object_; }
     Scene* scene() const { return scene_.Get(); }
     const std::vector<ContentNode>& data() const { return data_; }
+    /// What Locations found.
+    const std::vector<std::string>& addresses() const { return addresses_; }
+    /// What DownloadSize measured.
+    int64_t bytes() const { return bytes_; }
 
     /// Raised once at completion, failed or not. Listeners end with their owners.
     Event<const AssetOperation&> Completed;
@@ -51,7 +55,19 @@ private:
     Ref<Object> object_;
     Ref<Scene> scene_;
     std::vector<ContentNode> data_;
+    std::vector<std::string> addresses_;
+    int64_t bytes_ = 0;
 };
+
+/// One file of the file host's content folder, as a fetch brought it.
+struct FetchedFile {
+    bool ok = false;
+    std::string bytes;
+    std::string error;
+};
+
+/// Fetches a file (a catalogue path) from the file host. Runs on a worker thread, one file at a time.
+using ContentFetcher = std::function<FetchedFile(const std::string& file)>;
 
 using AssetRequest = std::shared_ptr<AssetOperation>;
 
@@ -74,6 +90,20 @@ public:
     /// Every data asset with the label, one a frame, so progress moves.
     AssetRequest LoadLabel(std::string label);
 
+    /// Completes once the catalogue is ready to use. It is ready from the start; the request exists so that the
+    /// start-up can treat it as every other stage.
+    AssetRequest InitialiseCatalogue();
+    /// The addresses of every asset with the label, in catalogue order.
+    AssetRequest Locations(std::string label);
+
+    /// Server assets come through `fetch` into the catalogue's cache folder.
+    void SetFetcher(ContentFetcher fetch) { fetch_ = std::move(fetch); }
+    /// The bytes still to download for the label's server assets (missing from the cache or damaged there).
+    AssetRequest DownloadSize(std::string label);
+    /// Downloads them, each checked against its SHA-256 and written whole into the cache; progress counts bytes.
+    /// A file that fails to arrive or to match fails the request; those written before it stay.
+    AssetRequest Download(std::string label);
+
     /// A data asset now; a ContentError for an unknown address or a broken file.
     ContentNode Resource(std::string_view address) const;
     const Catalogue& catalogue() const { return catalogue_; }
@@ -89,10 +119,12 @@ private:
     AssetRequest Enqueue(std::function<bool(AssetOperation&)> step);
     void Process();
     static void Finish(AssetOperation& operation, std::string error);
+    std::vector<const struct AssetEntry*> MissingServerAssets(std::string_view label) const;
 
     Runtime& runtime_;
     const Catalogue& catalogue_;
     std::vector<Pending> pending_;
+    ContentFetcher fetch_;
 };
 
 }  // namespace Tarvex::Engine

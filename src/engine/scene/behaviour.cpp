@@ -76,8 +76,6 @@ void Behaviour::Refresh() {
     }
 }
 
-void Behaviour::MarkDestroyed() { destroyed_ = true; }
-
 void Behaviour::FinishDestruction() {
     if (!IsAlive()) return;
     destroyed_ = true;
@@ -92,8 +90,6 @@ void Behaviour::RunStart() {
     Call("Start", &Behaviour::Start);
 }
 
-void Behaviour::RunUpdate() { Call("Update", &Behaviour::Update); }
-void Behaviour::RunLateUpdate() { Call("LateUpdate", &Behaviour::LateUpdate); }
 
 void Behaviour::Call(std::string_view what, void (Behaviour::*callback)()) {
     try {

@@ -37,12 +37,16 @@ AssetEntry ReadEntry(const std::string& address, AssetKind kind, const ContentNo
     AssetEntry entry{address, kind};
     const ContentNode* file = &value;
     if (value.IsMap()) {
-        value.AllowKeys({"file", "labels", "sha256"});
+        value.AllowKeys({"file", "labels", "sha256", "size"});
         file = &value["file"];
         if (const ContentNode* labels = value.Find("labels")) {
             for (const ContentNode& label : labels->Items()) entry.labels.push_back(label.AsString());
         }
         if (const ContentNode* sha256 = value.Find("sha256")) entry.sha256 = ReadSha256(*sha256);
+        if (const ContentNode* size = value.Find("size")) entry.size = size->AsInteger(0, INT64_MAX);
+    }
+    if (entry.HasLabel(Catalogue::kServerLabel) && (entry.sha256.empty() || !value.Find("size"))) {
+        value.Fail(fmt::format("'{}' comes from the server, so it needs its sha256 and size", address));
     }
     if (!IsPlainContentName(file->AsString())) file->Fail(fmt::format("'{}' is not a path inside the content folder", file->AsString()));
     entry.file = file->AsString();
@@ -107,7 +111,10 @@ std::vector<const AssetEntry*> Catalogue::OfKind(AssetKind kind) const {
     return found;
 }
 
-std::filesystem::path Catalogue::PathOf(std::string_view address) const { return folder_ / Get(address).file; }
+std::filesystem::path Catalogue::PathOf(std::string_view address) const {
+    const AssetEntry& entry = Get(address);
+    return entry.HasLabel(kServerLabel) && !cacheFolder_.empty() ? cacheFolder_ / entry.file : folder_ / entry.file;
+}
 
 ContentNode Catalogue::Read(std::string_view address) const {
     if (const auto cached = parsed_.find(address); cached != parsed_.end()) return cached->second;
@@ -115,7 +122,7 @@ ContentNode Catalogue::Read(std::string_view address) const {
     if (entry.kind == AssetKind::File) {
         throw ContentError(fmt::format("{}: '{}' is a plain file, not a scene, template or data", (folder_ / kFileName).string(), address));
     }
-    ContentNode parsed = ContentNode::Load(folder_ / entry.file);
+    ContentNode parsed = ContentNode::Load(PathOf(address));
     parsed_.emplace(std::string(address), parsed);
     return parsed;
 }
@@ -127,6 +134,7 @@ std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::f
     runtime.templates().SetSource(&catalogue);
     std::vector<std::string> errors;
     for (const AssetEntry& entry : catalogue.entries()) {
+        if (entry.HasLabel(Catalogue::kServerLabel)) continue;  // not here before it is downloaded
         try {
             switch (entry.kind) {
                 case AssetKind::Scene: runtime.templates().CheckScene(catalogue.Read(entry.address)); break;

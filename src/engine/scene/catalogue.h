@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,8 +23,10 @@ struct AssetEntry {
     /// Relative to the content folder.
     std::filesystem::path file;
     std::vector<std::string> labels;
-    /// Lower-case hex, or empty; assets labelled "server" come from the file host and are checked against it.
+    /// Lower-case hex, or empty. Assets labelled "server" come from the file host and must have one to be
+    /// checked against, and their size in bytes.
     std::string sha256;
+    int64_t size = 0;
 
     bool HasLabel(std::string_view label) const;
 };
@@ -34,11 +37,12 @@ struct AssetEntry {
 ///     scenes:    {Home: scenes/home.yaml}
 ///     templates: {ui/button_primary: templates/ui/button_primary.yaml}
 ///     data:      {settings/visual: {file: settings/visual.yaml, labels: [settings]}}
-///     files:     {art/coin: {file: art/coin.svg, labels: [server], sha256: 0f3a...}}
+///     files:     {art/coin: {file: art/coin.svg, labels: [server], sha256: 0f3a..., size: 2048}}
 ///
-/// An entry is a file, or a map of `file`, `labels` and `sha256`. Files are plain relative paths inside the content
-/// folder and must exist, but for those labelled "server", which arrive later. Any mistake is a ContentError.
-/// As a ContentSource it reads scenes, templates and data by address, each parsed once.
+/// An entry is a file, or a map of `file`, `labels`, `sha256` and `size`. Files are plain relative paths inside the
+/// content folder and must exist, but for those labelled "server": they arrive later into the cache folder, and
+/// need `sha256` and `size`. Any mistake is a ContentError. As a ContentSource it reads scenes, templates and data
+/// by address, each parsed once.
 class Catalogue final : public ContentSource {
 public:
     static constexpr std::string_view kFileName = "catalogue.yaml";
@@ -50,13 +54,17 @@ public:
     static Catalogue Read(const ContentNode& description, const std::filesystem::path& contentFolder);
 
     const std::filesystem::path& folder() const { return folder_; }
+    /// Where downloaded assets are kept (below the user's data folder).
+    void SetCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
     const std::vector<AssetEntry>& entries() const { return entries_; }
     const AssetEntry* Find(std::string_view address) const;
     /// The entry, or a ContentError that names the address.
     const AssetEntry& Get(std::string_view address) const;
     std::vector<const AssetEntry*> WithLabel(std::string_view label) const;
     std::vector<const AssetEntry*> OfKind(AssetKind kind) const;
-    /// Where the asset's file is, for modules that open files themselves (textures, sounds, fonts).
+    /// Where the asset's file is, for modules that open files themselves (textures, sounds, fonts); in the cache
+    /// folder for server assets.
     std::filesystem::path PathOf(std::string_view address) const;
 
     /// The parsed YAML of a scene, template or data asset.
@@ -64,12 +72,13 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::filesystem::path cacheFolder_;
     std::vector<AssetEntry> entries_;
     std::map<std::string, size_t, std::less<>> byAddress_;
     mutable std::map<std::string, ContentNode, std::less<>> parsed_;
 };
 
-/// Builds every scene and template of the catalogue strictly, in a runtime of its own whose registry `registerAll`
+/// Builds every scene and template of the catalogue (but the server's) strictly, in a runtime of its own whose registry `registerAll`
 /// fills, and gives back the errors (empty when all is well). Nothing of them runs a frame.
 std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll);
 

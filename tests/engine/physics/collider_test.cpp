@@ -21,10 +21,8 @@ TEST(RayShapes, BoxesAndCapsulesGiveTheEntryDistance) {
     const Mat4 turned = glm::translate(Mat4(1), Vec3(0, 0, 5)) * glm::mat4_cast(FromEuler({0, 45, 0}));
     const float corner = 5 - std::sqrt(2.f);  // the box's edge points at the ray
     const std::vector<ShapeCase> boxes{
-        {"straight on", {{0, 0, 0}, kForward}, corner},
-        {"beside", {{2, 0, 0}, kForward}, std::nullopt},
-        {"pointing away", {{0, 0, 0}, -kForward}, std::nullopt},
-        {"from inside", {{0, 0, 5}, kForward}, std::nullopt},
+        {"straight on", {{0, 0, 0}, kForward}, corner},          {"beside", {{2, 0, 0}, kForward}, std::nullopt},
+        {"pointing away", {{0, 0, 0}, -kForward}, std::nullopt}, {"from inside", {{0, 0, 5}, kForward}, std::nullopt},
         {"along a face", {{0, 5, 0}, kForward}, std::nullopt},
     };
     for (const ShapeCase& c : boxes) {

@@ -38,9 +38,11 @@ const MemoryContent kContent({
 joints: [{name: Hat, parent: Head, at: [0, 0.5, 0]}]
 darken: 0.5
 parts:
-  Body: [{box: {at: [0, 0.25, 0], size: [1, 0.5, 1]}, paint: white}]
+  Body:
+    - {box: {at: [0, 0.25, 0], size: [1, 0.5, 1]}, paint: white}
+    - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00"}, paint: white}
   Head:
-    - {sphere: {at: [0, 1, 0], radius: 0.4}, paint: [team-dark, team]}
+    - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: [team-dark, team]}
     - {eye: {at: [0.1, 1.05], radius: 0.05}}
   Hat:
     - group: {at: [0, 1.5, 0], turn: [0, 0, 10]}
@@ -70,8 +72,20 @@ TEST(Model, PartsStandAtRestAndMoveIntoTheirJointsFrames) {
     EXPECT_GT(perJoint[2], 0);
     EXPECT_GT(perJoint[3], 0);
 
+    // Checkered faces; a band wins over the checker.
+    const auto count = [&](uint32_t rgb) {
+        return std::ranges::count_if(model.mesh.vertices, [&](const Vertex& v) {
+            return glm::distance(UnpackColor(v.color).ToVec4(), UnpackColor(PackColor(Color::FromRgb(rgb))).ToVec4()) <
+                   0.5f;
+        });
+    };
+    EXPECT_EQ(count(0x0000FF), 6 * 3) << "the head's bottom ring of six triangles";
+    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3)
+        << "every other face of the prism and of the head above its band";
+
     // Team colours, darkened towards the bottom.
-    const auto reddest = std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
+    const auto reddest =
+        std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
     EXPECT_NEAR(UnpackColor(reddest.color).r, 0xD0 / 255.f, 0.1f);
 }
 
@@ -90,10 +104,15 @@ TEST(Model, MistakesNameFileAndLine) {
     };
     for (const auto& [text, expected] : cases) {
         const ContentNode node = ContentNode::Parse(text, "models/broken.yaml");
-        EXPECT_THAT([&] { ReadModel(node, kContent, "broken"); }, ThrowsMessage<ContentError>(HasSubstr(expected))) << text;
+        EXPECT_THAT([&] { ReadModel(node, kContent, "broken"); }, ThrowsMessage<ContentError>(HasSubstr(expected)))
+            << text;
     }
-    EXPECT_THAT([&] { ReadModel(ContentNode::Parse("parts: {root: [{box: {}, paint: nocolour}]}", "models/broken.yaml"), kContent, "b"); },
-                ThrowsMessage<ContentError>(HasSubstr("models/broken.yaml:1")));
+    EXPECT_THAT(
+        [&] {
+            ReadModel(ContentNode::Parse("parts: {root: [{box: {}, paint: nocolour}]}", "models/broken.yaml"), kContent,
+                      "b");
+        },
+        ThrowsMessage<ContentError>(HasSubstr("models/broken.yaml:1")));
 }
 
 /// A runtime, the real content and graphics drawing to an offscreen display of the portrait's proportions.
@@ -167,6 +186,56 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     const Image flashed = graphics.Capture();
     EXPECT_EQ(flashed.At(240, 300), Color::White());
     EXPECT_EQ(graphics.renderer().Stats().culled, 1);
+}
+
+TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    ASSERT_FALSE(names.empty());
+    display.SetSize({1200, 400});
+    Object& cameraObject = *scene.Find("Camera");
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 8.f);
+    float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
+    for (const std::string& name : names) {
+        const ModelData& model = graphics.models().Data(name);
+        if (!model.joints.empty()) {
+            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
+            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+        }
+        Object& placed = scene.CreateObject(name);
+        placed.transform().SetPosition({x, 0, 0});
+        auto& renderer = placed.Add<MeshRenderer>();
+        renderer.SetModel(name);
+        if (model.joints.empty())
+            renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        x += 1.5f;
+    }
+    SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
+}
+
+TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
+    Object& unit = scene.CreateObject("Unit");
+    unit.Add<MeshRenderer>().SetModel("acorn_guard");
+    Camera& main = *scene.Find("Camera")->Get<Camera>();
+    main.target = std::make_shared<RenderTarget>(glm::ivec2(64, 72));
+    const Image window = graphics.Capture();
+    EXPECT_EQ(window.At(240, 300), Color::FromRgb(0x1E1633)) << "nothing drew to the window, so it is cleared";
+    const Image portrait = main.target->Capture();
+    EXPECT_NE(portrait.At(32, 40), Color::FromRgb(0xB9A6E0)) << "the figure in the texture";
+    EXPECT_EQ(main.ScreenSize(), Vec2(64, 72));
+
+    // A second camera of higher depth clears over the first one's picture.
+    main.target.reset();
+    Object& later = scene.CreateObject("Later");
+    auto& cover = later.Add<Camera>();
+    cover.depth = 1;
+    cover.cullingMask = 0;
+    cover.clearColor = Color::FromRgb(0x332A5C);
+    EXPECT_EQ(graphics.Capture().At(240, 300), Color::FromRgb(0x332A5C));
+    EXPECT_EQ(Camera::Main(runtime), &main) << "by its tag";
 }
 
 TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {

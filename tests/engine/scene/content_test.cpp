@@ -167,6 +167,11 @@ TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {
     EXPECT_EQ(reward->SendOperation("Scale", 2.f), 1);
     EXPECT_EQ(panel.speed, 5.f);
     EXPECT_EQ(reward->SendOperation("Nothing"), 0);
+
+    const FieldInfo& speed = *runtime.registry().Find("Panel")->FindField("speed");
+    *speed.As<float>(panel) = 0.25f;
+    EXPECT_EQ(panel.speed, 0.25f) << "animation clips key fields by name";
+    EXPECT_EQ(speed.As<int>(panel), nullptr);
     EXPECT_EQ(reward->SendOperation("Add", std::string("text")), 0);
     EXPECT_EQ(TakeFaultCount(), 1) << "an argument of the wrong kind is a fault";
 }

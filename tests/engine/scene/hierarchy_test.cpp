@@ -30,6 +30,26 @@ TEST_F(SceneTest, ReparentingKeepsWorldOrLocalPlacement) {
     EXPECT_THAT(item.transform().position(), Near(Vec3(-2, 0, 0)));
 }
 
+TEST_F(SceneTest, KeptWorldPlacementFollowsEveryChangeAbove) {
+    Object& base = scene.CreateObject("Base");
+    Object& item = base.CreateChild("Item");
+    Transform& placed = item.transform();
+    placed.SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    base.transform().SetPosition({5, 0, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(6, 0, 0)));
+    base.transform().SetLocalEuler({0, 90, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -1)));
+    base.transform().SetLocalScale(Vec3(2));
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    item.SetParent(nullptr, Keep::Local);
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    item.SetParent(&base, Keep::Local);
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    base.transform().CopyPlacementFrom(scene.CreateObject("Origin").transform());
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+}
+
 TEST_F(SceneTest, MirroredAndFlatScalesStayFinite) {
     Object& base = scene.CreateObject("Base");
     Object& item = base.CreateChild("Item");

@@ -60,7 +60,7 @@ public:
 /// Everything left of x = 100 is `left`, the rest `right`.
 class Screen : public Tracked, public PointerRaycaster {
 public:
-    std::vector<Ref<PointerReceiver>> left, right;
+    std::vector<PointerTarget> left, right;
     int layer = 0;
     void Raycast(Vec2 at, std::vector<PointerHit>& hits) override {
         const auto& path = at.x < 100 ? left : right;
@@ -173,6 +173,17 @@ TEST_F(PointerDispatch, SurvivesReceiversThatDieOrThrow) {
     Frame(At(10, 10, PointerPhase::Ended));
     EXPECT_EQ(TakeFaultCount(), 1);
     EXPECT_THAT(log, ElementsAre("broken:enter", "broken:up", "broken:click", "broken:exit"));
+}
+
+TEST_F(PointerDispatch, EveryReceiverOfTheTakingOwnerGetsTheEvent) {
+    Receiver field("field", log), handler("handler", log), panel("panel", log);
+    int object = 0, parent = 0;
+    screen.left = {{&field, &object}, {&handler, &object}, {&panel, &parent}};
+    Frame(At(10, 10, PointerPhase::Began));
+    Frame(At(10, 10, PointerPhase::Ended));
+    EXPECT_THAT(log, ElementsAre("field:enter", "handler:enter", "panel:enter", "field:down", "handler:down", "field:up",
+                                 "handler:up", "field:click", "handler:click", "field:exit", "handler:exit",
+                                 "panel:exit"));
 }
 
 TEST_F(PointerDispatch, TheFrontHitWins) {
