@@ -110,7 +110,7 @@ void Canvas::Raycast(Vec2 screen, std::vector<PointerHit>& hits) {
     if (!front) return;
     const auto [layer, order] = SortKey();
     const float distance = mode == CanvasMode::World ? glm::length(front->transform().position() - ray.origin) : 0.f;
-    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance});
+    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance, front});
 }
 
 void CanvasScaler::Describe(Schema<CanvasScaler>& s) {

@@ -65,6 +65,11 @@ void PointerDispatcher::RemoveRaycaster(const PointerRaycaster& raycaster) {
 }
 
 std::vector<PointerTarget> PointerDispatcher::HitPath(Vec2 screen) {
+    std::optional<PointerHit> hit = FrontHit(screen);
+    return hit ? std::move(hit->path) : Path{};
+}
+
+std::optional<PointerHit> PointerDispatcher::FrontHit(Vec2 screen) {
     std::erase_if(raycasters_, [](const auto& each) { return !each; });
     std::vector<PointerHit> hits;
     for (size_t i = 0; i < raycasters_.size(); ++i) {
@@ -78,7 +83,8 @@ std::vector<PointerTarget> PointerDispatcher::HitPath(Vec2 screen) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.distance < b.distance;
     });
-    return front == hits.end() ? Path{} : std::move(front->path);
+    if (front == hits.end()) return std::nullopt;
+    return std::move(*front);
 }
 
 bool PointerDispatcher::IsPointerOverReceiver(int pointerId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -90,6 +91,8 @@ struct PointerHit {
     int depth = 0;
     /// Nearer is in front among equals (world-space canvases and colliders).
     float distance = 0;
+    /// What was hit itself (an object), which may have no receivers of its own.
+    const void* element = nullptr;
 };
 
 /// Finds what lies under a screen point: a canvas with its own hit testing, or the colliders of a camera.
@@ -134,6 +137,8 @@ public:
     /// Handles one frame of input.
     void Process(const std::vector<PointerSample>& samples);
 
+    /// The front-most hit under a point; none when nothing is there.
+    std::optional<PointerHit> FrontHit(Vec2 screen);
     /// The path of the front-most hit under a point; empty when nothing is there.
     std::vector<PointerTarget> HitPath(Vec2 screen);
     /// Whether any pointer is over or pressing a receiver now.

@@ -81,6 +81,30 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) c
     return ray ? PlanePoint(object.transform(), *ray) : std::nullopt;
 }
 
+std::optional<Rect> UiSystem::ScreenRect(const Object& object) const {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
+    if (!canvas || !object.transform().rect()) return std::nullopt;
+    const bool inWorld = canvas->SortingRoot().mode == CanvasMode::World;
+    if (inWorld && !worldCamera_) return std::nullopt;
+    std::optional<Rect> box;
+    for (const Vec3& corner : object.transform().WorldCorners()) {
+        const Vec2 at = inWorld ? Vec2(worldCamera_->WorldToScreen(corner, screen_)) : Vec2(corner);
+        box = box ? Rect{glm::min(box->min, at), glm::max(box->max, at)} : Rect{at, at};
+    }
+    return box;
+}
+
+bool UiSystem::IsReachable(const Object& object) {
+    if (!object.activeInHierarchy()) return false;
+    const auto box = ScreenRect(object);
+    if (!box || !Rect{{0, 0}, screen_}.Contains(box->Centre())) return false;
+    const std::optional<PointerHit> hit = pointers_.FrontHit(box->Centre());
+    if (!hit || !hit->element) return false;
+    // The object itself, a part of it, or what it is a part of (a label on its button) may take the tap.
+    const auto* element = static_cast<const Object*>(hit->element);
+    return element == &object || element->IsChildOf(object) || object.IsChildOf(*element);
+}
+
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
     auto found = fonts_.find(style);

@@ -6,6 +6,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/register_ui.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace Tarvex::Engine::Testing {
@@ -206,7 +207,7 @@ TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
 
 TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
     const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), testing::IsEmpty());
+    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); }), testing::IsEmpty());
 }
 
 }  // namespace

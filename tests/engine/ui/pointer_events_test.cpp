@@ -175,6 +175,17 @@ TEST_F(PointerDispatch, SurvivesReceiversThatDieOrThrow) {
     EXPECT_THAT(log, ElementsAre("broken:enter", "broken:up", "broken:click", "broken:exit"));
 }
 
+TEST_F(PointerDispatch, EveryReceiverOfTheTakingOwnerGetsTheEvent) {
+    Receiver field("field", log), handler("handler", log), panel("panel", log);
+    int object = 0, parent = 0;
+    screen.left = {{&field, &object}, {&handler, &object}, {&panel, &parent}};
+    Frame(At(10, 10, PointerPhase::Began));
+    Frame(At(10, 10, PointerPhase::Ended));
+    EXPECT_THAT(log, ElementsAre("field:enter", "handler:enter", "panel:enter", "field:down", "handler:down", "field:up",
+                                 "handler:up", "field:click", "handler:click", "field:exit", "handler:exit",
+                                 "panel:exit"));
+}
+
 TEST_F(PointerDispatch, TheFrontHitWins) {
     Receiver back("back", log), front("front", log);
     Screen overlay;
