@@ -105,6 +105,8 @@ protected:
 private:
     std::shared_ptr<Texture> texture_;
     Rect textureUv_{{0, 0}, {1, 1}};
+    /// The sprite name last found missing, reported once.
+    std::string missing_;
 };
 
 }  // namespace Tarvex::Engine

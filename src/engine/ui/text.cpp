@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/scene/object.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
@@ -58,7 +60,10 @@ TextLook Text::Look() const {
 
 Rect Text::Box() const {
     const Rect area = rect();
-    return {area.min + Vec2(margin.x, margin.w), area.max - Vec2(margin.y, margin.z)};
+    // A label on a plaque goes down with its pressed face.
+    const Ref<Plaque> plaque = object().Get<Plaque>();
+    const Vec2 drop(0, plaque ? plaque->FaceDrop() : 0.f);
+    return {area.min + Vec2(margin.x, margin.w) - drop, area.max - Vec2(margin.y, margin.z) - drop};
 }
 
 const Text::Shaped& Text::Shape() const {

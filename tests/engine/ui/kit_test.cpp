@@ -119,6 +119,28 @@ children:
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Kit, APressedButtonSinksIntoItsLipAndRebounds) {
+    Object& button = Place("{use: ui/button_primary, name: Fight, with: {Text: {text: Fight}}}");
+    // The label rides on the face: where its glyphs are tells where the face is.
+    const auto faceTop = [&] {
+        ui.LayoutNow();
+        const auto draws = ui.Collect();
+        float top = -1e9f;
+        for (const UiVertex& v : draws[0].batches.back().mesh.vertices) top = std::max(top, v.position.y);
+        return top;
+    };
+    const float resting = faceTop();
+    const Vec2 centre = ui.ScreenRect(button).value().Centre();
+    Touch(centre, PointerPhase::Began);
+    runtime.RunSteps(4);  // 60 ms and more
+    EXPECT_NEAR(resting - faceTop(), 12 - 3, 0.01f);
+    Touch(centre, PointerPhase::Ended);
+    runtime.RunSteps(4);
+    EXPECT_GT(resting - faceTop(), 0.1f);  // still rising after 60 ms
+    runtime.RunSteps(6);
+    EXPECT_EQ(faceTop(), resting);
+}
+
 TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
     const auto folder = std::filesystem::temp_directory_path() / "tarvex-sprites";
     std::filesystem::create_directories(folder);
