@@ -2,12 +2,31 @@
 
 #include "engine/ui/layout_group.h"
 #include "engine/ui/canvas_scaling.h"
+#include "engine/ui/rect_offsets.h"
 #include "engine/ui/scroll_physics.h"
 
 namespace Tarvex::Engine {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(RectOffsets, MoveOneCornerAndKeepTheOther) {
+    RectTransform rect;
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.25f, 0.5f};
+    rect.sizeDelta = {-20, -40};
+    const Rect parent{{0, 0}, {200, 100}};
+    EXPECT_EQ(OffsetMin(rect), Vec2(5, 20));
+    EXPECT_EQ(OffsetMax(rect), Vec2(-15, -20));
+    SetOffsetMax(rect, {0, 10});
+    EXPECT_EQ(OffsetMin(rect), Vec2(5, 20));
+    const RectTransform::Placement placed = rect.Resolve(parent);
+    EXPECT_EQ(placed.rect.Size(), Vec2(195, 90));
+    SetOffsetMin(rect, {0, 0});
+    EXPECT_EQ(rect.Resolve(parent).rect.Size(), Vec2(200, 110));
+    EXPECT_EQ(OffsetMax(rect), Vec2(0, 10));
+}
 
 TEST(CanvasScaling, BlendsWidthAndHeightFitsAcrossAspects) {
     struct Case {
