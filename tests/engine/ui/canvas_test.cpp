@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -213,6 +214,14 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     for (const uint32_t index : images.indices) EXPECT_LE(std::abs(images.vertices[index].position.x), 200 + 1e-3f);
     EXPECT_NE(draws[0].batches[1].paint.font, nullptr);
     EXPECT_EQ(draws[0].batches[1].mesh.indices.size(), 5u * 2 * 6);  // five glyphs and their shadows
+
+    // A face that does not exist is reported once and drawn in the default face.
+    text.font = "Nonexistent";
+    EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());
+    EXPECT_EQ(TakeFaultCount(), 1);
+    ui.Collect();
+    EXPECT_EQ(TakeFaultCount(), 0);
+    text.font = "";
 
     // Auto size shrinks a long text into its box.
     text.autoSize = true;
