@@ -96,7 +96,8 @@ void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {
         } else {
             // Drawn in plain colour; the mistake is reported once, not every frame.
             frame.size = glm::max(area.Size(), Vec2(1));
-            if (std::exchange(missing_, sprite) != sprite) ReportFault("image " + object().Path(), "no sprite named " + sprite);
+            if (std::exchange(missing_, sprite) != sprite)
+                ReportFault("image " + object().Path(), "no sprite named " + sprite);
         }
     } else {
         frame.size = glm::max(area.Size(), Vec2(1));

@@ -66,8 +66,8 @@ protected:
 
 enum class ImageType { Simple, Sliced, Filled };
 
-/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple, sliced, filled,
-/// with a gradient across it.
+/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple,
+/// sliced, filled, with a gradient across it.
 class UiImage : public Graphic {
 public:
     static void Describe(Schema<UiImage>& s);

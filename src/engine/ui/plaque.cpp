@@ -28,7 +28,7 @@ Polygon CutOutline(const Rect& area, float cut, float inset) {
     const float shallow = std::max(1.5f, cut * 0.33f - inset * kCutInset);
     const float left = area.min.x + inset, right = area.max.x - inset;
     const float bottom = area.min.y + inset, top = area.max.y - inset;
-    return {{left + deep, top},  {right - shallow, top}, {right, top - shallow},   {right, bottom + deep},
+    return {{left + deep, top},     {right - shallow, top},   {right, top - shallow},   {right, bottom + deep},
             {right - deep, bottom}, {left + shallow, bottom}, {left, bottom + shallow}, {left, top - deep}};
 }
 
@@ -178,7 +178,8 @@ void Plaque::Fill(UiMesh& mesh, const Rect& rect, Color tint) {
     const float high = face.max.y, low = face.min.y;
 
     if (sink < 1 && shadowOffset != Vec2(0)) {
-        painter.Fill(outlineAt({area.min + shadowOffset, area.max + shadowOffset}, 0), shadowColor, shadowColor, high, low);
+        painter.Fill(outlineAt({area.min + shadowOffset, area.max + shadowOffset}, 0), shadowColor, shadowColor, high,
+                     low);
     }
     if (outline > 0) painter.Fill(outlineAt(area, 0), outlineColor, outlineColor, high, low);
     if (lipHeight > 0) painter.Fill(outlineAt(area, outline), lipColor, lipColor, high, low);

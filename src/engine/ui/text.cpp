@@ -70,8 +70,8 @@ const Text::Shaped& Text::Shape() const {
     const GlyphAtlas& atlas = Atlas();
     const TextLayoutSettings settings = Settings();
     const Vec2 box = Box().Size();
-    if (shaped_.text != text || shaped_.richText != richText || shaped_.atlas != &atlas || !(shaped_.settings == settings) ||
-        shaped_.box != box) {
+    if (shaped_.text != text || shaped_.richText != richText || shaped_.atlas != &atlas ||
+        !(shaped_.settings == settings) || shaped_.box != box) {
         shaped_ = {text, richText, &atlas, settings, box, ParseRichText(text, richText), {}};
         shaped_.layout = LayoutText(shaped_.styled, atlas.font(), settings, box);
     }

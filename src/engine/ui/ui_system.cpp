@@ -147,16 +147,20 @@ void UiSystem::FeedInput(const Input& input) {
         samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
     }
     const auto secondary = [&](PointerPhase phase) {
-        samples.push_back({.id = kSecondaryPointer, .position = input.mousePosition(), .phase = phase,
+        samples.push_back({.id = kSecondaryPointer,
+                           .position = input.mousePosition(),
+                           .phase = phase,
                            .button = PointerButton::Secondary});
     };
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
-    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
+    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary))
+        secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
 
     focusClaimed_ = false;
     pointers_.Process(samples);
-    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    const bool pressed =
+        std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
     if (pressed && !focusClaimed_) ClearFocus();
 
     KeyboardReceiver* receiver = focus_.Get();

@@ -12,8 +12,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Testing::UiTest;
 using testing::ElementsAre;
+using Testing::UiTest;
 
 Rect Corners(const Object& object) {
     const auto corners = object.transform().WorldCorners();
@@ -314,7 +314,7 @@ children:
     rect: {anchor: bottom, pivot: bottom, at: [0, 30], size: [240, 90]}
     with: {Image: {}, Button: {}}
 )",
-                             &canvasObject);
+                            &canvasObject);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->Find("Title")->Get<Text>()->VisibleText(), "Level up!");
     ui.LayoutNow();

@@ -31,9 +31,7 @@ protected:
         display_.reset();
     }
 
-    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) {
-        runtime.templates().SetSource(&catalogue);
-    }
+    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) { runtime.templates().SetSource(&catalogue); }
 
     Object& Place(std::string_view yaml) { return *Load(yaml, &canvasObject); }
 
