@@ -91,7 +91,10 @@ children:
   - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -545]}}
   - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -545]}}
   - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -620]}}
-  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [300, -640], size: [1200, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
+  - {use: ui/card_rare, name: RareCard, rect: {anchor: top-left, pivot: top-left, at: [256, -620]}}
+  - {use: ui/card_epic, name: EpicCard, rect: {anchor: top-left, pivot: top-left, at: [472, -620]}}
+  - {use: ui/card_legendary, name: LegendaryCard, rect: {anchor: top-left, pivot: top-left, at: [688, -620]}}
+  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [940, -640], size: [900, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
 )");
     canvasObject.FindDescendant("Title")->Get<Text>()->SetText("Level up!");
     for (const char* tab : {"Units", "Heroes", "Boxes"}) {
