@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
 
@@ -71,7 +72,13 @@ void UiImage::SetHorizontalGradient(Color left, Color right) {
     gradientLowerRight = gradientUpperRight = right;
 }
 
+void UiImage::SetTexture(std::shared_ptr<Texture> texture, Rect uv) {
+    texture_ = std::move(texture);
+    textureUv_ = uv;
+}
+
 Paint UiImage::paint(float) const {
+    if (texture_) return {texture_};
     if (sprite.empty()) return {};
     const UiSprite* found = ui().FindSprite(sprite);
     return {found ? found->texture : nullptr};
@@ -79,7 +86,10 @@ Paint UiImage::paint(float) const {
 
 void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {
     SpriteFrame frame;
-    if (!sprite.empty()) {
+    if (texture_) {
+        frame.uv = textureUv_;
+        frame.size = glm::max(Vec2(texture_->Size()) * (textureUv_.max - textureUv_.min), Vec2(1));
+    } else if (!sprite.empty()) {
         const UiSprite* found = ui().FindSprite(sprite);
         if (!found) throw std::runtime_error("no sprite named " + sprite);
         frame = found->frame;

@@ -94,11 +94,17 @@ public:
     /// Top to bottom, or left to right, with two colours.
     void SetVerticalGradient(Color top, Color bottom);
     void SetHorizontalGradient(Color left, Color right);
+    /// Shows a texture made at run time (a camera's render target) in place of the sprite; null goes back to it.
+    void SetTexture(std::shared_ptr<Texture> texture, Rect uv = {{0, 0}, {1, 1}});
 
     Paint paint(float alpha) const override;
 
 protected:
     void Fill(UiMesh& mesh, const Rect& rect, Color tint) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect textureUv_{{0, 0}, {1, 1}};
 };
 
 }  // namespace Tarvex::Engine

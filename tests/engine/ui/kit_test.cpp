@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/build_info.h"
 #include "engine/core/fault.h"
 #include "engine/render/display.h"
@@ -7,7 +9,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/catalogue.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite_sheet.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -113,6 +117,38 @@ children:
     const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
     Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
+    const auto folder = std::filesystem::temp_directory_path() / "tarvex-sprites";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "red.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8">)"
+                                         R"(<rect width="16" height="8" fill="#FF0000"/></svg>)";
+    std::ofstream(folder / "sprites.yaml") << "sprites:\n"
+                                              "  red: {file: art/red, size: [64, 32], border: [8, 8, 8, 8]}\n";
+    const Catalogue sprites = Catalogue::Read(
+        ContentNode::Parse("files: {art/red: red.svg}\ndata: {ui/sprites: sprites.yaml}\n", "catalogue.yaml"), folder);
+    LoadSpriteSheet(ui, sprites, "ui/sprites");
+    const UiSprite* red = ui.FindSprite("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->frame.size, Vec2(64, 32));
+    EXPECT_EQ(red->frame.border, Vec4(8));
+
+    Object& box = Rectangle(canvasObject, "Box", {0.5f, 0.5f}, {0, 0}, {300, 300});
+    auto& image = box.Add<UiImage>();
+    image.sprite = "red";
+    image.type = ImageType::Sliced;
+    const Engine::Image picture = Draw();
+    const Color middle = picture.At(640, 360);
+    EXPECT_GT(middle.r, 0.95f);
+    EXPECT_LT(middle.g, 0.05f);
+
+    std::ofstream(folder / "sprites.yaml") << "sprites:\n  red: {file: art/red}\n";
+    const Catalogue broken = Catalogue::Read(
+        ContentNode::Parse("files: {art/red: red.svg}\ndata: {ui/sprites: sprites.yaml}\n", "catalogue.yaml"), folder);
+    EXPECT_THAT([&] { LoadSpriteSheet(ui, broken, "ui/sprites"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("sprites.yaml:2")));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
