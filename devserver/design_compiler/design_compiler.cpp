@@ -12,7 +12,8 @@ namespace {
 
 void CheckLocaleKeys(const References& references, const LocaleFile& locale) {
     for (const auto& [key, where] : references.LocaleKeys())
-        if (!locale.Has(key)) where.Fail(fmt::format("the locale key '{}' has no text in {}", key, locale.file.string()));
+        if (!locale.Has(key))
+            where.Fail(fmt::format("the locale key '{}' has no text in {}", key, locale.file.string()));
 }
 
 /// Season and offer dates travel in whole seconds.

@@ -19,7 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The built program beside this test's own.
-std::filesystem::path Program() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarvex-devserver"; }
+std::filesystem::path Program() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarvex-devserver";
+}
 
 /// Lines "key=value" of the ports file.
 std::map<std::string, std::string> ReadSettings(const std::string& text) {

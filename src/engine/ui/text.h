@@ -55,11 +55,25 @@ protected:
     void Fill(UiMesh& mesh, const Rect& rect, Color tint) override;
 
 private:
+    /// The markup read and laid out, kept while nothing that shapes it changes.
+    struct Shaped {
+        std::string text;
+        bool richText = true;
+        const GlyphAtlas* atlas = nullptr;
+        TextLayoutSettings settings;
+        Vec2 box{-1};
+        StyledText styled;
+        TextLayout layout;
+    };
+    const Shaped& Shape() const;
+
     TextLayoutSettings Settings() const;
     /// The rectangle inside the margins.
     Rect Box() const;
     TextLook Look() const;
     GlyphAtlas& Atlas() const;
+
+    mutable Shaped shaped_;
 };
 
 }  // namespace Tarvex::Engine
