@@ -102,7 +102,7 @@ bool ScreenReader::Reaches(const Object& object, Vec2 point, std::string& instea
             if (at == &object) return true;
         }
     }
-    instead = "nothing that takes the pointer";
+    instead = "something on top that takes no pointer";
     if (!path.empty()) {
         if (const auto* behaviour = dynamic_cast<const Behaviour*>(path.front().receiver.Get())) {
             instead = PathOf(behaviour->object());
