@@ -49,6 +49,10 @@ objects:
         children:
           - {name: Button, rect: {anchor: center, at: [600, 0], size: [200, 100]}, with: {Image: {}, Button: {}}}
       - {name: Slot, rect: {anchor: bottom, pivot: bottom, at: [400, 20], size: [150, 150]}, with: {Image: {}}}
+      - name: Name
+        rect: {anchor: top-left, pivot: top-left, at: [20, -20], size: [300, 80]}
+        with: {Image: {}, InputField: {textComponent: Text}}
+        children: [{name: Text, rect: {anchor: stretch}, with: {Text: {text: ""}}}]
       - name: Card
         rect: {anchor: bottom, pivot: bottom, at: [-400, 20], size: [150, 150]}
         with: {Image: {}, ShowcaseCard: {slot: ../Slot, unit: /Marker, status: ../Greeting}}
@@ -90,6 +94,10 @@ wait 1
 expect text Canvas/Greeting "Moved to 1.0, 2.0"
 expect hidden Canvas/Away
 expect hidden Canvas/Faded/Button
+tap Canvas/Name
+type "Ann Lee"
+expect text Canvas/Name/Text "Ann Lee"
+key back
 shot probe
 tree
 restart
