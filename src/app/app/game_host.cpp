@@ -9,6 +9,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -69,7 +70,10 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
     // The pump runs first in the input phase, so the interface's pointer feed sees this frame's events.
     input_ = std::make_unique<Input>();
     pump_ = std::make_unique<EventPump>(*input_, platform_);
-    runtime_->OnPhase(Phase::Input).Add(*subscriptions_, [this](const GameTime&) { pump_->Pump(); });
+    runtime_->OnPhase(Phase::Input).Add(*subscriptions_, [this](const GameTime&) {
+        pump_->Pump();
+        FollowMainCamera();
+    });
 
     graphics_ = std::make_unique<Graphics>(*runtime_, *display_, *catalogue_);
     graphics_->drawInPhase = false;  // the host draws the interface over the world itself
@@ -116,10 +120,25 @@ void GameHost::OnResized(glm::ivec2 size) {
     ui_->SetScreenSize(pixels);
 }
 
+void GameHost::FollowMainCamera() {
+    const Ref<Camera> main = Camera::Main(*runtime_);
+    if (!main) {
+        ui_->SetWorldCamera(nullptr);
+        return;
+    }
+    worldCamera_ = main->View();
+    ui_->SetWorldCamera(&worldCamera_);
+}
+
 void GameHost::DrawFrame() {
     graphics_->DrawFrame();
-    DrawList overlay;
-    uiRenderer_->Build(*ui_, overlay);
+    DrawList overlay, world;
+    uiRenderer_->Build(*ui_, overlay, &world);
+    if (const Ref<Camera> main = Camera::Main(*runtime_); main && !world.IsEmpty()) {
+        CameraView view = main->View();
+        view.clear = ClearMode::Nothing;  // over the world just drawn, against its depth
+        graphics_->renderer().Render(world, view, main->target.get());
+    }
     graphics_->renderer().Render(overlay, ui_->OverlayCamera());
 }
 

@@ -30,6 +30,15 @@ objects:
     rotation: [25, 0, 0]
     with: {Camera: {}}
   - name: Marker
+  - name: Sign
+    at: [-3, 1, 0]
+    scale: 0.01
+    with:
+      Canvas: {mode: world}
+    children:
+      - name: Press
+        rect: {size: [200, 100]}
+        with: {Image: {}, Button: {onClick: [/Canvas/ShowcaseGreeting.Next]}}
   - name: Canvas
     with:
       Canvas: {}
@@ -85,7 +94,7 @@ TEST_F(JourneyRunnerTest, PlaysTapsDragsPicturesAndRestarts) {
 scene Probe
 until visible Canvas/Next
 expect text Canvas/Greeting "Hello"
-tap Canvas/Next
+tap Sign/Press
 expect text Canvas/Greeting "Second"
 drag Canvas/Card to Canvas/Slot
 expect text Canvas/Greeting "Placed"
@@ -111,6 +120,7 @@ expect hidden Canvas/Next
     EXPECT_THAT(out.str(), HasSubstr("Canvas/Greeting  ("));
     EXPECT_THAT(out.str(), HasSubstr("\"Moved to 1.0, 2.0\""));
     EXPECT_THAT(out.str(), testing::Not(HasSubstr("Canvas/Away")));
+    EXPECT_THAT(out.str(), HasSubstr("Sign/Press  (")) << "a canvas in the world is seen through the main camera";
 }
 
 TEST_F(JourneyRunnerTest, FailsWhereAPlayerCouldNotGoOn) {
