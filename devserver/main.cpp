@@ -2,8 +2,6 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <cstdio>
-#include <iostream>
 
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/host/certificate.h"
@@ -13,6 +11,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/content_node.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -24,7 +23,8 @@ struct Options {
     std::filesystem::path designFolder = ProjectFolder() / "devserver" / "design";
     std::filesystem::path contentFolder = ProjectFolder() / "devserver" / "remote_content";
     std::filesystem::path exportFolder;
-    std::string serviceDomain = "localhost";
+    std::filesystem::path portsFile;
+    std::string serviceDomain = "tarvex.localhost";
     uint16_t httpsPort = 0;
 };
 
@@ -56,8 +56,11 @@ int Serve(const Options& options) {
     Server::FileHost host(files, certificate, analytics);
     const uint16_t port = host.Start(options.httpsPort);
 
-    // The lines that ./play and the tests read to reach the stand-in.
-    std::cout << "https-port " << port << "\nca-file " << certificate.authority.string() << "\nready" << std::endl;
+    Log::Info("stand-in: files on https://prod.{}:{}/", options.serviceDomain, port);
+    if (!options.portsFile.empty() &&
+        !WriteFileAtomically(options.portsFile, fmt::format("domain={}\nhttps={}\nca={}\nready\n", options.serviceDomain,
+                                                            port, certificate.authority.string())))
+        return 1;
     AwaitStopSignal(signals);
     host.Stop();
     return 0;
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
     app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
     app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
+    app.add_option("--ports-file", options.portsFile,
+                   "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -23,7 +23,7 @@ bool IsAnalyticsPath(std::string_view path) {
 }  // namespace
 
 FileHost::FileHost(const ServedFiles& files, const CertificateFiles& certificate, AnalyticsLog& analytics)
-    : files_(files),
+    : files_(std::shared_ptr<const ServedFiles>(&files, [](const ServedFiles*) {})),
       analytics_(analytics),
       server_(std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(), certificate.privateKey.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("host: the certificate or its key cannot be used");
@@ -52,10 +52,22 @@ void FileHost::Stop() {
     thread_.join();
 }
 
+void FileHost::Replace(ServedFiles files) {
+    auto replacement = std::make_shared<const ServedFiles>(std::move(files));
+    const std::lock_guard lock(filesMutex_);
+    files_ = std::move(replacement);
+}
+
+std::shared_ptr<const ServedFiles> FileHost::Files() const {
+    const std::lock_guard lock(filesMutex_);
+    return files_;
+}
+
 void FileHost::Get(const httplib::Request& request, httplib::Response& response) const {
     // The table is searched with the address as text; it is never joined to a folder.
     const std::string_view address = std::string_view(request.path).substr(request.path.starts_with('/') ? 1 : 0);
-    const ServedFile* file = files_.Find(address);
+    const std::shared_ptr<const ServedFiles> files = Files();
+    const ServedFile* file = files->Find(address);
     if (file == nullptr) {
         Log::Info("host: no file {}", request.path);
         response.status = 404;

@@ -39,7 +39,8 @@ glm::ivec2 DrawableSize(SDL_Window* window) {
 Display::Display(const DisplaySettings& settings) {
     if (gCurrent) throw RenderError("no OpenGL ES 3.0 display: a display is open already");
     if (settings.size.x <= 0 || settings.size.y <= 0) {
-        throw RenderError(fmt::format("no OpenGL ES 3.0 display: size {}x{} is empty", settings.size.x, settings.size.y));
+        throw RenderError(
+            fmt::format("no OpenGL ES 3.0 display: size {}x{} is empty", settings.size.x, settings.size.y));
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("the video system did not start");
 
@@ -97,7 +98,8 @@ void Display::OnResized(glm::ivec2) {
 }
 
 void Display::SetSize(glm::ivec2 pixels) {
-    if (pixels.x <= 0 || pixels.y <= 0) throw std::invalid_argument(fmt::format("window size {}x{} is empty", pixels.x, pixels.y));
+    if (pixels.x <= 0 || pixels.y <= 0)
+        throw std::invalid_argument(fmt::format("window size {}x{} is empty", pixels.x, pixels.y));
     SDL_SetWindowSize(AsWindow(window_), pixels.x, pixels.y);
     OnResized(pixels);
 }

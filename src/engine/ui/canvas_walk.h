@@ -16,6 +16,9 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
+/// Where a ray meets the plane of an object's rectangle, in the object's own space; none when it misses.
+std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray);
+
 /// The axis-aligned box around an object's rectangle in the space that `toSpace` leads into from the world.
 Rect BoxIn(const Transform& transform, const Mat4& toSpace);
 

@@ -21,7 +21,8 @@ UiSystem& Graphic::ui() const {
 void Graphic::BuildMesh(UiMesh& mesh, float alpha) {
     const size_t first = mesh.indices.size();
     const Rect area = rect();
-    Fill(mesh, area, color.WithAlpha(color.a * alpha));
+    const Color tint = color * stateTint;
+    Fill(mesh, area, tint.WithAlpha(tint.a * alpha));
     const auto modifiers = object().GetAll<MeshModifier>();
     if (modifiers.empty()) return;
     // A modifier sees this graphic's triangles alone.
@@ -42,43 +43,43 @@ void Graphic::BuildMesh(UiMesh& mesh, float alpha) {
     for (const uint32_t index : compact.indices) mesh.indices.push_back(base + index);
 }
 
-void Image::Describe(Schema<Image>& s) {
+void UiImage::Describe(Schema<UiImage>& s) {
     DescribeGraphic(s);
-    s.Field("sprite", &Image::sprite);
-    s.Field("type", &Image::type);
-    s.Field("preserveAspect", &Image::preserveAspect);
-    s.Field("borderScale", &Image::borderScale);
-    s.Field("fillCenter", &Image::fillCenter);
-    s.Field("fillMethod", &Image::fillMethod);
-    s.Field("fillAmount", &Image::fillAmount);
-    s.Field("fillOrigin", &Image::fillOrigin);
-    s.Field("fillClockwise", &Image::fillClockwise);
-    s.Field("gradient", &Image::gradient);
-    s.Field("gradientLowerLeft", &Image::gradientLowerLeft);
-    s.Field("gradientLowerRight", &Image::gradientLowerRight);
-    s.Field("gradientUpperLeft", &Image::gradientUpperLeft);
-    s.Field("gradientUpperRight", &Image::gradientUpperRight);
+    s.Field("sprite", &UiImage::sprite);
+    s.Field("type", &UiImage::type);
+    s.Field("preserveAspect", &UiImage::preserveAspect);
+    s.Field("borderScale", &UiImage::borderScale);
+    s.Field("fillCenter", &UiImage::fillCenter);
+    s.Field("fillMethod", &UiImage::fillMethod);
+    s.Field("fillAmount", &UiImage::fillAmount);
+    s.Field("fillOrigin", &UiImage::fillOrigin);
+    s.Field("fillClockwise", &UiImage::fillClockwise);
+    s.Field("gradient", &UiImage::gradient);
+    s.Field("gradientLowerLeft", &UiImage::gradientLowerLeft);
+    s.Field("gradientLowerRight", &UiImage::gradientLowerRight);
+    s.Field("gradientUpperLeft", &UiImage::gradientUpperLeft);
+    s.Field("gradientUpperRight", &UiImage::gradientUpperRight);
 }
 
-void Image::SetVerticalGradient(Color top, Color bottom) {
+void UiImage::SetVerticalGradient(Color top, Color bottom) {
     gradient = true;
     gradientUpperLeft = gradientUpperRight = top;
     gradientLowerLeft = gradientLowerRight = bottom;
 }
 
-void Image::SetHorizontalGradient(Color left, Color right) {
+void UiImage::SetHorizontalGradient(Color left, Color right) {
     gradient = true;
     gradientLowerLeft = gradientUpperLeft = left;
     gradientLowerRight = gradientUpperRight = right;
 }
 
-Paint Image::paint(float) const {
+Paint UiImage::paint(float) const {
     if (sprite.empty()) return {};
     const UiSprite* found = ui().FindSprite(sprite);
     return {found ? found->texture : nullptr};
 }
 
-void Image::Fill(UiMesh& mesh, const Rect& area, Color tint) {
+void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {
     SpriteFrame frame;
     if (!sprite.empty()) {
         const UiSprite* found = ui().FindSprite(sprite);

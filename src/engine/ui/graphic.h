@@ -47,6 +47,8 @@ public:
 
     Color color = Color::White();
     bool raycastTarget = true;
+    /// Set by a selectable that shows its state on this graphic (pressed, disabled); multiplies `color`.
+    Color stateTint = Color::White();
 
     /// The triangles in the object's own space, the colour of `color` and of the canvas groups above
     /// (`alpha`) already applied. Modifiers on the object run after.
@@ -64,11 +66,11 @@ protected:
 
 enum class ImageType { Simple, Sliced, Filled };
 
-/// A picture: a sprite of the UI's sprite sheets (or plain colour without one), simple, sliced, filled,
+/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple, sliced, filled,
 /// with a gradient across it.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
-    static void Describe(Schema<Image>& s);
+    static void Describe(Schema<UiImage>& s);
 
     /// The sprite's name; empty draws plain colour.
     std::string sprite;

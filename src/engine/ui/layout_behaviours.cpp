@@ -13,9 +13,13 @@ bool TakesPart(const Object& child) {
     return !(element && element->enabled() && element->ignoreLayout);
 }
 
+/// The size that the anchors give in the parent's present rectangle (the object may not be placed yet).
 Vec2 OwnSize(const Object& object) {
     const RectTransform* rect = object.transform().rect();
-    return rect ? rect->rect.Size() : Vec2(0);
+    if (!rect) return Vec2(0);
+    const Object* parent = object.parent();
+    const RectTransform* parentRect = parent ? parent->transform().rect() : nullptr;
+    return parentRect ? rect->Resolve(parentRect->rect).rect.Size() : rect->rect.Size();
 }
 
 /// Places `object` in `parentRect` from its anchors, keeping its z.

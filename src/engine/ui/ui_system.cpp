@@ -68,6 +68,19 @@ CameraView UiSystem::OverlayCamera() const {
     return camera;
 }
 
+std::optional<Ray> UiSystem::ScreenRay(const Canvas& canvas, Vec2 screen) const {
+    if (canvas.mode == CanvasMode::Overlay) return Ray{{screen, -1}, kForward};
+    if (!worldCamera_) return std::nullopt;
+    return worldCamera_->ScreenPointToRay(screen, screen_);
+}
+
+std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) const {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
+    if (!canvas) return std::nullopt;
+    const auto ray = ScreenRay(canvas->SortingRoot(), screen);
+    return ray ? PlanePoint(object.transform(), *ray) : std::nullopt;
+}
+
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
     auto found = fonts_.find(style);
@@ -109,7 +122,33 @@ void UiSystem::FeedInput(const Input& input) {
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
     if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
+
+    focusClaimed_ = false;
     pointers_.Process(samples);
+    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    if (pressed && !focusClaimed_) ClearFocus();
+
+    KeyboardReceiver* receiver = focus_.Get();
+    if (!receiver) return;
+    Guarded("keyboard input", [&] {
+        if (!input.text().empty()) receiver->OnTextInput(input.text());
+        for (const Key key : {Key::Backspace, Key::Delete, Key::Enter, Key::Left, Key::Right, Key::Home, Key::End}) {
+            if (input.WasPressed(key) && focus_.Get() == receiver) receiver->OnKeyInput(key);
+        }
+    });
+}
+
+void UiSystem::SetFocus(Ref<KeyboardReceiver> receiver) {
+    focusClaimed_ = true;
+    if (focus_.Get() == receiver.Get()) return;
+    ClearFocus();
+    focus_ = std::move(receiver);
+}
+
+void UiSystem::ClearFocus() {
+    if (KeyboardReceiver* previous = std::exchange(focus_, {}).Get()) {
+        Guarded("keyboard focus", [&] { previous->OnFocusLost(); });
+    }
 }
 
 void UiSystem::Register(Canvas& canvas) {

@@ -56,6 +56,19 @@ TEST_F(RunningHost, AnswersUnknownAndEscapingAddressesWith404) {
     }
 }
 
+TEST_F(RunningHost, ServesAReplacedTableFromTheNextRequestOn) {
+    const auto client = TrustingClient();
+    ServedFiles other;
+    other.Add("_database.dat", "another version", "application/octet-stream");
+    host.Replace(std::move(other));
+    const auto database = client->Get("/_database.dat");
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->body, "another version");
+    const auto locale = client->Get("/Locales/en.csv");
+    ASSERT_TRUE(locale);
+    EXPECT_EQ(locale->status, 404);
+}
+
 TEST_F(RunningHost, RefusesAClientThatDoesNotTrustItsAuthority) {
     httplib::SSLClient client("localhost", port);
     client.enable_server_certificate_verification(true);
@@ -98,6 +111,24 @@ TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
     ASSERT_TRUE(WriteFileAtomically(first.privateKey, "broken"));
     const CertificateFiles remade = EnsureCertificate(folder.path(), names);
     EXPECT_NE(ReadFile(remade.privateKey), "broken");
+}
+
+TEST(ServedFiles, ExportsEveryAddressAndTakesNoLinkOutOfItsFolder) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "content" / "art" / "tree.png", "tree"));
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "secret.txt", "secret"));
+    std::filesystem::create_symlink(folder.path() / "secret.txt", folder.path() / "content" / "link.txt");
+
+    ServedFiles files;
+    files.Add("Locales/en.csv", "locale:1009,Common\n", "text/csv");
+    files.AddFolder("content", folder.path() / "content");
+    ASSERT_NE(files.Find("content/art/tree.png"), nullptr);
+    EXPECT_EQ(files.Find("content/link.txt"), nullptr);
+
+    ASSERT_TRUE(files.Export(folder.path() / "export"));
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "Locales" / "en.csv"), "locale:1009,Common\n");
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "content" / "art" / "tree.png"), "tree");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "export" / "content" / "link.txt"));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
 /// Everything left of x = 100 is `left`, the rest `right`.
 class Screen : public Tracked, public PointerRaycaster {
 public:
-    std::vector<Ref<PointerReceiver>> left, right;
+    std::vector<PointerTarget> left, right;
     int layer = 0;
     void Raycast(Vec2 at, std::vector<PointerHit>& hits) override {
         const auto& path = at.x < 100 ? left : right;

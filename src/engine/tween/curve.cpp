@@ -1,0 +1,91 @@
+#include "engine/tween/curve.h"
+
+#include <algorithm>
+
+namespace Tarvex::Engine {
+
+Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    // Sorted by time; keys at one time keep their order (a step).
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < keys_.size(); ++i) order.emplace_back(keys_[i].time, i);
+    std::ranges::sort(order);
+    std::vector<Key> sorted;
+    for (const auto& entry : order) sorted.push_back(keys_[entry.second]);
+    keys_ = std::move(sorted);
+}
+
+Curve Curve::Line(float from, float to) {
+    return Curve({{0, from, to - from, to - from}, {1, to, to - from, to - from}});
+}
+
+Curve Curve::Read(const ContentNode& node) {
+    struct Written {
+        Key key;
+        bool slopes = false;
+    };
+    std::vector<Written> written;
+    for (const ContentNode& item : node.Items()) {
+        Written entry;
+        if (item.IsMap()) {
+            item.AllowKeys({"time", "value", "in", "out"});
+            entry.key.time = item["time"].AsFloat();
+            entry.key.value = item["value"].AsFloat();
+            const ContentNode* in = item.Find("in");
+            const ContentNode* out = item.Find("out");
+            if (in || out) {
+                entry.slopes = true;
+                entry.key.inSlope = in ? in->AsFloat() : out->AsFloat();
+                entry.key.outSlope = out ? out->AsFloat() : entry.key.inSlope;
+            }
+        } else {
+            const auto& numbers = item.Items();
+            if (numbers.size() < 2 || numbers.size() > 4) item.Fail("a curve key is [time, value], with one or two slopes");
+            entry.key.time = numbers[0].AsFloat();
+            entry.key.value = numbers[1].AsFloat();
+            if (numbers.size() >= 3) {
+                entry.slopes = true;
+                entry.key.inSlope = numbers[2].AsFloat();
+                entry.key.outSlope = numbers.size() == 4 ? numbers[3].AsFloat() : entry.key.inSlope;
+            }
+        }
+        if (!written.empty() && entry.key.time < written.back().key.time) item.Fail("curve keys must not go back in time");
+        written.push_back(entry);
+    }
+    std::vector<Key> keys;
+    for (size_t i = 0; i < written.size(); ++i) {
+        Key key = written[i].key;
+        if (!written[i].slopes) {
+            const auto slopeTo = [&](size_t other) {
+                const Key& o = written[other].key;
+                return Ratio(o.value - key.value, o.time - key.time);
+            };
+            key.inSlope = i > 0 ? slopeTo(i - 1) : 0.f;
+            key.outSlope = i + 1 < written.size() ? slopeTo(i + 1) : 0.f;
+            if (i > 0 && i + 1 < written.size()) key.inSlope = key.outSlope = (key.inSlope + key.outSlope) / 2;
+            if (written.size() == 2) key.inSlope = key.outSlope = slopeTo(i == 0 ? 1 : 0);
+        }
+        keys.push_back(key);
+    }
+    return Curve(std::move(keys));
+}
+
+float Curve::Evaluate(float time) const {
+    if (keys_.empty()) return 0;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    const auto right = std::ranges::upper_bound(keys_, time, {}, &Key::time);
+    const Key& b = *right;
+    const Key& a = *(right - 1);
+    const float span = b.time - a.time;
+    if (span <= 0) return b.value;
+    const float t = (time - a.time) / span;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    const float h00 = 2 * t3 - 3 * t2 + 1;
+    const float h10 = t3 - 2 * t2 + t;
+    const float h01 = -2 * t3 + 3 * t2;
+    const float h11 = t3 - t2;
+    return h00 * a.value + h10 * span * a.outSlope + h01 * b.value + h11 * span * b.inSlope;
+}
+
+}  // namespace Tarvex::Engine
