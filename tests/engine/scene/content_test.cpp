@@ -28,14 +28,19 @@ private:
 
 enum class Mood { Calm, Angry };
 
-class Label : public Behaviour {
+/// Fields and operations of a base class are described by the class content names.
+class Caption : public Behaviour {
+public:
+    void Set(std::string value) { text = std::move(value); }
+    std::string text;
+};
+
+class Label : public Caption {
 public:
     static void Describe(Schema<Label>& s) {
         s.Field("text", &Label::text);
         s.Operation("Set", &Label::Set);
     }
-    void Set(std::string value) { text = std::move(value); }
-    std::string text;
 };
 
 class Panel : public Behaviour {
