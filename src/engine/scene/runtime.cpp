@@ -47,6 +47,10 @@ Runtime::~Runtime() {
     }
     persistent_.reset();
     FreeBuried();
+    while (!services_.empty()) {
+        auto last = std::move(services_.back());
+        services_.pop_back();
+    }
 }
 
 int Runtime::Tick() {

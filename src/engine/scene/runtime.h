@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -90,6 +92,20 @@ public:
     Registry& registry() { return *registry_; }
     Templates& templates() { return *templates_; }
 
+    /// The one `T` of this runtime, made on first use as `T(Runtime&)`: how a module keeps its state (a tween
+    /// list, the pointer dispatch) without the application wiring it. Services go after every scene, in the
+    /// reverse order of their making.
+    template <class T>
+    T& Service() {
+        for (const auto& [type, service] : services_) {
+            if (type == typeid(T)) return *static_cast<T*>(service.get());
+        }
+        auto made = std::make_shared<T>(*this);
+        T& service = *made;
+        services_.emplace_back(typeid(T), std::move(made));
+        return service;
+    }
+
     // For the engine.
     RoutineScheduler& routines() { return *routines_; }
     UpdateList& updates() { return *updates_; }
@@ -120,6 +136,7 @@ private:
     std::unique_ptr<Templates> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     struct Pending;
     std::unique_ptr<Pending> pending_;
 };
