@@ -118,6 +118,7 @@ children:
   - {use: button, name: Collect, at: [4, 5], with: {Label: {text: Take}}}
   - {name: Amount, active: false, tag: amount, layer: 5, at: [1, 2, 3], rotation: [0, 0, 450], scale: -1,
      rect: {anchor: stretch}, with: {Label: {text: '12'}}}
+  - {name: Bar, rect: {anchor: {min: [0, 0], max: [1, 0.5]}, pivot: [0, 1], size: [-20, 10]}}
 )yaml");
     }
 
@@ -159,6 +160,10 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(button.pivot, Vec2(1, 0));
     EXPECT_EQ(button.anchoredPosition, Vec2(-40, 40));
     EXPECT_EQ(button.Resolve({{0, 0}, {1920, 1080}}).rect, Rect({-320, 0}, {0, 110}));
+    const RectTransform& bar = *reward->Find("Bar")->transform().rect();
+    const auto placed = bar.Resolve({{-960, -540}, {960, 540}});
+    EXPECT_EQ(placed.rect, Rect({0, -550}, {1900, 0})) << "stretched: the size is what it has more";
+    EXPECT_EQ(placed.localPosition, Vec2(-960, 0));
 }
 
 TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {
