@@ -40,11 +40,8 @@ Runtime::Runtime(const Clock& clock)
       pending_(std::make_unique<Pending>()) {}
 
 Runtime::~Runtime() {
-    {
-        CallScope scope(*this);
-        UnloadAllScenes();
-        persistent_->Clear();
-    }
+    UnloadAllScenes();
+    persistent_->Clear();
     persistent_.reset();
     FreeBuried();
     while (!services_.empty()) {
@@ -64,7 +61,6 @@ int Runtime::Tick() {
 }
 
 void Runtime::Step(bool draw) {
-    CallScope scope(*this);
     ++time_.frame;
     time_.unscaledDelta = GameTime::kStep;
     time_.unscaledTime += GameTime::kStep;
@@ -74,6 +70,7 @@ void Runtime::Step(bool draw) {
         if (static_cast<Phase>(phase) == Phase::Draw && !draw) continue;
         RunPhase(static_cast<Phase>(phase));
     }
+    FreeBuried();
 }
 
 void Runtime::RunSteps(int steps) {
@@ -101,7 +98,6 @@ void Runtime::UnloadScene(Scene& scene) {
     if (&scene == persistent_.get()) throw std::logic_error("the persistent scene is never unloaded");
     const auto found = std::ranges::find(scenes_, &scene, &std::unique_ptr<Scene>::get);
     if (found == scenes_.end()) return;
-    CallScope scope(*this);
     scene.Clear();
     Bury(std::move(*found));
     scenes_.erase(found);
@@ -130,7 +126,6 @@ std::vector<Scene*> Runtime::scenes() const {
 
 void Runtime::Bury(std::unique_ptr<Tracked> dead) {
     if (dead) pending_->buried.push_back(std::move(dead));
-    if (callDepth_ == 0) FreeBuried();
 }
 
 void Runtime::FreeBuried() {

@@ -110,10 +110,9 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     UpdateList& updates() { return *updates_; }
     int64_t NextSerial() { return ++serial_; }
-    /// Frees what DestroyNow took out of the hierarchy once no engine call is under way.
+    /// Keeps what DestroyNow took out of the hierarchy until the end of the step (or of the runtime), so that code
+    /// still running on it, and references handed out while it died, never meet freed memory.
     void Bury(std::unique_ptr<Tracked> dead);
-    /// Marks a stretch of engine work that calls game code: burials wait until the outermost one ends.
-    class CallScope;
     void DestroyLater(Object& object, double atTime);
     void QueueDestruction(Object& object);
     void QueueDestruction(Behaviour& behaviour);
@@ -128,7 +127,6 @@ private:
     /// Steps that Tick ran or dropped.
     int64_t stepsAccounted_ = 0;
     int64_t serial_ = 0;
-    int callDepth_ = 0;
     std::array<Event<const GameTime&>, kPhaseCount> phases_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -141,17 +139,5 @@ private:
     std::unique_ptr<Pending> pending_;
 };
 
-class Runtime::CallScope {
-public:
-    explicit CallScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.callDepth_; }
-    ~CallScope() {
-        if (--runtime_.callDepth_ == 0) runtime_.FreeBuried();
-    }
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    Runtime& runtime_;
-};
 
 }  // namespace Tarvex::Engine

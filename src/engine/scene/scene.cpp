@@ -78,7 +78,6 @@ size_t Scene::IndexOfRoot(const Object& root) const {
 
 void Scene::Clear() {
     if (roots_.empty()) return;
-    Runtime::CallScope scope(runtime_);
     while (!roots_.empty()) DestroyNow(*roots_.front());
 }
 

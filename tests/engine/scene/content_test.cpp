@@ -115,6 +115,7 @@ with:
     pivot: .
     onClick: [Panel.Collect, "Panel.Add(4)", "Amount/Label.Set(done)"]
 children:
+  - {name: Early, with: {Panel: {label: ../Amount}}}
   - {use: button, name: Collect, at: [4, 5], with: {Label: {text: Take}}}
   - {name: Amount, active: false, tag: amount, layer: 5, at: [1, 2, 3], rotation: [0, 0, 450], scale: -1,
      rect: {anchor: stretch}, with: {Label: {text: '12'}}}
@@ -140,6 +141,7 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(panel.mood, Mood::Angry);
     EXPECT_THAT(panel.steps, ElementsAre(1, 2, 3));
     EXPECT_EQ(panel.labelAtAwake, "12") << "references are resolved before anything wakes";
+    EXPECT_EQ(reward->Find("Early")->Get<Panel>()->labelAtAwake, "12") << "children wait for the whole tree too";
     ASSERT_EQ(panel.labels.size(), 2u);
     EXPECT_EQ(panel.labels[1]->text, "Take") << "the override lies over the template's text";
     EXPECT_EQ(panel.target, reward->Find("Collect"));
