@@ -16,6 +16,8 @@ namespace {
 constexpr int64_t kTicksPerSecond = TimeSpan::period::den;
 /// Destruction may cause more (OnDestroy destroying others); those beyond this many rounds wait a frame.
 constexpr int kDestructionRounds = 8;
+/// The same for scenes made while all are unloaded.
+constexpr int kUnloadRounds = 8;
 
 }  // namespace
 
@@ -96,15 +98,27 @@ Scene& Runtime::CreateScene(std::string name) { return *scenes_.emplace_back(Sce
 
 void Runtime::UnloadScene(Scene& scene) {
     if (&scene == persistent_.get()) throw std::logic_error("the persistent scene is never unloaded");
+    if (scene.unloading_) return;  // asked again from a callback of its own unloading
+    scene.unloading_ = true;
+    scene.Clear();
     const auto found = std::ranges::find(scenes_, &scene, &std::unique_ptr<Scene>::get);
     if (found == scenes_.end()) return;
-    scene.Clear();
     Bury(std::move(*found));
     scenes_.erase(found);
 }
 
 void Runtime::UnloadAllScenes() {
-    while (!scenes_.empty()) UnloadScene(*scenes_.back());
+    // Scenes made while unloading go too; one already unloading finishes by itself.
+    for (int round = 0; round < kUnloadRounds; ++round) {
+        std::vector<Ref<Scene>> loaded;
+        for (const auto& scene : scenes_) {
+            if (!scene->unloading_) loaded.emplace_back(scene.get());
+        }
+        if (loaded.empty()) return;
+        for (const Ref<Scene>& scene : loaded) {
+            if (scene) UnloadScene(*scene);
+        }
+    }
 }
 
 void Runtime::MakePersistent(Object& root) {
