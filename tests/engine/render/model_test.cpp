@@ -210,11 +210,7 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
         // Units are about 1.8 tall, heroes 3.4; each has its budget of triangles.
-        const std::vector<Mat4> pose = model.RestPose();
-        float height = 0;
-        for (const Vertex& v : model.mesh.vertices) {
-            height = std::max(height, (pose[static_cast<size_t>(v.joint)] * Vec4(v.position, 1)).y);
-        }
+        const float height = model.RestBounds().max.y;
         const bool hero = height > 2.8f;
         if (!model.joints.empty()) {
             EXPECT_GE(model.mesh.TriangleCount(), hero ? 600u : 220u) << name;
