@@ -211,19 +211,24 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
-        // Units are about 1.8 tall, heroes 3.4; each has its budget of triangles.
+        // The look's budgets: units of 220 to 280 triangles, about 1.8 tall; heroes of 600 to 830, about 3.4.
+        const AssetEntry& entry = content.Get("models/" + name);
         const float height = model.RestBounds().max.y;
-        const bool hero = height > 2.8f;
-        if (!model.joints.empty()) {
-            EXPECT_GE(model.mesh.TriangleCount(), hero ? 600u : 220u) << name;
-            EXPECT_LE(model.mesh.TriangleCount(), hero ? 830u : 280u) << name;
+        if (entry.HasLabel("units")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(220u), testing::Le(280u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(1.5f), testing::Le(2.5f))) << name;
+        }
+        if (entry.HasLabel("heroes")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(600u), testing::Le(830u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(3.f), testing::Le(3.8f))) << name;
         }
         Object& placed = scene.CreateObject(name);
         placed.transform().SetPosition({x, 0, 0});
         auto& renderer = placed.Add<MeshRenderer>();
         renderer.SetModel(name);
-        if (model.joints.empty())
+        if (name == "glow" || name == "blob_shadow") {
             renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        }
         x += 2.f;
     }
     SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
