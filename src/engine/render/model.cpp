@@ -68,20 +68,24 @@ private:
         return ReadColor(node);
     }
 
-    /// `bands: {RING: paint}` colours whole rings; `checker: paint` every other face.
+    /// `bands: {RING: paint}` colours whole rings, `columns: {SIDE: paint}` whole sides (bands win), and
+    /// `checker: paint` every other face of the rest.
     FacePaint ReadFacePaint(const ContentNode& shape) const {
-        std::map<int, Paint> bands;
-        if (const ContentNode* node = shape.Find("bands")) {
-            for (const auto& [ring, paint] : node->Entries()) {
-                const ContentNode index = node->MakeScalar(ring);
-                bands[index.AsInt()] = ReadPaintValue(paint);
+        const auto indexed = [&](std::string_view key) {
+            std::map<int, Paint> paints;
+            if (const ContentNode* node = shape.Find(key)) {
+                for (const auto& [index, paint] : node->Entries())
+                    paints[node->MakeScalar(index).AsInt()] = ReadPaintValue(paint);
             }
-        }
+            return paints;
+        };
+        std::map<int, Paint> bands = indexed("bands"), columns = indexed("columns");
         std::optional<Paint> checker;
         if (const ContentNode* node = shape.Find("checker")) checker = ReadPaintValue(*node);
-        if (bands.empty() && !checker) return {};
-        return [bands, checker](int side, int ring) -> std::optional<Paint> {
+        if (bands.empty() && columns.empty() && !checker) return {};
+        return [bands, columns, checker](int side, int ring) -> std::optional<Paint> {
             if (const auto found = bands.find(ring); found != bands.end()) return found->second;
+            if (const auto found = columns.find(side); found != columns.end()) return found->second;
             if (checker && (side + ring) % 2 == 1) return checker;
             return std::nullopt;
         };
@@ -122,7 +126,8 @@ private:
                           .bevel = GetFloat(s, "bevel", 0)},
                          ReadPaint(part));
         } else if (kind == "prism" || kind == "cone") {
-            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "checker", "capPaint"});
+            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "columns", "checker",
+                         "capPaint"});
             Vec2 radii{0.5f, kind == "cone" ? 0.f : 0.5f};
             if (const ContentNode* radius = s.Find("radius")) {
                 radii = radius->IsList() ? radius->AsVec2()
@@ -141,7 +146,7 @@ private:
                  .capPaint = s.Find("capPaint") ? std::optional(ReadPaintValue(s["capPaint"])) : std::nullopt},
                 ReadPaint(part));
         } else if (kind == "sphere") {
-            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "checker"});
+            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "columns", "checker"});
             const ContentNode* half = s.Find("half");
             builder_.Sphere({.centre = Get3(s, "at", Vec3(0)),
                              .radii = Get3(s, "radius", Vec3(0.5f)),

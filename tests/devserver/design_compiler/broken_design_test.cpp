@@ -47,7 +47,9 @@ protected:
         const std::filesystem::path file = folder.path() / mistake.file;
         std::string text = ReadFile(file).value();
         const int line = LineOf(mistake.file, mistake.written);
-        text.replace(text.find(mistake.written), std::strlen(mistake.written), mistake.mistaken);
+        const size_t at = text.find(mistake.written);
+        if (at == std::string::npos) return "the mistake could not be made";
+        text.replace(at, std::strlen(mistake.written), mistake.mistaken);
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         if (mistake.reportedFile == nullptr) return fmt::format("{}:{}:", mistake.file, line);
         return fmt::format("{}:{}:", mistake.reportedFile, LineOf(mistake.reportedFile, mistake.reportedText));
@@ -95,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "{rating: 120, reward: 1}", "reward ratings rise"},
                     Mistake{"UnlinkedComponent", "skills.yaml",
                             "  component: {SkillCharge:", "  component: {SkillJumping:", "no class index"},
-                    Mistake{"HealthBeyondTheWire", "units.yaml", "MinionDefence: {health: 3600}",
-                            "MinionDefence: {health: 36000}", "more than the wire holds"},
+                    Mistake{"HealthBeyondTheWire", "units.yaml", "MinionDefence: {health: 3400}",
+                            "MinionDefence: {health: 34000}", "more than the wire holds"},
                     Mistake{"HeroOnAUnitWithoutHeroSkills", "heroes.yaml", "- index: 7\n  minion: 107",
                             "- index: 7\n  minion: 121", "needs two skills"},
                     Mistake{"BoxAsFirstArenaReward", "rewards.yaml", "{index: 1, soft: 50}", "{index: 1, lootbox: 1}",

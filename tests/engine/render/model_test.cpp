@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -34,15 +35,19 @@ private:
 
 const MemoryContent kContent({
     {"rigs/pair", "joints:\n  - {name: Body}\n  - {name: Head, parent: Body, at: [0, 1, 0], turn: [0, 90, 0]}\n"},
+    {"models/painted", R"(parts:
+  root:
+    - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00", columns: {0: "#FF00FF"}}, paint: white}
+    - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: white}
+)"},
     {"models/totem", R"(rig: pair
 joints: [{name: Hat, parent: Head, at: [0, 0.5, 0]}]
 darken: 0.5
 parts:
   Body:
     - {box: {at: [0, 0.25, 0], size: [1, 0.5, 1]}, paint: white}
-    - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00"}, paint: white}
   Head:
-    - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: [team-dark, team]}
+    - {sphere: {at: [0, 1, 0], radius: 0.4}, paint: [team-dark, team]}
     - {eye: {at: [0.1, 1.05], radius: 0.05}}
   Hat:
     - group: {at: [0, 1.5, 0], turn: [0, 0, 10]}
@@ -72,21 +77,20 @@ TEST(Model, PartsStandAtRestAndMoveIntoTheirJointsFrames) {
     EXPECT_GT(perJoint[2], 0);
     EXPECT_GT(perJoint[3], 0);
 
-    // Checkered faces; a band wins over the checker.
-    const auto count = [&](uint32_t rgb) {
-        return std::ranges::count_if(model.mesh.vertices, [&](const Vertex& v) {
-            return glm::distance(UnpackColor(v.color).ToVec4(), UnpackColor(PackColor(Color::FromRgb(rgb))).ToVec4()) <
-                   0.5f;
-        });
-    };
-    EXPECT_EQ(count(0x0000FF), 6 * 3) << "the head's bottom ring of six triangles";
-    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3)
-        << "every other face of the prism and of the head above its band";
-
     // Team colours, darkened towards the bottom.
     const auto reddest =
         std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
     EXPECT_NEAR(UnpackColor(reddest.color).r, 0xD0 / 255.f, 0.1f);
+}
+
+TEST(Model, BandsColumnsAndCheckersPaintFaces) {
+    const ModelData model = ReadModel(kContent.Read("models/painted"), kContent, "painted");
+    const auto count = [&](uint32_t rgb) {
+        return std::ranges::count(model.mesh.vertices, PackColor(Color::FromRgb(rgb)), &Vertex::color);
+    };
+    EXPECT_EQ(count(0xFF00FF), 4) << "the prism's first side";
+    EXPECT_EQ(count(0x0000FF), 6 * 3) << "the sphere's bottom ring of six triangles";
+    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3) << "every other face of the rest";
 }
 
 TEST(Model, MistakesNameFileAndLine) {
@@ -121,7 +125,7 @@ protected:
     VirtualClock clock;
     Runtime runtime{clock};
     Display display{{.size = {480, 540}, .vsync = false}};
-    FolderContent content{ProjectFolder() / "content"};
+    Catalogue content = Catalogue::Load(ProjectFolder() / "content");
     Graphics graphics{runtime, display, content};
     Scene& scene = runtime.CreateScene("Portrait");
 
@@ -190,20 +194,31 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
 
 TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
-        names.push_back(entry.path().stem().string());
+    for (const AssetEntry* entry : content.WithLabel("models"))
+        names.push_back(entry->address.substr(sizeof "models/" - 1));
+    size_t files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        files += file.path().extension() == ".yaml";
     }
-    std::ranges::sort(names);
+    EXPECT_EQ(names.size(), files) << "every model file is in the catalogue";
     ASSERT_FALSE(names.empty());
     display.SetSize({1200, 400});
     Object& cameraObject = *scene.Find("Camera");
-    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() * 8.f);
-    float x = -1.5f * static_cast<float>(names.size() - 1) / 2;
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() *
+                                                                (2.2f * static_cast<float>(names.size())));
+    float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
+        // Units are about 1.8 tall, heroes 3.4; each has its budget of triangles.
+        const std::vector<Mat4> pose = model.RestPose();
+        float height = 0;
+        for (const Vertex& v : model.mesh.vertices) {
+            height = std::max(height, (pose[static_cast<size_t>(v.joint)] * Vec4(v.position, 1)).y);
+        }
+        const bool hero = height > 2.8f;
         if (!model.joints.empty()) {
-            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
-            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+            EXPECT_GE(model.mesh.TriangleCount(), hero ? 600u : 220u) << name;
+            EXPECT_LE(model.mesh.TriangleCount(), hero ? 830u : 280u) << name;
         }
         Object& placed = scene.CreateObject(name);
         placed.transform().SetPosition({x, 0, 0});
@@ -211,7 +226,7 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
         renderer.SetModel(name);
         if (model.joints.empty())
             renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
-        x += 1.5f;
+        x += 2.f;
     }
     SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -11,8 +12,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Testing::UiTest;
 using testing::ElementsAre;
+using Testing::UiTest;
 
 Rect Corners(const Object& object) {
     const auto corners = object.transform().WorldCorners();
@@ -156,6 +157,40 @@ TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
     EXPECT_EQ(rows[3]->clicks, 0);
 }
 
+TEST_F(Canvas_, AListAcrossAListHandsTheOtherDirectionOn) {
+    Object& outer = Rectangle(canvasObject, "Page", {0.5f, 0.5f}, {0, 0}, {600, 400});
+    outer.Add<UiImage>();
+    Object& column = Rectangle(outer, "Column", {0.5f, 1}, {0, 0}, {600, 1200});
+    auto& page = outer.Add<ScrollRect>();
+    page.content = Ref<Transform>(column.transform());
+    page.horizontal = false;
+    Object& row = Rectangle(column, "Row", {0.5f, 1}, {0, -100}, {600, 200});
+    row.Add<UiImage>();
+    Object& strip = Rectangle(row, "Strip", {0, 0.5f}, {0, 0}, {1800, 200});
+    auto& cards = row.Add<ScrollRect>();
+    cards.content = Ref<Transform>(strip.transform());
+    cards.vertical = false;
+    ui.LayoutNow();
+    runtime.RunSteps(1);
+    const float pageBefore = page.verticalNormalizedPosition();
+    const float cardsBefore = cards.horizontalNormalizedPosition();
+
+    // Mostly upwards over the row: the page scrolls, the row stays.
+    const Vec2 start = Screen({960, 540 + 100});
+    Touch(start, PointerPhase::Began);
+    for (int step = 1; step <= 5; ++step) Touch(start + Vec2(step * 2.f, step * 20.f), PointerPhase::Moved);
+    Touch(start + Vec2(10, 100), PointerPhase::Ended);
+    EXPECT_LT(page.verticalNormalizedPosition(), pageBefore);
+    EXPECT_EQ(cards.horizontalNormalizedPosition(), cardsBefore);
+
+    // Sideways: the row scrolls.
+    page.StopMovement();
+    Touch(start, PointerPhase::Began);
+    for (int step = 1; step <= 5; ++step) Touch(start - Vec2(step * 20.f, 0), PointerPhase::Moved);
+    Touch(start - Vec2(100, 0), PointerPhase::Ended);
+    EXPECT_GT(cards.horizontalNormalizedPosition(), cardsBefore);
+}
+
 TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     Object& panel = Rectangle(canvasObject, "Panel", {0.5f, 0.5f}, {0, 0}, {400, 200});
     panel.Add<UiImage>().color = Color::FromRgb(0x332A5C);
@@ -179,6 +214,14 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     for (const uint32_t index : images.indices) EXPECT_LE(std::abs(images.vertices[index].position.x), 200 + 1e-3f);
     EXPECT_NE(draws[0].batches[1].paint.font, nullptr);
     EXPECT_EQ(draws[0].batches[1].mesh.indices.size(), 5u * 2 * 6);  // five glyphs and their shadows
+
+    // A face that does not exist is reported once and drawn in the default face.
+    text.font = "Nonexistent";
+    EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());
+    EXPECT_EQ(TakeFaultCount(), 1);
+    ui.Collect();
+    EXPECT_EQ(TakeFaultCount(), 0);
+    text.font = "";
 
     // Auto size shrinks a long text into its box.
     text.autoSize = true;
@@ -271,7 +314,7 @@ children:
     rect: {anchor: bottom, pivot: bottom, at: [0, 30], size: [240, 90]}
     with: {Image: {}, Button: {}}
 )",
-                             &canvasObject);
+                            &canvasObject);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->Find("Title")->Get<Text>()->VisibleText(), "Level up!");
     ui.LayoutNow();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/build_info.h"
 #include "engine/core/fault.h"
 #include "engine/render/display.h"
@@ -7,7 +9,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/catalogue.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/sprite_sheet.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -27,9 +31,7 @@ protected:
         display_.reset();
     }
 
-    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) {
-        runtime.templates().SetSource(&catalogue);
-    }
+    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) { runtime.templates().SetSource(&catalogue); }
 
     Object& Place(std::string_view yaml) { return *Load(yaml, &canvasObject); }
 
@@ -89,7 +91,10 @@ children:
   - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -545]}}
   - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -545]}}
   - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -620]}}
-  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [300, -640], size: [1200, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
+  - {use: ui/card_rare, name: RareCard, rect: {anchor: top-left, pivot: top-left, at: [256, -620]}}
+  - {use: ui/card_epic, name: EpicCard, rect: {anchor: top-left, pivot: top-left, at: [472, -620]}}
+  - {use: ui/card_legendary, name: LegendaryCard, rect: {anchor: top-left, pivot: top-left, at: [688, -620]}}
+  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [940, -640], size: [900, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
 )");
     canvasObject.FindDescendant("Title")->Get<Text>()->SetText("Level up!");
     for (const char* tab : {"Units", "Heroes", "Boxes"}) {
@@ -113,6 +118,60 @@ children:
     const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
     Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, APressedButtonSinksIntoItsLipAndRebounds) {
+    Object& button = Place("{use: ui/button_primary, name: Fight, with: {Text: {text: Fight}}}");
+    // The label rides on the face: where its glyphs are tells where the face is.
+    const auto faceTop = [&] {
+        ui.LayoutNow();
+        const auto draws = ui.Collect();
+        float top = -1e9f;
+        for (const UiVertex& v : draws[0].batches.back().mesh.vertices) top = std::max(top, v.position.y);
+        return top;
+    };
+    const float resting = faceTop();
+    const Vec2 centre = ui.ScreenRect(button).value().Centre();
+    Touch(centre, PointerPhase::Began);
+    runtime.RunSteps(4);  // 60 ms and more
+    EXPECT_NEAR(resting - faceTop(), 12 - 3, 0.01f);
+    Touch(centre, PointerPhase::Ended);
+    runtime.RunSteps(4);
+    EXPECT_GT(resting - faceTop(), 0.1f);  // still rising after 60 ms
+    runtime.RunSteps(6);
+    EXPECT_EQ(faceTop(), resting);
+}
+
+TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
+    const auto folder = std::filesystem::temp_directory_path() / "tarvex-sprites";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "red.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="8">)"
+                                         R"(<rect width="16" height="8" fill="#FF0000"/></svg>)";
+    std::ofstream(folder / "sprites.yaml") << "sprites:\n"
+                                              "  red: {file: art/red, size: [64, 32], border: [8, 8, 8, 8]}\n";
+    const Catalogue sprites = Catalogue::Read(
+        ContentNode::Parse("files: {art/red: red.svg}\ndata: {ui/sprites: sprites.yaml}\n", "catalogue.yaml"), folder);
+    LoadSpriteSheet(ui, sprites, "ui/sprites");
+    const UiSprite* red = ui.FindSprite("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->frame.size, Vec2(64, 32));
+    EXPECT_EQ(red->frame.border, Vec4(8));
+
+    Object& box = Rectangle(canvasObject, "Box", {0.5f, 0.5f}, {0, 0}, {300, 300});
+    auto& image = box.Add<UiImage>();
+    image.sprite = "red";
+    image.type = ImageType::Sliced;
+    const Engine::Image picture = Draw();
+    const Color middle = picture.At(640, 360);
+    EXPECT_GT(middle.r, 0.95f);
+    EXPECT_LT(middle.g, 0.05f);
+
+    std::ofstream(folder / "sprites.yaml") << "sprites:\n  red: {file: art/red}\n";
+    const Catalogue broken = Catalogue::Read(
+        ContentNode::Parse("files: {art/red: red.svg}\ndata: {ui/sprites: sprites.yaml}\n", "catalogue.yaml"), folder);
+    EXPECT_THAT([&] { LoadSpriteSheet(ui, broken, "ui/sprites"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("sprites.yaml:2")));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
