@@ -107,14 +107,21 @@ bool UiSystem::IsReachable(const Object& object) {
 
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
-    auto found = fonts_.find(style);
-    if (found == fonts_.end()) {
-        LoadedFont loaded;
+    if (const auto alias = fallbacks_.find(style); alias != fallbacks_.end()) return *alias->second;
+    if (const auto found = fonts_.find(style); found != fonts_.end()) return *found->second.atlas;
+    LoadedFont loaded;
+    try {
         loaded.font = Font::Load(FindFontFile(kFontFamily, style));
-        loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
-        found = fonts_.emplace(style, std::move(loaded)).first;
+    } catch (const FontError& error) {
+        if (style == kDefaultFont) throw;
+        // A text that names a face we lack is reported once and drawn in the default face.
+        ReportFault("text", error.what());
+        GlyphAtlas& fallback = FindFont(kDefaultFont);
+        fallbacks_[style] = &fallback;
+        return fallback;
     }
-    return *found->second.atlas;
+    loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
+    return *fonts_.emplace(style, std::move(loaded)).first->second.atlas;
 }
 
 void UiSystem::AddSprite(std::string name, UiSprite sprite) { sprites_[std::move(name)] = std::move(sprite); }
@@ -140,16 +147,20 @@ void UiSystem::FeedInput(const Input& input) {
         samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
     }
     const auto secondary = [&](PointerPhase phase) {
-        samples.push_back({.id = kSecondaryPointer, .position = input.mousePosition(), .phase = phase,
+        samples.push_back({.id = kSecondaryPointer,
+                           .position = input.mousePosition(),
+                           .phase = phase,
                            .button = PointerButton::Secondary});
     };
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
-    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
+    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary))
+        secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
 
     focusClaimed_ = false;
     pointers_.Process(samples);
-    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    const bool pressed =
+        std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
     if (pressed && !focusClaimed_) ClearFocus();
 
     KeyboardReceiver* receiver = focus_.Get();

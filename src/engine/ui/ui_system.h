@@ -96,6 +96,7 @@ public:
     bool IsReachable(const Object& object);
 
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
+    /// A face that cannot be loaded is a fault, reported once; the default face stands in for it.
     GlyphAtlas& FindFont(std::string_view name = {});
 
     void AddSprite(std::string name, UiSprite sprite);
@@ -138,6 +139,8 @@ private:
         std::unique_ptr<GlyphAtlas> atlas;
     };
     std::unordered_map<std::string, LoadedFont> fonts_;
+    /// Faces that could not be loaded, drawn in the default one.
+    std::unordered_map<std::string, GlyphAtlas*> fallbacks_;
     std::unordered_map<std::string, UiSprite> sprites_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Ref<Canvas>> canvases_;

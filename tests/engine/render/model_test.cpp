@@ -209,9 +209,16 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
+        // Units are about 1.8 tall, heroes 3.4; each has its budget of triangles.
+        const std::vector<Mat4> pose = model.RestPose();
+        float height = 0;
+        for (const Vertex& v : model.mesh.vertices) {
+            height = std::max(height, (pose[static_cast<size_t>(v.joint)] * Vec4(v.position, 1)).y);
+        }
+        const bool hero = height > 2.8f;
         if (!model.joints.empty()) {
-            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
-            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+            EXPECT_GE(model.mesh.TriangleCount(), hero ? 600u : 220u) << name;
+            EXPECT_LE(model.mesh.TriangleCount(), hero ? 830u : 280u) << name;
         }
         Object& placed = scene.CreateObject(name);
         placed.transform().SetPosition({x, 0, 0});

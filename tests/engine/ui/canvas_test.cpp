@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -11,8 +12,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Testing::UiTest;
 using testing::ElementsAre;
+using Testing::UiTest;
 
 Rect Corners(const Object& object) {
     const auto corners = object.transform().WorldCorners();
@@ -214,6 +215,14 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     EXPECT_NE(draws[0].batches[1].paint.font, nullptr);
     EXPECT_EQ(draws[0].batches[1].mesh.indices.size(), 5u * 2 * 6);  // five glyphs and their shadows
 
+    // A face that does not exist is reported once and drawn in the default face.
+    text.font = "Nonexistent";
+    EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());
+    EXPECT_EQ(TakeFaultCount(), 1);
+    ui.Collect();
+    EXPECT_EQ(TakeFaultCount(), 0);
+    text.font = "";
+
     // Auto size shrinks a long text into its box.
     text.autoSize = true;
     text.maxSize = 200;
@@ -305,7 +314,7 @@ children:
     rect: {anchor: bottom, pivot: bottom, at: [0, 30], size: [240, 90]}
     with: {Image: {}, Button: {}}
 )",
-                             &canvasObject);
+                            &canvasObject);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->Find("Title")->Get<Text>()->VisibleText(), "Level up!");
     ui.LayoutNow();

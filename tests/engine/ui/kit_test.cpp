@@ -31,9 +31,7 @@ protected:
         display_.reset();
     }
 
-    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) {
-        runtime.templates().SetSource(&catalogue);
-    }
+    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) { runtime.templates().SetSource(&catalogue); }
 
     Object& Place(std::string_view yaml) { return *Load(yaml, &canvasObject); }
 
@@ -93,7 +91,10 @@ children:
   - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -545]}}
   - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -545]}}
   - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -620]}}
-  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [300, -640], size: [1200, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
+  - {use: ui/card_rare, name: RareCard, rect: {anchor: top-left, pivot: top-left, at: [256, -620]}}
+  - {use: ui/card_epic, name: EpicCard, rect: {anchor: top-left, pivot: top-left, at: [472, -620]}}
+  - {use: ui/card_legendary, name: LegendaryCard, rect: {anchor: top-left, pivot: top-left, at: [688, -620]}}
+  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [940, -640], size: [900, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
 )");
     canvasObject.FindDescendant("Title")->Get<Text>()->SetText("Level up!");
     for (const char* tab : {"Units", "Heroes", "Boxes"}) {
@@ -117,6 +118,28 @@ children:
     const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
     Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, APressedButtonSinksIntoItsLipAndRebounds) {
+    Object& button = Place("{use: ui/button_primary, name: Fight, with: {Text: {text: Fight}}}");
+    // The label rides on the face: where its glyphs are tells where the face is.
+    const auto faceTop = [&] {
+        ui.LayoutNow();
+        const auto draws = ui.Collect();
+        float top = -1e9f;
+        for (const UiVertex& v : draws[0].batches.back().mesh.vertices) top = std::max(top, v.position.y);
+        return top;
+    };
+    const float resting = faceTop();
+    const Vec2 centre = ui.ScreenRect(button).value().Centre();
+    Touch(centre, PointerPhase::Began);
+    runtime.RunSteps(4);  // 60 ms and more
+    EXPECT_NEAR(resting - faceTop(), 12 - 3, 0.01f);
+    Touch(centre, PointerPhase::Ended);
+    runtime.RunSteps(4);
+    EXPECT_GT(resting - faceTop(), 0.1f);  // still rising after 60 ms
+    runtime.RunSteps(6);
+    EXPECT_EQ(faceTop(), resting);
 }
 
 TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
