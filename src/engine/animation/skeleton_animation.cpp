@@ -17,6 +17,11 @@ void SkeletonAnimation::OnEnable() { AnimationRunner::Of(runtime()).Add(*this, *
 
 void SkeletonAnimation::OnDisable() { AnimationRunner::Of(runtime()).Remove(*this); }
 
+void SkeletonAnimation::SetAnimations(std::string_view fileName) {
+    animationsFile_ = std::string(fileName);
+    Initialize();
+}
+
 void SkeletonAnimation::Initialize() {
     if (animationsFile_.empty()) throw std::logic_error(fmt::format("the skeleton of '{}' names no animations", object().Path()));
     clips_ = AnimationLibrary::Of(object().runtime()).Clips(animationsFile_);

@@ -29,6 +29,8 @@ public:
     /// 0 holds it still.
     float timeScale = 1;
 
+    /// The file of its named animations; loads them.
+    void SetAnimations(std::string_view fileName);
     /// Whether its animations are loaded: once it has woken, or after Initialize.
     bool IsReady() const { return clips_ != nullptr; }
     /// Loads the animations now (on an inactive object too); a ContentError names the file and line.
