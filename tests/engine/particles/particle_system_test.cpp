@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/particle_graphics.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/register_particles.h"
 #include "engine/particles/trail.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_mesh.h"
+#include "engine/ui/ui_system.h"
 #include "tests/engine/animation/animation_fixture.h"
 
 namespace Tarvex::Engine::Testing {
@@ -232,6 +235,30 @@ TEST_F(ParticleTest, ATrailDropsPointsThatExpireAndStartsAfreshOnActivation) {
     comet.SetActive(false);
     comet.SetActive(true);
     EXPECT_EQ(trail.pointCount(), 0);
+}
+
+TEST_F(ParticleTest, OnACanvasParticlesJoinTheCanvasBatches) {
+    UiSystem ui(runtime);
+    Object& canvas = scene.CreateObject("Canvas");
+    canvas.transform().MakeRect();
+    canvas.Add<Canvas>();
+    Object& holder = canvas.CreateChild("Sparks");
+    holder.transform().MakeRect();
+    holder.SetActive(false);
+    auto& system = holder.Add<ParticleSystem>();
+    system.rate = 0;
+    system.bursts = {{0, 12}};
+    system.size = {20, 20};
+    system.speed = {100, 100};
+    holder.Add<UiParticles>();
+    holder.SetActive(true);
+    Seconds(1.f / 60);
+    const auto draws = ui.Collect();
+    ASSERT_EQ(draws.size(), 1u);
+    size_t vertices = 0;
+    for (const UiBatch& batch : draws[0].batches) vertices += batch.mesh.vertices.size();
+    EXPECT_EQ(vertices, 4u * 12);
+    DestroyNow(canvas);  // before the UI it belongs to
 }
 
 }  // namespace
