@@ -23,14 +23,15 @@ bool IsAnalyticsPath(std::string_view path) {
 }  // namespace
 
 FileHost::FileHost(const ServedFiles& files, const CertificateFiles& certificate, AnalyticsLog& analytics)
-    : files_(files),
+    : files_(std::shared_ptr<const ServedFiles>(&files, [](const ServedFiles*) {})),
       analytics_(analytics),
       server_(std::make_unique<httplib::SSLServer>(certificate.certificate.c_str(), certificate.privateKey.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("host: the certificate or its key cannot be used");
     server_->set_payload_max_length(kMaximumPost);
     server_->set_read_timeout(kTimeoutSeconds, 0);
     server_->set_write_timeout(kTimeoutSeconds, 0);
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Get(request, response); });
+    server_->Get(".*",
+                 [this](const httplib::Request& request, httplib::Response& response) { Get(request, response); });
     server_->Post(".*",
                   [this](const httplib::Request& request, httplib::Response& response) { Post(request, response); });
 }
@@ -38,7 +39,8 @@ FileHost::FileHost(const ServedFiles& files, const CertificateFiles& certificate
 FileHost::~FileHost() { Stop(); }
 
 uint16_t FileHost::Start(uint16_t port) {
-    const int bound = port == 0 ? server_->bind_to_any_port(kLoopback) : (server_->bind_to_port(kLoopback, port) ? port : -1);
+    const int bound =
+        port == 0 ? server_->bind_to_any_port(kLoopback) : (server_->bind_to_port(kLoopback, port) ? port : -1);
     if (bound <= 0) throw std::runtime_error(fmt::format("host: cannot listen on {}:{}", kLoopback, port));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop before the loop runs would be lost, so the loop is awaited.
@@ -52,10 +54,22 @@ void FileHost::Stop() {
     thread_.join();
 }
 
+void FileHost::Replace(ServedFiles files) {
+    auto replacement = std::make_shared<const ServedFiles>(std::move(files));
+    const std::lock_guard lock(filesMutex_);
+    files_ = std::move(replacement);
+}
+
+std::shared_ptr<const ServedFiles> FileHost::Files() const {
+    const std::lock_guard lock(filesMutex_);
+    return files_;
+}
+
 void FileHost::Get(const httplib::Request& request, httplib::Response& response) const {
     // The table is searched with the address as text; it is never joined to a folder.
     const std::string_view address = std::string_view(request.path).substr(request.path.starts_with('/') ? 1 : 0);
-    const ServedFile* file = files_.Find(address);
+    const std::shared_ptr<const ServedFiles> files = Files();
+    const ServedFile* file = files->Find(address);
     if (file == nullptr) {
         Log::Info("host: no file {}", request.path);
         response.status = 404;

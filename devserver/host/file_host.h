@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -19,8 +20,11 @@ namespace Tarvex::Server {
 
 /// The HTTPS host of the design data, the locale files and the remote content, which also takes the
 /// client's analytics posts. Bound to 127.0.0.1 alone. Serves on threads of its own.
+/// What it serves can be replaced as a whole while it runs, which is how a scripted fault (another version,
+/// a cut file, a missing locale) reaches the client; a request sees either the old table or the new one.
 class FileHost {
 public:
+    /// Serves `files`, which must outlive the host or its replacement.
     FileHost(const ServedFiles& files, const CertificateFiles& certificate, AnalyticsLog& analytics);
     ~FileHost();
     FileHost(const FileHost&) = delete;
@@ -31,11 +35,16 @@ public:
     /// Stops and waits for the serving threads; the host may then be destroyed.
     void Stop();
 
+    /// Serves `files` from the next request on.
+    void Replace(ServedFiles files);
+    std::shared_ptr<const ServedFiles> Files() const;
+
 private:
     void Get(const httplib::Request& request, httplib::Response& response) const;
     void Post(const httplib::Request& request, httplib::Response& response) const;
 
-    const ServedFiles& files_;
+    mutable std::mutex filesMutex_;
+    std::shared_ptr<const ServedFiles> files_;
     AnalyticsLog& analytics_;
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;

@@ -4,23 +4,20 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/namespace.h"
+#include "data/database/arena_tables.h"
 
 namespace Tarvex::Database {
 
-/// A card as hands and decks hold it: its level and its card record.
-struct BinaryBattleCard {
-    uint8_t level = 0;
-    uint16_t index = 0;
+/// A card on the wire: its level, then its card record (3 bytes).
+template <class Io>
+void CardFields(Io& io, BinaryBattleCard& card) {
+    io(card.level);
+    io(card.index);
+}
 
-    bool operator==(const BinaryBattleCard&) const = default;
-
-    template <class Io>
-    static void Fields(Io& io, BinaryBattleCard& card) {
-        io(card.level);
-        io(card.index);
-    }
-};
+inline bool operator==(const BinaryBattleCard& a, const BinaryBattleCard& b) {
+    return a.level == b.level && a.index == b.index;
+}
 
 /// `Count` cards packed at 3 bytes each (level, then index), as the replicated records lay them out.
 /// A position outside the buffer reads as an empty card, and writing there does nothing.

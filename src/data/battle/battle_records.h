@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "data/battle/battle_cards.h"
+#include "data/database/records.h"
 #include "data/wire/fixed_string.h"
 #include "engine/core/math.h"
+#include "engine/ecs/entity.h"
 
 // The battle as the game server replicates it: message 7 describes it once, message 8 streams snapshots. The player
 // sub-records also travel inside the observer server's battle descriptions and results.
@@ -30,8 +32,6 @@ enum class BattleInstanceStatus : int32_t {
     Exit = 10,
 };
 
-enum class BattlePlayerSide : int32_t { None = 0, Left = 1, Right = 2 };
-
 enum class BattlePlayerStatus : int32_t { Undefined = 0, Disconnected = 1, Connected = 2, Ready = 3 };
 
 /// The eight cards in hand; always all eight on the wire.
@@ -48,7 +48,7 @@ struct BattlePlayerHand {
     static void Fields(Io& io, BattlePlayerHand& hand) {
         for (uint8_t position = 0; position < length; ++position) {
             BinaryBattleCard card = hand.Get(position);
-            BinaryBattleCard::Fields(io, card);
+            CardFields(io, card);
             hand.Set(position, card);
         }
     }
@@ -73,7 +73,7 @@ struct BattlePlayerDeck {
         io(count);
         for (uint8_t position = 0; position < count && !io.failed(); ++position) {
             BinaryBattleCard card = deck.Get(position);
-            BinaryBattleCard::Fields(io, card);
+            CardFields(io, card);
             deck.Set(position, card);
         }
         deck.real_length = std::min(count, length);
@@ -246,6 +246,7 @@ struct BattlePlayer {
     Vec2 position{0};
     uint16_t manatimer = 0;
     uint8_t minion_index = 0;
+    Entity connection;  ///< the entity of the player's connection
 
     /// Takes the snapshot fields of the older record; nothing is blended.
     void Interpolate(const BattlePlayer& first, const BattlePlayer& second, float alpha);

@@ -59,6 +59,35 @@ std::string MinionSnapshot::ToString() const {
     return "repl --> " + repl.ToString() + "  ;  minion --> " + minion.ToString();
 }
 
+namespace {
+
+/// The tutorial's event at `position`, when the tutorial exists and has one there.
+const BinaryTutorialEvent* TutorialEventAt(uint16_t tutorial, size_t position) {
+    const BinaryTutorial* record = Tutorial::Instance().Find(tutorial);
+    if (!record || position >= record->events.size()) return nullptr;
+    return &record->events[position];
+}
+
+}  // namespace
+
+BinaryTutorialEvent TutorialInstance::GetCurrentTriggerEvent() const {
+    return GetPreviousCurrentTriggerEventByIndex(currentTrigger);
+}
+
+bool TutorialInstance::TryGetPreviousCurrentTriggerEvent(BinaryTutorialEvent& event, uint8_t& position) const {
+    event = {};
+    position = 0;
+    if (currentTrigger == 0 || !TutorialEventAt(index, currentTrigger)) return false;
+    position = static_cast<uint8_t>(currentTrigger - 1);
+    event = *TutorialEventAt(index, position);
+    return true;
+}
+
+BinaryTutorialEvent TutorialInstance::GetPreviousCurrentTriggerEventByIndex(uint8_t triggerIndex) const {
+    const BinaryTutorialEvent* event = TutorialEventAt(index, triggerIndex);
+    return event ? *event : BinaryTutorialEvent{};
+}
+
 SandboxPlayerDeck SandboxPlayerDeck::PrepareDeck(std::span<const BinaryBattleCard> list) {
     SandboxPlayerDeck deck;
     const size_t count = std::min(list.size(), kCapacity);

@@ -7,8 +7,11 @@
 
 #include "data/battle/battle_cards.h"
 #include "data/battle/battle_records.h"
+#include "data/database/tutorial_tables.h"
+#include "data/database/unit_tables.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/core/math.h"
+#include "engine/ecs/entity.h"
 
 // Units and effects as the game server replicates them (messages 24 and 25), the tutorial snapshot (message 18) and
 // the sandbox deck.
@@ -52,7 +55,7 @@ struct EntityDatabase {
 struct MinionData {
     MinionState state = MinionState::Spawn;
     BattlePlayerSide side = BattlePlayerSide::None;
-    uint8_t layer = 0;  ///< MinionLayerType flags
+    MinionLayerType layer{};
     float collider = 0;
     uint16_t mass = 0;
     uint16_t appearTime = 0;  ///< milliseconds
@@ -66,6 +69,7 @@ struct MinionData {
     uint16_t adamage = 0;
     uint16_t acharge = 0;
     uint8_t atarget = 0;  ///< replication index of the attack target
+    Entity aentity;       ///< the target's entity, as the client resolves it
     uint16_t mspeed = 0;
     Vec2 mposition{0};
     Vec2 forward{0};
@@ -209,6 +213,13 @@ struct TutorialInstance {
     uint16_t mission_index = 0;
 
     bool operator==(const TutorialInstance&) const = default;
+
+    /// The current event of the tutorial record, or an all-zero event when there is none.
+    BinaryTutorialEvent GetCurrentTriggerEvent() const;
+    /// The event before the current one and its position; false, with both cleared, when there is none.
+    bool TryGetPreviousCurrentTriggerEvent(BinaryTutorialEvent& event, uint8_t& position) const;
+    /// The event at `triggerIndex`, or an all-zero event.
+    BinaryTutorialEvent GetPreviousCurrentTriggerEventByIndex(uint8_t triggerIndex) const;
 
     template <class Io>
     static void Fields(Io& io, TutorialInstance& tutorial) {

@@ -24,6 +24,16 @@ std::string FetchFile(const BinaryDatabase::Source& source, std::string_view nam
     return std::move(reply.body);
 }
 
+/// Runs the parsing of one file; a failure names the file.
+template <class Parse>
+void InFile(std::string_view name, Parse parse) {
+    try {
+        parse();
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
 }  // namespace
 
 BinaryDatabase& BinaryDatabase::Instance() {
@@ -55,18 +65,22 @@ void BinaryDatabase::ReadFiles(const Source& source, DesignData& data, std::vect
     const std::string database = FetchFile(source, kDatabaseFile);
     const std::string grid = FetchFile(source, kGridFile);
 
-    BinaryReader in(database);
-    appVersion_ = in.String();
-    if (appVersion_ == source.applicationVersion) {
-        ReadSections(in, data, log);
-        result = 0;
-    } else {
-        log.push_back(
-            fmt::format("the design data has version \"{}\", not \"{}\"", appVersion_, source.applicationVersion));
-        result = 1;
-    }
-    BinaryReader gridIn(grid);
-    ReadGrid(gridIn, data.grid, log);
+    InFile(kDatabaseFile, [&] {
+        BinaryReader in(database);
+        appVersion_ = in.String();
+        if (appVersion_ == source.applicationVersion) {
+            ReadSections(in, data, log);
+            result = 0;
+        } else {
+            log.push_back(
+                fmt::format("the design data has version \"{}\", not \"{}\"", appVersion_, source.applicationVersion));
+            result = 1;
+        }
+    });
+    InFile(kGridFile, [&] {
+        BinaryReader in(grid);
+        ReadGrid(in, data.grid, log);
+    });
 }
 
 int64_t BinaryDatabase::observerTime() {

@@ -34,6 +34,21 @@ protected:
     ~ComponentAttachWriter() = default;
 };
 
+/// A ComponentAttachWriter that hands every record to one generic callable: (int32_t job, AttachEntity, const auto&).
+template <class Sink>
+class AttachWriterFor final : public ComponentAttachWriter {
+public:
+    explicit AttachWriterFor(Sink sink) : sink_(std::move(sink)) {}
+
+#define TARVEX_ATTACH_FORWARD(Type) \
+    void Add(int32_t job, AttachEntity entity, const Type& record) override { sink_(job, entity, record); }
+    TARVEX_DATABASE_RECORD_TYPES(TARVEX_ATTACH_FORWARD)
+#undef TARVEX_ATTACH_FORWARD
+
+private:
+    Sink sink_;
+};
+
 /// One store, whatever its record type.
 class IDatabaseComponent {
 public:
@@ -53,6 +68,9 @@ public:
     virtual void Attach(int32_t job, uint16_t db, ComponentAttachWriter& writer, AttachEntity entity) const = 0;
     virtual void Dispose() = 0;
 };
+
+template <DatabaseRecord T>
+class RecordMap;
 
 /// The store of one record type. Records are kept as byte images, so that padding survives a copy.
 template <DatabaseRecord T>
@@ -97,6 +115,8 @@ public:
 
     /// The record whose index was inserted first; nothing for an empty store.
     std::optional<T> First() const { return order_.empty() ? std::nullopt : Find(order_.front()); }
+    /// A handle to the records that sees and changes this store.
+    RecordMap<T> Get() { return RecordMap<T>(this); }
 
     void Attach(int32_t job, uint16_t db, ComponentAttachWriter& writer, AttachEntity entity) const override {
         if (const auto record = Find(db)) writer.Add(job, entity, *record);

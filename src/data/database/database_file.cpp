@@ -32,6 +32,16 @@ std::string LogLine(std::string_view name, size_t count) {
     return fmt::format("<color=blue>{}</color>: {}", name, count);
 }
 
+/// Runs one section's reading; a failure names the section.
+template <class Read>
+void InSection(std::string_view name, Read read) {
+    try {
+        read();
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
 /// Fills records from the file. Every Fields function of a record drives it in file order.
 class SectionReader {
 public:
@@ -120,32 +130,41 @@ public:
     /// u16 n, then n records handed to the table's Read.
     template <class Records>
     void Table(Records& table, std::string_view name, Shown shown = Shown::SectionCount) {
-        const uint16_t count = in_.U16();
-        for (uint16_t i = 0; i < count; ++i) {
-            typename Records::RecordType record{};
-            Records::RecordType::Fields(*this, record);
-            table.Read(std::move(record));
-        }
+        uint16_t count = 0;
+        InSection(name, [&] {
+            count = in_.U16();
+            for (uint16_t i = 0; i < count; ++i) {
+                typename Records::RecordType record{};
+                Records::RecordType::Fields(*this, record);
+                table.Read(std::move(record));
+            }
+        });
         log_.push_back(LogLine(name, shown == Shown::SectionCount ? count : table.Records().size()));
     }
 
     /// i32 n, then n × (u16 class index, record-type name).
     void Linker(BaseComponents& components, std::string_view name) {
-        const int32_t count = in_.I32();
-        for (int32_t i = 0; i < count; ++i) {
-            const uint16_t classIndex = in_.U16();
-            components.SetLink(classIndex, in_.String());
-        }
+        int32_t count = 0;
+        InSection(name, [&] {
+            count = in_.I32();
+            for (int32_t i = 0; i < count; ++i) {
+                const uint16_t classIndex = in_.U16();
+                components.SetLink(classIndex, in_.String());
+            }
+        });
         log_.push_back(LogLine(name, static_cast<size_t>(std::max(count, 0))));
     }
 
     /// u16 n, then n × (record-type name, u16 length, payload), entry i stored under the key i.
     void SettingsRecords(BaseComponents& components, std::string_view name) {
-        const uint16_t count = in_.U16();
-        for (uint16_t i = 0; i < count; ++i) {
-            const std::string type = in_.String();
-            components.Insert(type, i, in_.Bytes(in_.U16()));
-        }
+        uint16_t count = 0;
+        InSection(name, [&] {
+            count = in_.U16();
+            for (uint16_t i = 0; i < count; ++i) {
+                const std::string type = in_.String();
+                components.Insert(type, i, in_.Bytes(in_.U16()));
+            }
+        });
         log_.push_back(LogLine(name, count));
     }
 
@@ -336,19 +355,22 @@ void ReadSections(BinaryReader& in, DesignData& data, std::vector<std::string>& 
 }
 
 void ReadGrid(BinaryReader& in, BinaryGrid& grid, std::vector<std::string>& log) {
-    grid.TileSize = in.F32();
-    grid.MapWidth = in.F32();
-    grid.MapHeight = in.F32();
-    const uint16_t count = in.U16();
-    if (count > 0 && !IsUsableTileSize(grid.TileSize)) {
-        throw DatabaseError(fmt::format("the grid has {} tiles but a tile size of {}", count, grid.TileSize));
-    }
-    SectionReader reader(in, nullptr, log);
-    for (uint16_t i = 0; i < count; ++i) {
-        TileData tile{};
-        TileData::Fields(reader, tile);
-        grid.Add(tile);
-    }
+    uint16_t count = 0;
+    InSection("_grid", [&] {
+        grid.TileSize = in.F32();
+        grid.MapWidth = in.F32();
+        grid.MapHeight = in.F32();
+        count = in.U16();
+        if (count > 0 && !IsUsableTileSize(grid.TileSize)) {
+            throw DatabaseError(fmt::format("{} tiles but a tile size of {}", count, grid.TileSize));
+        }
+        SectionReader reader(in, nullptr, log);
+        for (uint16_t i = 0; i < count; ++i) {
+            TileData tile{};
+            TileData::Fields(reader, tile);
+            grid.Add(tile);
+        }
+    });
     log.push_back(LogLine("_grid", count));
 }
 

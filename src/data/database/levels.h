@@ -58,7 +58,7 @@ public:
     /// A level present already throws a DatabaseError.
     void Add(BinaryLevel level) {
         const uint8_t key = level.level;
-        _dict.Add(key, level, "the level table");
+        _dict.Add(key, level);
     }
     void Read(BinaryLevel level) { Add(level); }
     bool Get(uint8_t level, BinaryLevel& record) const;

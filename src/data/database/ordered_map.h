@@ -28,9 +28,9 @@ public:
     }
 
     /// A key that is present already throws a DatabaseError: the file repeats an index.
-    void Add(const Key& key, Value value, std::string_view table) {
+    void Add(const Key& key, Value value) {
         if (!TryAdd(key, std::move(value))) {
-            throw DatabaseError(fmt::format("{} lists the index {} twice", table, static_cast<long long>(key)));
+            throw DatabaseError(fmt::format("the index {} occurs twice", static_cast<long long>(key)));
         }
     }
 

@@ -6,7 +6,7 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
-#include "data/profile/simple_update.h"
+#include "data/database/store_keys.h"
 #include "engine/core/clock.h"
 
 // The economy's offers: currency packs, shop loot boxes, battle-pass seasons, special offers and daily quests.
@@ -205,7 +205,7 @@ public:
 
     void Read(Record record) {
         const uint16_t index = record.index;
-        _list.Add(index, std::move(record), "an offer table");
+        _list.Add(index, std::move(record));
     }
     bool Get(uint16_t index, Record& record) const {
         const Record* found = _list.Find(index);

@@ -6,7 +6,7 @@
 
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
-#include "data/profile/simple_update.h"
+#include "data/database/store_keys.h"
 
 // The design tables of cards, their units, effects, skills and heroes, each keyed by its record's index.
 namespace Tarvex::Database {
@@ -206,7 +206,7 @@ public:
     /// An index that is present already throws a DatabaseError.
     void Add(Record record) {
         const uint16_t index = record.index;
-        _list.Add(index, std::move(record), kTableName);
+        _list.Add(index, std::move(record));
     }
     /// False and a zeroed record for an unknown index.
     bool Get(uint16_t index, Record& record) const {
@@ -222,7 +222,6 @@ public:
     void Dispose() { _list.Clear(); }
 
 protected:
-    static constexpr std::string_view kTableName = "a design table";
     OrderedMap<uint16_t, Record> _list;
 };
 

@@ -6,6 +6,10 @@
 #include "data/profile/profile_records.h"
 
 namespace Tarvex::Database {
+struct DesignData;
+}
+
+namespace Tarvex::Database {
 
 /// The root of the profile tree. The observer server owns it and sends it whole (messages 53 and 72); the client
 /// decodes every copy into a new instance and never writes one. The stand-in does, with Serialize.
@@ -45,6 +49,16 @@ public:
     void payer(bool value);
     UtcTime lastVisit() const { return _lastVisit; }
     void lastVisit(UtcTime value) { Assign("lastVisit", _lastVisit, value); }
+
+    /// Makes this the new-player profile of the design data at `now`: starting hero and cards, empty loot slots,
+    /// fresh daily quests and the default decks.
+    void SetDefault(const DesignData& data, UtcTime now);
+    /// A new hero, at level 1.
+    static PlayerProfileHero AddHero() { return PlayerProfileHero{}; }
+    /// The mana limit at an account level.
+    static int32_t MaxMana(uint8_t level, const BaseGameSettings& settings) {
+        return settings.start_mana + settings.mana_per_level * level;
+    }
 
     /// Reads the whole tree at the cursor into this profile, which should be new. False when the tree is broken: the
     /// message ends too early, a tick time is not a date, a key repeats in a map that refuses repeats, or there is no

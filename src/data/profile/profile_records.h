@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "data/battle/squad_formation.h"
+#include "data/database/levels.h"
+#include "data/database/records.h"
+#include "data/database/shop_tables.h"
 #include "data/profile/database_containers.h"
 #include "data/profile/profile_wire.h"
 #include "data/wire/message_types.h"
@@ -38,6 +41,10 @@ public:
     uint8_t next_box() const { return _next_box; }
     void next_box(uint8_t value) { AssignOnChange("next_box", _next_box, value); }
     std::string ToString() const;
+
+    /// The loot box of the next win, from the win queue; moves the queue on, back to its start after its last
+    /// entry. A position past the queue starts it over; an empty queue gives 0.
+    uint16_t GetNextBox(const LootSettings& loot);
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileConfig& record) {
@@ -74,6 +81,18 @@ public:
 
     /// Whole seconds from `now` to `finish`, cut towards zero; negative when past.
     static int32_t GetSecondsLeft(UtcTime finish, UtcTime now);
+    /// The cool-down left of an advert kind; 0 for a kind without one.
+    int32_t GetSecondsLeft(AdvertisingType type) const;
+    /// Once the period has run out, the exchanges start again and a new period begins.
+    void TryUpdateTimer(const SoftExchangeSettings& settings, UtcTime now);
+    void TryUpdateTimer(const BoxSkipTimeSettings& settings, UtcTime now);
+    /// The client passes `isClient` true and so takes the counts as the server sent them.
+    bool CanSoftExchange(bool isClient, const SoftExchangeSettings& settings, UtcTime now);
+    bool CanBoxSkip(bool isClient, const BoxSkipTimeSettings& settings, UtcTime now);
+    bool CanAdBox() const { return AdShopBoxSecondsLeft <= 0; }
+    bool CanFreeDailyOffer() const { return !_free_offer; }
+    /// The client's own bookkeeping once a rewarded advert was watched, ahead of the server's word.
+    void SetOnClient(AdvertisingType advertType, const AdvertisingSettings& settings);
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileAdvertising& record) {
@@ -108,6 +127,8 @@ public:
     void rewards(DatabaseDictionary<uint16_t> value) { Assign("rewards", _rewards, value); }
     /// Per reward with a random card, the card that was given.
     DatabaseDictionary<uint16_t>& collectedRewards() { return Hand("collectedRewards", _collectedRewards); }
+    /// Whether reward `reward` (counted modulo 32) of the arena was taken.
+    bool HasReward(uint16_t arena, uint8_t reward) const;
     const DatabaseDictionary<uint16_t>& collectedRewards() const { return _collectedRewards; }
     void collectedRewards(DatabaseDictionary<uint16_t> value) { Assign("collectedRewards", _collectedRewards, value); }
 
@@ -167,6 +188,8 @@ public:
     void timer(UtcTime value) { Assign("timer", _timer, value); }
     uint16_t secondsbooster() const { return _secondsbooster; }
     void secondsbooster(uint16_t value) { Assign("secondsbooster", _secondsbooster, value); }
+    bool isOpenedForUI() const { return _started && secondsToOpen == 0; }
+    bool isBoostered() const { return _secondsbooster != 0; }
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileLootBox& record) {
@@ -200,6 +223,8 @@ public:
     /// Slot number of the box queued to open next; 0 when none.
     uint8_t nextIndex() const { return _nextIndex; }
     void nextIndex(uint8_t value) { AssignOnChange("nextIndex", _nextIndex, value); }
+    bool CanOpenBox() const { return _index == 0; }
+    bool CanOpenNextBox() const { return _nextIndex == 0; }
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileLoots& record) {
@@ -253,6 +278,9 @@ struct PlayerDaylic {
     uint16_t completed = 0;
     uint16_t db_index = 0;  ///< daily-quest design record
 
+    /// False when the quest's design record is missing.
+    bool isFinished(const Daylics& daylics) const;
+
     template <class Io>
     static void Fields(Io& io, PlayerDaylic& record) {
         io(record.completed);
@@ -264,6 +292,9 @@ struct PlayerProfileDaylics {
     UtcTime NextUpdateTime;
     std::vector<PlayerDaylic> ActiveDaylics;
     PlayerDaylic HeroQuest;
+
+    /// A new profile's quests: three daily ones and a hero quest, all unset, renewed a day after `now`.
+    static PlayerProfileDaylics GenerateQuests(UtcTime now);
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileDaylics& record) {
@@ -348,6 +379,15 @@ public:
     uint16_t currentBattlePass() const { return _currentBattlePass; }
     void currentBattlePass(uint16_t value) { AssignOnChange("currentBattlePass", _currentBattlePass, value); }
 
+    static uint8_t StarsOnLevel(const BaseGameSettings& settings) { return settings.bp_stars_on_level; }
+    /// Stars over stars per level, 0 without a level size; it stops at 255.
+    uint8_t CurrentLevel(const BaseGameSettings& settings) const;
+    uint8_t StarsInCurrentLevel(const BaseGameSettings& settings) const;
+    /// The level's entry, or a new empty one; whether the level had one.
+    bool GetBattlePass(uint16_t level, PlayerBattlePassItem& item);
+    bool HasFreeReward(uint16_t level);
+    bool HasPremiumReward(uint16_t level);
+
     /// A level sent twice keeps the later flags.
     template <class Io>
     static void Fields(Io& io, PlayerProfileBattlePass& record) {
@@ -372,6 +412,14 @@ public:
     UtcTime BoosterEndTime() const { return _boosterEndTime; }
     void BoosterEndTime(UtcTime value) { Assign("BoosterEndTime", _boosterEndTime, value); }
 
+    static float BoosterMultiplier(const LootSettings& loot) { return loot.booster_multiplier; }
+    /// Seconds from `now` to the booster's end; negative when past.
+    double SecondsOnActive(UtcTime now) const;
+    bool IsActive(UtcTime now) const { return SecondsOnActive(now) > 0; }
+    /// How much faster loot boxes open: the multiplier while the booster runs, else 1.
+    float TimerDivider(const LootSettings& loot, UtcTime now) const;
+    uint32_t GetSecondsToOpen(uint32_t seconds, const LootSettings& loot, UtcTime now) const;
+
     template <class Io>
     static void Fields(Io& io, PlayerProfileArenaBoosterTime& record) {
         io.Time(record._boosterEndTime);
@@ -387,6 +435,9 @@ public:
     void tutorial(int64_t value) { AssignOnChange("tutorial", _tutorial, value); }
     int64_t events() const { return _events; }
     void events(int64_t value) { AssignOnChange("events", _events, value); }
+    bool HasTutorialStep(uint8_t step) const { return (_tutorial >> (step % 64)) & 1; }
+    void AddTutorialStep(uint8_t step) { tutorial(_tutorial | int64_t{1} << (step % 64)); }
+    bool HasEvent(uint8_t eventId) const { return (_events >> (eventId % 64)) & 1; }
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileAnalyticEvents& record) {
@@ -405,6 +456,10 @@ public:
     DatabaseDictionary<uint16_t>& actions() { return Hand("actions", _actions); }
     const DatabaseDictionary<uint16_t>& actions() const { return _actions; }
     void actions(DatabaseDictionary<uint16_t> value) { Assign("actions", _actions, value); }
+    /// Times the special offer was bought; 0 when never.
+    uint16_t GetCountBuy(uint16_t id) const;
+    /// The special offers still on sale at `now`, in table order: not sold out, and ending an hour or more ahead.
+    OrderedMap<uint16_t, BinaryAction> GetActualActionsList(const Actions& table, UtcTime now) const;
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileActions& record) {
@@ -505,7 +560,10 @@ public:
     template <class Io>
     static void Fields(Io& io, PlayerProfileDeck& record) {
         io(record._heroID);
-        if constexpr (Io::kReading) record._list = {};
+        if constexpr (Io::kReading) {
+            record._list = {};
+            record._positions = {};
+        }
         ListFields<uint8_t>(io, record._list, kUShortFields);
         ListFields<uint8_t>(io, record._positions, [](Io& io, StartPosition& position) {
             StartPosition::Fields(io, position);
@@ -541,6 +599,11 @@ class PlayerProfileHero : public SimpleUpdate {
 public:
     uint8_t level() const { return _level; }
     void level(uint8_t value) { AssignOnChange("level", _level, value); }
+    /// Soft currency and account experience to the next level (Levels::kUnaffordable when the table cannot tell).
+    uint32_t UpdatePrice(Levels& levels) const { return levels.GetToUpgradeCount(_level, UpgradeCostType::HeroSoft); }
+    uint32_t ExpForUpgrade(Levels& levels) const {
+        return levels.GetToUpgradeCount(_level, UpgradeCostType::ExpAccountHero);
+    }
 
     template <class Io>
     static void Fields(Io& io, PlayerProfileHero& record) {

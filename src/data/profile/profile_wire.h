@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "data/profile/database_containers.h"
 #include "data/wire/wire_io.h"
@@ -44,11 +45,15 @@ void MapFields(Io& io, DatabaseDictionary<T>& map, ValueFields valueFields,
             map.Set(key, std::move(value));
         }
     } else {
-        map.Each([&](uint16_t key, const T& stored) {
-            T value = stored;
-            io(key);
-            valueFields(io, value);
-        });
+        try {
+            map.Each([&](uint16_t key, const T& stored) {
+                T value = stored;
+                io(key);
+                valueFields(io, value);
+            });
+        } catch (const std::invalid_argument&) {
+            io.Fail();  // a key that is no number has no wire form
+        }
     }
 }
 

@@ -73,12 +73,4 @@ private:
     std::string _fieldPath;
 };
 
-/// The store product identifiers of a purchasable offer.
-struct store_keys {
-    std::string android;
-    std::string ios;
-
-    const std::string& GetStoreKey() const { return android; }
-};
-
 }  // namespace Tarvex::Database

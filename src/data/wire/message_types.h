@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/namespace.h"
+#include "data/database/arena_tables.h"  // MatchmakingType, shared with the design tables
+#include "data/database/locales.h"       // Language
 
 // The vocabulary of both server protocols. Every value here is one byte on the wire.
 namespace Tarvex::Database {
@@ -98,8 +99,6 @@ enum class LootCommandType : uint8_t { Open = 0, Reward = 1, Skip = 2, Arrive = 
 /// The operation of group Advertising.
 enum class AdvertisingType : uint8_t { AdvertBoxInShop = 0, SoftExchange = 1, BoxTimerSkip = 2, FreeDailyDeal = 3 };
 
-enum class MatchmakingType : int32_t { BattlePvP1x1 = 0, BattleBotxBot = 1, BattlePvE1x1 = 2 };
-
 enum class CommandError : int32_t { NotEnoughHard = 1, NotEnoughSoft = 2, NotEnougMana = 3, NotEnoughCard = 4 };
 
 enum class CurrencyType : int32_t { Real = 0, Rating = 1, Soft = 2, Hard = 3, AccountExp = 4, HeroExp = 5 };
@@ -129,8 +128,6 @@ enum class LootSourceType : int32_t { Default = 0, LootBox = 1, ArenaReward = 2,
 
 /// The operand of game-server message 23.
 enum class FastHeroKill : uint8_t { Our = 0, Enemy = 1 };
-
-enum class Language : int32_t { en = 0, ru = 1, es = 2, pt = 3 };
 
 /// The state of the game-server connection inside the client; never on the wire.
 enum class PlayerGameStatus : int32_t { Disconnected = 0, Connected = 1, Authorized = 2, Playing = 3, Finished = 4, Last = 5 };

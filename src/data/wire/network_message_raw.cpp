@@ -82,13 +82,14 @@ std::string NetworkMessageRaw::Zip(std::string_view text) {
     return Base64Encode(framed);
 }
 
-SendResult NetworkMessageRaw::Send(PacketSender& connection) const {
-    if (!connection.InternetReachable()) return SendResult::Offline;
+SendResult NetworkMessageRaw::Send(const Platform& device, Transport& driver, Channel pipeline,
+                                   ConnectionId connection) const {
+    if (!device.IsInternetReachable()) return SendResult::Offline;
     if (failed) {
         Log::Error("a message of type {} overran its buffer and is not sent", size > 0 ? content[0] : 0);
         return SendResult::Invalid;
     }
-    if (!connection.SendReliable({content.data(), size})) return SendResult::Refused;
+    if (!driver.Send(connection, pipeline, {content.data(), size})) return SendResult::Refused;
     return SendResult::Sent;
 }
 

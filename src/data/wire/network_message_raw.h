@@ -9,23 +9,16 @@
 #include <string_view>
 
 #include "data/wire/fixed_string.h"
+#include "engine/net/transport.h"
+#include "engine/platform/platform.h"
 
 namespace Tarvex::Database {
-
-/// What a message needs of a server connection to leave.
-class PacketSender {
-public:
-    virtual ~PacketSender() = default;
-    virtual bool InternetReachable() const = 0;
-    /// Hands one packet to the connection's reliable, sequenced channel. False when the transport refuses it, for
-    /// instance while its send window is full.
-    virtual bool SendReliable(std::span<const uint8_t> packet) = 0;
-};
 
 enum class SendResult {
     Sent,
     Offline,  ///< dropped on purpose: without internet nothing is queued
-    Refused,  ///< the transport is busy; keep the message and send it again later, in order
+    Refused,  ///< the transport refused it (its reliable window is full, or the connection is not up); keep the
+              ///< message and send it again later, in order
     Invalid,  ///< the message overran its buffer while it was written; it is logged and never sent
 };
 
@@ -87,8 +80,9 @@ struct NetworkMessageRaw {
     /// Gzip of the text's UTF-8 bytes behind their count (u32, little-endian), as Base64. Throws when compression fails.
     static std::string Zip(std::string_view text);
 
-    /// Sends content[0 .. size) as one packet (see SendResult).
-    SendResult Send(PacketSender& connection) const;
+    /// Sends content[0 .. size) as one packet on `pipeline` of `connection` (see SendResult). Both protocols use the
+    /// reliable channel for everything that goes through here.
+    SendResult Send(const Platform& device, Transport& driver, Channel pipeline, ConnectionId connection) const;
 
 private:
     void Put(const void* bytes, size_t count);

@@ -60,6 +60,7 @@ struct ObserverBattlePlayer {
     BattlePlayerDeck deck;
     BattleMinionStartPositions positions;
     BattlePlayerProfile profile;
+    ConnectionId connection;  ///< never on the wire
 
     std::string ToString() const;
 

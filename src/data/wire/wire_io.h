@@ -138,4 +138,14 @@ bool Serialize(NetworkMessageRaw& data, const T& record) {
     return !data.failed;
 }
 
+/// An outgoing message: its type byte, then the record. Check `failed` before sending.
+template <WireRecord T, class Type>
+    requires std::is_enum_v<Type>
+NetworkMessageRaw Compose(Type type, const T& record) {
+    NetworkMessageRaw message;
+    message.Write(static_cast<uint8_t>(type));
+    Serialize(message, record);
+    return message;
+}
+
 }  // namespace Tarvex::Database

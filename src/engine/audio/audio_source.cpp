@@ -112,7 +112,7 @@ void AudioSource::Update() {
         return;
     }
     // A source that found every voice busy takes one as soon as it is free.
-    if (!voice_) {
+    if (!voice_ && system_->HasDevice()) {
         Restart(time());
         return;
     }

@@ -108,7 +108,7 @@ struct Transport::Impl {
         uint32_t id = IdOf(peer);
         if (id == 0) {
             if (!accepts) {
-                enet_peer_reset(peer);  // nobody may call a client
+                enet_peer_disconnect_now(peer, 0);  // nobody may call a client
                 return;
             }
             id = Adopt(peer);

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/ray_shapes.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -41,6 +42,27 @@ std::vector<RaycastHit> RaycastAll(Runtime& runtime, Ray ray, float maxDistance,
         }
     }
     std::ranges::sort(hits, {}, &RaycastHit::distance);
+    return hits;
+}
+
+std::vector<RaycastHit> PickAll(Runtime& runtime, Vec2 screen) {
+    std::vector<Ref<Camera>> cameras;
+    for (Scene* scene : runtime.scenes()) {
+        for (const Ref<Camera>& camera : scene->FindAll<Camera>()) {
+            if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+        }
+    }
+    std::ranges::sort(cameras, std::greater{},
+                      [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
+    std::vector<RaycastHit> hits;
+    for (const Ref<Camera>& camera : cameras) {
+        const CameraView view = camera->View();
+        const Vec2 size = camera->ScreenSize();
+        if (!view.PixelViewport(size).Contains(screen)) continue;
+        const Ray ray = view.ScreenPointToRay(screen, size);
+        const float reach = camera->farPlane - camera->nearPlane;
+        for (RaycastHit& hit : RaycastAll(runtime, ray, reach, camera->cullingMask)) hits.push_back(std::move(hit));
+    }
     return hits;
 }
 

@@ -62,8 +62,14 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFF;
 
 /// Every enabled collider on an active object of the loaded scenes (the persistent one too) that the ray enters
 /// within `maxDistance`, nearest first. `layers` is a mask of object layers.
-std::vector<RaycastHit> RaycastAll(Runtime& runtime, Ray ray, float maxDistance = std::numeric_limits<float>::infinity(),
+std::vector<RaycastHit> RaycastAll(Runtime& runtime, Ray ray,
+                                   float maxDistance = std::numeric_limits<float>::infinity(),
                                    uint32_t layers = kAllLayers);
+
+/// What a pointer at `screen` (pixels, origin lower left) touches in the world: the hits of the ray of each active
+/// camera whose viewport holds the point, on the layers it sees. Cameras drawn last (the highest depth) come first,
+/// then nearest first.
+std::vector<RaycastHit> PickAll(Runtime& runtime, Vec2 screen);
 
 void RegisterPhysics(Registry& registry);
 

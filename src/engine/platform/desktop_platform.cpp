@@ -90,6 +90,10 @@ bool DesktopPlatform::OpenLink(std::string_view url) {
     return true;
 }
 
+std::optional<AdvertisingIdAnswer> DesktopPlatform::AdvertisingId() const {
+    return AdvertisingIdAnswer{.error = "this system has no advertising identifier"};
+}
+
 void DesktopPlatform::ReapOpeners() {
     std::erase_if(openers_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }

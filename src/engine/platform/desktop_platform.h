@@ -34,6 +34,8 @@ public:
     int vibrations() const { return vibrations_; }
 
 private:
+    /// A desktop has no advertising identifier; the answer says so at once.
+    std::optional<AdvertisingIdAnswer> AdvertisingId() const override;
     void ReapOpeners();
 
     std::filesystem::path dataFolder_;

@@ -64,6 +64,7 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 }  // namespace
 
 void EventPump::Pump() {
+    platform_.DeliverAnswers();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
     input_.NewFrame();
@@ -146,11 +147,7 @@ void EventPump::OnWindowEvent(const SDL_Event& event) {
 
 int EventPump::FingerId(int64_t finger, bool release) {
     auto found = fingers_.find(finger);
-    if (found == fingers_.end()) {
-        int id = Input::kMouseTouch + 1;
-        while (std::ranges::any_of(fingers_, [&](const auto& entry) { return entry.second == id; })) ++id;
-        found = fingers_.emplace(finger, id).first;
-    }
+    if (found == fingers_.end()) found = fingers_.emplace(finger, nextFinger_++).first;
     const int id = found->second;
     if (release) fingers_.erase(found);
     return id;

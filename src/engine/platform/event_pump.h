@@ -15,7 +15,7 @@ class EventPump {
 public:
     EventPump(Input& input, Platform& platform) : input_(input), platform_(platform) {}
 
-    /// Reads every waiting event, then starts the Input's frame.
+    /// Delivers the platform's answers, reads every waiting event, then starts the Input's frame.
     void Pump();
 
     /// Typed text arrives only while this is on; a touch screen shows its keyboard then.
@@ -24,12 +24,14 @@ public:
 private:
     void Translate(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);
-    /// The id of a finger: the smallest free one above the mouse's.
+    /// The id of a finger. Each new touch takes a new one, so that a touch that just ended, still reported for a
+    /// frame, is never confused with the next.
     int FingerId(int64_t finger, bool release);
 
     Input& input_;
     Platform& platform_;
     std::map<int64_t, int> fingers_;
+    int nextFinger_ = Input::kMouseTouch + 1;
 };
 
 }  // namespace Tarvex::Engine

@@ -37,8 +37,12 @@ public:
     std::vector<std::string> openedLinks;
     int vibrations = 0;
     std::optional<bool> screenSleepAllowed;
+    /// Nothing holds every request unanswered.
+    std::optional<AdvertisingIdAnswer> advertisingId = AdvertisingIdAnswer{.identifier = "test-advertising-id"};
 
 private:
+    std::optional<AdvertisingIdAnswer> AdvertisingId() const override { return advertisingId; }
+
     std::filesystem::path dataFolder_;
 };
 

@@ -30,6 +30,21 @@ void Platform::SetPaused(bool paused) {
     PauseChanged.Invoke(paused);
 }
 
+void Platform::RequestAdvertisingId(const Tracked& owner, AdvertisingIdCallback done) {
+    pendingAnswers_.push_back({Ref(owner), std::move(done)});
+}
+
+void Platform::DeliverAnswers() {
+    if (pendingAnswers_.empty()) return;
+    const auto answer = AdvertisingId();
+    if (!answer) return;
+    auto pending = std::move(pendingAnswers_);
+    pendingAnswers_.clear();
+    for (const PendingAnswer& request : pending) {
+        if (request.owner) Guarded("an advertising identifier answer", [&] { request.done(*answer); });
+    }
+}
+
 void Platform::RequestQuit() {
     if (quitRequested_) return;
     quitRequested_ = true;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/platform/preferences.h"
@@ -19,6 +22,15 @@ struct DeviceInfo {
     int memoryMegabytes = 0;
     /// Two lower-case letters ("ru"); "en" when the system names none.
     std::string language;
+};
+
+/// The answer to a request for the device's advertising identifier.
+struct AdvertisingIdAnswer {
+    /// Empty when the device gives none.
+    std::string identifier;
+    bool trackingEnabled = false;
+    /// Why there is no identifier.
+    std::string error;
 };
 
 /// Whether OpenLink may hand `url` on: an http or https address without blanks or control characters.
@@ -45,6 +57,16 @@ public:
     void RequestQuit();
     void NotifyResized(int width, int height) { Resized.Invoke(width, height); }
 
+    /// The application's identifier in the platform's store.
+    const std::string& ApplicationId() const { return applicationId_; }
+    void SetApplicationId(std::string id) { applicationId_ = std::move(id); }
+
+    using AdvertisingIdCallback = std::function<void(const AdvertisingIdAnswer&)>;
+    /// Asks for the device's advertising identifier. `done` runs on a later frame, while `owner` lives.
+    void RequestAdvertisingId(const Tracked& owner, AdvertisingIdCallback done);
+    /// Runs the answers that have arrived. The event pump calls it at the start of each frame.
+    void DeliverAnswers();
+
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
     Event<> QuitRequested;
@@ -63,11 +85,22 @@ public:
     /// Whether the screen may dim and sleep while the game runs.
     virtual void AllowScreenSleep(bool allowed) = 0;
 
+protected:
+    /// The advertising identifier, or nothing while it has not arrived.
+    virtual std::optional<AdvertisingIdAnswer> AdvertisingId() const = 0;
+
 private:
+    struct PendingAnswer {
+        Ref<const Tracked> owner;
+        AdvertisingIdCallback done;
+    };
+
     bool focus_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool runInBackground_ = true;
+    std::string applicationId_ = "tarvex";
+    std::vector<PendingAnswer> pendingAnswers_;
 };
 
 }  // namespace Tarvex::Engine

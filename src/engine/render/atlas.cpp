@@ -60,7 +60,8 @@ PackedAtlas PackAtlas(std::vector<AtlasEntry> entries, int padding) {
     int widest = 1;
     for (const AtlasEntry& entry : entries) {
         if (entry.image.IsEmpty()) throw RenderError(fmt::format("atlas image {} is empty", entry.name));
-        if (packed.regions.contains(entry.name)) throw RenderError(fmt::format("atlas image {} comes twice", entry.name));
+        if (packed.regions.contains(entry.name))
+            throw RenderError(fmt::format("atlas image {} comes twice", entry.name));
         packed.regions.emplace(entry.name, AtlasRegion{});
         area += int64_t{entry.image.width + 2 * padding} * (entry.image.height + 2 * padding);
         widest = std::max(widest, entry.image.width + 2 * padding);
@@ -79,7 +80,8 @@ PackedAtlas PackAtlas(std::vector<AtlasEntry> entries, int padding) {
         if (placements) break;
     }
     if (!placements) {
-        throw RenderError(fmt::format("{} atlas images do not fit in {}x{} pixels", entries.size(), kLargestAtlas, kLargestAtlas));
+        throw RenderError(
+            fmt::format("{} atlas images do not fit in {}x{} pixels", entries.size(), kLargestAtlas, kLargestAtlas));
     }
 
     const int height = NextPowerOfTwo(used);
@@ -91,8 +93,8 @@ PackedAtlas PackAtlas(std::vector<AtlasEntry> entries, int padding) {
         const Vec2 size(width, height);
         const Vec2 topLeft = Vec2(origin) / size;
         const Vec2 bottomRight = Vec2(origin + entry.image.Size()) / size;
-        packed.regions[entry.name] = {{{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}}, origin,
-                                      entry.image.Size()};
+        packed.regions[entry.name] = {
+            {{topLeft.x, 1 - bottomRight.y}, {bottomRight.x, 1 - topLeft.y}}, origin, entry.image.Size()};
     }
     return packed;
 }

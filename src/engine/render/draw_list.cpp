@@ -11,7 +11,8 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& trans
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& transform, std::span<const Mat4> joints,
                    int order) {
     if (joints.size() > kMaxJoints) {
-        throw std::invalid_argument(fmt::format("a model has {} joints; at most {} are drawn", joints.size(), kMaxJoints));
+        throw std::invalid_argument(
+            fmt::format("a model has {} joints; at most {} are drawn", joints.size(), kMaxJoints));
     }
     if (joints.size() < static_cast<size_t>(mesh.JointCount())) {
         throw std::invalid_argument(

@@ -17,7 +17,9 @@ void Material::Set(std::string_view property, float value) { Assign(property, va
 
 void Material::Set(std::string_view property, Vec4 value) { Assign(property, value); }
 
-void Material::Set(std::string_view property, std::shared_ptr<Texture> texture) { Assign(property, std::move(texture)); }
+void Material::Set(std::string_view property, std::shared_ptr<Texture> texture) {
+    Assign(property, std::move(texture));
+}
 
 void Material::Assign(std::string_view property, MaterialValue value) {
     for (auto& [name, old] : properties_) {

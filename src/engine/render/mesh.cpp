@@ -56,7 +56,8 @@ Mesh::Mesh(const MeshData& data, bool dynamic) : context_(GlContextGeneration())
     glVertexAttribPointer(Location(VertexInput::Position), 3, GL_FLOAT, GL_FALSE, stride,
                           Offset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(Location(VertexInput::Normal));
-    glVertexAttribPointer(Location(VertexInput::Normal), 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(Location(VertexInput::Normal), 3, GL_FLOAT, GL_FALSE, stride,
+                          Offset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(Location(VertexInput::Color));
     glVertexAttribPointer(Location(VertexInput::Color), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           Offset(offsetof(Vertex, color)));
@@ -91,14 +92,15 @@ void Mesh::Upload(const MeshData& data) {
     if (data.indices.size() % 3 != 0) throw RenderError("mesh indices are not whole triangles");
     for (const Vertex& vertex : data.vertices) {
         if (!(vertex.joint >= 0 && vertex.joint < kMaxJoints)) {
-            throw RenderError(fmt::format("a mesh names joint {}; joints run from 0 to {}", vertex.joint, kMaxJoints - 1));
+            throw RenderError(
+                fmt::format("a mesh names joint {}; joints run from 0 to {}", vertex.joint, kMaxJoints - 1));
         }
     }
     const GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
-                 data.vertices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                 usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                  data.indices.data(), usage);
@@ -107,7 +109,6 @@ void Mesh::Upload(const MeshData& data) {
     bounds_ = data.ComputeBounds();
     jointCount_ = 1;
     for (const Vertex& vertex : data.vertices) jointCount_ = std::max(jointCount_, Truncate(vertex.joint) + 1);
-
 }
 
 }  // namespace Tarvex::Engine

@@ -45,7 +45,8 @@ std::vector<Vec3> AroundCentre(std::vector<Vec3> points, Vec3 outwards) {
 }
 
 void CheckCount(int count, int minimum, const char* what) {
-    if (count < minimum) throw std::invalid_argument(fmt::format("{} must be at least {}, not {}", what, minimum, count));
+    if (count < minimum)
+        throw std::invalid_argument(fmt::format("{} must be at least {}, not {}", what, minimum, count));
 }
 
 }  // namespace
@@ -54,7 +55,9 @@ Mat4 ComposeTransform(Vec3 position, Vec3 rotation, Vec3 scale) {
     return glm::translate(Mat4(1), position) * glm::mat4_cast(FromEuler(rotation)) * glm::scale(Mat4(1), scale);
 }
 
-void MeshBuilder::Push(const Mat4& transform) { stack_.push_back(stack_.empty() ? transform : stack_.back() * transform); }
+void MeshBuilder::Push(const Mat4& transform) {
+    stack_.push_back(stack_.empty() ? transform : stack_.back() * transform);
+}
 
 void MeshBuilder::Push(Vec3 position, Vec3 rotation, Vec3 scale) { Push(ComposeTransform(position, rotation, scale)); }
 
@@ -63,9 +66,7 @@ void MeshBuilder::Pop() {
     stack_.pop_back();
 }
 
-Vec3 MeshBuilder::ToModel(Vec3 point) const {
-    return stack_.empty() ? point : Vec3(stack_.back() * Vec4(point, 1));
-}
+Vec3 MeshBuilder::ToModel(Vec3 point) const { return stack_.empty() ? point : Vec3(stack_.back() * Vec4(point, 1)); }
 
 void MeshBuilder::Commit(std::vector<Face>& faces, std::optional<Vec3> inside) {
     Vec3 centre{0};
@@ -99,7 +100,8 @@ void MeshBuilder::AddFace(const Face& face, Vec3 inside) {
     const size_t n = face.points.size();
     for (size_t i = 0; i < n; ++i) {
         const size_t k = reversed ? n - 1 - i : i;
-        data_.vertices.push_back({face.points[k], normal, PackColor(face.colors[k]), Vec2(0), static_cast<float>(joint_)});
+        data_.vertices.push_back(
+            {face.points[k], normal, PackColor(face.colors[k]), Vec2(0), static_cast<float>(joint_)});
     }
     for (uint32_t i = 1; i + 1 < n; ++i) {
         data_.indices.insert(data_.indices.end(), {base, base + i, base + i + 1});
@@ -118,7 +120,8 @@ void MeshBuilder::Rings(std::vector<Face>& faces, const std::vector<std::vector<
                         const std::vector<float>& ts, const Paint& paint, const FacePaint& facePaint) const {
     const size_t n = rings[0].size();
     const auto isPoint = [](const std::vector<Vec3>& ring) {
-        return glm::distance(ring.front(), ring[ring.size() / 2]) < 1e-6f && glm::distance(ring.front(), ring.back()) < 1e-6f;
+        return glm::distance(ring.front(), ring[ring.size() / 2]) < 1e-6f &&
+               glm::distance(ring.front(), ring.back()) < 1e-6f;
     };
     for (size_t j = 0; j + 1 < rings.size(); ++j) {
         const auto& a = rings[j];
@@ -127,7 +130,8 @@ void MeshBuilder::Rings(std::vector<Face>& faces, const std::vector<std::vector<
         const bool bPoint = isPoint(b);
         for (size_t i = 0; i < n; ++i) {
             const size_t k = (i + 1) % n;
-            const std::optional<Paint> own = facePaint ? facePaint(static_cast<int>(i), static_cast<int>(j)) : std::nullopt;
+            const std::optional<Paint> own =
+                facePaint ? facePaint(static_cast<int>(i), static_cast<int>(j)) : std::nullopt;
             const Paint& used = own ? *own : paint;
             const Color c0 = used.At(ts[j]);
             const Color c1 = used.At(ts[j + 1]);
@@ -271,14 +275,15 @@ void MeshBuilder::Icosphere(Vec3 centre, float radius, int subdivisions, const P
     CheckCount(subdivisions, 0, "an icosphere's subdivisions");
     if (subdivisions > 4) throw std::invalid_argument("an icosphere of more than 4 subdivisions is no low-poly shape");
     const float t = (1 + std::sqrt(5.f)) / 2;
-    std::vector<Vec3> corners{{-1, t, 0}, {1, t, 0},   {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+    std::vector<Vec3> corners{{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
                               {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     std::vector<std::array<Vec3, 3>> triangles;
-    constexpr int kFaces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9},  {5, 11, 4},
-                                   {11, 10, 2}, {10, 7, 6}, {7, 1, 8},   {3, 9, 4},  {3, 4, 2},   {3, 2, 6},  {3, 6, 8},
-                                   {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    constexpr int kFaces[20][3] = {{0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                                   {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                                   {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
     for (const auto& f : kFaces) {
-        triangles.push_back({glm::normalize(corners[f[0]]), glm::normalize(corners[f[1]]), glm::normalize(corners[f[2]])});
+        triangles.push_back(
+            {glm::normalize(corners[f[0]]), glm::normalize(corners[f[1]]), glm::normalize(corners[f[2]])});
     }
     for (int level = 0; level < subdivisions; ++level) {
         std::vector<std::array<Vec3, 3>> finer;
@@ -408,12 +413,13 @@ void MeshBuilder::Disc(const DiscShape& shape) {
     std::vector<Face> faces;
     const auto rim = [&](int i, float part) {
         const float angle = static_cast<float>(i) * 2 * kPi / static_cast<float>(shape.segments);
-        return shape.centre + Rotate(shape.rotation, Vec3(std::cos(angle) * shape.radii.x, 0,
-                                                          std::sin(angle) * shape.radii.y) * part);
+        return shape.centre +
+               Rotate(shape.rotation, Vec3(std::cos(angle) * shape.radii.x, 0, std::sin(angle) * shape.radii.y) * part);
     };
     for (int i = 0; i < shape.segments; ++i) {
         if (solid > 0) {
-            faces.push_back({{shape.centre, rim(i, solid), rim(i + 1, solid)}, {shape.inner, shape.inner, shape.inner}});
+            faces.push_back(
+                {{shape.centre, rim(i, solid), rim(i + 1, solid)}, {shape.inner, shape.inner, shape.inner}});
             faces.push_back({{rim(i, solid), rim(i, 1), rim(i + 1, 1), rim(i + 1, solid)},
                              {shape.inner, shape.outer, shape.outer, shape.inner}});
         } else {
@@ -449,13 +455,16 @@ std::optional<SurfaceHit> MeshBuilder::Cast(const Ray& ray) const {
     }
     if (!nearest) return std::nullopt;
     const Mat4 back = glm::inverse(frame);
-    return SurfaceHit{Vec3(back * Vec4(nearest->point, 1)), Normalized(Vec3(glm::transpose(frame) * Vec4(nearest->normal, 0)))};
+    return SurfaceHit{Vec3(back * Vec4(nearest->point, 1)),
+                      Normalized(Vec3(glm::transpose(frame) * Vec4(nearest->normal, 0)))};
 }
 
-void MeshBuilder::DarkenDownwards(float amount, Color shade) {
-    const Bounds bounds = data_.ComputeBounds();
+void MeshBuilder::DarkenDownwards(float amount, Color shade) { Engine::DarkenDownwards(data_, amount, shade); }
+
+void DarkenDownwards(MeshData& mesh, float amount, Color shade) {
+    const Bounds bounds = mesh.ComputeBounds();
     const float height = bounds.max.y - bounds.min.y;
-    for (Vertex& vertex : data_.vertices) {
+    for (Vertex& vertex : mesh.vertices) {
         const Color color = UnpackColor(vertex.color);
         const float t = amount * Ratio(bounds.max.y - vertex.position.y, height);
         vertex.color = PackColor(LerpUnclamped(color, shade, t).WithAlpha(color.a));

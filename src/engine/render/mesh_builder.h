@@ -176,6 +176,9 @@ private:
     int joint_ = 0;
 };
 
+/// Mixes colours towards `shade`, from nothing at the top of the mesh to `amount` at its bottom; alpha stays.
+void DarkenDownwards(MeshData& mesh, float amount, Color shade = Color::FromRgb(0x2A1848));
+
 /// A translation, a turn about z, then x, then y, and a scale, as transforms compose everywhere in the engine.
 Mat4 ComposeTransform(Vec3 position, Vec3 rotation, Vec3 scale);
 

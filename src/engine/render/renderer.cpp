@@ -59,7 +59,7 @@ struct Renderer::Context {
     std::vector<Mat4> instances;
     std::vector<Mat4> joints;
     const Material* material = nullptr;
-    Vec2 screen{0};
+    uint64_t context = GlContextGeneration();
 };
 
 Renderer::Renderer(Display& display)
@@ -68,7 +68,7 @@ Renderer::Renderer(Display& display)
 }
 
 Renderer::~Renderer() {
-    if (HasGlContext()) glDeleteBuffers(1, &context_->instanceBuffer);
+    if (GlContextGeneration() == context_->context) glDeleteBuffers(1, &context_->instanceBuffer);
 }
 
 void Renderer::BeginFrame() { stats_ = {}; }
@@ -76,7 +76,7 @@ void Renderer::BeginFrame() { stats_ = {}; }
 void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarget* target) {
     const glm::ivec2 size = target ? target->Size() : display_.Size();
     const Vec2 screen(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : display_.Framebuffer());
 
     const Rect pixels = camera.PixelViewport(screen);
     const glm::ivec2 origin(RoundToInt(pixels.min.x), RoundToInt(pixels.min.y));
@@ -114,7 +114,6 @@ void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarg
                  GL_STREAM_DRAW);
 
     context_->material = nullptr;
-    context_->screen = screen;
     const Mat4 viewProjection = camera.ViewProjection(screen);
     for (const Batch& batch : batches) Draw(list, batch, viewProjection);
     glBindVertexArray(0);
@@ -140,7 +139,8 @@ void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 scre
         const Vec3 centre = Vec3(item.transform * Vec4(bounds.Centre(), 1));
         // Parts on joints may swing beyond the rest pose's bounds.
         const float radius = bounds.Radius() * LargestScale(item.transform) * (item.jointCount > 1 ? 2.f : 1.f);
-        const bool visible = std::ranges::all_of(planes, [&](const Vec4& p) { return glm::dot(Vec3(p), centre) + p.w >= -radius; });
+        const bool visible =
+            std::ranges::all_of(planes, [&](const Vec4& p) { return glm::dot(Vec3(p), centre) + p.w >= -radius; });
         if (!visible) {
             ++stats_.culled;
             continue;
@@ -154,13 +154,20 @@ void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 scre
     }
     stats_.items += static_cast<int>(opaque.size() + transparent.size() + overlay.size());
 
-    std::ranges::sort(opaque, [](const Placed& a, const Placed& b) { return std::tie(a.depth, a.index) < std::tie(b.depth, b.index); });
-    std::ranges::sort(transparent, [](const Placed& a, const Placed& b) { return std::tie(b.depth, a.index) < std::tie(a.depth, b.index); });
-    std::ranges::sort(overlay, [](const Placed& a, const Placed& b) { return std::tie(a.item->order, a.index) < std::tie(b.item->order, b.index); });
+    std::ranges::sort(opaque, [](const Placed& a, const Placed& b) {
+        return std::tie(a.depth, a.index) < std::tie(b.depth, b.index);
+    });
+    std::ranges::sort(transparent, [](const Placed& a, const Placed& b) {
+        return std::tie(b.depth, a.index) < std::tie(a.depth, b.index);
+    });
+    std::ranges::sort(overlay, [](const Placed& a, const Placed& b) {
+        return std::tie(a.item->order, a.index) < std::tie(b.item->order, b.index);
+    });
 
     const auto mirrored = [](const DrawItem& item) { return glm::determinant(Mat4(glm::mat3(item.transform))) < 0; };
     const auto start = [&](const DrawItem& item) {
-        batches.push_back({item.mesh, item.material, mirrored(item), item.clip, item.jointCount ? &item : nullptr, {}, 0});
+        batches.push_back(
+            {item.mesh, item.material, mirrored(item), item.clip, item.jointCount ? &item : nullptr, {}, 0});
         batches.back().instances.push_back(item.transform);
     };
 
@@ -174,7 +181,8 @@ void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 scre
             continue;
         }
         const ClipRect clip = item.clip.value_or(ClipRect{});
-        const Key key{item.mesh, item.material, mirrored(item), clip.x, clip.y, clip.width, clip.height, item.clip.has_value()};
+        const Key key{item.mesh, item.material, mirrored(item), clip.x,
+                      clip.y,    clip.width,    clip.height,    item.clip.has_value()};
         const auto found = open.find(key);
         if (found != open.end()) {
             batches[found->second].instances.push_back(item.transform);
@@ -189,8 +197,8 @@ void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 scre
         for (const Placed& placed : *queue) {
             const DrawItem& item = *placed.item;
             Batch* last = batches.size() > first ? &batches.back() : nullptr;
-            if (last && !item.jointCount && !last->jointed && last->mesh == item.mesh && last->material == item.material &&
-                last->mirrored == mirrored(item) && last->clip == item.clip) {
+            if (last && !item.jointCount && !last->jointed && last->mesh == item.mesh &&
+                last->material == item.material && last->mirrored == mirrored(item) && last->clip == item.clip) {
                 last->instances.push_back(item.transform);
             } else {
                 start(item);
@@ -302,7 +310,8 @@ void Renderer::Draw(const DrawList& list, const Batch& batch, const Mat4& viewPr
                               reinterpret_cast<const void*>(offset));
     }
     const auto count = static_cast<GLsizei>(batch.instances.size());
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->IndexCount()), GL_UNSIGNED_INT, nullptr, count);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->IndexCount()), GL_UNSIGNED_INT, nullptr,
+                            count);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int64_t>(batch.mesh->TriangleCount()) * count;
 }

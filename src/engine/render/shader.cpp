@@ -10,7 +10,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision mediump int;\n";
+// `#line 1` keeps the log's line numbers those of the given source.
+constexpr std::string_view kHeader = "#version 300 es\nprecision highp float;\nprecision mediump int;\n#line 1\n";
 
 /// A GL info log on one line.
 std::string OneLine(std::string log) {
@@ -34,7 +35,7 @@ GLuint CompileStage(GLenum stage, std::string_view source, std::string_view shad
     std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
     glGetShaderInfoLog(shader, length, nullptr, log.data());
     glDeleteShader(shader);
-    throw RenderError(fmt::format("shader {} does not compile ({} stage, lines count from 3): {}", shaderName,
+    throw RenderError(fmt::format("shader {} does not compile ({} stage): {}", shaderName,
                                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", OneLine(log)));
 }
 

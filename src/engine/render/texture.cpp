@@ -44,8 +44,8 @@ void Texture::Allocate(const uint8_t* pixels, TextureSettings settings) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     const GLint magnify = settings.smooth ? GL_LINEAR : GL_NEAREST;
-    const GLint minify = settings.mipmaps ? (settings.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
-                                          : magnify;
+    const GLint minify =
+        settings.mipmaps ? (settings.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     const GLint wrap = settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -62,8 +62,7 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& png, Texture
     return std::make_shared<Texture>(LoadImage(png), settings);
 }
 
-std::shared_ptr<Texture> Texture::LoadSvg(const std::filesystem::path& svg, glm::ivec2 size,
-                                          TextureSettings settings) {
+std::shared_ptr<Texture> Texture::LoadSvg(const std::filesystem::path& svg, glm::ivec2 size, TextureSettings settings) {
     return std::make_shared<Texture>(Engine::LoadSvg(svg, size), settings);
 }
 
@@ -78,7 +77,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::Update(const Image& image) {
     if (image.Size() != size_) {
-        throw RenderError(fmt::format("texture update of {}x{} into {}x{}", image.width, image.height, size_.x, size_.y));
+        throw RenderError(
+            fmt::format("texture update of {}x{} into {}x{}", image.width, image.height, size_.x, size_.y));
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -57,7 +57,8 @@ void Behaviour::Bind(Object& object, int64_t serial, int updateOrder) {
 
 void Behaviour::Refresh() {
     if (!object_) return;
-    if (object_->activeInHierarchy() && !awake_ && !destroyed_) {
+    const bool waking = object_->activeInHierarchy() && !awake_ && !destroyed_;
+    if (waking) {
         awake_ = true;
         Call("Awake", &Behaviour::Awake);
     }
@@ -70,10 +71,10 @@ void Behaviour::Refresh() {
         live_ = false;
         runtime().routines().StopOwnedBy(*this);
         Call("OnDisable", &Behaviour::OnDisable);
+    } else if (!live && waking) {
+        runtime().routines().StopOwnedBy(*this);  // started in an Awake that then switched it off
     }
 }
-
-void Behaviour::MarkDestroyed() { destroyed_ = true; }
 
 void Behaviour::FinishDestruction() {
     if (!IsAlive()) return;
@@ -89,8 +90,6 @@ void Behaviour::RunStart() {
     Call("Start", &Behaviour::Start);
 }
 
-void Behaviour::RunUpdate() { Call("Update", &Behaviour::Update); }
-void Behaviour::RunLateUpdate() { Call("LateUpdate", &Behaviour::LateUpdate); }
 
 void Behaviour::Call(std::string_view what, void (Behaviour::*callback)()) {
     try {
@@ -101,7 +100,9 @@ void Behaviour::Call(std::string_view what, void (Behaviour::*callback)()) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!live_) {
+    // Allowed from Awake too, which comes just before OnEnable.
+    const bool mayRun = enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+    if (!mayRun) {
         Log::Warning("a routine was not started: its behaviour on '{}' is not active",
                      object_ ? object_->Path() : "nothing");
         return {};

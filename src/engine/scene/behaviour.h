@@ -46,7 +46,7 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     /// Runs the routine's first step at once; later steps in the routines phase. Does nothing (but warn) while
-    /// this behaviour is not active and enabled.
+    /// this behaviour is not active and enabled (Awake counts as active when it is enabled).
     RoutineHandle StartRoutine(Routine routine);
     /// Stops it at its next wait, at once if it is not running now. Stopping from inside is allowed.
     void StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
@@ -63,21 +63,11 @@ public:
         event.Add(*this, std::move(callback));
     }
 
-    // For the engine.
-    void Bind(Object& object, int64_t serial, int updateOrder);
-    /// Brings the life cycle in line with activity, enabled switch and destruction.
-    void Refresh();
-    void MarkDestroyed();
-    /// Calls OnDestroy when due, ends routines, and empties every Ref to it.
-    void FinishDestruction();
     bool IsDestroyed() const { return destroyed_; }
     bool started() const { return started_; }
+    /// Creation order, and the class's update order (see UpdateOrderOf).
     int64_t serial() const { return serial_; }
     int updateOrder() const { return updateOrder_; }
-    void RunStart();
-    void RunUpdate();
-    void RunLateUpdate();
-    bool inUpdateList = false;
 
 protected:
     virtual void Awake() {}
@@ -95,6 +85,19 @@ protected:
 
 private:
     friend class Object;
+    friend class UpdateList;
+    friend void DestroyNow(Object& object);
+    friend void DestroyNow(Behaviour& behaviour);
+
+    void Bind(Object& object, int64_t serial, int updateOrder);
+    /// Brings the life cycle in line with activity, enabled switch and destruction.
+    void Refresh();
+    void MarkDestroyed() { destroyed_ = true; }
+    /// Calls OnDestroy when due, ends routines, and empties every Ref to it.
+    void FinishDestruction();
+    void RunStart();
+    void RunUpdate() { Call("Update", &Behaviour::Update); }
+    void RunLateUpdate() { Call("LateUpdate", &Behaviour::LateUpdate); }
     void Call(std::string_view what, void (Behaviour::*callback)());
 
     Object* object_ = nullptr;
@@ -105,6 +108,7 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool inUpdateList_ = false;
 };
 
 /// The update order a class asks for: its `static constexpr int kUpdateOrder`, or 0.

@@ -134,7 +134,9 @@ Object& Object::CreateChild(std::string name) {
 void Object::InsertChild(std::unique_ptr<Object> child, size_t index) {
     child->parent_ = this;
     if (child->scene_ != scene_) child->MoveToScene(*scene_);
+    Transform& placed = child->transform_;
     children_.insert(children_.begin() + static_cast<ptrdiff_t>(std::min(index, children_.size())), std::move(child));
+    placed.Changed();
     Notify(&Behaviour::OnChildrenChanged);
 }
 
@@ -144,6 +146,7 @@ std::unique_ptr<Object> Object::DetachChild(Object& child) {
     auto detached = std::move(*found);
     children_.erase(found);
     detached->parent_ = nullptr;
+    detached->transform_.Changed();
     Notify(&Behaviour::OnChildrenChanged);
     return detached;
 }
@@ -202,6 +205,7 @@ size_t Object::siblingIndex() const {
 void Object::SetSiblingIndex(size_t index) {
     auto& siblings = Siblings();
     const size_t from = siblingIndex();
+    if (from >= siblings.size()) return;  // not placed yet
     const size_t to = std::min(index, siblings.size() - 1);
     if (from == to) return;
     auto moved = std::move(siblings[from]);
@@ -268,11 +272,11 @@ int Object::SendOperation(std::string_view name, const OperationArgument& argume
         const BehaviourType* type = behaviour ? registry.TypeOf(*behaviour) : nullptr;
         const OperationInfo* operation = type ? type->FindOperation(name) : nullptr;
         if (!operation) continue;
-        ++called;
         if (!ArgumentFits(operation->argument, argument)) {
             ReportFault(fmt::format("{}.{} on '{}'", type->name(), name, Path()), "the argument is of the wrong kind");
             continue;
         }
+        ++called;
         Guarded(name, [&] { operation->call(*behaviour, argument); });
     }
     return called;

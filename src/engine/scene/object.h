@@ -91,7 +91,8 @@ public:
     T& Add(Args&&... args) {
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), UpdateOrderOf<T>()));
     }
-    /// Adds a behaviour made elsewhere (content does so) with the update order of its class.
+    /// Adds a behaviour made elsewhere (content does so) with the update order of its class (see UpdateOrderOf and
+    /// BehaviourType::updateOrder).
     Behaviour& Attach(std::unique_ptr<Behaviour> behaviour, int updateOrder);
     std::span<const std::unique_ptr<Behaviour>> behaviours() const { return behaviours_; }
 
@@ -112,7 +113,8 @@ public:
     std::vector<Ref<T>> GetAllInParents(Inactive inactive = Inactive::Skip) const;
 
     /// Calls every behaviour's operation of that name (registered through its Schema), as clip events and timeline
-    /// signals do. Returns how many were called. An operation that throws is a fault.
+    /// signals do. Returns how many were called. An operation that throws, or an argument of the wrong kind, is a
+    /// fault.
     int SendOperation(std::string_view name, const OperationArgument& argument = {});
 
     // For the engine's own use (scenes, content, destruction).

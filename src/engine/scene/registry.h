@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/behaviour.h"
 #include "engine/scene/operation_argument.h"
 
 namespace Tarvex::Engine {
 
-class Behaviour;
 class CloneMap;
 class ContentNode;
 class LoadContext;
@@ -26,6 +26,15 @@ struct FieldInfo {
     std::function<void(Behaviour&, const ContentNode&, LoadContext&)> read;
     /// Copies the value between two behaviours of the type, references into the cloned subtree remapped.
     std::function<void(const Behaviour& from, Behaviour& to, const CloneMap&)> copy;
+    /// The member's type, and where it lies in a behaviour of the type, for animation clips that key fields.
+    std::type_index valueType = typeid(void);
+    std::function<void*(Behaviour&)> address;
+
+    /// The member in `behaviour` as a `V`, or null when it is of another type.
+    template <class V>
+    V* As(Behaviour& behaviour) const {
+        return valueType == typeid(V) ? static_cast<V*>(address(behaviour)) : nullptr;
+    }
 };
 
 /// What an operation takes from content.

@@ -90,31 +90,42 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     if (!handle) return {};
     auto task = std::make_shared<RoutineTask>(*this, Ref<Behaviour>(&owner), handle);
     tasks_.push_back(task);
+    byOwner_[&owner].push_back(task);
     task->Resume();
     return RoutineHandle(task);
 }
 
 void RoutineScheduler::StopOwnedBy(const Behaviour& owner) {
-    const auto snapshot = tasks_;
-    for (const auto& task : snapshot) {
-        if (task->owner() == &owner) task->Stop();
+    const auto found = byOwner_.find(&owner);
+    if (found == byOwner_.end()) return;
+    // Ending a routine runs the destructors of its locals, which may start others: take the list out first.
+    const auto owned = std::move(found->second);
+    byOwner_.erase(found);
+    for (const auto& weak : owned) {
+        const auto task = weak.lock();
+        if (task && task->owner() == &owner) task->Stop();
     }
 }
 
 void RoutineScheduler::Run() {
-    const auto snapshot = tasks_;
-    for (const auto& task : snapshot) {
-        if (!task->IsRunning()) continue;
-        if (!task->owner()) {
-            task->Stop();
+    // Tasks are appended while this runs and removed only at its end, so indices stay good.
+    const size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineTask& task = *tasks_[i];
+        if (!task.IsRunning()) continue;
+        if (!task.owner()) {
+            task.Stop();
             continue;
         }
         bool due = false;
-        if (!Guarded(DescribeOwner(task->owner()), [&] { due = task->IsDue(time_); })) {
-            task->Stop();
+        try {
+            due = task.IsDue(time_);
+        } catch (const std::exception& error) {
+            ReportFault(DescribeOwner(task.owner()), error.what());
+            task.Stop();
             continue;
         }
-        if (due) task->Resume();
+        if (due) task.Resume();
     }
     std::erase_if(tasks_, [](const auto& task) { return !task->IsRunning(); });
 }

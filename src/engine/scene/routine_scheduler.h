@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -83,6 +84,7 @@ public:
 private:
     const GameTime& time_;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    std::unordered_map<const Behaviour*, std::vector<std::weak_ptr<RoutineTask>>> byOwner_;
 };
 
 }  // namespace Tarvex::Engine

@@ -59,7 +59,9 @@ std::vector<Ref<Object>> Scene::FindAllWithTag(std::string_view tag, Inactive in
 void Scene::InsertRoot(std::unique_ptr<Object> root, size_t index) {
     root->parent_ = nullptr;
     if (root->scene_ != this) root->MoveToScene(*this);
+    Transform& placed = root->transform();
     roots_.insert(roots_.begin() + static_cast<ptrdiff_t>(std::min(index, roots_.size())), std::move(root));
+    placed.Changed();
 }
 
 std::unique_ptr<Object> Scene::DetachRoot(Object& root) {

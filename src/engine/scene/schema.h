@@ -37,6 +37,8 @@ public:
             [member](const Behaviour& from, Behaviour& to, const CloneMap& map) {
                 FieldCodec<Member>::Copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
             },
+            typeid(Member),
+            [member](Behaviour& behaviour) -> void* { return &(static_cast<T&>(behaviour).*member); },
         });
         return *this;
     }

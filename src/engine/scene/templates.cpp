@@ -17,7 +17,9 @@ namespace {
 constexpr int kMaxUseDepth = 16;
 constexpr int kLayerCount = 32;
 
-bool IsPlainName(std::string_view name) {
+}  // namespace
+
+bool IsPlainContentName(std::string_view name) {
     if (name.empty() || name.starts_with('/') || name.find('\\') != std::string_view::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -28,6 +30,8 @@ bool IsPlainName(std::string_view name) {
     }
     return true;
 }
+
+namespace {
 
 std::string KnownNames(const Registry& registry) {
     std::vector<std::string_view> names;
@@ -88,9 +92,14 @@ private:
         if (const ContentNode* tag = node.Find("tag")) object.SetTag(tag->AsString());
         if (const ContentNode* layer = node.Find("layer")) object.SetLayer(static_cast<int>(layer->AsInteger(0, kLayerCount - 1)));
         Transform& transform = object.transform();
-        if (const ContentNode* at = node.Find("at")) transform.SetLocalPosition(at->AsVec3());
+        if (const ContentNode* at = node.Find("at")) transform.SetLocalPosition(ReadPosition(*at));
         if (const ContentNode* rotation = node.Find("rotation")) transform.SetLocalEuler(rotation->AsVec3());
         if (const ContentNode* scale = node.Find("scale")) transform.SetLocalScale(scale->AsVec3());
+    }
+
+    /// [x, y, z], or [x, y] on the plane z = 0.
+    static Vec3 ReadPosition(const ContentNode& node) {
+        return node.IsList() && node.Items().size() == 2 ? Vec3(node.AsVec2(), 0) : node.AsVec3();
     }
 
     static AnchorPreset ReadPreset(const ContentNode& node) {
@@ -148,7 +157,7 @@ private:
 
 ContentNode FolderContent::Read(std::string_view name) const {
     if (const auto cached = cache_.find(name); cached != cache_.end()) return cached->second;
-    if (!IsPlainName(name)) throw ContentError(fmt::format("'{}' is not a content name", name));
+    if (!IsPlainContentName(name)) throw ContentError(fmt::format("'{}' is not a content name", name));
     ContentNode read = ContentNode::Load(root_ / (std::string(name) + ".yaml"));
     cache_.emplace(std::string(name), read);
     return read;
@@ -191,7 +200,25 @@ Ref<Object> Templates::Place(Scene& scene, Object* parent, const ContentNode& de
     return Ref<Object>(root);
 }
 
-void Templates::Populate(Scene& scene, const ContentNode& sceneDescription) {
+void Templates::Populate(Scene& scene, const ContentNode& sceneDescription) { Fill(scene, sceneDescription, Wake::Yes); }
+
+void Templates::CheckScene(const ContentNode& sceneDescription) {
+    Scene& scene = runtime_.CreateScene("(check)");
+    try {
+        Fill(scene, sceneDescription, Wake::No);
+    } catch (...) {
+        runtime_.UnloadScene(scene);
+        throw;
+    }
+    runtime_.UnloadScene(scene);
+}
+
+void Templates::CheckTemplate(const ContentNode& description) {
+    const ContentNode scene = description.MakeMap({{"objects", description.MakeList({description})}});
+    CheckScene(scene);
+}
+
+void Templates::Fill(Scene& scene, const ContentNode& sceneDescription, Wake wake) {
     sceneDescription.AllowKeys({"objects"});
     Runtime::CallScope scope(runtime_);
     Builder builder(source_, runtime_.registry(), scene);
@@ -209,6 +236,7 @@ void Templates::Populate(Scene& scene, const ContentNode& sceneDescription) {
         }
         throw;
     }
+    if (wake == Wake::No) return;
     for (const Ref<Object>& root : roots) {
         if (root) root->SetHeld(false);
     }

@@ -35,12 +35,16 @@ private:
     mutable std::map<std::string, ContentNode, std::less<>> cache_;
 };
 
+/// A relative path of plain words ("ui/button"): no "..", ".", empty step, leading "/" or backslash.
+bool IsPlainContentName(std::string_view name);
+
 /// Whether an instance wakes as its description says, or stays switched off until the caller activates it.
 enum class Activation { AsAuthored, Inactive };
 
 /// Builds objects from descriptions (YAML through ContentNode), strictly.
 ///
-/// An object's keys: `name`, `active`, `tag`, `layer`; `at`, `rotation` (Euler degrees), `scale` for the world;
+/// An object's keys: `name` (default "Object"), `active`, `tag`, `layer`; `at` ([x, y, z] or [x, y]), `rotation`
+/// (Euler degrees), `scale` (three numbers or one) for the world;
 /// `rect: {anchor, pivot, at, size}` on a canvas (anchor: a preset word such as stretch, bottom-right, top, or
 /// `{min: [x, y], max: [x, y]}`; pivot: a preset word or [x, y]); `with: {TypeName: {field: value}}`;
 /// `children: [...]`; and `use: name` to start from another description, the rest laid over it (maps merge
@@ -70,9 +74,15 @@ public:
     Scene& LoadScene(std::string_view name);
     /// Fills a scene from a scene description.
     void Populate(Scene& scene, const ContentNode& sceneDescription);
+    /// Builds a description (of a scene, or of one object) in full and throws it away before anything wakes:
+    /// every mistake that loading it would meet comes out as a ContentError.
+    void CheckScene(const ContentNode& sceneDescription);
+    void CheckTemplate(const ContentNode& description);
 
 private:
+    enum class Wake { Yes, No };
     Ref<Object> Place(Scene& scene, Object* parent, const ContentNode& description, Activation activation);
+    void Fill(Scene& scene, const ContentNode& sceneDescription, Wake wake);
 
     Runtime& runtime_;
     const ContentSource* source_ = nullptr;

@@ -20,6 +20,13 @@ Transform* Transform::parent() const {
 void Transform::SetLocalRotation(Quat rotation) {
     localRotation_ = glm::normalize(rotation);
     eulerHintValid_ = false;
+    Changed();
+}
+
+void Transform::Changed() {
+    if (worldDirty_) return;  // a dirty transform has dirty descendants already
+    worldDirty_ = true;
+    for (const auto& child : object_.children()) child->transform().Changed();
 }
 
 Vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : ToEuler(localRotation_); }
@@ -28,12 +35,10 @@ void Transform::SetLocalEuler(Vec3 degrees) {
     localRotation_ = FromEuler(degrees);
     eulerHint_ = degrees;
     eulerHintValid_ = true;
+    Changed();
 }
 
-Vec3 Transform::position() const {
-    const Transform* up = parent();
-    return up ? up->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return Vec3(WorldMatrix()[3]); }
 
 Quat Transform::rotation() const {
     const Transform* up = parent();
@@ -47,7 +52,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vec3 position) {
     const Transform* up = parent();
-    localPosition_ = up ? up->InverseTransformPoint(position) : position;
+    SetLocalPosition(up ? up->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -60,9 +65,13 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(moved * glm::mat4_cast(localRotation_), localScale_);
 }
 
-Mat4 Transform::WorldMatrix() const {
-    const Transform* up = parent();
-    return up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+const Mat4& Transform::WorldMatrix() const {
+    if (worldDirty_) {
+        const Transform* up = parent();
+        world_ = up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
 }
 
 Mat4 Transform::InverseWorldMatrix() const {
@@ -97,6 +106,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     eulerHint_ = other.eulerHint_;
     eulerHintValid_ = other.eulerHintValid_;
     rect_ = other.rect_ ? std::make_unique<RectTransform>(*other.rect_) : nullptr;
+    Changed();
 }
 
 }  // namespace Tarvex::Engine

@@ -26,9 +26,15 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        Changed();
+    }
     void SetLocalRotation(Quat rotation);
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        Changed();
+    }
 
     /// Euler angles in degrees (turned about z, then x, then y). The angles last set are read back as they were
     /// given, 370 or -90 included, until the rotation is set otherwise; so a turn past 360 is not lost.
@@ -45,7 +51,8 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     Mat4 LocalMatrix() const;
-    Mat4 WorldMatrix() const;
+    /// Kept until this transform or one above it changes.
+    const Mat4& WorldMatrix() const;
     /// World to local; a zero scale on the way gives a matrix that folds onto the plane instead of NaN.
     Mat4 InverseWorldMatrix() const;
 
@@ -71,6 +78,8 @@ public:
 
     /// Copies placement and rectangle data from another transform.
     void CopyPlacementFrom(const Transform& other);
+    /// The world placement of this subtree must be worked out anew (its parent changed, or it moved).
+    void Changed();
 
 private:
     friend class Object;
@@ -82,6 +91,8 @@ private:
     Vec3 eulerHint_{0};
     bool eulerHintValid_ = true;
     std::unique_ptr<RectTransform> rect_;
+    mutable Mat4 world_{1};
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace Tarvex::Engine

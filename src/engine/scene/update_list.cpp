@@ -7,8 +7,8 @@
 namespace Tarvex::Engine {
 
 void UpdateList::Add(Behaviour& behaviour) {
-    if (behaviour.inUpdateList) return;
-    behaviour.inUpdateList = true;
+    if (behaviour.inUpdateList_) return;
+    behaviour.inUpdateList_ = true;
     added_.emplace_back(&behaviour);
 }
 
@@ -17,7 +17,7 @@ std::vector<Ref<Behaviour>> UpdateList::Snapshot() {
         Behaviour* behaviour = entry.Get();
         if (!behaviour) return true;
         if (behaviour->isActiveAndEnabled()) return false;
-        behaviour->inUpdateList = false;
+        behaviour->inUpdateList_ = false;
         return true;
     };
     std::erase_if(list_, leaves);

@@ -6,10 +6,9 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
-namespace {
+namespace {}  // namespace
 
-/// Where the screen point meets the graphic's plane, in the graphic's own space; none when it misses the plane.
-std::optional<Vec2> LocalPoint(const Transform& transform, const Ray& ray) {
+std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray) {
     const Mat4 inverse = transform.InverseWorldMatrix();
     const Vec3 origin = Vec3(inverse * Vec4(ray.origin, 1));
     const Vec3 direction = Vec3(inverse * Vec4(ray.direction, 0));
@@ -20,11 +19,13 @@ std::optional<Vec2> LocalPoint(const Transform& transform, const Ray& ray) {
     return Vec2(hit);
 }
 
+namespace {
+
 /// The receivers of an object and of every parent, innermost first.
-std::vector<Ref<PointerReceiver>> ReceiverPath(const Object& hit) {
-    std::vector<Ref<PointerReceiver>> path;
+std::vector<PointerTarget> ReceiverPath(const Object& hit) {
+    std::vector<PointerTarget> path;
     for (const Object* at = &hit; at; at = at->parent()) {
-        for (Ref<PointerReceiver>& receiver : at->GetAll<PointerReceiver>()) path.push_back(std::move(receiver));
+        for (Ref<PointerReceiver>& receiver : at->GetAll<PointerReceiver>()) path.emplace_back(std::move(receiver), at);
     }
     return path;
 }
@@ -53,13 +54,14 @@ void Canvas::Describe(Schema<Canvas>& s) {
 void Canvas::Awake() { transform().MakeRect(); }
 
 void Canvas::OnEnable() {
-    ui_ = UiSystem::Of(runtime());
-    if (!ui_) throw std::logic_error("a canvas needs the UI system of its runtime");
+    UiSystem* system = UiSystem::Of(runtime());
+    if (!system) throw std::logic_error("a canvas needs the UI system of its runtime");
+    ui_ = Ref<UiSystem>(system);
     ui_->Register(*this);
 }
 
 void Canvas::OnDisable() {
-    if (ui_) ui_->Unregister(*this);
+    if (UiSystem* system = ui_.Get()) system->Unregister(*this);
 }
 
 bool Canvas::IsSortingRoot() const {
@@ -74,9 +76,7 @@ Canvas& Canvas::SortingRoot() {
     return *this;
 }
 
-std::pair<int, int> Canvas::SortKey() const {
-    return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder};
-}
+std::pair<int, int> Canvas::SortKey() const { return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder}; }
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     const Ref<CanvasScaler> scaler = object().Get<CanvasScaler>();
@@ -85,19 +85,16 @@ float Canvas::ScaleFactor(Vec2 screen) const {
 
 void Canvas::Raycast(Vec2 screen, std::vector<PointerHit>& hits) {
     if (!raycasts || !IsSortingRoot() || !ui_) return;
-    Ray ray{{screen, -1}, kForward};
-    if (mode == CanvasMode::World) {
-        const CameraView* camera = ui_->worldCamera();
-        if (!camera) return;
-        ray = camera->ScreenPointToRay(screen, ui_->screenSize());
-    }
+    const std::optional<Ray> found = ui_->ScreenRay(*this, screen);
+    if (!found) return;
+    const Ray ray = *found;
     const Mat4 toCanvas = transform().InverseWorldMatrix();
     const Object* front = nullptr;
     int depth = 0, frontDepth = 0;
     WalkCanvas(object(), *this, {}, [&](Graphic& graphic, const WalkState& state) {
         ++depth;
         if (!graphic.raycastTarget || !state.blocksRaycasts) return;
-        const auto point = LocalPoint(graphic.transform(), ray);
+        const auto point = PlanePoint(graphic.transform(), ray);
         if (!point || !graphic.rect().Contains(*point)) return;
         if (state.clip) {
             const Vec3 world = graphic.transform().TransformPoint(Vec3(*point, 0));
@@ -109,7 +106,7 @@ void Canvas::Raycast(Vec2 screen, std::vector<PointerHit>& hits) {
     if (!front) return;
     const auto [layer, order] = SortKey();
     const float distance = mode == CanvasMode::World ? glm::length(front->transform().position() - ray.origin) : 0.f;
-    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance});
+    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance, front});
 }
 
 void CanvasScaler::Describe(Schema<CanvasScaler>& s) {

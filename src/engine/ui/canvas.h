@@ -51,7 +51,7 @@ protected:
     void OnDisable() override;
 
 private:
-    UiSystem* ui_ = nullptr;
+    Ref<UiSystem> ui_;
 };
 
 /// How an overlay canvas follows the screen: its units are reference pixels, scaled to fit the screen's width

@@ -16,6 +16,9 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
+/// Where a ray meets the plane of an object's rectangle, in the object's own space; none when it misses.
+std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray);
+
 /// The axis-aligned box around an object's rectangle in the space that `toSpace` leads into from the world.
 Rect BoxIn(const Transform& transform, const Mat4& toSpace);
 
@@ -24,7 +27,8 @@ Rect BoxIn(const Transform& transform, const Mat4& toSpace);
 template <class Visit>
 void WalkCanvas(Object& object, const Canvas& root, WalkState state, Visit&& visit) {
     if (!object.activeInHierarchy()) return;
-    if (const Ref<Canvas> canvas = object.Get<Canvas>(); canvas && canvas.Get() != &root && canvas->IsSortingRoot()) return;
+    if (const Ref<Canvas> canvas = object.Get<Canvas>(); canvas && canvas.Get() != &root && canvas->IsSortingRoot())
+        return;
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->enabled()) {
         if (group->ignoreParentGroups) state = {1, true, state.clip};
         state.alpha *= group->alpha;

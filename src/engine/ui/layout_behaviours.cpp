@@ -13,9 +13,13 @@ bool TakesPart(const Object& child) {
     return !(element && element->enabled() && element->ignoreLayout);
 }
 
+/// The size that the anchors give in the parent's present rectangle (the object may not be placed yet).
 Vec2 OwnSize(const Object& object) {
     const RectTransform* rect = object.transform().rect();
-    return rect ? rect->rect.Size() : Vec2(0);
+    if (!rect) return Vec2(0);
+    const Object* parent = object.parent();
+    const RectTransform* parentRect = parent ? parent->transform().rect() : nullptr;
+    return parentRect ? rect->Resolve(parentRect->rect).rect.Size() : rect->rect.Size();
 }
 
 /// Places `object` in `parentRect` from its anchors, keeping its z.
@@ -75,9 +79,15 @@ void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) { Describ
 void VerticalLayoutGroup::Describe(Schema<VerticalLayoutGroup>& s) { DescribeLinear(s); }
 
 LinearLayout LinearLayoutGroup::Settings() const {
-    return {.vertical = vertical(), .padding = Padding(), .spacing = spacing, .alignment = ToChildAlignment(childAlignment),
-            .controlWidth = controlChildWidth, .controlHeight = controlChildHeight,
-            .expandWidth = childForceExpandWidth, .expandHeight = childForceExpandHeight, .reverse = reverseArrangement};
+    return {.vertical = vertical(),
+            .padding = Padding(),
+            .spacing = spacing,
+            .alignment = ToChildAlignment(childAlignment),
+            .controlWidth = controlChildWidth,
+            .controlHeight = controlChildHeight,
+            .expandWidth = childForceExpandWidth,
+            .expandHeight = childForceExpandHeight,
+            .reverse = reverseArrangement};
 }
 
 LayoutChild LinearLayoutGroup::Measure(const std::vector<LayoutChild>& children, Vec2) const {
@@ -99,7 +109,10 @@ void GridLayoutGroup::Describe(Schema<GridLayoutGroup>& s) {
 }
 
 GridLayout GridLayoutGroup::Settings() const {
-    return {.padding = Padding(), .cellSize = cellSize, .spacing = spacing, .alignment = ToChildAlignment(childAlignment),
+    return {.padding = Padding(),
+            .cellSize = cellSize,
+            .spacing = spacing,
+            .alignment = ToChildAlignment(childAlignment),
             .fillColumnsFirst = fillColumnsFirst,
             .fixedCount = constraint == GridConstraint::Flexible ? 0 : std::max(constraintCount, 1),
             .fixedRows = constraint == GridConstraint::FixedRowCount};
@@ -147,7 +160,8 @@ void LayoutChildren(Object& parent) {
         Place(*child, parentRect);
         Fit(*child, parentRect);
     }
-    if (const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>(); group && group->isActiveAndEnabled()) {
+    if (const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>();
+        group && group->isActiveAndEnabled()) {
         const std::vector<Object*> children = Participants(parent);
         std::vector<LayoutChild> sizes;
         for (const Object* child : children) sizes.push_back(MeasureLayout(*child));

@@ -29,7 +29,17 @@ public:
     Vec2 flexibleSize{-1};
 };
 
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 ChildAlignment ToChildAlignment(Alignment alignment);
 
 /// Places the active children of its object (those without `ignoreLayout`) every layout pass.

@@ -7,37 +7,47 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Path = std::vector<Ref<PointerReceiver>>;
+using Path = std::vector<PointerTarget>;
+/// The receivers of one owner that take one kind of event.
+using Takers = std::vector<Ref<PointerReceiver>>;
 
-/// The first receiver on the path that takes events of `Handler`.
+/// The receivers of the first owner on the path that takes events of `Handler`.
 template <class Handler>
-Ref<PointerReceiver> FindHandler(const Path& path) {
-    for (const Ref<PointerReceiver>& receiver : path) {
-        if (dynamic_cast<Handler*>(receiver.Get())) return receiver;
+Takers FindHandlers(const Path& path) {
+    Takers out;
+    const void* owner = nullptr;
+    for (const PointerTarget& target : path) {
+        if (!dynamic_cast<Handler*>(target.receiver.Get())) continue;
+        if (out.empty()) owner = target.owner;
+        if (target.owner != owner) break;
+        out.push_back(target.receiver);
     }
-    return {};
+    return out;
 }
 
-/// Calls `call` on `receiver` when it is alive and takes events of `Handler`.
+/// Calls `call` on each taker that is still alive, each in its own fault net.
 template <class Handler, class Call>
-void Send(const Ref<PointerReceiver>& receiver, Call&& call) {
-    if (auto* handler = dynamic_cast<Handler*>(receiver.Get())) Guarded("pointer event", [&] { call(*handler); });
+void Send(const Takers& takers, Call&& call) {
+    for (const Ref<PointerReceiver>& receiver : takers) {
+        if (auto* handler = dynamic_cast<Handler*>(receiver.Get())) Guarded("pointer event", [&] { call(*handler); });
+    }
 }
 
-bool Contains(const Path& path, const Ref<PointerReceiver>& receiver) {
-    return std::ranges::any_of(path, [&](const Ref<PointerReceiver>& each) { return each.Get() == receiver.Get(); });
+bool Contains(const Path& path, const PointerTarget& target) {
+    return std::ranges::any_of(path,
+                               [&](const PointerTarget& each) { return each.receiver.Get() == target.receiver.Get(); });
 }
 
-bool Same(const Ref<PointerReceiver>& a, const Ref<PointerReceiver>& b) { return a.Get() && a.Get() == b.Get(); }
+bool Same(const Takers& a, const Takers& b) { return !a.empty() && !b.empty() && a.front().Get() == b.front().Get(); }
 
 }  // namespace
 
 struct PointerDispatcher::Pointer {
     PointerEventData data;
     Path hovered;
-    Ref<PointerReceiver> pressed;  // took the pointer-down
-    Ref<PointerReceiver> clicked;  // would take the click
-    Ref<PointerReceiver> dragged;  // would take, or takes, the drag
+    Takers pressed;  // took the pointer-down
+    Takers clicked;  // would take the click
+    Takers dragged;  // would take, or takes, the drag
     bool down = false;
     bool clickable = false;
 };
@@ -46,7 +56,8 @@ PointerDispatcher::PointerDispatcher() = default;
 PointerDispatcher::~PointerDispatcher() = default;
 
 void PointerDispatcher::AddRaycaster(Ref<PointerRaycaster> raycaster) {
-    if (raycaster && std::ranges::none_of(raycasters_, [&](const auto& each) { return each.Get() == raycaster.Get(); })) {
+    if (raycaster &&
+        std::ranges::none_of(raycasters_, [&](const auto& each) { return each.Get() == raycaster.Get(); })) {
         raycasters_.push_back(raycaster);
     }
 }
@@ -55,7 +66,12 @@ void PointerDispatcher::RemoveRaycaster(const PointerRaycaster& raycaster) {
     std::erase_if(raycasters_, [&](const auto& each) { return each.Get() == &raycaster; });
 }
 
-std::vector<Ref<PointerReceiver>> PointerDispatcher::HitPath(Vec2 screen) {
+std::vector<PointerTarget> PointerDispatcher::HitPath(Vec2 screen) {
+    std::optional<PointerHit> hit = FrontHit(screen);
+    return hit ? std::move(hit->path) : Path{};
+}
+
+std::optional<PointerHit> PointerDispatcher::FrontHit(Vec2 screen) {
     std::erase_if(raycasters_, [](const auto& each) { return !each; });
     std::vector<PointerHit> hits;
     for (size_t i = 0; i < raycasters_.size(); ++i) {
@@ -69,14 +85,13 @@ std::vector<Ref<PointerReceiver>> PointerDispatcher::HitPath(Vec2 screen) {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.distance < b.distance;
     });
-    return front == hits.end() ? Path{} : std::move(front->path);
+    if (front == hits.end()) return std::nullopt;
+    return std::move(*front);
 }
 
 bool PointerDispatcher::IsPointerOverReceiver(int pointerId) const {
     for (const auto& pointer : pointers_) {
-        if (pointer->data.pointerId == pointerId) {
-            return std::ranges::any_of(pointer->hovered, [](const auto& each) { return bool(each); }) || pointer->pressed;
-        }
+        if (pointer->data.pointerId == pointerId) return !pointer->hovered.empty() || !pointer->pressed.empty();
     }
     return false;
 }
@@ -124,14 +139,16 @@ void PointerDispatcher::Process(const std::vector<PointerSample>& samples) {
 }
 
 void PointerDispatcher::Hover(Pointer& pointer, Path path) {
-    std::erase_if(path, [](const auto& each) { return !each; });
+    std::erase_if(path, [](const auto& each) { return !each.receiver; });
     const Path before = std::move(pointer.hovered);
     pointer.hovered = path;
-    for (const auto& receiver : before) {
-        if (!Contains(path, receiver)) Send<PointerExitHandler>(receiver, [&](auto& h) { h.OnPointerExit(pointer.data); });
+    for (const auto& target : before) {
+        if (!Contains(path, target))
+            Send<PointerExitHandler>({target.receiver}, [&](auto& h) { h.OnPointerExit(pointer.data); });
     }
-    for (const auto& receiver : path) {
-        if (!Contains(before, receiver)) Send<PointerEnterHandler>(receiver, [&](auto& h) { h.OnPointerEnter(pointer.data); });
+    for (const auto& target : path) {
+        if (!Contains(before, target))
+            Send<PointerEnterHandler>({target.receiver}, [&](auto& h) { h.OnPointerEnter(pointer.data); });
     }
 }
 
@@ -146,16 +163,17 @@ void PointerDispatcher::Press(Pointer& pointer, const PointerSample& sample) {
     const Path path = HitPath(sample.position);
     Hover(pointer, path);
     if (!enabled_) return;
-    pointer.pressed = FindHandler<PointerDownHandler>(path);
+    pointer.pressed = FindHandlers<PointerDownHandler>(path);
     const bool primary = sample.button == PointerButton::Primary;
-    pointer.clicked = primary ? FindHandler<PointerClickHandler>(path) : FindHandler<SecondaryClickHandler>(path);
-    pointer.clickable = bool(pointer.clicked);
-    // A receiver that takes clicks but not downs still holds the press, so that it gets the up.
-    if (!pointer.pressed) pointer.pressed = pointer.clicked;
-    pointer.dragged = primary ? FindHandler<DragHandler>(path) : Ref<PointerReceiver>();
+    pointer.clicked = primary ? FindHandlers<PointerClickHandler>(path) : FindHandlers<SecondaryClickHandler>(path);
+    pointer.clickable = !pointer.clicked.empty();
+    // Receivers that take clicks but not downs still hold the press, so that they get the up.
+    if (pointer.pressed.empty()) pointer.pressed = pointer.clicked;
+    pointer.dragged = primary ? FindHandlers<DragHandler>(path) : Takers();
 
-    Send<PointerDownHandler>(pointer.pressed, [&](auto& h) { h.OnPointerDown(data); });
-    Send<DragHandler>(pointer.dragged, [&](auto& h) { h.OnInitializePotentialDrag(data); });
+    const Takers pressed = pointer.pressed, dragged = pointer.dragged;
+    Send<PointerDownHandler>(pressed, [&](auto& h) { h.OnPointerDown(data); });
+    Send<DragHandler>(dragged, [&](auto& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void PointerDispatcher::Move(Pointer& pointer, const PointerSample& sample) {
@@ -164,17 +182,22 @@ void PointerDispatcher::Move(Pointer& pointer, const PointerSample& sample) {
     data.position = sample.position;
     Hover(pointer, HitPath(sample.position));
 
-    if (pointer.dragged && !data.dragging && glm::length(data.position - data.pressPosition) >= dragThreshold) {
+    if (!pointer.dragged.empty() && !data.dragging &&
+        glm::length(data.position - data.pressPosition) >= dragThreshold) {
         data.dragging = true;
-        Send<DragHandler>(pointer.dragged, [&](auto& h) { h.OnBeginDrag(data); });
+        const Takers dragged = pointer.dragged;
+        Send<DragHandler>(dragged, [&](auto& h) { h.OnBeginDrag(data); });
         // The drag takes the press over: a button under a scrolling list lets go and gives no click.
         if (!Same(pointer.pressed, pointer.dragged)) {
-            Send<PointerUpHandler>(pointer.pressed, [&](auto& h) { h.OnPointerUp(data); });
-            pointer.pressed = {};
+            const Takers pressed = std::exchange(pointer.pressed, {});
+            Send<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
         }
         pointer.clickable = false;
     }
-    if (data.dragging && data.delta != Vec2(0)) Send<DragHandler>(pointer.dragged, [&](auto& h) { h.OnDrag(data); });
+    if (data.dragging && data.delta != Vec2(0)) {
+        const Takers dragged = pointer.dragged;
+        Send<DragHandler>(dragged, [&](auto& h) { h.OnDrag(data); });
+    }
 }
 
 void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, bool canceled) {
@@ -184,18 +207,19 @@ void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, b
     const Path path = HitPath(sample.position);
 
     // Taken out first, so that a handler that switches the dispatcher off cannot end this press twice.
-    const Ref<PointerReceiver> pressed = std::exchange(pointer.pressed, {});
-    const Ref<PointerReceiver> clicked = std::exchange(pointer.clicked, {});
-    const Ref<PointerReceiver> dragged = std::exchange(pointer.dragged, {});
+    const Takers pressed = std::exchange(pointer.pressed, {});
+    const Takers clicked = std::exchange(pointer.clicked, {});
+    const Takers dragged = std::exchange(pointer.dragged, {});
     const bool clickable = std::exchange(pointer.clickable, false) && !canceled;
     const bool dragging = data.dragging;
     pointer.down = false;
 
     Send<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
-    if (clickable && data.button == PointerButton::Primary && Same(FindHandler<PointerClickHandler>(path), clicked)) {
+    if (clickable && data.button == PointerButton::Primary && Same(FindHandlers<PointerClickHandler>(path), clicked)) {
         Send<PointerClickHandler>(clicked, [&](auto& h) { h.OnPointerClick(data); });
     }
-    if (clickable && data.button == PointerButton::Secondary && Same(FindHandler<SecondaryClickHandler>(path), clicked)) {
+    if (clickable && data.button == PointerButton::Secondary &&
+        Same(FindHandlers<SecondaryClickHandler>(path), clicked)) {
         Send<SecondaryClickHandler>(clicked, [&](auto& h) { h.OnSecondaryClick(data); });
     }
     if (dragging) Send<DragHandler>(dragged, [&](auto& h) { h.OnEndDrag(data); });
@@ -205,8 +229,8 @@ void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, b
 }
 
 void PointerDispatcher::Cancel(Pointer& pointer) {
-    const Ref<PointerReceiver> pressed = std::exchange(pointer.pressed, {});
-    const Ref<PointerReceiver> dragged = std::exchange(pointer.dragged, {});
+    const Takers pressed = std::exchange(pointer.pressed, {});
+    const Takers dragged = std::exchange(pointer.dragged, {});
     const bool dragging = std::exchange(pointer.data.dragging, false);
     pointer.clicked = {};
     pointer.down = pointer.clickable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -21,8 +22,9 @@ struct PointerEventData {
 };
 
 /// The base of everything that takes pointer events. A receiver implements the handler interfaces below that
-/// it wants; an event goes to the first receiver on the hit path (from the element hit outwards to the root)
-/// that implements its interface, so what a child does not take passes to its parents.
+/// it wants; an event goes to the first object on the hit path (from the element hit outwards to the root) with
+/// a receiver that implements its interface, and there to every such receiver, so what a child does not take
+/// passes to its parents.
 class PointerReceiver {
 public:
     virtual ~PointerReceiver() = default;
@@ -65,16 +67,31 @@ public:
     virtual void OnEndDrag(const PointerEventData& data) = 0;
 };
 
+/// A receiver on a hit path, with the object (or anything) that it belongs to: receivers of one owner take an
+/// event together.
+struct PointerTarget {
+    Ref<PointerReceiver> receiver;
+    const void* owner = nullptr;
+
+    PointerTarget() = default;
+    PointerTarget(Ref<PointerReceiver> receiver, const void* owner) : receiver(std::move(receiver)), owner(owner) {}
+    /// A receiver that is its own owner.
+    template <std::derived_from<Tracked> U>
+    requires std::convertible_to<U*, PointerReceiver*> PointerTarget(U* target) : receiver(target), owner(target) {}
+};
+
 /// One thing under the pointer, with what decides which of several hits is on top.
 struct PointerHit {
     /// The receivers of the element hit and of its parents, innermost first.
-    std::vector<Ref<PointerReceiver>> path;
+    std::vector<PointerTarget> path;
     /// Higher is in front: sorting layer first, then the order within it, then drawing depth.
     int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0;
     /// Nearer is in front among equals (world-space canvases and colliders).
     float distance = 0;
+    /// What was hit itself (an object), which may have no receivers of its own.
+    const void* element = nullptr;
 };
 
 /// Finds what lies under a screen point: a canvas with its own hit testing, or the colliders of a camera.
@@ -119,8 +136,10 @@ public:
     /// Handles one frame of input.
     void Process(const std::vector<PointerSample>& samples);
 
-    /// The path under a point, front-most hit first; empty when nothing is there.
-    std::vector<Ref<PointerReceiver>> HitPath(Vec2 screen);
+    /// The front-most hit under a point; none when nothing is there.
+    std::optional<PointerHit> FrontHit(Vec2 screen);
+    /// The path of the front-most hit under a point; empty when nothing is there.
+    std::vector<PointerTarget> HitPath(Vec2 screen);
     /// Whether any pointer is over or pressing a receiver now.
     bool IsPointerOverReceiver(int pointerId) const;
 
@@ -130,7 +149,7 @@ private:
     void Press(Pointer& pointer, const PointerSample& sample);
     void Move(Pointer& pointer, const PointerSample& sample);
     void Release(Pointer& pointer, const PointerSample& sample, bool canceled);
-    void Hover(Pointer& pointer, std::vector<Ref<PointerReceiver>> path);
+    void Hover(Pointer& pointer, std::vector<PointerTarget> path);
     void Cancel(Pointer& pointer);
 
     std::vector<Ref<PointerRaycaster>> raycasters_;

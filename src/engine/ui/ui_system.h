@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,6 +19,7 @@ namespace Tarvex::Engine {
 
 class Canvas;
 class Input;
+enum class Key;
 class Object;
 class Runtime;
 class Texture;
@@ -32,6 +34,17 @@ struct UiSprite {
 struct UiBatch {
     Paint paint;
     UiMesh mesh;
+};
+
+/// Takes the typing while it holds the keyboard focus (an input field).
+class KeyboardReceiver {
+public:
+    virtual ~KeyboardReceiver() = default;
+    /// UTF-8 typed this frame.
+    virtual void OnTextInput(std::string_view text) = 0;
+    /// Backspace, Delete, Enter, the arrows, Home and End.
+    virtual void OnKeyInput(Key key) = 0;
+    virtual void OnFocusLost() = 0;
 };
 
 /// One canvas's drawing this frame, with what orders it against others.
@@ -69,7 +82,21 @@ public:
     void SetWorldCamera(const CameraView* camera) { worldCamera_ = camera; }
     const CameraView* worldCamera() const { return worldCamera_; }
 
+    /// The ray through a screen point into a canvas: straight in for an overlay, through the world camera for
+    /// a world canvas (none without one).
+    std::optional<Ray> ScreenRay(const Canvas& canvas, Vec2 screen) const;
+    /// A screen point in the own space of an object on a canvas; none off the canvas's plane.
+    std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screen) const;
+
+    /// The rectangle of an object on a canvas as the screen shows it, in pixels (the box around its corners);
+    /// none for an object off every canvas, or on a world canvas without a world camera.
+    std::optional<Rect> ScreenRect(const Object& object) const;
+    /// Whether a tap at the centre of the object's rectangle would reach it: it is active, on the screen,
+    /// and nothing else in front takes the pointer there. Scripts that play the game check this before tapping.
+    bool IsReachable(const Object& object);
+
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
+    /// A face that cannot be loaded is a fault, reported once; the default face stands in for it.
     GlyphAtlas& FindFont(std::string_view name = {});
 
     void AddSprite(std::string name, UiSprite sprite);
@@ -80,8 +107,14 @@ public:
     int SortingLayerIndex(std::string_view name) const;
 
     PointerDispatcher& pointers() { return pointers_; }
-    /// Turns this frame's touches (and the secondary mouse button) into pointer events.
+    /// Turns this frame's touches (and the secondary mouse button) into pointer events, then hands the typing to
+    /// the keyboard focus. A press that does not claim the focus again takes it away.
     void FeedInput(const Input& input);
+
+    /// Gives the keyboard to `receiver` (the previous holder loses it).
+    void SetFocus(Ref<KeyboardReceiver> receiver);
+    void ClearFocus();
+    KeyboardReceiver* focus() const { return focus_.Get(); }
 
     /// Lays out every canvas now, as the layout phase does: rectangles from anchors, then layout groups and
     /// size fitters. Call it after changing a layout when the result is needed before the phase.
@@ -106,10 +139,14 @@ private:
         std::unique_ptr<GlyphAtlas> atlas;
     };
     std::unordered_map<std::string, LoadedFont> fonts_;
+    /// Faces that could not be loaded, drawn in the default one.
+    std::unordered_map<std::string, GlyphAtlas*> fallbacks_;
     std::unordered_map<std::string, UiSprite> sprites_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Ref<Canvas>> canvases_;
     PointerDispatcher pointers_;
+    Ref<KeyboardReceiver> focus_;
+    bool focusClaimed_ = false;
 };
 
 }  // namespace Tarvex::Engine

@@ -159,15 +159,12 @@ TEST(BattleRecords, PlayerSlotsOutsideFourAreEmptyAndIgnored) {
 }
 
 TEST(BattleRecords, SkillBonusCountsTheBridgesHeld) {
-    struct BridgeSettings {
-        uint8_t manaboost = 9;
-        uint8_t skillsboost = 7;
-    };
+    const BaseBridgesSettings settings{9, 7};
     const BattleInstanceBridges both{BattlePlayerSide::Left, BattlePlayerSide::Left};
     const BattleInstanceBridges split{BattlePlayerSide::Left, BattlePlayerSide::Right};
-    EXPECT_EQ(both.GetSkillBonus(BattlePlayerSide::Left, BridgeSettings{}), 14);
-    EXPECT_EQ(split.GetSkillBonus(BattlePlayerSide::Right, BridgeSettings{}), 7);
-    EXPECT_EQ(both.GetSkillBonus(BattlePlayerSide::Right, BridgeSettings{}), 0);
+    EXPECT_EQ(both.GetSkillBonus(BattlePlayerSide::Left, settings), 14);
+    EXPECT_EQ(split.GetSkillBonus(BattlePlayerSide::Right, settings), 7);
+    EXPECT_EQ(both.GetSkillBonus(BattlePlayerSide::Right, settings), 0);
 }
 
 TEST(BattleRecords, SnapshotsSortNewestFirstAndBlendToTheOlder) {

@@ -36,7 +36,7 @@ TEST(MinionRecords, MinionSnapshotIsThirtyBytes) {
     const MinionData& minion = snapshot.minion;
     EXPECT_EQ(minion.state, MinionState::Attack);
     EXPECT_EQ(minion.side, BattlePlayerSide::Right);
-    EXPECT_EQ(minion.layer, 2);
+    EXPECT_EQ(minion.layer, MinionLayerType::Hero);
     EXPECT_EQ(minion.level, 4);
     EXPECT_EQ(minion.appearTime, 1000);
     EXPECT_EQ(minion.chillTime, 100);

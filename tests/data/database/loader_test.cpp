@@ -3,6 +3,9 @@
 #include <map>
 
 #include "data/database/binary_database.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "tests/data/database/design_file_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -164,6 +167,37 @@ TEST_F(Loader, SectionsWithoutRecordsLoadAsEmptyTables) {
     EXPECT_EQ(data.grid.Tiles().size(), 2u);
     EXPECT_FALSE(data.shop.LootBox().GetAdBox());
     EXPECT_FALSE(data.shop.BattlePass().GetCurrent(VirtualClock::kDefaultStart));
+}
+
+TEST_F(Loader, SurvivesDamagedFilesAndNeverKeepsHalfALoad) {
+    const std::string file = DesignFileFixture();
+    Random random(7);
+    for (int attempt = 0; attempt < 1500; ++attempt) {
+        std::string damaged = file;
+        for (int flips = random.Range(1, 4); flips > 0; --flips) {
+            damaged[random.Range(0, static_cast<int>(damaged.size()))] = static_cast<char>(random.Next());
+        }
+        host.Serve("_database.dat", damaged);
+        const uint8_t result = database.Read(host.Source(), data);
+        ASSERT_TRUE(result == 0 || (result == 1 && AllEmpty(data))) << "attempt " << attempt;
+    }
+    Locales::Clear();
+}
+
+TEST_F(Loader, ALocalLoadReadsTheFilesBesideTheWorkingFolder) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "_database.dat", DesignFileFixture()));
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "_databaseGrid.dat", GridFileFixture()));
+    std::filesystem::create_directory(folder.path() / "work");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path() / "work");
+    auto source = host.Source();
+    source.isLocal = true;
+    const uint8_t result = database.Read(source, data);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(data.cards.Count(), 1u);
+    EXPECT_TRUE(host.requests.empty());
 }
 
 TEST(ObserverClock, StandsStillUntilTheServerSpeaks) {

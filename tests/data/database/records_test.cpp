@@ -84,20 +84,11 @@ TEST(DatabaseComponent, StaysSafeBeyondAThousandInsertions) {
     EXPECT_EQ(store.First()->side, 2);
 }
 
-class RecordingWriter final : public ComponentAttachWriter {
-public:
-#define TARVEX_RECORD_ADD(Type) \
-    void Add(int32_t job, AttachEntity entity, const Type&) override { added.push_back({job, entity, #Type}); }
-    TARVEX_DATABASE_RECORD_TYPES(TARVEX_RECORD_ADD)
-#undef TARVEX_RECORD_ADD
-
-    struct Addition {
-        int32_t job;
-        AttachEntity entity;
-        std::string type;
-        bool operator==(const Addition&) const = default;
-    };
-    std::vector<Addition> added;
+struct Addition {
+    int32_t job;
+    AttachEntity entity;
+    std::string_view type;
+    bool operator==(const Addition&) const = default;
 };
 
 TEST(Components, FindsStoresByNameAndClassIndex) {
@@ -121,12 +112,15 @@ TEST(Components, FindsStoresByNameAndClassIndex) {
     EXPECT_EQ(registry.First<EffectDamage>().damage.value, 10.f);
     EXPECT_EQ(registry.First<LootSettings>().slots, 0);
 
-    RecordingWriter writer;
+    std::vector<Addition> added;
+    AttachWriterFor writer([&]<class T>(int32_t job, AttachEntity entity, const T&) {
+        added.push_back({job, entity, kRecordName<T>});
+    });
     const Entity effect{77, 1};
     registry.Attach(36, 12, 4, writer, effect);
     registry.Attach(36, 13, 4, writer, effect);  // no such record
     registry.Attach(37, 12, 4, writer, effect);  // no such link
-    EXPECT_THAT(writer.added, ElementsAre(RecordingWriter::Addition{4, effect, "EffectDamage"}));
+    EXPECT_THAT(added, ElementsAre(Addition{4, effect, "EffectDamage"}));
 
     // A write through the map handle changes the store.
     auto defences = registry.Get<MinionDefence>();

@@ -135,10 +135,5 @@ TEST(DatabaseList, IndexesAreCheckedAndRecordsCompareByIdentity) {
     EXPECT_EQ(heroes.IndexOf(heroes.At(0)), 0);
 }
 
-TEST(StoreKeys, TheAndroidKeyIsTheStoreKey) {
-    const store_keys keys{"pack.small", ""};
-    EXPECT_EQ(keys.GetStoreKey(), "pack.small");
-}
-
 }  // namespace
 }  // namespace Tarvex::Database

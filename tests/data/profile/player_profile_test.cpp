@@ -245,6 +245,30 @@ TEST(PlayerProfile, CountsAreUnsignedAndBattlePassLevelsReplace) {
     EXPECT_TRUE(battlePass.battlePasses()[3].premium());
 }
 
+TEST(PlayerProfile, WhatHasNoWireFormIsNotWritten) {
+    PlayerProfileInstance profile;
+    profile.sets.Add(PlayerProfileDeck{});
+    NetworkMessageRaw message;
+    ASSERT_TRUE(profile.Serialize(message));
+
+    profile.cards.Add("x", PlayerProfileCard{});
+    message = {};
+    EXPECT_FALSE(profile.Serialize(message)) << "a key that is no number";
+
+    profile.cards.Clear();
+    PlayerProfileDeck full;
+    for (int card = 0; card < 256; ++card) full.list().Add(1);
+    profile.sets.Add(full);
+    message = {};
+    EXPECT_FALSE(profile.Serialize(message)) << "more cards than a one-byte count can say";
+
+    profile.sets.Clear();
+    profile.sets.Add(PlayerProfileDeck{});
+    profile.name(std::string(62, 'n'));
+    message = {};
+    EXPECT_FALSE(profile.Serialize(message)) << "a name over 61 bytes";
+}
+
 TEST(PlayerProfile, PayerOnlyEverRises) {
     ProfileBytes bytes;
     bytes.head.bytes[9] = 0;  // payer flag after id and the name "Ann"

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/core/encoding.h"
+#include "engine/net/endpoint.h"
+#include "engine/platform/fake_platform.h"
 #include "tests/data/wire_bytes.h"
 #include "tests/support/log_capture.h"
 
@@ -164,43 +167,60 @@ TEST(NetworkMessageRaw, ZipsTextBehindItsByteCount) {
     EXPECT_EQ(std::string(text->begin(), text->end()), "abc");
 }
 
-class FakeConnection : public PacketSender {
-public:
-    bool online = true;
-    bool accepting = true;
-    std::vector<Bytes> sent;
+/// The client end of a loopback connection, and the device it runs on.
+struct LoopbackConnection {
+    std::unique_ptr<Transport> server = Transport::Listen(0);
+    std::unique_ptr<Transport> client = Transport::CreateClient();
+    ConnectionId toServer;
+    FakePlatform device;
 
-    bool InternetReachable() const override { return online; }
-    bool SendReliable(std::span<const uint8_t> packet) override {
-        if (!accepting) return false;
-        sent.emplace_back(packet.begin(), packet.end());
-        return true;
+    LoopbackConnection() {
+        toServer = client->Connect(Endpoint::Loopback(server->port()));
+        WaitFor(TransportEventType::Connect, *client);
+    }
+
+    std::optional<TransportEvent> WaitFor(TransportEventType type, Transport& side) {
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            client->Update();
+            server->Update();
+            while (auto event = side.PopEvent()) {
+                if (event->type == type) return event;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::nullopt;
     }
 };
 
 TEST(NetworkMessageRaw, SendReportsWhatBecameOfTheMessage) {
+    LoopbackConnection connection;
+    ASSERT_TRUE(connection.client->IsConnected(connection.toServer));
     NetworkMessageRaw message;
     message.Write(uint8_t{62});
     message.Write(uint8_t{2});
-    FakeConnection connection;
+    const auto send = [&](const NetworkMessageRaw& m) {
+        return m.Send(connection.device, *connection.client, Channel::Reliable, connection.toServer);
+    };
 
-    connection.online = false;
-    EXPECT_EQ(message.Send(connection), SendResult::Offline);
-    connection.online = true;
-    connection.accepting = false;
-    EXPECT_EQ(message.Send(connection), SendResult::Refused);
-    EXPECT_TRUE(connection.sent.empty());
-    connection.accepting = true;
-    EXPECT_EQ(message.Send(connection), SendResult::Sent);
-    EXPECT_THAT(connection.sent, ElementsAre(Bytes{62, 2}));
-    EXPECT_EQ(message.size, 2);
+    connection.device.reachable = false;
+    EXPECT_EQ(send(message), SendResult::Offline);
+    EXPECT_EQ(connection.client->ReliableInFlight(connection.toServer), 0);
+    connection.device.reachable = true;
 
     NetworkMessageRaw broken = message;
     broken.failed = true;
     Testing::LogCapture log;
-    EXPECT_EQ(broken.Send(connection), SendResult::Invalid);
-    EXPECT_EQ(connection.sent.size(), 1u);
+    EXPECT_EQ(send(broken), SendResult::Invalid);
     EXPECT_TRUE(log.Contains("not sent"));
+    EXPECT_EQ(connection.client->ReliableInFlight(connection.toServer), 0);
+
+    for (int i = 0; i < Transport::kReliableWindow; ++i) ASSERT_EQ(send(message), SendResult::Sent) << i;
+    EXPECT_EQ(send(message), SendResult::Refused) << "a full window refuses, and the caller keeps the message";
+
+    const auto arrived = connection.WaitFor(TransportEventType::Data, *connection.server);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->channel, Channel::Reliable);
+    EXPECT_EQ(arrived->data, (Bytes{62, 2})) << "exactly content[0 .. size)";
 }
 
 }  // namespace

@@ -165,6 +165,8 @@ TEST(ObserverRecords, CurrencyChangeAndError) {
     ASSERT_TRUE(Deserialize(message, error));
     EXPECT_EQ(error.index, 9u);
     EXPECT_EQ(error.error, CommandError::NotEnoughSoft);
+    EXPECT_EQ(Written(Compose(ObserverPlayerMessage::Error, error)),
+              (std::vector<uint8_t>{0x4F, 0x09, 0x00, 0x00, 0x00, 0x02}));
 }
 
 TEST(ObserverMessages, BattleReadyAndAuthorizationReply) {

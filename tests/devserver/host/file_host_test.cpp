@@ -16,7 +16,11 @@ using testing::HasSubstr;
 class RunningHost : public testing::Test {
 protected:
     void SetUp() override {
-        files.Add("_database.dat", std::string("\x05" "1.0.0\x00\x01", 8), "application/octet-stream");
+        files.Add("_database.dat",
+                  std::string("\x05"
+                              "1.0.0\x00\x01",
+                              8),
+                  "application/octet-stream");
         files.Add("Locales/en.csv", "locale:1009,Common\n", "text/csv");
         port = host.Start(0);
     }
@@ -41,7 +45,9 @@ TEST_F(RunningHost, ServesItsFilesOverVerifiedTls) {
     const auto database = client->Get("/_database.dat");
     ASSERT_TRUE(database) << httplib::to_string(database.error());
     EXPECT_EQ(database->status, 200);
-    EXPECT_EQ(database->body, std::string("\x05" "1.0.0\x00\x01", 8));
+    EXPECT_EQ(database->body, std::string("\x05"
+                                          "1.0.0\x00\x01",
+                                          8));
     const auto locale = client->Get("/Locales/en.csv");
     ASSERT_TRUE(locale);
     EXPECT_EQ(locale->body, "locale:1009,Common\n");
@@ -56,6 +62,19 @@ TEST_F(RunningHost, AnswersUnknownAndEscapingAddressesWith404) {
     }
 }
 
+TEST_F(RunningHost, ServesAReplacedTableFromTheNextRequestOn) {
+    const auto client = TrustingClient();
+    ServedFiles other;
+    other.Add("_database.dat", "another version", "application/octet-stream");
+    host.Replace(std::move(other));
+    const auto database = client->Get("/_database.dat");
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->body, "another version");
+    const auto locale = client->Get("/Locales/en.csv");
+    ASSERT_TRUE(locale);
+    EXPECT_EQ(locale->status, 404);
+}
+
 TEST_F(RunningHost, RefusesAClientThatDoesNotTrustItsAuthority) {
     httplib::SSLClient client("localhost", port);
     client.enable_server_certificate_verification(true);
@@ -66,8 +85,8 @@ TEST_F(RunningHost, RefusesAClientThatDoesNotTrustItsAuthority) {
 
 TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     const auto client = TrustingClient();
-    const auto login = client->Post("/analytics/v2/login", R"({"pl":1,"game":3,"version":"1.0.0","uid":"7"})",
-                                   "application/json");
+    const auto login =
+        client->Post("/analytics/v2/login", R"({"pl":1,"game":3,"version":"1.0.0","uid":"7"})", "application/json");
     ASSERT_TRUE(login);
     EXPECT_EQ(login->status, 200);
     const auto broken = client->Post("/analytics/v2/login", "not json", "application/json");
@@ -81,6 +100,9 @@ TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     EXPECT_THAT(recorded, HasSubstr(R"("path":"/analytics/v2/login")"));
     EXPECT_THAT(recorded, HasSubstr(R"("uid":"7")"));
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 1);
+    struct stat file {};
+    ASSERT_EQ(stat(analytics.file().c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 077, 0u) << "the events name the device";
 }
 
 TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
@@ -98,6 +120,24 @@ TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
     ASSERT_TRUE(WriteFileAtomically(first.privateKey, "broken"));
     const CertificateFiles remade = EnsureCertificate(folder.path(), names);
     EXPECT_NE(ReadFile(remade.privateKey), "broken");
+}
+
+TEST(ServedFiles, ExportsEveryAddressAndTakesNoLinkOutOfItsFolder) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "content" / "art" / "tree.png", "tree"));
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "secret.txt", "secret"));
+    std::filesystem::create_symlink(folder.path() / "secret.txt", folder.path() / "content" / "link.txt");
+
+    ServedFiles files;
+    files.Add("Locales/en.csv", "locale:1009,Common\n", "text/csv");
+    files.AddFolder("content", folder.path() / "content");
+    ASSERT_NE(files.Find("content/art/tree.png"), nullptr);
+    EXPECT_EQ(files.Find("content/link.txt"), nullptr);
+
+    ASSERT_TRUE(files.Export(folder.path() / "export"));
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "Locales" / "en.csv"), "locale:1009,Common\n");
+    EXPECT_EQ(ReadFile(folder.path() / "export" / "content" / "art" / "tree.png"), "tree");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "export" / "content" / "link.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,12 @@ using namespace std::chrono_literals;
 
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+/// The transports follow a clock while this lives.
+struct Following {
+    explicit Following(const Clock& clock) { Transport::FollowClock(&clock); }
+    ~Following() { Transport::FollowClock(nullptr); }
+};
+
 /// A client connected to a listening transport over loopback.
 class LoopbackPair : public testing::Test {
 protected:
@@ -110,7 +116,7 @@ TEST_F(LoopbackPair, AFullReliableWindowRefusesUntilAcknowledgedAndLosesNothing)
 
 TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     VirtualClock clock;
-    Transport::FollowClock(&clock);
+    const Following following(clock);
     auto server = Transport::Listen(0);
     auto client = Transport::CreateClient();
     const ConnectionId connection = client->Connect(Endpoint::Loopback(server->port()));
@@ -141,12 +147,11 @@ TEST(Transport, FollowsAVirtualClockToTheSilenceTimeOut) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->type, TransportEventType::Disconnect);
     EXPECT_EQ(event->connection, connection);
-    Transport::FollowClock(nullptr);
 }
 
 TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
     VirtualClock clock;
-    Transport::FollowClock(&clock);
+    const Following following(clock);
     auto nobody = Transport::Listen(0);
     const uint16_t port = nobody->port();
     nobody.reset();  // the port is closed now
@@ -163,7 +168,29 @@ TEST(Transport, GivesUpOnAPeerThatNeverAnswers) {
     EXPECT_EQ(event->type, TransportEventType::Disconnect);
     EXPECT_EQ(event->connection, connection);
     EXPECT_GE(clock.Milliseconds(), Transport::kSilenceTimeout.count());
-    Transport::FollowClock(nullptr);
+}
+
+TEST(Transport, AClientTurnsAwayCallers) {
+    auto client = Transport::CreateClient();
+    client->Connect(Endpoint::Loopback(1));  // a client has a port once it has sent something
+    client->Update();
+    ASSERT_NE(client->port(), 0);
+    auto caller = Transport::CreateClient();
+    const ConnectionId connection = caller->Connect(Endpoint::Loopback(client->port()));
+    std::optional<TransportEvent> ended;
+    for (int attempt = 0; attempt < 2000 && !ended; ++attempt) {
+        client->Update();
+        caller->Update();
+        while (auto event = caller->PopEvent()) {
+            if (event->type == TransportEventType::Disconnect) ended = event;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->connection, connection);
+    while (auto event = client->PopEvent()) {
+        EXPECT_NE(event->type, TransportEventType::Connect) << "the client never hears of the caller";
+    }
 }
 
 TEST(Endpoint, ParsesDottedAddressesOnly) {

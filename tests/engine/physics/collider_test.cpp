@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/ray_shapes.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -19,10 +21,8 @@ TEST(RayShapes, BoxesAndCapsulesGiveTheEntryDistance) {
     const Mat4 turned = glm::translate(Mat4(1), Vec3(0, 0, 5)) * glm::mat4_cast(FromEuler({0, 45, 0}));
     const float corner = 5 - std::sqrt(2.f);  // the box's edge points at the ray
     const std::vector<ShapeCase> boxes{
-        {"straight on", {{0, 0, 0}, kForward}, corner},
-        {"beside", {{2, 0, 0}, kForward}, std::nullopt},
-        {"pointing away", {{0, 0, 0}, -kForward}, std::nullopt},
-        {"from inside", {{0, 0, 5}, kForward}, std::nullopt},
+        {"straight on", {{0, 0, 0}, kForward}, corner},          {"beside", {{2, 0, 0}, kForward}, std::nullopt},
+        {"pointing away", {{0, 0, 0}, -kForward}, std::nullopt}, {"from inside", {{0, 0, 5}, kForward}, std::nullopt},
         {"along a face", {{0, 5, 0}, kForward}, std::nullopt},
     };
     for (const ShapeCase& c : boxes) {
@@ -86,6 +86,44 @@ TEST(RaycastAll, HitsEveryActiveColliderNearestFirstAndFollowsTransforms) {
     EXPECT_EQ(RaycastAll(runtime, ray, 100, ~(1u << 5)).size(), 2u);
     unit.transform().SetPosition({3, 0, 4});
     EXPECT_EQ(RaycastAll(runtime, ray).front().object, &other);
+}
+
+TEST(PickAll, FollowsEachCamerasRayAndLayersTopCameraFirst) {
+    VirtualClock clock;
+    Runtime runtime(clock);
+    Display display({.size = {200, 100}, .vsync = false});
+    Scene& scene = runtime.CreateScene("Field");
+
+    Object& worldCamera = scene.CreateObject("WorldCamera");
+    worldCamera.transform().SetPosition({0, 10, -10});
+    worldCamera.transform().SetRotation(FromEuler({45, 0, 0}));
+    auto& world = worldCamera.Add<Camera>();
+    world.cullingMask = 1u << 0;
+    Object& overlayCamera = scene.CreateObject("OverlayCamera");
+    overlayCamera.transform().SetPosition({100, 50, -10});
+    auto& overlay = overlayCamera.Add<Camera>();
+    overlay.projection = Projection::Orthographic;
+    overlay.orthographicSize = 50;
+    overlay.depth = 1;
+    overlay.cullingMask = 1u << 5;
+
+    Object& unit = scene.CreateObject("Unit");
+    unit.transform().SetPosition({2, 0, 0});
+    unit.Add<CapsuleCollider>().height = 1.8f;
+    Object& button = scene.CreateObject("Button");
+    button.SetLayer(5);
+    button.transform().SetPosition({30, 20, 0});
+    button.Add<BoxCollider>().size = {20, 20, 1};
+
+    const Vec3 onUnit = world.WorldToScreenPoint({2, 0.5f, 0});
+    const auto touched = PickAll(runtime, Vec2(onUnit));
+    ASSERT_EQ(touched.size(), 1u);
+    EXPECT_EQ(touched[0].object, &unit);
+
+    const auto both = PickAll(runtime, {30, 20});
+    ASSERT_GE(both.size(), 1u);
+    EXPECT_EQ(both[0].object, &button) << "the overlay camera is asked first";
+    EXPECT_TRUE(PickAll(runtime, {199, 99}).empty());
 }
 
 }  // namespace

@@ -191,3 +191,35 @@ TEST(Platform, RaisesEachChangeOfStateOnce) {
 
 }  // namespace
 }  // namespace Tarvex::Engine
+
+namespace Tarvex::Engine {
+namespace {
+
+TEST(Platform, AnswersTheAdvertisingIdOnALaterFrame) {
+    FakePlatform platform;
+    platform.advertisingId.reset();
+    Tracked owner;
+    std::vector<std::string> answers;
+    const auto keep = [&](const AdvertisingIdAnswer& answer) { answers.push_back(answer.identifier + answer.error); };
+    {
+        Tracked gone;
+        platform.RequestAdvertisingId(gone, keep);
+    }
+    platform.RequestAdvertisingId(owner, keep);
+    platform.DeliverAnswers();
+    EXPECT_TRUE(answers.empty()) << "held while the device has not answered";
+    platform.advertisingId = AdvertisingIdAnswer{.identifier = "ad-1", .trackingEnabled = true};
+    platform.DeliverAnswers();
+    platform.DeliverAnswers();
+    EXPECT_THAT(answers, ElementsAre("ad-1")) << "once, and only to a living owner";
+
+    const TemporaryFolder folder;
+    DesktopPlatform desktop(folder.path());
+    desktop.RequestAdvertisingId(owner, keep);
+    EXPECT_EQ(answers.size(), 1u);
+    desktop.DeliverAnswers();
+    EXPECT_THAT(answers.back(), testing::HasSubstr("no advertising identifier"));
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine

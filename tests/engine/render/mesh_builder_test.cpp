@@ -32,28 +32,75 @@ void ExpectOutwardFaces(const MeshData& mesh, Vec3 inside, const char* name) {
 TEST(MeshBuilder, EveryPrimitiveFacesOutwardsWithTheExpectedTriangles) {
     const Paint paint(Color::FromRgb(0x7A4630), Color::FromRgb(0xA86A3E));
     const std::vector<PrimitiveCase> cases{
-        {"box", [&](MeshBuilder& m) { m.Box({.centre = {1, 2, 3}, .size = {1, 2, 0.5f}}, paint); }, 12, {1, 2, 3}},
+        {"box",
+         [&](MeshBuilder& m) {
+             m.Box({.centre = {1, 2, 3}, .size = {1, 2, 0.5f}}, paint);
+         },
+         12,
+         {1, 2, 3}},
         {"tapered open box",
-         [&](MeshBuilder& m) { m.Box({.size = {1, 1, 1}, .top = {0.5f, 0.8f}, .caps = Caps::End}, paint); }, 10, {0, 0, 0}},
-        {"bevelled box", [&](MeshBuilder& m) { m.Box({.size = {2, 1, 1}, .bevel = 0.1f}, paint); }, 6 * 2 + 12 * 2 + 8,
+         [&](MeshBuilder& m) {
+             m.Box({.size = {1, 1, 1}, .top = {0.5f, 0.8f}, .caps = Caps::End}, paint);
+         },
+         10,
+         {0, 0, 0}},
+        {"bevelled box",
+         [&](MeshBuilder& m) {
+             m.Box({.size = {2, 1, 1}, .bevel = 0.1f}, paint);
+         },
+         6 * 2 + 12 * 2 + 8,
          {0, 0, 0}},
         {"prism with caps",
          [&](MeshBuilder& m) {
-             m.Prism({.from = {0, 0, 0}, .to = {0.3f, 1, 0.2f}, .fromRadius = 0.4f, .toRadius = 0.2f, .sides = 7,
+             m.Prism({.from = {0, 0, 0},
+                      .to = {0.3f, 1, 0.2f},
+                      .fromRadius = 0.4f,
+                      .toRadius = 0.2f,
+                      .sides = 7,
                       .caps = Caps::Both},
                      paint);
          },
-         7 * 2 + 2 * 5, {0.15f, 0.5f, 0.1f}},
-        {"cone", [&](MeshBuilder& m) { m.Cone({0, 0, 0}, {0, 0, 1}, 0.3f, 5, paint, Caps::Start); }, 5 + 3, {0, 0, 0.3f}},
-        {"sphere", [&](MeshBuilder& m) { m.Sphere({.centre = {0, 1, 0}, .radii = {0.5f, 0.4f, 0.3f}, .sides = 8, .rings = 5}, paint); },
-         8 * 2 + 8 * 3 * 2, {0, 1, 0}},
-        {"half sphere", [&](MeshBuilder& m) { m.Sphere({.sides = 6, .rings = 2, .upperHalf = true}, paint); }, 6 + 6 * 2,
+         7 * 2 + 2 * 5,
+         {0.15f, 0.5f, 0.1f}},
+        {"cone",
+         [&](MeshBuilder& m) {
+             m.Cone({0, 0, 0}, {0, 0, 1}, 0.3f, 5, paint, Caps::Start);
+         },
+         5 + 3,
+         {0, 0, 0.3f}},
+        {"sphere",
+         [&](MeshBuilder& m) {
+             m.Sphere({.centre = {0, 1, 0}, .radii = {0.5f, 0.4f, 0.3f}, .sides = 8, .rings = 5}, paint);
+         },
+         8 * 2 + 8 * 3 * 2,
+         {0, 1, 0}},
+        {"half sphere",
+         [&](MeshBuilder& m) { m.Sphere({.sides = 6, .rings = 2, .upperHalf = true}, paint); },
+         6 + 6 * 2,
          {0, 0.1f, 0}},
-        {"icosphere", [&](MeshBuilder& m) { m.Icosphere({0, 0, 0}, 1, 1, paint); }, 80, {0, 0, 0}},
-        {"capsule", [&](MeshBuilder& m) { m.Capsule({.from = {0, 0, 0}, .to = {1, 1, 0}, .radius = 0.3f, .sides = 6, .rings = 2}, paint); },
-         6 + 6 * 2 + 6 * 2 + 6 * 2 + 6, {0.5f, 0.5f, 0}},
-        {"wedge", [&](MeshBuilder& m) { m.Wedge({.size = {1, 1, 2}}, paint); }, 8, {0, -0.2f, -0.2f}},
-        {"spot", [&](MeshBuilder& m) { m.Spot({.centre = {0, 0, 0}, .normal = {0, 0, -1}, .radius = 0.2f}, Color::Black()); }, 6,
+        {"icosphere",
+         [&](MeshBuilder& m) {
+             m.Icosphere({0, 0, 0}, 1, 1, paint);
+         },
+         80,
+         {0, 0, 0}},
+        {"capsule",
+         [&](MeshBuilder& m) {
+             m.Capsule({.from = {0, 0, 0}, .to = {1, 1, 0}, .radius = 0.3f, .sides = 6, .rings = 2}, paint);
+         },
+         6 + 6 * 2 + 6 * 2 + 6 * 2 + 6,
+         {0.5f, 0.5f, 0}},
+        {"wedge",
+         [&](MeshBuilder& m) {
+             m.Wedge({.size = {1, 1, 2}}, paint);
+         },
+         8,
+         {0, -0.2f, -0.2f}},
+        {"spot",
+         [&](MeshBuilder& m) {
+             m.Spot({.centre = {0, 0, 0}, .normal = {0, 0, -1}, .radius = 0.2f}, Color::Black());
+         },
+         6,
          {0, 0, 0.01f}},
     };
     for (const PrimitiveCase& c : cases) {
@@ -118,13 +165,15 @@ TEST(MeshBuilder, CastFindsTheNearestSurfaceForEyes) {
     EXPECT_FALSE(builder.Cast({{3, 1, -5}, kForward}));
 
     const size_t before = builder.TriangleCount();
-    builder.Eye({.centre = hit->point, .normal = hit->normal, .radius = 0.08f, .ellipse = {0.8f, 1.15f}}, Color::Black());
+    builder.Eye({.centre = hit->point, .normal = hit->normal, .radius = 0.08f, .ellipse = {0.8f, 1.15f}},
+                Color::Black());
     EXPECT_EQ(builder.TriangleCount(), before + 6 + 4) << "the eye and its glint";
 }
 
 TEST(MeshBuilder, DiscsBlendFromCentreToRimAndFaceUp) {
     MeshBuilder builder;
-    builder.Disc({.radii = {1, 0.5f}, .inner = Color::FromRgb(0x241F4A).WithAlpha(0.38f), .solid = 0.6f, .segments = 16});
+    builder.Disc(
+        {.radii = {1, 0.5f}, .inner = Color::FromRgb(0x241F4A).WithAlpha(0.38f), .solid = 0.6f, .segments = 16});
     EXPECT_EQ(builder.TriangleCount(), 16u * 3);
     for (const Vertex& vertex : builder.Data().vertices) {
         EXPECT_GT(vertex.normal.y, 0.99f);

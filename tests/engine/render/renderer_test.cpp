@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
+#include "engine/render/atlas.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/render_error.h"
 #include "gpu_fixture.h"
@@ -21,7 +22,8 @@ std::unique_ptr<Mesh> BoxMesh(Color color = Color::White(), float size = 1) {
 /// A unit square in the xy plane whose front faces -z, towards the test camera.
 std::unique_ptr<Mesh> Square(Color color, Vec3 outwards = {0, 0, -1}) {
     MeshBuilder builder;
-    const std::array<Vec3, 4> corners{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0), Vec3(-0.5f, 0.5f, 0)};
+    const std::array<Vec3, 4> corners{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 0),
+                                      Vec3(-0.5f, 0.5f, 0)};
     const std::array<Color, 4> colors{color, color, color, color};
     builder.Polygon(corners, colors, outwards);
     return std::make_unique<Mesh>(builder.Take());
@@ -51,8 +53,9 @@ TEST_F(Drawing, LitBoxFacesTheSunAndCullsBackFaces) {
 
     // A face seen from behind is culled; mirroring keeps the front face in front.
     const auto front = Square(Color::White()), back = Square(Color::White(), {0, 0, 1});
-    for (const auto& [mesh, transform, visible] : {std::tuple{front.get(), At({}), true}, std::tuple{back.get(), At({}), false},
-                                                   std::tuple{front.get(), At({}, {-1, 1, 1}), true}}) {
+    for (const auto& [mesh, transform, visible] :
+         {std::tuple{front.get(), At({}), true}, std::tuple{back.get(), At({}), false},
+          std::tuple{front.get(), At({}, {-1, 1, 1}), true}}) {
         DrawList one;
         one.Add(*mesh, *lit, transform);
         renderer().Render(one, FrontCamera(), target.get());
@@ -87,7 +90,8 @@ TEST_F(Drawing, StaticItemsOfOneMeshAndMaterialBatch) {
     const auto box = BoxMesh(Color::White(), 0.2f);
     const auto a = shaders().MakeLit(), b = shaders().MakeLit();
     DrawList list;
-    for (int i = 0; i < 40; ++i) list.Add(*box, i % 2 ? *a : *b, At({(i % 8 - 4) * 0.3f, (i / 8 - 2) * 0.3f, i * 0.1f}));
+    for (int i = 0; i < 40; ++i)
+        list.Add(*box, i % 2 ? *a : *b, At({(i % 8 - 4) * 0.3f, (i / 8 - 2) * 0.3f, i * 0.1f}));
     list.Add(*box, *a, At({0, 0, -20}));  // behind the camera
     renderer().Render(list, FrontCamera(), target.get());
     EXPECT_EQ(renderer().Stats().drawCalls, 2) << "one a material";
@@ -213,6 +217,59 @@ TEST_F(Drawing, MaterialsAreSharedUntilWrittenAndTexturesSample) {
     EXPECT_EQ(target->Capture().At(36, 32), Color::FromRgb(0x1FB5A8)) << "swapped shader";
 }
 
+TEST_F(Drawing, AtlasImagesSampleFromOneTexture) {
+    const Atlas atlas(
+        PackAtlas({{"gem", Image(8, 8, Color::FromRgb(0xFF6FB5))}, {"coin", Image(4, 12, Color::FromRgb(0xEDB85C))}}));
+    EXPECT_EQ(atlas.Count(), 2u);
+    EXPECT_EQ(atlas.Find("star"), nullptr);
+    EXPECT_THAT([&] { atlas["star"]; }, testing::ThrowsMessage<RenderError>(HasSubstr("star")));
+
+    // A quad showing the coin's region, filling the target.
+    const AtlasRegion& coin = atlas["coin"];
+    MeshData quad;
+    const Vec2 inset = coin.uv.Size() * 0.25f;  // away from the edges, where filtering blends
+    for (const auto [x, y] : {std::pair(0, 0), std::pair(1, 0), std::pair(1, 1), std::pair(0, 1)}) {
+        const Vec2 uv{x ? coin.uv.max.x - inset.x : coin.uv.min.x + inset.x,
+                      y ? coin.uv.max.y - inset.y : coin.uv.min.y + inset.y};
+        quad.vertices.push_back({{x * 2.f - 1, y * 2.f - 1, 0}, {0, 0, -1}, 0xFFFFFFFF, uv, 0});
+    }
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    const Mesh mesh(quad);
+    CameraView flat;
+    flat.projection = Projection::Orthographic;
+    flat.orthographicSize = 1;
+    DrawList list;
+    const auto material = shaders().MakeUnlit(atlas.GetTexture());
+    list.Add(mesh, *material, At({0, 0, 1}));
+    renderer().Render(list, flat, target.get());
+    const Image image = target->Capture();
+    EXPECT_EQ(image.At(2, 2), Color::FromRgb(0xEDB85C));
+    EXPECT_EQ(image.At(61, 61), Color::FromRgb(0xEDB85C));
+}
+
+TEST_F(Drawing, ResourcesRefuseWhatTheyCannotHold) {
+    MeshData broken;
+    broken.vertices.resize(3);
+    broken.indices = {0, 1, 3};
+    EXPECT_THAT([&] { Mesh{broken}; }, testing::ThrowsMessage<RenderError>(HasSubstr("index 3")));
+    broken.indices = {0, 1};
+    EXPECT_THROW(Mesh{broken}, RenderError);
+    broken.indices = {0, 1, 2};
+    broken.vertices[1].joint = 40;
+    EXPECT_THAT([&] { Mesh{broken}; }, testing::ThrowsMessage<RenderError>(HasSubstr("joint 40")));
+
+    EXPECT_THROW(Texture(glm::ivec2(0, 4)), RenderError);
+    EXPECT_THROW(Texture(glm::ivec2(5000, 4)), RenderError);
+    Texture small(Image(2, 2));
+    EXPECT_THROW(small.Update(Image(3, 2)), RenderError);
+
+    const auto box = BoxMesh();
+    DrawList list;
+    const std::vector<Mat4> many(DrawList::kMaxJoints + 1, Mat4(1));
+    EXPECT_THROW(list.Add(*box, *shaders().MakeLit(), At({}), many), std::invalid_argument);
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
     const auto message = [](auto&& make) {
         try {
@@ -225,7 +282,8 @@ TEST_F(Drawing, ShaderErrorsNameTheShaderAndStageOnOneLine) {
     const std::string fragment = message([] {
         Shader("broken", "void main() { gl_Position = vec4(0.0); }", "out vec4 o;\nvoid main() {\n o = nothing;\n}");
     });
-    EXPECT_THAT(fragment, AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), Not(HasSubstr("\n"))));
+    EXPECT_THAT(fragment, AllOf(HasSubstr("broken"), HasSubstr("fragment"), HasSubstr("nothing"), HasSubstr("0:3"),
+                                Not(HasSubstr("\n"))));
     EXPECT_THAT(message([] { Shader("worse", "void main() { x }", "void main() {}"); }), HasSubstr("vertex"));
 }
 

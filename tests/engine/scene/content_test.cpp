@@ -110,7 +110,7 @@ with:
     pivot: .
     onClick: [Panel.Collect, "Panel.Add(4)", "Amount/Label.Set(done)"]
 children:
-  - {use: button, name: Collect, with: {Label: {text: Take}}}
+  - {use: button, name: Collect, at: [4, 5], with: {Label: {text: Take}}}
   - {name: Amount, active: false, tag: amount, layer: 5, at: [1, 2, 3], rotation: [0, 0, 450], scale: -1,
      rect: {anchor: stretch}, with: {Label: {text: '12'}}}
 )yaml");
@@ -147,6 +147,8 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(amount.transform().localEuler(), Vec3(0, 0, 450));
     EXPECT_EQ(amount.transform().rect()->anchorMax, Vec2(1));
 
+    EXPECT_EQ(reward->Find("Collect")->transform().localPosition(), Vec3(4, 5, 0));
+    EXPECT_EQ(amount.transform().localPosition(), Vec3(1, 2, 3));
     const RectTransform& button = *reward->Find("Collect")->transform().rect();
     EXPECT_EQ(button.anchorMin, Vec2(1, 0));
     EXPECT_EQ(button.pivot, Vec2(1, 0));
@@ -165,7 +167,12 @@ TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {
     EXPECT_EQ(reward->SendOperation("Scale", 2.f), 1);
     EXPECT_EQ(panel.speed, 5.f);
     EXPECT_EQ(reward->SendOperation("Nothing"), 0);
-    reward->SendOperation("Add", std::string("text"));
+
+    const FieldInfo& speed = *runtime.registry().Find("Panel")->FindField("speed");
+    *speed.As<float>(panel) = 0.25f;
+    EXPECT_EQ(panel.speed, 0.25f) << "animation clips key fields by name";
+    EXPECT_EQ(speed.As<int>(panel), nullptr);
+    EXPECT_EQ(reward->SendOperation("Add", std::string("text")), 0);
     EXPECT_EQ(TakeFaultCount(), 1) << "an argument of the wrong kind is a fault";
 }
 

@@ -30,6 +30,26 @@ TEST_F(SceneTest, ReparentingKeepsWorldOrLocalPlacement) {
     EXPECT_THAT(item.transform().position(), Near(Vec3(-2, 0, 0)));
 }
 
+TEST_F(SceneTest, KeptWorldPlacementFollowsEveryChangeAbove) {
+    Object& base = scene.CreateObject("Base");
+    Object& item = base.CreateChild("Item");
+    Transform& placed = item.transform();
+    placed.SetLocalPosition({1, 0, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    base.transform().SetPosition({5, 0, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(6, 0, 0)));
+    base.transform().SetLocalEuler({0, 90, 0});
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -1)));
+    base.transform().SetLocalScale(Vec3(2));
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    item.SetParent(nullptr, Keep::Local);
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    item.SetParent(&base, Keep::Local);
+    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    base.transform().CopyPlacementFrom(scene.CreateObject("Origin").transform());
+    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+}
+
 TEST_F(SceneTest, MirroredAndFlatScalesStayFinite) {
     Object& base = scene.CreateObject("Base");
     Object& item = base.CreateChild("Item");
@@ -116,6 +136,48 @@ TEST_F(SceneTest, LookupsByPathNameTagAndComponent) {
     EXPECT_EQ(canvas.GetAllInChildren<Clickable>().size(), 1u);
     EXPECT_EQ(canvas.GetAllInChildren<Clickable>(Inactive::Include).size(), 2u);
     EXPECT_TRUE(other.Get<Button>()) << "on the object itself, activity does not matter";
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine::Testing
+
+namespace Tarvex::Engine::Testing {
+namespace {
+
+/// Counts the hierarchy changes around its object and listens to an event.
+class Watcher : public Behaviour {
+public:
+    void Watch(Event<int>& event) {
+        Listen(event, [this](int value) { heard += value; });
+    }
+    int parentChanges = 0;
+    int childChanges = 0;
+    int heard = 0;
+
+protected:
+    void OnParentChanged() override { ++parentChanges; }
+    void OnChildrenChanged() override { ++childChanges; }
+};
+
+TEST_F(SceneTest, HierarchyHooksAndSubscriptionsFollowTheObject) {
+    Object& list = scene.CreateObject("List");
+    Watcher& watcher = list.Add<Watcher>();
+    Object& item = list.CreateChild("A");
+    list.CreateChild("B");
+    item.SetAsLastSibling();
+    item.SetParent(nullptr);
+    DestroyNow(list.child(0));
+    EXPECT_EQ(watcher.childChanges, 5);
+    list.SetParent(&item);
+    EXPECT_EQ(watcher.parentChanges, 1);
+
+    Event<int> event;
+    watcher.Watch(event);
+    watcher.Watch(event);
+    event.Invoke(2);
+    EXPECT_EQ(watcher.heard, 2) << "listening twice from one place replaces the first";
+    DestroyNow(list);
+    EXPECT_EQ(event.ListenerCount(), 0u);
 }
 
 }  // namespace

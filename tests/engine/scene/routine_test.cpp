@@ -182,5 +182,38 @@ TEST_F(RoutineTest, ZeroTimeScaleFreezesSecondsButNotFrames) {
     EXPECT_THAT(log, ElementsAre("begin@0", "frame@1", "zero@2", "half@115")) << "0.5 s at twice the speed";
 }
 
+/// Starts a routine as it wakes, and may switch itself off right after.
+class WakingStarter : public Behaviour {
+public:
+    explicit WakingStarter(bool switchOff) : switchOff_(switchOff) {}
+    RoutineHandle routine;
+    int ticks = 0;
+
+protected:
+    void Awake() override {
+        routine = StartRoutine(Count(this));
+        if (switchOff_) SetEnabled(false);
+    }
+
+private:
+    static Routine Count(WakingStarter* self) {
+        for (;;) {
+            ++self->ticks;
+            co_await NextFrame();
+        }
+    }
+    bool switchOff_;
+};
+
+TEST_F(SceneTest, RoutinesStartedInAwakeLiveOnUnlessItSwitchesItselfOff) {
+    WakingStarter& kept = scene.CreateObject("Kept").Add<WakingStarter>(false);
+    WakingStarter& off = scene.CreateObject("Off").Add<WakingStarter>(true);
+    runtime.RunSteps(2);
+    EXPECT_EQ(kept.ticks, 3);
+    EXPECT_TRUE(kept.routine.IsRunning());
+    EXPECT_FALSE(off.routine.IsRunning());
+    EXPECT_EQ(off.ticks, 1);
+}
+
 }  // namespace
 }  // namespace Tarvex::Engine::Testing

@@ -1,0 +1,110 @@
+#include "engine/render/graphics.h"
+
+#include <stdexcept>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+Graphics* gCurrent = nullptr;
+
+}  // namespace
+
+Graphics::Graphics(Runtime& runtime, Display& display, const ContentSource& content)
+    : runtime_(runtime), display_(display), renderer_(display), models_(content) {
+    if (gCurrent) throw std::logic_error("graphics are open already");
+    gCurrent = this;
+    runtime_.OnPhase(Phase::Draw).Add(*this, [this](const GameTime&) {
+        if (!drawInPhase) return;
+        DrawFrame();
+        if (present) display_.Present();
+    });
+}
+
+Graphics::~Graphics() {
+    Expire();
+    gCurrent = nullptr;
+}
+
+Graphics* Graphics::Current() { return gCurrent; }
+
+const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name) {
+    auto found = materials_.find(name);
+    if (found != materials_.end()) return found->second;
+    const ShaderLibrary& shaders = renderer_.Shaders();
+    std::shared_ptr<Material> made;
+    if (name == "lit") {
+        made = shaders.MakeLit();
+    } else if (name == "greyscale") {
+        made = shaders.MakeGreyscale();
+    } else if (name == "shine") {
+        made = shaders.MakeShine();
+    } else if (name == "silhouette") {
+        made = shaders.MakeSilhouette(Color::FromRgb(0x1E1633));
+    } else if (name == "unlit") {
+        made = shaders.MakeUnlit();
+    } else if (name == "transparent") {
+        made = shaders.MakeTransparent();
+    } else if (name == "glow") {
+        made = shaders.MakeTransparent("glow");
+        made->depthTest = false;
+    } else {
+        throw std::invalid_argument(fmt::format("there is no material called {}", name));
+    }
+    return materials_.emplace(std::string(name), std::move(made)).first->second;
+}
+
+void Graphics::DrawFrame() {
+    renderer_.BeginFrame();
+    struct Source {
+        Drawable* drawable;
+        Ref<Behaviour> behaviour;
+        int layer;
+    };
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Source> sources;
+    for (Scene* scene : runtime_.scenes()) {
+        for (const Ref<Camera>& camera : scene->FindAll<Camera>()) {
+            if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+        }
+        for (const Ref<Drawable>& drawable : scene->FindAll<Drawable>()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(drawable.Get());
+            if (behaviour && behaviour->isActiveAndEnabled()) {
+                sources.push_back({drawable.Get(), Ref(behaviour), behaviour->object().layer()});
+            }
+        }
+    }
+    std::ranges::sort(cameras, {},
+                      [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
+    // A window that no camera draws to shows the background, not an old picture.
+    if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; })) {
+        renderer_.Render(DrawList(), CameraView());
+    }
+    for (const Ref<Camera>& camera : cameras) {
+        DrawList list;
+        for (const Source& source : sources) {
+            if (!source.behaviour || !camera->Sees(source.layer)) continue;
+            Guarded("a drawable", [&] { source.drawable->Collect(list, *camera, *this); });
+        }
+        Guarded("a camera", [&] { renderer_.Render(list, camera->View(), camera->target.get()); });
+    }
+}
+
+Image Graphics::Capture() {
+    DrawFrame();
+    return display_.Capture();
+}
+
+void RegisterRender(Registry& registry) {
+    registry.Add<Camera>();
+    registry.Add<MeshRenderer>();
+}
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,152 @@
+#include "engine/scene/catalogue.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "engine/core/clock.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/runtime.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+struct Section {
+    std::string_view key;
+    AssetKind kind;
+};
+
+constexpr std::array kSections{
+    Section{"scenes", AssetKind::Scene},
+    Section{"templates", AssetKind::Template},
+    Section{"data", AssetKind::Data},
+    Section{"files", AssetKind::File},
+};
+
+constexpr size_t kSha256HexDigits = 64;
+
+std::string ReadSha256(const ContentNode& node) {
+    std::string digest = node.AsString();
+    for (char& digit : digest) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+    const bool hex = std::ranges::all_of(digest, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+    if (digest.size() != kSha256HexDigits || !hex) node.Fail("expected a SHA-256 digest of 64 hex digits");
+    return digest;
+}
+
+AssetEntry ReadEntry(const std::string& address, AssetKind kind, const ContentNode& value) {
+    AssetEntry entry{address, kind};
+    const ContentNode* file = &value;
+    if (value.IsMap()) {
+        value.AllowKeys({"file", "labels", "sha256", "size"});
+        file = &value["file"];
+        if (const ContentNode* labels = value.Find("labels")) {
+            for (const ContentNode& label : labels->Items()) entry.labels.push_back(label.AsString());
+        }
+        if (const ContentNode* sha256 = value.Find("sha256")) entry.sha256 = ReadSha256(*sha256);
+        if (const ContentNode* size = value.Find("size")) entry.size = size->AsInteger(0, INT64_MAX);
+    }
+    if (entry.HasLabel(Catalogue::kServerLabel) && (entry.sha256.empty() || !value.Find("size"))) {
+        value.Fail(fmt::format("'{}' comes from the server, so it needs its sha256 and size", address));
+    }
+    if (!IsPlainContentName(file->AsString())) file->Fail(fmt::format("'{}' is not a path inside the content folder", file->AsString()));
+    entry.file = file->AsString();
+    return entry;
+}
+
+}  // namespace
+
+bool AssetEntry::HasLabel(std::string_view label) const { return std::ranges::find(labels, label) != labels.end(); }
+
+Catalogue Catalogue::Load(const std::filesystem::path& contentFolder) {
+    return Read(ContentNode::Load(contentFolder / kFileName), contentFolder);
+}
+
+Catalogue Catalogue::Read(const ContentNode& description, const std::filesystem::path& contentFolder) {
+    description.AllowKeys({"scenes", "templates", "data", "files"});
+    Catalogue catalogue;
+    catalogue.folder_ = contentFolder;
+    for (const auto& [key, kind] : kSections) {
+        const ContentNode* section = description.Find(key);
+        if (!section) continue;
+        for (const auto& [address, value] : section->Entries()) {
+            if (address.empty() || catalogue.byAddress_.contains(address)) {
+                value.Fail(fmt::format("the address '{}' is empty or listed twice", address));
+            }
+            AssetEntry entry = ReadEntry(address, kind, value);
+            std::error_code error;
+            if (!entry.HasLabel(kServerLabel) && !std::filesystem::is_regular_file(contentFolder / entry.file, error)) {
+                value.Fail(fmt::format("'{}' is not in the content folder", entry.file.string()));
+            }
+            catalogue.byAddress_.emplace(address, catalogue.entries_.size());
+            catalogue.entries_.push_back(std::move(entry));
+        }
+    }
+    return catalogue;
+}
+
+const AssetEntry* Catalogue::Find(std::string_view address) const {
+    const auto found = byAddress_.find(address);
+    return found == byAddress_.end() ? nullptr : &entries_[found->second];
+}
+
+const AssetEntry& Catalogue::Get(std::string_view address) const {
+    const AssetEntry* entry = Find(address);
+    if (!entry) throw ContentError(fmt::format("{}: no asset has the address '{}'", (folder_ / kFileName).string(), address));
+    return *entry;
+}
+
+std::vector<const AssetEntry*> Catalogue::WithLabel(std::string_view label) const {
+    std::vector<const AssetEntry*> found;
+    for (const AssetEntry& entry : entries_) {
+        if (entry.HasLabel(label)) found.push_back(&entry);
+    }
+    return found;
+}
+
+std::vector<const AssetEntry*> Catalogue::OfKind(AssetKind kind) const {
+    std::vector<const AssetEntry*> found;
+    for (const AssetEntry& entry : entries_) {
+        if (entry.kind == kind) found.push_back(&entry);
+    }
+    return found;
+}
+
+std::filesystem::path Catalogue::PathOf(std::string_view address) const {
+    const AssetEntry& entry = Get(address);
+    return entry.HasLabel(kServerLabel) && !cacheFolder_.empty() ? cacheFolder_ / entry.file : folder_ / entry.file;
+}
+
+ContentNode Catalogue::Read(std::string_view address) const {
+    if (const auto cached = parsed_.find(address); cached != parsed_.end()) return cached->second;
+    const AssetEntry& entry = Get(address);
+    if (entry.kind == AssetKind::File) {
+        throw ContentError(fmt::format("{}: '{}' is a plain file, not a scene, template or data", (folder_ / kFileName).string(), address));
+    }
+    ContentNode parsed = ContentNode::Load(PathOf(address));
+    parsed_.emplace(std::string(address), parsed);
+    return parsed;
+}
+
+std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll) {
+    VirtualClock clock;
+    Runtime runtime(clock);
+    registerAll(runtime.registry());
+    runtime.templates().SetSource(&catalogue);
+    std::vector<std::string> errors;
+    for (const AssetEntry& entry : catalogue.entries()) {
+        if (entry.HasLabel(Catalogue::kServerLabel)) continue;  // not here before it is downloaded
+        try {
+            switch (entry.kind) {
+                case AssetKind::Scene: runtime.templates().CheckScene(catalogue.Read(entry.address)); break;
+                case AssetKind::Template: runtime.templates().CheckTemplate(catalogue.Read(entry.address)); break;
+                case AssetKind::Data: catalogue.Read(entry.address); break;
+                case AssetKind::File: break;
+            }
+        } catch (const ContentError& error) {
+            errors.push_back(error.what());
+        }
+    }
+    return errors;
+}
+
+}  // namespace Tarvex::Engine

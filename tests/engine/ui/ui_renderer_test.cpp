@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/display.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_renderer.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+/// Draws the fixture's canvas into a 640 x 360 target.
+class UiDrawing : public Testing::UiTest {
+protected:
+    static void SetUpTestSuite() {
+        display_ = std::make_unique<Display>(DisplaySettings{.size = {640, 360}, .vsync = false});
+        renderer_ = std::make_unique<Renderer>(*display_);
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        display_.reset();
+    }
+
+    Engine::Image Draw() {
+        ui.SetScreenSize({640, 360});
+        ui.LayoutNow();
+        RenderTarget target({640, 360});
+        UiRenderer drawer(renderer_->Shaders());
+        DrawList list;
+        drawer.Build(ui, list);
+        CameraView camera = ui.OverlayCamera();
+        camera.clear = ClearMode::ColorAndDepth;
+        camera.clearColor = Color::FromRgb(0x271F49);
+        renderer_->BeginFrame();
+        renderer_->Render(list, camera, &target);
+        drawCalls = renderer_->Stats().drawCalls;
+        return target.Capture();
+    }
+
+    int drawCalls = 0;
+    static inline std::unique_ptr<Display> display_;
+    static inline std::unique_ptr<Renderer> renderer_;
+};
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+}
+
+TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
+    const Color panel = Color::FromRgb(0x463B7C), ink = Color::FromRgb(0x1E1633), marigold = Color::FromRgb(0xFFB327);
+    Object& box = Rectangle(canvasObject, "Panel", {0.5f, 0.5f}, {0, 0}, {1200, 600});
+    box.Add<UiImage>().color = panel;
+    Object& label = Rectangle(box, "Label", {0.5f, 0.5f}, {0, 0}, {1200, 600});
+    auto& text = label.Add<Text>();
+    text.text = "Fight";
+    text.fontSize = 300;
+    text.color = marigold;
+    text.outlineWidth = 0.1f;
+    text.outlineColor = ink;
+    text.shadowOffset = {0, -0.07f};
+    text.shadowColor = ink;
+
+    const Engine::Image picture = Draw();
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
+    EXPECT_EQ(drawCalls, 2);
+    EXPECT_TRUE(Near(picture.At(5, 5), Color::FromRgb(0x271F49)));  // outside the panel
+    EXPECT_TRUE(Near(picture.At(130, 90), panel));                  // the panel's corner, no text there
+    // Across the middle of the text: face, outline and panel all show.
+    bool face = false, outline = false;
+    for (int x = 150; x < 490; ++x) {
+        face = face || Near(picture.At(x, 180), marigold);
+        outline = outline || Near(picture.At(x, 180), ink);
+    }
+    EXPECT_TRUE(face);
+    EXPECT_TRUE(outline);
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine
