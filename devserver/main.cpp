@@ -7,12 +7,14 @@
 #include "devserver/host/certificate.h"
 #include "devserver/host/data_folder.h"
 #include "devserver/host/file_host.h"
+#include "devserver/observer/observer_thread.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/content_node.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/net/transport.h"
 
 namespace {
 
@@ -26,13 +28,17 @@ struct Options {
     std::filesystem::path portsFile;
     std::string serviceDomain = "tarvex.localhost";
     uint16_t httpsPort = 0;
+    std::string profile = "veteran";
 };
 
-Server::ServedFiles BuildServedFiles(const Options& options) {
+Server::CompiledDesign CompileServedDesign(const Options& options) {
     const SystemClock clock;
-    const Server::CompiledDesign design =
-        Server::CompileDesign(options.designFolder, {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
-    return Server::MakeServedFiles(design, options.contentFolder);
+    return Server::CompileDesign(options.designFolder,
+                                 {.version = std::string(ApplicationVersion()), .now = clock.UtcNow()});
+}
+
+Server::ServedFiles BuildServedFiles(const Options& options) {
+    return Server::MakeServedFiles(CompileServedDesign(options), options.contentFolder);
 }
 
 /// Waits for SIGINT or SIGTERM, which were blocked before any thread started.
@@ -48,18 +54,31 @@ int Serve(const Options& options) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const std::filesystem::path dataFolder = options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
-    const Server::ServedFiles files = BuildServedFiles(options);
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? Server::DefaultDataFolder() : options.dataFolder;
+    const Server::CompiledDesign design = CompileServedDesign(options);
+    const Server::ServedFiles files = Server::MakeServedFiles(design, options.contentFolder);
     const Server::CertificateFiles certificate =
         Server::EnsureCertificate(dataFolder / "tls", Server::CertificateNames(options.serviceDomain));
     Server::AnalyticsLog analytics(dataFolder / "analytics.jsonl");
     Server::FileHost host(files, certificate, analytics);
     const uint16_t port = host.Start(options.httpsPort);
 
-    Log::Info("stand-in: files on https://prod.{}:{}/", options.serviceDomain, port);
+    // The game server's port, held for the game stand-in; the battle-ready reply names it.
+    const auto gameServer = Transport::Listen(0);
+    if (!gameServer) throw std::runtime_error("cannot take a port for the game server");
+    Server::ObserverThread observer(design, {.profileFolder = dataFolder / "observer",
+                                             .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
+                                             .startingProfile = options.profile,
+                                             .gameServer = Endpoint::Loopback(gameServer->port()),
+                                             .applicationVersion = std::string(ApplicationVersion())});
+
+    Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}", options.serviceDomain, port,
+              observer.port());
     if (!options.portsFile.empty() &&
-        !WriteFileAtomically(options.portsFile, fmt::format("domain={}\nhttps={}\nca={}\nready\n", options.serviceDomain,
-                                                            port, certificate.authority.string())))
+        !WriteFileAtomically(options.portsFile,
+                             fmt::format("domain={}\nhttps={}\nobserver={}\nca={}\nready\n", options.serviceDomain,
+                                         port, observer.port(), certificate.authority.string())))
         return 1;
     AwaitStopSignal(signals);
     host.Stop();
@@ -76,9 +95,11 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "Folder served as content/")->check(CLI::ExistingDirectory);
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");
     app.add_option("--https-port", options.httpsPort, "Port of the file host; 0 picks a free one");
+    app.add_option("--profile", options.profile, "The starting profile of a new device (devserver/observer/profiles)");
     app.add_option("--export", options.exportFolder, "Write the files that would be served into DIR and exit");
-    app.add_option("--ports-file", options.portsFile,
-                   "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
+    app.add_option(
+        "--ports-file", options.portsFile,
+        "Once listening, write the domain, the ports and the CA file there as key=value lines, then \"ready\"");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -12,7 +12,8 @@ namespace {
 
 void CheckLocaleKeys(const References& references, const LocaleFile& locale) {
     for (const auto& [key, where] : references.LocaleKeys())
-        if (!locale.Has(key)) where.Fail(fmt::format("the locale key '{}' has no text in {}", key, locale.file.string()));
+        if (!locale.Has(key))
+            where.Fail(fmt::format("the locale key '{}' has no text in {}", key, locale.file.string()));
 }
 
 /// Season and offer dates travel in whole seconds.
@@ -22,10 +23,9 @@ UtcTime WholeSeconds(UtcTime time) {
 
 }  // namespace
 
-CompiledDesign CompileDesign(const std::filesystem::path& folder, const CompileOptions& options) {
-    Database::DesignData data;
+std::vector<CompiledLocale> ReadDesign(const std::filesystem::path& folder, UtcTime now, Database::DesignData& data) {
     References references;
-    ReadDesignSource(folder, WholeSeconds(options.now), data, references);
+    ReadDesignSource(folder, WholeSeconds(now), data, references);
     references.CheckRecords();
     CheckDesignRules(data, references);
 
@@ -33,15 +33,20 @@ CompiledDesign CompileDesign(const std::filesystem::path& folder, const CompileO
     for (std::string_view language : kLanguages) locales.push_back(ReadLocaleFile(folder / "locales", language));
     CheckLocalesAgree(locales);
     CheckLocaleKeys(references, locales.front());
+    std::vector<CompiledLocale> compiled;
+    for (const LocaleFile& locale : locales) compiled.push_back({locale.language, locale.Csv()});
+    return compiled;
+}
 
-    CompiledDesign design;
+CompiledDesign CompileDesign(const std::filesystem::path& folder, const CompileOptions& options) {
+    Database::DesignData data;
+    CompiledDesign design{.locales = ReadDesign(folder, options.now, data)};
     try {
         design.database = Database::DatabaseWriter::DatabaseFile(data, options.version);
         design.grid = Database::DatabaseWriter::GridFile(data.grid);
     } catch (const Database::DatabaseError& error) {
         throw ContentError(fmt::format("{}: the design data does not fit its file: {}", folder.string(), error.what()));
     }
-    for (const LocaleFile& locale : locales) design.locales.push_back({locale.language, locale.Csv()});
     return design;
 }
 

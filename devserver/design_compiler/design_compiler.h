@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/design_data.h"
 #include "engine/core/clock.h"
 
 namespace Tarvex::Server {
@@ -27,8 +28,11 @@ struct CompiledDesign {
     std::vector<CompiledLocale> locales;
 };
 
-/// Reads the design folder strictly, checks every cross-reference and builds the files.
-/// A mistake throws a ContentError whose message starts with file and line.
+/// Reads the design folder strictly into `data`, checks every cross-reference and rule, and returns the
+/// locale files. A mistake throws a ContentError whose message starts with file and line.
+std::vector<CompiledLocale> ReadDesign(const std::filesystem::path& folder, UtcTime now, Database::DesignData& data);
+
+/// ReadDesign, then builds the files.
 CompiledDesign CompileDesign(const std::filesystem::path& folder, const CompileOptions& options);
 
 }  // namespace Tarvex::Server

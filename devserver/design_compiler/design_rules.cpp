@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tarvex::Server {
 namespace {
 
@@ -30,8 +32,32 @@ void CheckArenaQueue(const DesignData& data, const References& references) {
     for (size_t position = 0; position < queue.size(); ++position)
         if (queue[position] != position + 1)
             references.Where(RecordKind::Battlefield, queue[position])
-                .Fail(fmt::format("the arena queue numbers its battlefields 1, 2, 3, …; place {} holds {}", position + 1,
-                                  queue[position]));
+                .Fail(fmt::format("the arena queue numbers its battlefields 1, 2, 3, …; place {} holds {}",
+                                  position + 1, queue[position]));
+}
+
+/// The menu tutorial leads a new player to the first arena reward and expects no box there.
+void CheckFirstArenaReward(const DesignData& data, const References& references) {
+    const auto queue = data.components.First<ArenaSettings>().queue;
+    const BinaryBattlefields* first = queue.Length() ? data.battlefields.Find(queue.Item(0)) : nullptr;
+    if (first == nullptr || first->rewards.empty()) return;
+    const BinaryReward* reward = data.rewards.Find(first->rewards.front().reward);
+    if (reward != nullptr && reward->Type() == RewardType::LootBox)
+        references.Where(RecordKind::Battlefield, first->index).Fail("the first arena's first reward may not be a box");
+}
+
+/// A starting card that the tutorial field or the first arena does not list counts as a card of a later arena.
+void CheckStartingCards(const DesignData& data, const References& references) {
+    const auto arenas = data.components.First<ArenaSettings>();
+    const uint16_t fields[] = {arenas.tutorial, arenas.queue.Length() ? arenas.queue.Item(0) : uint16_t{0}};
+    for (const uint16_t card : data.components.First<BaseGameSettings>().cards.Items()) {
+        for (const uint16_t index : fields) {
+            const BinaryBattlefields* field = index ? data.battlefields.Find(index) : nullptr;
+            if (field != nullptr && std::ranges::find(field->cards, card) == field->cards.end())
+                references.Where(RecordKind::Battlefield, index)
+                    .Fail(fmt::format("the starting card {} is missing from this field's cards", card));
+        }
+    }
 }
 
 }  // namespace
@@ -39,6 +65,8 @@ void CheckArenaQueue(const DesignData& data, const References& references) {
 void CheckDesignRules(const DesignData& data, const References& references) {
     CheckHeroes(data, references);
     CheckArenaQueue(data, references);
+    CheckFirstArenaReward(data, references);
+    CheckStartingCards(data, references);
 }
 
 }  // namespace Tarvex::Server

@@ -59,7 +59,7 @@ public:
         ReadTutorials(Load("tutorials.yaml"));
         ReadTable(Load("campaigns.yaml"), RecordKind::Campaign, data_.campaigns);
         ReadBattlefields(Load("battlefields.yaml"));
-        ReadTable(Load("loots.yaml"), RecordKind::Loot, data_.loots);
+        ReadLoots(Load("loots.yaml"));
         ReadTable(Load("rewards.yaml"), RecordKind::Reward, data_.rewards);
         ReadTable(Load("bots.yaml"), RecordKind::Bot, data_.bots);
         ReadDailies(Load("dailies.yaml"));
@@ -71,7 +71,8 @@ public:
 private:
     ContentNode Load(std::string_view name) const {
         const std::filesystem::path file = folder_ / name;
-        if (!std::filesystem::is_regular_file(file)) throw ContentError(fmt::format("{}:0: the file is missing", file.string()));
+        if (!std::filesystem::is_regular_file(file))
+            throw ContentError(fmt::format("{}:0: the file is missing", file.string()));
         return ContentNode::Load(file);
     }
 
@@ -97,7 +98,8 @@ private:
         IDatabaseComponent* store = data_.components.Find(entry.key);
         // Units, effects and skills share each store's keys.
         if (store->Image(owner))
-            entry.value.Fail(fmt::format("another unit, effect or skill with index {} has a {} already", owner, entry.key));
+            entry.value.Fail(
+                fmt::format("another unit, effect or skill with index {} has a {} already", owner, entry.key));
         store->Insert(owner, reader->second(entry.value, references_));
         return *classIndex;
     }
@@ -148,10 +150,11 @@ private:
 
     void ReadUnits(const ContentNode& file) {
         for (const ContentNode& node : ListIn(file)) {
-            data_.entities.Add(ReadRecord<BinaryEntity>(node, RecordKind::Unit, [&](FieldReader& fields, BinaryEntity& unit) {
-                unit.components = ReadComponents(fields.Take("components"), unit.index);
-                CheckHealth(node, unit.index);
-            }));
+            data_.entities.Add(
+                ReadRecord<BinaryEntity>(node, RecordKind::Unit, [&](FieldReader& fields, BinaryEntity& unit) {
+                    unit.components = ReadComponents(fields.Take("components"), unit.index);
+                    CheckHealth(node, unit.index);
+                }));
         }
     }
 
@@ -171,14 +174,34 @@ private:
         for (const ContentNode& node : ListIn(file)) {
             BinaryCard card = ReadRecord<BinaryCard>(node, RecordKind::Card);
             // Loot options and several profile fields carry a card index in one byte.
-            if (card.index == 0 || card.index > kLargestCardIndex) node["index"].Fail("a card index lies between 1 and 255");
+            if (card.index == 0 || card.index > kLargestCardIndex)
+                node["index"].Fail("a card index lies between 1 and 255");
             if (card.entities.empty()) node.Fail("a card needs at least one unit");
             data_.cards.Add(std::move(card));
         }
     }
 
+    void ReadLoots(const ContentNode& file) {
+        for (const ContentNode& node : ListIn(file)) {
+            RejectOffTheFile(node, {"cards", "rest"}, {"percent", "card"});
+            data_.loots.Add(ReadRecord<BinaryLoot>(node, RecordKind::Loot));
+        }
+    }
+
+    /// Fails on a field that the record has but the file does not carry, which would be lost without a word.
+    static void RejectOffTheFile(const ContentNode& node, std::initializer_list<std::string_view> path,
+                                 std::initializer_list<std::string_view> fields) {
+        const ContentNode* part = &node;
+        for (std::string_view step : path)
+            if (part = part->Find(step); part == nullptr) return;
+        for (std::string_view field : fields)
+            if (const ContentNode* value = part->Find(field))
+                value->Fail(fmt::format("'{}' is not on the file here", field));
+    }
+
     void ReadBattlefields(const ContentNode& file) {
         for (const ContentNode& node : ListIn(file)) {
+            RejectOffTheFile(node, {"rating_rules", "lose"}, {"soft"});
             BinaryBattlefields field = ReadRecord<BinaryBattlefields>(node, RecordKind::Battlefield);
             CheckArenaRewards(node, field);
             data_.battlefields.Add(std::move(field));
@@ -193,37 +216,41 @@ private:
         for (size_t i = 0; i < field.rewards.size(); ++i) {
             const uint16_t rating = field.rewards[i].rating;
             if (rating <= previous || rating >= field.rating)
-                node["rewards"].Items()[i].Fail(fmt::format(
-                    "reward ratings rise from above 0 to below the arena's rating {}; {} does not", field.rating, rating));
+                node["rewards"].Items()[i].Fail(
+                    fmt::format("reward ratings rise from above 0 to below the arena's rating {}; {} does not",
+                                field.rating, rating));
             previous = rating;
         }
     }
 
     void ReadEffects(const ContentNode& file) {
         for (const ContentNode& node : ListIn(file)) {
-            data_.effects.Add(ReadRecord<BinaryEffect>(node, RecordKind::Effect, [&](FieldReader& fields, BinaryEffect& effect) {
-                effect.components = ReadComponents(fields.Take("components"), effect.index);
-            }));
+            data_.effects.Add(
+                ReadRecord<BinaryEffect>(node, RecordKind::Effect, [&](FieldReader& fields, BinaryEffect& effect) {
+                    effect.components = ReadComponents(fields.Take("components"), effect.index);
+                }));
         }
     }
 
     void ReadSkills(const ContentNode& file) {
         for (const ContentNode& node : ListIn(file)) {
-            data_.skills.Add(ReadRecord<BinarySkill>(node, RecordKind::Skill, [&](FieldReader& fields, BinarySkill& skill) {
-                const std::vector<uint16_t> classes = ReadComponents(fields.Take("component"), skill.index);
-                if (classes.size() > 1) node["component"].Fail("a skill has at most one component record");
-                skill.component = classes.empty() ? 0 : classes.front();
-            }));
+            data_.skills.Add(
+                ReadRecord<BinarySkill>(node, RecordKind::Skill, [&](FieldReader& fields, BinarySkill& skill) {
+                    const std::vector<uint16_t> classes = ReadComponents(fields.Take("component"), skill.index);
+                    if (classes.size() > 1) node["component"].Fail("a skill has at most one component record");
+                    skill.component = classes.empty() ? 0 : classes.front();
+                }));
         }
     }
 
     void ReadMissions(const ContentNode& file, const ContentNode& battleSettings) {
         for (const ContentNode& node : ListIn(file)) {
-            data_.missions.Add(ReadRecord<BinaryMission>(node, RecordKind::Mission, [&](FieldReader& fields, BinaryMission& mission) {
-                const ContentNode* settings = fields.Take("settings");
-                const ContentNode merged = settings ? battleSettings.MergedWith(*settings) : battleSettings;
-                mission.settings = ReadZeroedRecord<BaseBattleSettings>(merged, references_);
-            }));
+            data_.missions.Add(
+                ReadRecord<BinaryMission>(node, RecordKind::Mission, [&](FieldReader& fields, BinaryMission& mission) {
+                    const ContentNode* settings = fields.Take("settings");
+                    const ContentNode merged = settings ? battleSettings.MergedWith(*settings) : battleSettings;
+                    mission.settings = ReadZeroedRecord<BaseBattleSettings>(merged, references_);
+                }));
         }
     }
 
@@ -242,7 +269,8 @@ private:
     /// A tutorial message is kept in a 64-byte text; a longer one would be cut.
     static void CheckMessages(const ContentNode& tutorial) {
         for (const ContentNode& event : tutorial["events"].Items())
-            if (const ContentNode* message = event.Find("message"); message && message->AsString().size() > kTutorialMessageBytes)
+            if (const ContentNode* message = event.Find("message");
+                message && message->AsString().size() > kTutorialMessageBytes)
                 message->Fail(fmt::format("a tutorial message has at most {} bytes", kTutorialMessageBytes));
     }
 
@@ -283,16 +311,19 @@ private:
     }
 
     BinaryAction ReadOffer(const ContentNode& node) {
-        BinaryAction offer = ReadRecord<BinaryAction>(node, RecordKind::Offer, [&](FieldReader& fields, BinaryAction& action) {
-            const ContentNode* time = fields.Take("time");
-            if (time == nullptr) node.Fail("an offer needs its time");
-            time->AllowKeys({"start", "duration", "type"});
-            action.time.start = now_ + ReadSpan((*time)["start"]);
-            const TimeSpan duration = ReadSpan((*time)["duration"]);
-            action.time.duration = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
-            action.time.end = action.time.start + duration;
-            if (const ContentNode* type = time->Find("type")) action.time.type = ReadEnum<BinaryAction::ExpireType>(*type);
-        });
+        BinaryAction offer =
+            ReadRecord<BinaryAction>(node, RecordKind::Offer, [&](FieldReader& fields, BinaryAction& action) {
+                const ContentNode* time = fields.Take("time");
+                if (time == nullptr) node.Fail("an offer needs its time");
+                time->AllowKeys({"start", "duration", "type"});
+                action.time.start = now_ + ReadSpan((*time)["start"]);
+                const TimeSpan duration = ReadSpan((*time)["duration"]);
+                action.time.duration =
+                    static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+                action.time.end = action.time.start + duration;
+                if (const ContentNode* type = time->Find("type"))
+                    action.time.type = ReadEnum<BinaryAction::ExpireType>(*type);
+            });
         return offer;
     }
 
@@ -327,7 +358,8 @@ void SourceReader::ReadGrid(const ContentNode& file) {
     grid.MapWidth = file["MapWidth"].AsFloat();
     grid.MapHeight = file["MapHeight"].AsFloat();
     if (!(grid.TileSize > 0) || !std::isfinite(grid.TileSize)) file["TileSize"].Fail("the tile size must be above 0");
-    if (!(grid.MapWidth > grid.MapHeight) || !(grid.MapHeight > 0)) file["MapWidth"].Fail("the field must be wider than high");
+    if (!(grid.MapWidth > grid.MapHeight) || !(grid.MapHeight > 0))
+        file["MapWidth"].Fail("the field must be wider than high");
     const auto columns = static_cast<int>(std::lround(grid.MapWidth / grid.TileSize));
     const auto rows = static_cast<int>(std::lround(grid.MapHeight / grid.TileSize));
     if (columns * rows > 65535) file["MapWidth"].Fail("the field has more tiles than the file can count");

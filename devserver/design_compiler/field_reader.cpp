@@ -16,17 +16,29 @@ constexpr Names kSides = {{"None", 1}, {"Ally", 2}, {"Enemy", 4}};
 constexpr Names kTargets = {{"Self", 1}, {"Source", 2}, {"Target", 4}};
 constexpr Names kAttacks = {{"Mellee", 1}, {"Range", 2}, {"Spell", 4}, {"Reflect", 128}};
 constexpr Names kTriggers = {
-    {"OnEmptyNull", 1},          {"OnMinionSpawn", 2},         {"OnPlayerRequest", 4},
-    {"OnDamageMelee", 8},        {"OnDamageRange", 16},        {"OnDamageSpell", 32},
-    {"OnDamageTake", 64},        {"OnKillTarget", 128},        {"OnDeath", 256},
-    {"OnStartAttack", 512},      {"OnStartNavigation", 1024},  {"OnAiRequest", 2048},
-    {"OnSkillStart", 4096},      {"OnSkillStop", 8192},        {"OnSkillReady", 16384},
-    {"OnEnemyIsInAttackRadius", 32768}, {"OnSkillChargeStop", 65536}, {"OnForceDamage", 131072},
+    {"OnEmptyNull", 1},
+    {"OnMinionSpawn", 2},
+    {"OnPlayerRequest", 4},
+    {"OnDamageMelee", 8},
+    {"OnDamageRange", 16},
+    {"OnDamageSpell", 32},
+    {"OnDamageTake", 64},
+    {"OnKillTarget", 128},
+    {"OnDeath", 256},
+    {"OnStartAttack", 512},
+    {"OnStartNavigation", 1024},
+    {"OnAiRequest", 2048},
+    {"OnSkillStart", 4096},
+    {"OnSkillStop", 8192},
+    {"OnSkillReady", 16384},
+    {"OnEnemyIsInAttackRadius", 32768},
+    {"OnSkillChargeStop", 65536},
+    {"OnForceDamage", 131072},
     {"OnEndSkillAfterCharge", 262144},
 };
-constexpr Names kCommandGroups = {{"Deck", 0},      {"Hero", 1},     {"Loot", 2},       {"Arena", 3},
-                                  {"Account", 4},   {"Shop", 5},     {"BattlePass", 6}, {"Analytics", 7},
-                                  {"AppVersion", 8}, {"RateUs", 9},  {"Advertising", 10}};
+constexpr Names kCommandGroups = {{"Deck", 0},       {"Hero", 1},   {"Loot", 2},        {"Arena", 3},
+                                  {"Account", 4},    {"Shop", 5},   {"BattlePass", 6},  {"Analytics", 7},
+                                  {"AppVersion", 8}, {"RateUs", 9}, {"Advertising", 10}};
 constexpr Names kCurrencies = {{"Soft", 2}, {"Hard", 3}};
 
 struct Vocabulary {

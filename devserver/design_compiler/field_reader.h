@@ -52,7 +52,9 @@ enum class Meaning {
 class FieldReader;
 
 template <class T>
-concept Describable = requires(FieldReader& reader, T& record) { Describe(reader, record); };
+concept Describable = requires(FieldReader& reader, T& record) {
+    Describe(reader, record);
+};
 
 /// Reads one map into a record: every field listed by the record's Describe, and fails on any other key.
 /// A field that the map lacks keeps the record's value.
@@ -153,7 +155,10 @@ void ReadValue(const ContentNode& node, T& value, Meaning meaning, References& r
         ReadValue(node, items, meaning, references);
         if (items.size() > Database::BinaryList::elements) node.Fail("a list holds at most 250 entries");
         value.Assign(items);
-    } else if constexpr (requires { typename T::value_type; value.push_back(typename T::value_type{}); }) {
+    } else if constexpr (requires {
+                             typename T::value_type;
+                             value.push_back(typename T::value_type{});
+                         }) {
         if (!node.IsList() && !node.IsNull()) node.Fail("expected a list");
         value.clear();
         for (const ContentNode& item : node.Items()) {

@@ -60,8 +60,8 @@ void CheckLocalesAgree(const std::vector<LocaleFile>& locales) {
             if (found == other.texts.end())
                 Fail(first.file, line, fmt::format("'{}' has no text in {}", key, other.file.string()));
             if (CountOf(found->second, "%s") != CountOf(first.texts.at(key), "%s"))
-                Fail(other.file, other.lines.at(key), fmt::format("'{}' must hold \"%s\" as often as in {}", key,
-                                                                  first.file.string()));
+                Fail(other.file, other.lines.at(key),
+                     fmt::format("'{}' must hold \"%s\" as often as in {}", key, first.file.string()));
         }
         for (const auto& [key, line] : other.lines)
             if (!first.Has(key)) Fail(other.file, line, fmt::format("'{}' is not in {}", key, first.file.string()));

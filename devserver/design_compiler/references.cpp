@@ -31,7 +31,8 @@ std::string_view KindName(RecordKind kind) {
 
 void References::Define(RecordKind kind, uint16_t index, const ContentNode& where) {
     const auto [found, added] = defined_.emplace(std::pair(kind, index), where);
-    if (!added) where.Fail(fmt::format("{} {} is defined at {} already", KindName(kind), index, found->second.Location()));
+    if (!added)
+        where.Fail(fmt::format("{} {} is defined at {} already", KindName(kind), index, found->second.Location()));
 }
 
 void References::Expect(RecordKind kind, uint16_t index, const ContentNode& where) {

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <chrono>
-#include <fstream>
 
 #include <fmt/chrono.h>
 
@@ -21,17 +22,17 @@ bool AnalyticsLog::Record(std::string_view path, std::string_view body) {
         {"path", path},
         {"body", std::move(event)},
     };
+    const std::string text = line.dump() + '\n';
     const std::lock_guard lock(mutex_);
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
-    std::ofstream out(file_, std::ios::app);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out) {
-        Log::Error("analytics: cannot append to {}", file_.string());
-        return false;
-    }
-    return true;
+    // The events carry device and advertising identifiers: only the user may read them.
+    const int descriptor = open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const bool written =
+        descriptor >= 0 && write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (descriptor >= 0) close(descriptor);
+    if (!written) Log::Error("analytics: cannot append to {}", file_.string());
+    return written;
 }
 
 }  // namespace Tarvex::Server

@@ -30,7 +30,8 @@ FileHost::FileHost(const ServedFiles& files, const CertificateFiles& certificate
     server_->set_payload_max_length(kMaximumPost);
     server_->set_read_timeout(kTimeoutSeconds, 0);
     server_->set_write_timeout(kTimeoutSeconds, 0);
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) { Get(request, response); });
+    server_->Get(".*",
+                 [this](const httplib::Request& request, httplib::Response& response) { Get(request, response); });
     server_->Post(".*",
                   [this](const httplib::Request& request, httplib::Response& response) { Post(request, response); });
 }
@@ -38,7 +39,8 @@ FileHost::FileHost(const ServedFiles& files, const CertificateFiles& certificate
 FileHost::~FileHost() { Stop(); }
 
 uint16_t FileHost::Start(uint16_t port) {
-    const int bound = port == 0 ? server_->bind_to_any_port(kLoopback) : (server_->bind_to_port(kLoopback, port) ? port : -1);
+    const int bound =
+        port == 0 ? server_->bind_to_any_port(kLoopback) : (server_->bind_to_port(kLoopback, port) ? port : -1);
     if (bound <= 0) throw std::runtime_error(fmt::format("host: cannot listen on {}:{}", kLoopback, port));
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop before the loop runs would be lost, so the loop is awaited.

@@ -560,7 +560,10 @@ public:
     template <class Io>
     static void Fields(Io& io, PlayerProfileDeck& record) {
         io(record._heroID);
-        if constexpr (Io::kReading) record._list = {};
+        if constexpr (Io::kReading) {
+            record._list = {};
+            record._positions = {};
+        }
         ListFields<uint8_t>(io, record._list, kUShortFields);
         ListFields<uint8_t>(io, record._positions, [](Io& io, StartPosition& position) {
             StartPosition::Fields(io, position);

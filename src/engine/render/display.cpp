@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/render_error.h"
+#include "engine/render/texture.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -77,12 +78,23 @@ Display::Display(const DisplaySettings& settings) {
     ++gGeneration;
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     size_ = DrawableSize(window);
+    offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    try {
+        FollowSize();
+    } catch (const RenderError& error) {
+        gCurrent = nullptr;
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError(fmt::format("no OpenGL ES 3.0 display: {}", error.what()));
+    }
     Log::Info("display {}x{}: {} ({})", size_.x, size_.y, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 }
 
 Display::~Display() {
     Expire();
+    backBuffer_.reset();
     gCurrent = nullptr;
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(AsWindow(window_));
@@ -94,6 +106,7 @@ void Display::OnResized(glm::ivec2) {
     const glm::ivec2 now = DrawableSize(AsWindow(window_));
     if (now == size_ || now.x <= 0 || now.y <= 0) return;
     size_ = now;
+    FollowSize();
     Resized.Invoke(size_);
 }
 
@@ -108,11 +121,20 @@ uint32_t Display::WindowId() const { return SDL_GetWindowID(AsWindow(window_)); 
 
 void Display::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }
 
+void Display::FollowSize() {
+    if (!offscreen_) return;
+    backBuffer_.reset();
+    backBuffer_ = std::make_unique<RenderTarget>(size_);
+}
+
+uint32_t Display::Framebuffer() const { return backBuffer_ ? backBuffer_->Framebuffer() : 0; }
+
 Image Display::Capture() const {
     Image image(size_.x, size_.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     image.FlipRows();
     // The window's alpha means nothing once it is on screen.
     for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
 #include "engine/render/image.h"
 
 namespace Tarvex::Engine {
+
+class RenderTarget;
 
 struct DisplaySettings {
     std::string title = "Tarvex";
@@ -39,6 +42,9 @@ public:
     void Present();
     /// Reads back what has been drawn to the window since the last Present.
     Image Capture() const;
+    /// Where drawing to the window goes: 0, or without a real window (the offscreen driver, whose surface keeps
+    /// its first size) a texture of the window's size.
+    uint32_t Framebuffer() const;
 
     /// The display that is open, or null.
     static Display* Current();
@@ -46,9 +52,13 @@ public:
     Event<glm::ivec2> Resized;
 
 private:
+    void FollowSize();
+
     void* window_ = nullptr;
     void* context_ = nullptr;
     glm::ivec2 size_{0};
+    bool offscreen_ = false;
+    std::unique_ptr<RenderTarget> backBuffer_;
 };
 
 /// Whether a display and its GL context are open.

@@ -54,7 +54,7 @@ const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name)
         made = shaders.MakeTransparent();
     } else if (name == "glow") {
         made = shaders.MakeTransparent("glow");
-        made->blend = BlendMode::Additive;
+        made->depthTest = false;
     } else {
         throw std::invalid_argument(fmt::format("there is no material called {}", name));
     }
@@ -83,9 +83,9 @@ void Graphics::DrawFrame() {
     }
     std::ranges::sort(cameras, {},
                       [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
-    if (cameras.empty()) {
-        renderer_.Render(DrawList(), CameraView());  // clears to the background
-        return;
+    // A window that no camera draws to shows the background, not an old picture.
+    if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; })) {
+        renderer_.Render(DrawList(), CameraView());
     }
     for (const Ref<Camera>& camera : cameras) {
         DrawList list;

@@ -33,7 +33,7 @@ public:
     Renderer& renderer() { return renderer_; }
     ModelLibrary& models() { return models_; }
     /// "lit", "greyscale", "shine", "silhouette" (Ink), "unlit" (the overlay), "transparent" (blended over the
-    /// world: blob shadows), "glow" (added over the world): one shared material a name.
+    /// world: blob shadows), "glow" (blended over everything in the world): one shared material a name.
     /// Throws std::invalid_argument for another name.
     const std::shared_ptr<Material>& SharedMaterial(std::string_view name);
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kRootJoint = "root";
 const Color kShade = Color::FromRgb(0x2A1848);
+const Color kLight = Color::FromRgb(0xFFF8E0);
 constexpr float kTeamDarkening = 0.28f;
+constexpr float kTeamLightening = 0.2f;
 
 /// Reads the parts of one joint into a builder.
 class PartReader {
@@ -44,8 +46,12 @@ private:
 
     Color ReadColor(const ContentNode& node) const {
         if (node.IsScalar() && node.AsString() == "team") return team_;
-        if (node.IsScalar() && node.AsString() == "team-dark")
+        if (node.IsScalar() && node.AsString() == "team-dark") {
             return LerpUnclamped(team_, kShade, kTeamDarkening).WithAlpha(1);
+        }
+        if (node.IsScalar() && node.AsString() == "team-light") {
+            return LerpUnclamped(team_, kLight, kTeamLightening).WithAlpha(1);
+        }
         return node.AsColor();
     }
 
@@ -62,20 +68,24 @@ private:
         return ReadColor(node);
     }
 
-    /// `bands: {RING: paint}` colours whole rings; `checker: paint` every other face.
+    /// `bands: {RING: paint}` colours whole rings, `columns: {SIDE: paint}` whole sides (bands win), and
+    /// `checker: paint` every other face of the rest.
     FacePaint ReadFacePaint(const ContentNode& shape) const {
-        std::map<int, Paint> bands;
-        if (const ContentNode* node = shape.Find("bands")) {
-            for (const auto& [ring, paint] : node->Entries()) {
-                const ContentNode index = node->MakeScalar(ring);
-                bands[index.AsInt()] = ReadPaintValue(paint);
+        const auto indexed = [&](std::string_view key) {
+            std::map<int, Paint> paints;
+            if (const ContentNode* node = shape.Find(key)) {
+                for (const auto& [index, paint] : node->Entries())
+                    paints[node->MakeScalar(index).AsInt()] = ReadPaintValue(paint);
             }
-        }
+            return paints;
+        };
+        std::map<int, Paint> bands = indexed("bands"), columns = indexed("columns");
         std::optional<Paint> checker;
         if (const ContentNode* node = shape.Find("checker")) checker = ReadPaintValue(*node);
-        if (bands.empty() && !checker) return {};
-        return [bands, checker](int side, int ring) -> std::optional<Paint> {
+        if (bands.empty() && columns.empty() && !checker) return {};
+        return [bands, columns, checker](int side, int ring) -> std::optional<Paint> {
             if (const auto found = bands.find(ring); found != bands.end()) return found->second;
+            if (const auto found = columns.find(side); found != columns.end()) return found->second;
             if (checker && (side + ring) % 2 == 1) return checker;
             return std::nullopt;
         };
@@ -116,7 +126,8 @@ private:
                           .bevel = GetFloat(s, "bevel", 0)},
                          ReadPaint(part));
         } else if (kind == "prism" || kind == "cone") {
-            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "checker", "capPaint"});
+            s.AllowKeys({"from", "to", "radius", "sides", "caps", "ellipse", "phase", "bands", "columns", "checker",
+                         "capPaint"});
             Vec2 radii{0.5f, kind == "cone" ? 0.f : 0.5f};
             if (const ContentNode* radius = s.Find("radius")) {
                 radii = radius->IsList() ? radius->AsVec2()
@@ -135,7 +146,7 @@ private:
                  .capPaint = s.Find("capPaint") ? std::optional(ReadPaintValue(s["capPaint"])) : std::nullopt},
                 ReadPaint(part));
         } else if (kind == "sphere") {
-            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "checker"});
+            s.AllowKeys({"at", "radius", "sides", "rings", "turn", "half", "phase", "bands", "columns", "checker"});
             const ContentNode* half = s.Find("half");
             builder_.Sphere({.centre = Get3(s, "at", Vec3(0)),
                              .radii = Get3(s, "radius", Vec3(0.5f)),
@@ -259,6 +270,15 @@ std::vector<Mat4> ModelData::RestPose() const {
     return pose;
 }
 
+Bounds ModelData::RestBounds() const {
+    MeshData rest = mesh;
+    const std::vector<Mat4> pose = RestPose();
+    for (Vertex& vertex : rest.vertices) {
+        vertex.position = Vec3(pose[static_cast<size_t>(vertex.joint)] * Vec4(vertex.position, 1));
+    }
+    return rest.ComputeBounds();
+}
+
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name, Color team) {
     description.AllowKeys({"rig", "joints", "darken", "parts"});
     ModelData model;
@@ -315,7 +335,10 @@ const ModelData& ModelLibrary::Data(std::string_view name, Color team) { return 
 
 std::shared_ptr<Mesh> ModelLibrary::GetMesh(std::string_view name, Color team) {
     Entry& entry = Find(name, team);
-    if (!entry.mesh) entry.mesh = std::make_shared<Mesh>(entry.data.mesh);
+    if (!entry.mesh) {
+        entry.mesh = std::make_shared<Mesh>(entry.data.mesh);
+        entry.mesh->SetLocalBounds(entry.data.RestBounds());
+    }
     return entry.mesh;
 }
 

@@ -76,7 +76,7 @@ void Renderer::BeginFrame() { stats_ = {}; }
 void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarget* target) {
     const glm::ivec2 size = target ? target->Size() : display_.Size();
     const Vec2 screen(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : display_.Framebuffer());
 
     const Rect pixels = camera.PixelViewport(screen);
     const glm::ivec2 origin(RoundToInt(pixels.min.x), RoundToInt(pixels.min.y));

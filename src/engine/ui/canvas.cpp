@@ -6,9 +6,7 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray) {
     const Mat4 inverse = transform.InverseWorldMatrix();
@@ -78,9 +76,7 @@ Canvas& Canvas::SortingRoot() {
     return *this;
 }
 
-std::pair<int, int> Canvas::SortKey() const {
-    return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder};
-}
+std::pair<int, int> Canvas::SortKey() const { return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder}; }
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     const Ref<CanvasScaler> scaler = object().Get<CanvasScaler>();
@@ -110,7 +106,7 @@ void Canvas::Raycast(Vec2 screen, std::vector<PointerHit>& hits) {
     if (!front) return;
     const auto [layer, order] = SortKey();
     const float distance = mode == CanvasMode::World ? glm::length(front->transform().position() - ray.origin) : 0.f;
-    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance});
+    hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance, front});
 }
 
 void CanvasScaler::Describe(Schema<CanvasScaler>& s) {

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/fault.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
 
@@ -19,28 +21,26 @@ UiSystem& Graphic::ui() const {
 }
 
 void Graphic::BuildMesh(UiMesh& mesh, float alpha) {
-    const size_t first = mesh.indices.size();
+    const size_t firstVertex = mesh.vertices.size();
+    const size_t firstIndex = mesh.indices.size();
     const Rect area = rect();
     const Color tint = color * stateTint;
     Fill(mesh, area, tint.WithAlpha(tint.a * alpha));
     const auto modifiers = object().GetAll<MeshModifier>();
     if (modifiers.empty()) return;
-    // A modifier sees this graphic's triangles alone.
+    // A modifier sees this graphic's triangles alone, numbered from 0.
     UiMesh own;
-    own.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
-    own.indices.assign(mesh.indices.begin() + static_cast<ptrdiff_t>(first), mesh.indices.end());
-    mesh.indices.resize(first);
-    UiMesh compact;
-    for (const uint32_t index : own.indices) {
-        compact.indices.push_back(static_cast<uint32_t>(compact.vertices.size()));
-        compact.vertices.push_back(own.vertices[index]);
+    own.vertices.assign(mesh.vertices.begin() + static_cast<ptrdiff_t>(firstVertex), mesh.vertices.end());
+    for (size_t i = firstIndex; i < mesh.indices.size(); ++i) {
+        own.indices.push_back(mesh.indices[i] - static_cast<uint32_t>(firstVertex));
     }
     for (const auto& modifier : modifiers) {
-        if (MeshModifier* live = modifier.Get()) live->ModifyMesh(compact, area);
+        if (MeshModifier* live = modifier.Get()) live->ModifyMesh(own, area);
     }
-    const auto base = static_cast<uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), compact.vertices.begin(), compact.vertices.end());
-    for (const uint32_t index : compact.indices) mesh.indices.push_back(base + index);
+    mesh.vertices.resize(firstVertex);
+    mesh.indices.resize(firstIndex);
+    mesh.vertices.insert(mesh.vertices.end(), own.vertices.begin(), own.vertices.end());
+    for (const uint32_t index : own.indices) mesh.indices.push_back(static_cast<uint32_t>(firstVertex) + index);
 }
 
 void UiImage::Describe(Schema<UiImage>& s) {
@@ -73,7 +73,13 @@ void UiImage::SetHorizontalGradient(Color left, Color right) {
     gradientLowerRight = gradientUpperRight = right;
 }
 
+void UiImage::SetTexture(std::shared_ptr<Texture> texture, Rect uv) {
+    texture_ = std::move(texture);
+    textureUv_ = uv;
+}
+
 Paint UiImage::paint(float) const {
+    if (texture_) return {texture_};
     if (sprite.empty()) return {};
     const UiSprite* found = ui().FindSprite(sprite);
     return {found ? found->texture : nullptr};
@@ -81,10 +87,18 @@ Paint UiImage::paint(float) const {
 
 void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {
     SpriteFrame frame;
-    if (!sprite.empty()) {
-        const UiSprite* found = ui().FindSprite(sprite);
-        if (!found) throw std::runtime_error("no sprite named " + sprite);
-        frame = found->frame;
+    if (texture_) {
+        frame.uv = textureUv_;
+        frame.size = glm::max(Vec2(texture_->Size()) * (textureUv_.max - textureUv_.min), Vec2(1));
+    } else if (!sprite.empty()) {
+        if (const UiSprite* found = ui().FindSprite(sprite)) {
+            frame = found->frame;
+        } else {
+            // Drawn in plain colour; the mistake is reported once, not every frame.
+            frame.size = glm::max(area.Size(), Vec2(1));
+            if (std::exchange(missing_, sprite) != sprite)
+                ReportFault("image " + object().Path(), "no sprite named " + sprite);
+        }
     } else {
         frame.size = glm::max(area.Size(), Vec2(1));
     }

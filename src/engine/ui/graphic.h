@@ -66,8 +66,8 @@ protected:
 
 enum class ImageType { Simple, Sliced, Filled };
 
-/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple, sliced, filled,
-/// with a gradient across it.
+/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple,
+/// sliced, filled, with a gradient across it.
 class UiImage : public Graphic {
 public:
     static void Describe(Schema<UiImage>& s);
@@ -94,11 +94,19 @@ public:
     /// Top to bottom, or left to right, with two colours.
     void SetVerticalGradient(Color top, Color bottom);
     void SetHorizontalGradient(Color left, Color right);
+    /// Shows a texture made at run time (a camera's render target) in place of the sprite; null goes back to it.
+    void SetTexture(std::shared_ptr<Texture> texture, Rect uv = {{0, 0}, {1, 1}});
 
     Paint paint(float alpha) const override;
 
 protected:
     void Fill(UiMesh& mesh, const Rect& rect, Color tint) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect textureUv_{{0, 0}, {1, 1}};
+    /// The sprite name last found missing, reported once.
+    std::string missing_;
 };
 
 }  // namespace Tarvex::Engine

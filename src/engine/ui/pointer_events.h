@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -76,8 +77,7 @@ struct PointerTarget {
     PointerTarget(Ref<PointerReceiver> receiver, const void* owner) : receiver(std::move(receiver)), owner(owner) {}
     /// A receiver that is its own owner.
     template <std::derived_from<Tracked> U>
-        requires std::convertible_to<U*, PointerReceiver*>
-    PointerTarget(U* target) : receiver(target), owner(target) {}
+    requires std::convertible_to<U*, PointerReceiver*> PointerTarget(U* target) : receiver(target), owner(target) {}
 };
 
 /// One thing under the pointer, with what decides which of several hits is on top.
@@ -90,6 +90,8 @@ struct PointerHit {
     int depth = 0;
     /// Nearer is in front among equals (world-space canvases and colliders).
     float distance = 0;
+    /// What was hit itself (an object), which may have no receivers of its own.
+    const void* element = nullptr;
 };
 
 /// Finds what lies under a screen point: a canvas with its own hit testing, or the colliders of a camera.
@@ -134,6 +136,8 @@ public:
     /// Handles one frame of input.
     void Process(const std::vector<PointerSample>& samples);
 
+    /// The front-most hit under a point; none when nothing is there.
+    std::optional<PointerHit> FrontHit(Vec2 screen);
     /// The path of the front-most hit under a point; empty when nothing is there.
     std::vector<PointerTarget> HitPath(Vec2 screen);
     /// Whether any pointer is over or pressing a receiver now.

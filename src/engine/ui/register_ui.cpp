@@ -3,9 +3,10 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_behaviours.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<RectMask>();
     registry.Add<UiImage>("Image");
     registry.Add<Text>();
+    registry.Add<Plaque>();
     registry.Add<LayoutElement>();
     registry.Add<HorizontalLayoutGroup>();
     registry.Add<VerticalLayoutGroup>();

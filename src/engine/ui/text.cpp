@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/scene/object.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
@@ -17,6 +19,7 @@ void Text::Describe(Schema<Text>& s) {
     s.Field("lineSpacing", &Text::lineSpacing);
     s.Field("overflow", &Text::overflow);
     s.Field("richText", &Text::richText);
+    s.Field("margin", &Text::margin);
     s.Field("outlineWidth", &Text::outlineWidth);
     s.Field("outlineColor", &Text::outlineColor);
     s.Field("shadowOffset", &Text::shadowOffset);
@@ -55,7 +58,27 @@ TextLook Text::Look() const {
     return look;
 }
 
-TextLayout Text::Layout() { return LayoutText(ParseRichText(text, richText), Atlas().font(), Settings(), rect().Size()); }
+Rect Text::Box() const {
+    const Rect area = rect();
+    // A label on a plaque goes down with its pressed face.
+    const Ref<Plaque> plaque = object().Get<Plaque>();
+    const Vec2 drop(0, plaque ? plaque->FaceDrop() : 0.f);
+    return {area.min + Vec2(margin.x, margin.w) - drop, area.max - Vec2(margin.y, margin.z) - drop};
+}
+
+const Text::Shaped& Text::Shape() const {
+    const GlyphAtlas& atlas = Atlas();
+    const TextLayoutSettings settings = Settings();
+    const Vec2 box = Box().Size();
+    if (shaped_.text != text || shaped_.richText != richText || shaped_.atlas != &atlas ||
+        !(shaped_.settings == settings) || shaped_.box != box) {
+        shaped_ = {text, richText, &atlas, settings, box, ParseRichText(text, richText), {}};
+        shaped_.layout = LayoutText(shaped_.styled, atlas.font(), settings, box);
+    }
+    return shaped_;
+}
+
+TextLayout Text::Layout() { return Shape().layout; }
 
 Paint Text::paint(float alpha) const {
     const Color outline = outlineWidth > 0 ? outlineColor.WithAlpha(outlineColor.a * color.a * alpha) : Color::Clear();
@@ -70,15 +93,15 @@ LayoutChild Text::LayoutSizes(float width) const {
     TextLayoutSettings settings = Settings();
     settings.autoSize = false;
     settings.fontSize = size;
-    const float height = wrap && width > 0 ? LayoutText(styled, face, settings, {width, 0}).extent.y : preferred.y;
-    return {Vec2(0), {preferred.x, height}, Vec2(0)};
+    const Vec2 margins(margin.x + margin.y, margin.z + margin.w);
+    const float inner = width - margins.x;
+    const float height = wrap && inner > 0 ? LayoutText(styled, face, settings, {inner, 0}).extent.y : preferred.y;
+    return {Vec2(0), Vec2(preferred.x, height) + margins, Vec2(0)};
 }
 
-void Text::Fill(UiMesh& mesh, const Rect& area, Color tint) {
-    const StyledText styled = ParseRichText(text, richText);
-    GlyphAtlas& atlas = Atlas();
-    const TextLayout layout = LayoutText(styled, atlas.font(), Settings(), area.Size());
-    BuildTextMesh(layout, styled, atlas, Look(), tint, area.min, mesh);
+void Text::Fill(UiMesh& mesh, const Rect&, Color tint) {
+    const Shaped& shaped = Shape();
+    BuildTextQuads(shaped.layout, shaped.styled, Atlas(), Look(), tint, Box().min, mesh);
 }
 
 }  // namespace Tarvex::Engine

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_quads.h"
 
 namespace Tarvex::Engine {
 
@@ -29,6 +29,8 @@ public:
     float lineSpacing = 1;
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
+    /// Space kept free inside the rectangle: left, right, top, bottom (a label above a button's lip).
+    Vec4 margin{0};
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
     Vec2 shadowOffset{0};
@@ -53,9 +55,25 @@ protected:
     void Fill(UiMesh& mesh, const Rect& rect, Color tint) override;
 
 private:
+    /// The markup read and laid out, kept while nothing that shapes it changes.
+    struct Shaped {
+        std::string text;
+        bool richText = true;
+        const GlyphAtlas* atlas = nullptr;
+        TextLayoutSettings settings;
+        Vec2 box{-1};
+        StyledText styled;
+        TextLayout layout;
+    };
+    const Shaped& Shape() const;
+
     TextLayoutSettings Settings() const;
+    /// The rectangle inside the margins.
+    Rect Box() const;
     TextLook Look() const;
     GlyphAtlas& Atlas() const;
+
+    mutable Shaped shaped_;
 };
 
 }  // namespace Tarvex::Engine

@@ -29,6 +29,8 @@ struct TextLayoutSettings {
     /// A factor on the font's distance between baselines.
     float lineSpacing = 1;
     TextOverflow overflow = TextOverflow::Overflow;
+
+    bool operator==(const TextLayoutSettings&) const = default;
 };
 
 /// One character on its line. Line breaks get none; blanks do, so that a caret can stand behind them.

@@ -58,7 +58,8 @@ MeshData ToMeshData(const UiMesh& mesh) {
     MeshData data;
     data.vertices.reserve(mesh.vertices.size());
     for (const UiVertex& v : mesh.vertices) {
-        data.vertices.push_back({.position = {v.position, 0}, .normal = {v.edges, 0}, .color = PackColor(v.color), .uv = v.uv});
+        data.vertices.push_back(
+            {.position = {v.position, 0}, .normal = {v.edges, 0}, .color = PackColor(v.color), .uv = v.uv});
     }
     data.indices = mesh.indices;
     return data;
@@ -93,7 +94,8 @@ const std::shared_ptr<Texture>& UiRenderer::AtlasTexture(GlyphAtlas& atlas) {
     if (!state.texture || state.version != atlas.Version()) {
         Image image(atlas.Width(), atlas.Height());
         const auto& pixels = atlas.Pixels();
-        for (size_t i = 0; i < pixels.size(); ++i) std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, pixels[i]);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, pixels[i]);
         if (state.texture && state.height == atlas.Height()) {
             state.texture->Update(image);
         } else {

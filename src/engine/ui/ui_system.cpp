@@ -81,16 +81,47 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) c
     return ray ? PlanePoint(object.transform(), *ray) : std::nullopt;
 }
 
+std::optional<Rect> UiSystem::ScreenRect(const Object& object) const {
+    const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
+    if (!canvas || !object.transform().rect()) return std::nullopt;
+    const bool inWorld = canvas->SortingRoot().mode == CanvasMode::World;
+    if (inWorld && !worldCamera_) return std::nullopt;
+    std::optional<Rect> box;
+    for (const Vec3& corner : object.transform().WorldCorners()) {
+        const Vec2 at = inWorld ? Vec2(worldCamera_->WorldToScreen(corner, screen_)) : Vec2(corner);
+        box = box ? Rect{glm::min(box->min, at), glm::max(box->max, at)} : Rect{at, at};
+    }
+    return box;
+}
+
+bool UiSystem::IsReachable(const Object& object) {
+    if (!object.activeInHierarchy()) return false;
+    const auto box = ScreenRect(object);
+    if (!box || !Rect{{0, 0}, screen_}.Contains(box->Centre())) return false;
+    const std::optional<PointerHit> hit = pointers_.FrontHit(box->Centre());
+    if (!hit || !hit->element) return false;
+    // The object itself, a part of it, or what it is a part of (a label on its button) may take the tap.
+    const auto* element = static_cast<const Object*>(hit->element);
+    return element == &object || element->IsChildOf(object) || object.IsChildOf(*element);
+}
+
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
-    auto found = fonts_.find(style);
-    if (found == fonts_.end()) {
-        LoadedFont loaded;
+    if (const auto alias = fallbacks_.find(style); alias != fallbacks_.end()) return *alias->second;
+    if (const auto found = fonts_.find(style); found != fonts_.end()) return *found->second.atlas;
+    LoadedFont loaded;
+    try {
         loaded.font = Font::Load(FindFontFile(kFontFamily, style));
-        loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
-        found = fonts_.emplace(style, std::move(loaded)).first;
+    } catch (const FontError& error) {
+        if (style == kDefaultFont) throw;
+        // A text that names a face we lack is reported once and drawn in the default face.
+        ReportFault("text", error.what());
+        GlyphAtlas& fallback = FindFont(kDefaultFont);
+        fallbacks_[style] = &fallback;
+        return fallback;
     }
-    return *found->second.atlas;
+    loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
+    return *fonts_.emplace(style, std::move(loaded)).first->second.atlas;
 }
 
 void UiSystem::AddSprite(std::string name, UiSprite sprite) { sprites_[std::move(name)] = std::move(sprite); }
@@ -116,16 +147,20 @@ void UiSystem::FeedInput(const Input& input) {
         samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
     }
     const auto secondary = [&](PointerPhase phase) {
-        samples.push_back({.id = kSecondaryPointer, .position = input.mousePosition(), .phase = phase,
+        samples.push_back({.id = kSecondaryPointer,
+                           .position = input.mousePosition(),
+                           .phase = phase,
                            .button = PointerButton::Secondary});
     };
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
-    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
+    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary))
+        secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
 
     focusClaimed_ = false;
     pointers_.Process(samples);
-    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    const bool pressed =
+        std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
     if (pressed && !focusClaimed_) ClearFocus();
 
     KeyboardReceiver* receiver = focus_.Get();

@@ -88,7 +88,15 @@ public:
     /// A screen point in the own space of an object on a canvas; none off the canvas's plane.
     std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screen) const;
 
+    /// The rectangle of an object on a canvas as the screen shows it, in pixels (the box around its corners);
+    /// none for an object off every canvas, or on a world canvas without a world camera.
+    std::optional<Rect> ScreenRect(const Object& object) const;
+    /// Whether a tap at the centre of the object's rectangle would reach it: it is active, on the screen,
+    /// and nothing else in front takes the pointer there. Scripts that play the game check this before tapping.
+    bool IsReachable(const Object& object);
+
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
+    /// A face that cannot be loaded is a fault, reported once; the default face stands in for it.
     GlyphAtlas& FindFont(std::string_view name = {});
 
     void AddSprite(std::string name, UiSprite sprite);
@@ -131,6 +139,8 @@ private:
         std::unique_ptr<GlyphAtlas> atlas;
     };
     std::unordered_map<std::string, LoadedFont> fonts_;
+    /// Faces that could not be loaded, drawn in the default one.
+    std::unordered_map<std::string, GlyphAtlas*> fallbacks_;
     std::unordered_map<std::string, UiSprite> sprites_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Ref<Canvas>> canvases_;

@@ -32,13 +32,14 @@ protected:
     }
 
     DataHost Host() const {
-        return {.fetch = [this](const FetchRequest& request) {
-                    const HttpsResponse response = client.Get(request.url);
-                    return FetchResult{.received = response.status != 0,
-                                       .status = static_cast<int>(response.status),
-                                       .body = response.body,
-                                       .error = response.error};
-                },
+        return {.fetch =
+                    [this](const FetchRequest& request) {
+                        const HttpsResponse response = client.Get(request.url);
+                        return FetchResult{.received = response.status != 0,
+                                           .status = static_cast<int>(response.status),
+                                           .body = response.body,
+                                           .error = response.error};
+                    },
                 .domainWord = "prod",
                 .serviceDomain = fmt::format("tarvex.localhost:{}", port)};
     }

@@ -16,7 +16,11 @@ using testing::HasSubstr;
 class RunningHost : public testing::Test {
 protected:
     void SetUp() override {
-        files.Add("_database.dat", std::string("\x05" "1.0.0\x00\x01", 8), "application/octet-stream");
+        files.Add("_database.dat",
+                  std::string("\x05"
+                              "1.0.0\x00\x01",
+                              8),
+                  "application/octet-stream");
         files.Add("Locales/en.csv", "locale:1009,Common\n", "text/csv");
         port = host.Start(0);
     }
@@ -41,7 +45,9 @@ TEST_F(RunningHost, ServesItsFilesOverVerifiedTls) {
     const auto database = client->Get("/_database.dat");
     ASSERT_TRUE(database) << httplib::to_string(database.error());
     EXPECT_EQ(database->status, 200);
-    EXPECT_EQ(database->body, std::string("\x05" "1.0.0\x00\x01", 8));
+    EXPECT_EQ(database->body, std::string("\x05"
+                                          "1.0.0\x00\x01",
+                                          8));
     const auto locale = client->Get("/Locales/en.csv");
     ASSERT_TRUE(locale);
     EXPECT_EQ(locale->body, "locale:1009,Common\n");
@@ -79,8 +85,8 @@ TEST_F(RunningHost, RefusesAClientThatDoesNotTrustItsAuthority) {
 
 TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     const auto client = TrustingClient();
-    const auto login = client->Post("/analytics/v2/login", R"({"pl":1,"game":3,"version":"1.0.0","uid":"7"})",
-                                   "application/json");
+    const auto login =
+        client->Post("/analytics/v2/login", R"({"pl":1,"game":3,"version":"1.0.0","uid":"7"})", "application/json");
     ASSERT_TRUE(login);
     EXPECT_EQ(login->status, 200);
     const auto broken = client->Post("/analytics/v2/login", "not json", "application/json");
@@ -94,6 +100,9 @@ TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     EXPECT_THAT(recorded, HasSubstr(R"("path":"/analytics/v2/login")"));
     EXPECT_THAT(recorded, HasSubstr(R"("uid":"7")"));
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 1);
+    struct stat file {};
+    ASSERT_EQ(stat(analytics.file().c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 077, 0u) << "the events name the device";
 }
 
 TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {

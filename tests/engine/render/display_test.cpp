@@ -4,6 +4,7 @@
 
 #include "engine/render/display.h"
 #include "engine/render/render_error.h"
+#include "engine/render/renderer.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -24,6 +25,15 @@ TEST(Display, OpensOffscreenReportsResizesAndAllowsOneAtATime) {
     display.OnResized({400, 300});  // the platform's event for the same change
     EXPECT_EQ(display.Size(), glm::ivec2(400, 300));
     EXPECT_EQ(sizes, std::vector{glm::ivec2(400, 300)});
+
+    // The whole new size is drawn, offscreen too.
+    Renderer renderer(display);
+    CameraView camera;
+    camera.clearColor = Color::FromRgb(0x4FF0C8);
+    renderer.Render(DrawList(), camera);
+    const Image shot = display.Capture();
+    EXPECT_EQ(shot.Size(), glm::ivec2(400, 300));
+    EXPECT_EQ(shot.At(399, 0), Color::FromRgb(0x4FF0C8));
     display.Present();
 }
 

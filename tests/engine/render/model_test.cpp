@@ -6,7 +6,9 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -34,15 +36,20 @@ private:
 
 const MemoryContent kContent({
     {"rigs/pair", "joints:\n  - {name: Body}\n  - {name: Head, parent: Body, at: [0, 1, 0], turn: [0, 90, 0]}\n"},
+    {"models/painted", R"(parts:
+  root:
+    - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00", columns: {0: "#FF00FF"}}, paint: white}
+    - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: white}
+)"},
+    {"models/tall", "joints: [{name: Top, at: [0, 10, 0]}]\nparts: {Top: [{box: {at: [0, 10, 0]}, paint: white}]}\n"},
     {"models/totem", R"(rig: pair
 joints: [{name: Hat, parent: Head, at: [0, 0.5, 0]}]
 darken: 0.5
 parts:
   Body:
     - {box: {at: [0, 0.25, 0], size: [1, 0.5, 1]}, paint: white}
-    - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00"}, paint: white}
   Head:
-    - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: [team-dark, team]}
+    - {sphere: {at: [0, 1, 0], radius: 0.4}, paint: [team-dark, team]}
     - {eye: {at: [0.1, 1.05], radius: 0.05}}
   Hat:
     - group: {at: [0, 1.5, 0], turn: [0, 0, 10]}
@@ -72,21 +79,20 @@ TEST(Model, PartsStandAtRestAndMoveIntoTheirJointsFrames) {
     EXPECT_GT(perJoint[2], 0);
     EXPECT_GT(perJoint[3], 0);
 
-    // Checkered faces; a band wins over the checker.
-    const auto count = [&](uint32_t rgb) {
-        return std::ranges::count_if(model.mesh.vertices, [&](const Vertex& v) {
-            return glm::distance(UnpackColor(v.color).ToVec4(), UnpackColor(PackColor(Color::FromRgb(rgb))).ToVec4()) <
-                   0.5f;
-        });
-    };
-    EXPECT_EQ(count(0x0000FF), 6 * 3) << "the head's bottom ring of six triangles";
-    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3)
-        << "every other face of the prism and of the head above its band";
-
     // Team colours, darkened towards the bottom.
     const auto reddest =
         std::ranges::max(model.mesh.vertices, {}, [](const Vertex& v) { return UnpackColor(v.color).r; });
     EXPECT_NEAR(UnpackColor(reddest.color).r, 0xD0 / 255.f, 0.1f);
+}
+
+TEST(Model, BandsColumnsAndCheckersPaintFaces) {
+    const ModelData model = ReadModel(kContent.Read("models/painted"), kContent, "painted");
+    const auto count = [&](uint32_t rgb) {
+        return std::ranges::count(model.mesh.vertices, PackColor(Color::FromRgb(rgb)), &Vertex::color);
+    };
+    EXPECT_EQ(count(0xFF00FF), 4) << "the prism's first side";
+    EXPECT_EQ(count(0x0000FF), 6 * 3) << "the sphere's bottom ring of six triangles";
+    EXPECT_EQ(count(0x00FF00), 2 * 4 + 3 * 4 + 3 * 4 + 3 * 3) << "every other face of the rest";
 }
 
 TEST(Model, MistakesNameFileAndLine) {
@@ -121,7 +127,7 @@ protected:
     VirtualClock clock;
     Runtime runtime{clock};
     Display display{{.size = {480, 540}, .vsync = false}};
-    FolderContent content{ProjectFolder() / "content"};
+    Catalogue content = Catalogue::Load(ProjectFolder() / "content");
     Graphics graphics{runtime, display, content};
     Scene& scene = runtime.CreateScene("Portrait");
 
@@ -186,6 +192,83 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     const Image flashed = graphics.Capture();
     EXPECT_EQ(flashed.At(240, 300), Color::White());
     EXPECT_EQ(graphics.renderer().Stats().culled, 1);
+}
+
+TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget) {
+    std::vector<std::string> names;
+    for (const AssetEntry* entry : content.WithLabel("models"))
+        names.push_back(entry->address.substr(sizeof "models/" - 1));
+    size_t files = 0;
+    for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
+        files += file.path().extension() == ".yaml";
+    }
+    EXPECT_EQ(names.size(), files) << "every model file is in the catalogue";
+    ASSERT_FALSE(names.empty());
+    display.SetSize({1200, 400});
+    Object& cameraObject = *scene.Find("Camera");
+    cameraObject.transform().SetPosition(Vec3(0, 0.9f, 0) - cameraObject.transform().forward() *
+                                                                (2.2f * static_cast<float>(names.size())));
+    float x = -2.f * static_cast<float>(names.size() - 1) / 2;
+    for (const std::string& name : names) {
+        const ModelData& model = graphics.models().Data(name);
+        // The look's budgets: units of 220 to 280 triangles, about 1.8 tall; heroes of 600 to 830, about 3.4.
+        const AssetEntry& entry = content.Get("models/" + name);
+        const float height = model.RestBounds().max.y;
+        if (entry.HasLabel("units")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(220u), testing::Le(280u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(1.5f), testing::Le(2.5f))) << name;
+        }
+        if (entry.HasLabel("heroes")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(600u), testing::Le(830u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(3.f), testing::Le(3.8f))) << name;
+        }
+        Object& placed = scene.CreateObject(name);
+        placed.transform().SetPosition({x, 0, 0});
+        auto& renderer = placed.Add<MeshRenderer>();
+        renderer.SetModel(name);
+        if (name == "glow" || name == "blob_shadow") {
+            renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        }
+        x += 2.f;
+    }
+    SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
+}
+
+TEST_F(SceneDrawing, ModelsAreCulledWhereTheyStandNotWhereTheirJointFramesAre) {
+    ModelLibrary library(kContent);
+    const auto mesh = library.GetMesh("tall");
+    EXPECT_NEAR(mesh->LocalBounds().Centre().y, 10, 1e-4f);
+    CameraView camera;
+    camera.position = {0, 10, -5};
+    DrawList list;
+    list.Add(*mesh, *graphics.SharedMaterial("lit"), Mat4(1),
+             std::array{Mat4(1), ComposeTransform({0, 10, 0}, {}, Vec3(1))});
+    graphics.renderer().BeginFrame();
+    graphics.renderer().Render(list, camera);
+    EXPECT_EQ(graphics.renderer().Stats().culled, 0);
+    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 1);
+}
+
+TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
+    Object& unit = scene.CreateObject("Unit");
+    unit.Add<MeshRenderer>().SetModel("acorn_guard");
+    Camera& main = *scene.Find("Camera")->Get<Camera>();
+    main.target = std::make_shared<RenderTarget>(glm::ivec2(64, 72));
+    const Image window = graphics.Capture();
+    EXPECT_EQ(window.At(240, 300), Color::FromRgb(0x1E1633)) << "nothing drew to the window, so it is cleared";
+    const Image portrait = main.target->Capture();
+    EXPECT_NE(portrait.At(32, 40), Color::FromRgb(0xB9A6E0)) << "the figure in the texture";
+    EXPECT_EQ(main.ScreenSize(), Vec2(64, 72));
+
+    // A second camera of higher depth clears over the first one's picture.
+    main.target.reset();
+    Object& later = scene.CreateObject("Later");
+    auto& cover = later.Add<Camera>();
+    cover.depth = 1;
+    cover.cullingMask = 0;
+    cover.clearColor = Color::FromRgb(0x332A5C);
+    EXPECT_EQ(graphics.Capture().At(240, 300), Color::FromRgb(0x332A5C));
+    EXPECT_EQ(Camera::Main(runtime), &main) << "by its tag";
 }
 
 TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -11,8 +12,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Testing::UiTest;
 using testing::ElementsAre;
+using Testing::UiTest;
 
 Rect Corners(const Object& object) {
     const auto corners = object.transform().WorldCorners();
@@ -117,7 +118,7 @@ TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
     view.Add<RectMask>();
     Object& content = Rectangle(view, "Content", {0.5f, 1}, {0, 0}, {400, 0});
     auto& column = content.Add<VerticalLayoutGroup>();
-    column.controlChildWidth = column.childForceExpandWidth = true;
+    column.controlWidth = column.expandWidth = true;
     content.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
     std::vector<CountingButton*> rows;
     for (int i = 0; i < 10; ++i) {
@@ -156,6 +157,40 @@ TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
     EXPECT_EQ(rows[3]->clicks, 0);
 }
 
+TEST_F(Canvas_, AListAcrossAListHandsTheOtherDirectionOn) {
+    Object& outer = Rectangle(canvasObject, "Page", {0.5f, 0.5f}, {0, 0}, {600, 400});
+    outer.Add<UiImage>();
+    Object& column = Rectangle(outer, "Column", {0.5f, 1}, {0, 0}, {600, 1200});
+    auto& page = outer.Add<ScrollRect>();
+    page.content = Ref<Transform>(column.transform());
+    page.horizontal = false;
+    Object& row = Rectangle(column, "Row", {0.5f, 1}, {0, -100}, {600, 200});
+    row.Add<UiImage>();
+    Object& strip = Rectangle(row, "Strip", {0, 0.5f}, {0, 0}, {1800, 200});
+    auto& cards = row.Add<ScrollRect>();
+    cards.content = Ref<Transform>(strip.transform());
+    cards.vertical = false;
+    ui.LayoutNow();
+    runtime.RunSteps(1);
+    const float pageBefore = page.verticalNormalizedPosition();
+    const float cardsBefore = cards.horizontalNormalizedPosition();
+
+    // Mostly upwards over the row: the page scrolls, the row stays.
+    const Vec2 start = Screen({960, 540 + 100});
+    Touch(start, PointerPhase::Began);
+    for (int step = 1; step <= 5; ++step) Touch(start + Vec2(step * 2.f, step * 20.f), PointerPhase::Moved);
+    Touch(start + Vec2(10, 100), PointerPhase::Ended);
+    EXPECT_LT(page.verticalNormalizedPosition(), pageBefore);
+    EXPECT_EQ(cards.horizontalNormalizedPosition(), cardsBefore);
+
+    // Sideways: the row scrolls.
+    page.StopMovement();
+    Touch(start, PointerPhase::Began);
+    for (int step = 1; step <= 5; ++step) Touch(start - Vec2(step * 20.f, 0), PointerPhase::Moved);
+    Touch(start - Vec2(100, 0), PointerPhase::Ended);
+    EXPECT_GT(cards.horizontalNormalizedPosition(), cardsBefore);
+}
+
 TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     Object& panel = Rectangle(canvasObject, "Panel", {0.5f, 0.5f}, {0, 0}, {400, 200});
     panel.Add<UiImage>().color = Color::FromRgb(0x332A5C);
@@ -180,12 +215,88 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     EXPECT_NE(draws[0].batches[1].paint.font, nullptr);
     EXPECT_EQ(draws[0].batches[1].mesh.indices.size(), 5u * 2 * 6);  // five glyphs and their shadows
 
+    // A face that does not exist is reported once and drawn in the default face.
+    text.font = "Nonexistent";
+    EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());
+    EXPECT_EQ(TakeFaultCount(), 1);
+    ui.Collect();
+    EXPECT_EQ(TakeFaultCount(), 0);
+    text.font = "";
+
     // Auto size shrinks a long text into its box.
     text.autoSize = true;
     text.maxSize = 200;
     text.wrap = false;
     EXPECT_LT(text.Layout().fontSize, 200);
     EXPECT_GT(text.Layout().fontSize, 60);
+}
+
+/// Leans an image's top edge to the right, as a modifier of its mesh.
+class Lean : public Behaviour, public MeshModifier {
+public:
+    void ModifyMesh(UiMesh& mesh, const Rect& rect) override {
+        for (UiVertex& v : mesh.vertices) {
+            if (v.position.y == rect.max.y) v.position.x += 10;
+        }
+    }
+};
+
+TEST_F(Canvas_, MeshModifiersChangeWhatTheirGraphicBuilt) {
+    Object& plain = Rectangle(canvasObject, "Plain", {0.5f, 0.5f}, {-300, 0}, {100, 50});
+    plain.Add<UiImage>();
+    Object& leaning = Rectangle(canvasObject, "Leaning", {0.5f, 0.5f}, {300, 0}, {100, 50});
+    leaning.Add<UiImage>();
+    leaning.Add<Lean>();
+    ui.LayoutNow();
+    const auto draws = ui.Collect();
+    const UiMesh& mesh = draws[0].batches[0].mesh;
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    EXPECT_EQ(mesh.vertices[2].position, Vec2(-250, 25));  // the plain one's upper right
+    EXPECT_EQ(mesh.vertices[6].position, Vec2(360, 25));   // leaning by 10
+    EXPECT_EQ(mesh.vertices[4].position, Vec2(250, -25));
+}
+
+TEST_F(Canvas_, WorldCanvasesAreHitThroughTheWorldCamera) {
+    Object& board = scene.CreateObject("Board");
+    board.transform().MakeRect().sizeDelta = {4, 2};
+    board.Add<Canvas>().mode = CanvasMode::World;
+    board.transform().SetPosition({0, 1, 0});
+    Object& sign = Rectangle(board, "Sign", {0.5f, 0.5f}, {0, 0}, {2, 1});
+    sign.Add<UiImage>();
+    auto& button = sign.Add<CountingButton>();
+    CameraView camera;
+    camera.position = {0, 1, -10};
+    ui.LayoutNow();
+    Tap({640, 360});
+    EXPECT_EQ(button.clicks, 0);  // no world camera: world canvases are not hit
+    ui.SetWorldCamera(&camera);
+    Tap({640, 360});
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_TRUE(ui.IsReachable(sign));
+    const Rect onScreen = *ui.ScreenRect(sign);
+    EXPECT_NEAR(onScreen.Centre().x, 640, 0.5f);
+    EXPECT_NEAR(onScreen.Centre().y, 360, 0.5f);
+}
+
+TEST_F(Canvas_, KnowsWhetherATapWouldReachAControl) {
+    Object& button = Rectangle(canvasObject, "Fight", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    button.Add<UiImage>();
+    button.Add<Button>();
+    Object& label = Rectangle(button, "Label", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    label.Add<Text>().raycastTarget = false;
+    Object& offscreen = Rectangle(canvasObject, "Away", {0.5f, 0.5f}, {2000, 0}, {200, 100});
+    offscreen.Add<UiImage>();
+    ui.LayoutNow();
+    EXPECT_TRUE(ui.IsReachable(button));
+    EXPECT_TRUE(ui.IsReachable(label));
+    EXPECT_FALSE(ui.IsReachable(offscreen));
+    Object& cover = Rectangle(canvasObject, "Cover", {0.5f, 0.5f}, {0, 0}, {300, 300});
+    cover.Add<UiImage>();
+    ui.LayoutNow();
+    EXPECT_FALSE(ui.IsReachable(button));
+    cover.SetActive(false);
+    button.SetActive(false);
+    EXPECT_FALSE(ui.IsReachable(button));
 }
 
 TEST_F(Canvas_, BuildsFromContentStrictly) {
@@ -203,7 +314,7 @@ children:
     rect: {anchor: bottom, pivot: bottom, at: [0, 30], size: [240, 90]}
     with: {Image: {}, Button: {}}
 )",
-                             &canvasObject);
+                            &canvasObject);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->Find("Title")->Get<Text>()->VisibleText(), "Level up!");
     ui.LayoutNow();

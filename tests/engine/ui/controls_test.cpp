@@ -79,6 +79,32 @@ TEST_F(Controls, InputFieldTakesTypingWhileFocusedAndShowsItAsWritten) {
     EXPECT_EQ(input_.text(), "Q<b>Ж");
 }
 
+TEST_F(Controls, TheSecondaryButtonGivesSecondaryClicks) {
+    class Menu : public Behaviour, public SecondaryClickHandler {
+    public:
+        int opened = 0;
+        void OnSecondaryClick(const PointerEventData&) override { ++opened; }
+    };
+    input.SetScreenSize({1280, 720});
+    Object& card = Rectangle(canvasObject, "Card", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    card.Add<UiImage>();
+    auto& menu = card.Add<Menu>();
+    auto& button = card.Add<Button>();
+    int clicks = 0;
+    Tracked listener;
+    button.Clicked.Add(listener, [&] { ++clicks; });
+    const Vec2 at = Screen({960, 540});
+    Frame({{.kind = InputEvent::Kind::MouseMove, .position = at}});
+    Frame({{.kind = InputEvent::Kind::MouseDown, .position = at, .button = MouseButton::Secondary}});
+    Frame({{.kind = InputEvent::Kind::MouseUp, .position = at, .button = MouseButton::Secondary}});
+    EXPECT_EQ(menu.opened, 1);
+    EXPECT_EQ(clicks, 0);
+    Frame({Down(at)});
+    Frame({Up(at)});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(menu.opened, 1);
+}
+
 TEST_F(Controls, TogglesInAGroupKeepOneOn) {
     auto& group = canvasObject.Add<ToggleGroup>();
     std::vector<Toggle*> toggles;
@@ -96,6 +122,12 @@ TEST_F(Controls, TogglesInAGroupKeepOneOn) {
     Tap(Screen({960 + 400, 540}));  // the one that is on stays on
     EXPECT_TRUE(toggles[2]->isOn());
     EXPECT_TRUE(group.AnyOn());
+
+    // A group that is not interactable stops every toggle below it.
+    canvasObject.Add<CanvasGroup>().interactable = false;
+    Tap(Screen({960, 540}));
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_FALSE(toggles[0]->IsInteractable());
 }
 
 TEST_F(Controls, SliderFollowsThePointerAndMovesItsFill) {
@@ -130,7 +162,7 @@ children:
     children:
       - name: Content
         rect: {anchor: stretch}
-        with: {VerticalLayoutGroup: {controlChildWidth: true, childForceExpandWidth: true}}
+        with: {VerticalLayoutGroup: {controlWidth: true, expandWidth: true}}
 )";
     content.files["ui/dropdown_item"] = R"(
 name: Item

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data/database/design_data.h"
+#include "data/wire/network_message_raw.h"
+#include "devserver/observer/profile_store.h"
+#include "engine/core/clock.h"
+#include "engine/net/endpoint.h"
+#include "engine/net/transport.h"
+
+namespace Tarvex::Server {
+
+struct ObserverOptions {
+    /// Where each device's profile is kept.
+    std::filesystem::path profileFolder;
+    /// The named starting profiles, and the one that a new device gets.
+    std::filesystem::path startingProfiles;
+    std::string startingProfile = "veteran";
+    /// The UDP port on loopback; 0 takes a free one.
+    uint16_t port = 0;
+    /// The game server that a battle-ready reply (59) names.
+    Engine::Endpoint gameServer;
+    /// The version that a version command (62 {8}) records.
+    std::string applicationVersion;
+};
+
+/// The stand-in observer server on loopback: one profile a device, matchmaking against a computer opponent, and the
+/// profile commands of the menu applied with the client's own formulas.
+///
+/// It answers 53 with the time, the whole profile and no running battle; sends 51 every second and 80 every five;
+/// answers 72 with the profile; 54 and 71 with 59 after kMatchDelay (56 cancels first, and is answered with 56); 60
+/// ends the battle; every profile command with its currency changes (78), a refusal (79) and the whole profile (72).
+/// Everything runs in Update, on the caller's thread, on the given clock.
+class Observer {
+public:
+    static constexpr int64_t kHeartbeatPeriod = 1000;
+    static constexpr int64_t kTimePeriod = 5000;
+    /// Long enough for the player to cancel the search.
+    static constexpr int64_t kMatchDelay = 3000;
+
+    /// Throws when the port cannot be taken or the starting profile does not load.
+    Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options);
+    ~Observer();
+    Observer(const Observer&) = delete;
+    Observer& operator=(const Observer&) = delete;
+
+    uint16_t port() const;
+    /// Takes what arrived, answers it, and sends what is due.
+    void Update();
+
+    /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
+    void SetSilent(bool silent) { silent_ = silent; }
+
+    /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
+    /// client sent.
+    const std::vector<std::vector<uint8_t>>& Received() const { return received_; }
+    size_t HeartbeatsReceived() const { return heartbeats_; }
+
+private:
+    struct Session;
+
+    void Handle(Session& session, uint8_t type, Database::NetworkMessageRaw& message);
+    void Authorize(Session& session, Database::NetworkMessageRaw& request);
+    void ApplyCommand(Session& session, Database::NetworkMessageRaw& command);
+    void SendDue(Session& session);
+    void Send(Session& session, const Database::NetworkMessageRaw& message);
+    void SendProfile(Session& session);
+    void SendBattleReady(Session& session);
+    void Save(const Session& session);
+    int64_t Now() const { return clock_.Milliseconds(); }
+
+    const Engine::Clock& clock_;
+    Database::DesignData& design_;
+    ObserverOptions options_;
+    ProfileStore store_;
+    std::unique_ptr<Engine::Transport> transport_;
+    std::unordered_map<uint32_t, std::unique_ptr<Session>> sessions_;
+    bool silent_ = false;
+    std::vector<std::vector<uint8_t>> received_;
+    size_t heartbeats_ = 0;
+};
+
+}  // namespace Tarvex::Server

@@ -1,0 +1,33 @@
+#include "devserver/observer/observer_thread.h"
+
+#include <chrono>
+
+#include "devserver/observer/design_tables.h"
+#include "engine/core/fault.h"
+
+namespace Tarvex::Server {
+
+namespace {
+/// Short enough that an answer is never noticeably late, long enough to leave the machine alone.
+constexpr auto kPollPeriod = std::chrono::milliseconds(2);
+}  // namespace
+
+ObserverThread::ObserverThread(const CompiledDesign& design, ObserverOptions options)
+    : design_(ReadDesignTables(design)),
+      observer_(std::make_unique<Observer>(clock_, *design_, std::move(options))),
+      port_(observer_->port()),
+      thread_([this] { Run(); }) {}
+
+ObserverThread::~ObserverThread() {
+    stop_ = true;
+    thread_.join();
+}
+
+void ObserverThread::Run() {
+    while (!stop_) {
+        Guarded("observer", [&] { observer_->Update(); });
+        std::this_thread::sleep_for(kPollPeriod);
+    }
+}
+
+}  // namespace Tarvex::Server

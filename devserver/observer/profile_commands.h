@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/database/design_data.h"
+#include "data/profile/player_profile.h"
+#include "data/wire/observer_records.h"
+
+namespace Tarvex::Server {
+
+/// What a profile command did, for the answers: 78 for each currency change, 79 for a refusal, then the profile.
+struct CommandOutcome {
+    /// The command was understood; the profile (changed or not) goes back whole.
+    bool understood = false;
+    std::vector<Database::ObserverPlayerCurrencyChangeEventInfo> currencyChanges;
+    std::optional<Database::CommandError> refusal;
+};
+
+/// Applies profile command 62 (its cursor after the type byte) to the profile with the client's own formulas. Groups
+/// handled here: deck, hero, account, analytics, app version and rate-us. Any other group, or an operation that
+/// names what the profile lacks, changes nothing.
+CommandOutcome ApplyUserCommand(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
+                                Database::DesignData& design, const std::string& applicationVersion);
+
+}  // namespace Tarvex::Server

@@ -1,0 +1,95 @@
+#include "devserver/observer/starting_profiles.h"
+
+#include <charconv>
+
+#include "engine/core/content_node.h"
+
+namespace Tarvex::Server {
+
+using Database::PlayerProfileInstance;
+
+namespace {
+
+constexpr size_t kDeckSize = 8;
+
+/// A map key that names a record: a decimal index.
+uint16_t KeyIndex(const Engine::ContentNode& value, const std::string& key) {
+    uint16_t index = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    if (error != std::errc() || end != key.data() + key.size()) value.Fail("the key " + key + " is no index");
+    return index;
+}
+
+void LayCards(const Engine::ContentNode& cards, const Database::DesignData& design, PlayerProfileInstance& profile) {
+    for (const auto& [key, level] : cards.Entries()) {
+        const uint16_t index = KeyIndex(level, key);
+        if (!design.cards.Find(index)) level.Fail("no card has the index " + key);
+        Database::PlayerProfileCard card;
+        card.count(1);
+        card.level(level.AsInt<uint8_t>());
+        profile.cards.Set(index, card);
+    }
+}
+
+void LayHeroes(const Engine::ContentNode& heroes, const Database::DesignData& design, PlayerProfileInstance& profile) {
+    for (const auto& [key, level] : heroes.Entries()) {
+        const uint16_t index = KeyIndex(level, key);
+        if (!design.heroes.Find(index)) level.Fail("no hero has the index " + key);
+        Database::PlayerProfileHero hero;
+        hero.level(level.AsInt<uint8_t>());
+        profile.heroes.Set(index, hero);
+    }
+}
+
+void LayDeck(const Engine::ContentNode& deck, PlayerProfileInstance& profile) {
+    if (deck.Items().size() != kDeckSize) deck.Fail("a deck holds exactly 8 cards");
+    Database::DatabaseList<uint16_t> cards;
+    for (const Engine::ContentNode& item : deck.Items()) {
+        const uint16_t card = item.AsInt<uint16_t>();
+        if (!profile.cards.ContainsKey(card)) item.Fail("the deck's card " + item.AsString() + " is not owned");
+        if (cards.IndexOf(card) >= 0) item.Fail("the deck holds the card " + item.AsString() + " twice");
+        cards.Add(card);
+    }
+    for (int32_t number = 0; number < profile.sets.Count(); ++number) profile.sets[number].list(cards);
+}
+
+void LayHero(const Engine::ContentNode& hero, PlayerProfileInstance& profile) {
+    const uint16_t index = hero.AsInt<uint16_t>();
+    if (!profile.heroes.ContainsKey(index)) hero.Fail("the deck's hero is not owned");
+    for (int32_t number = 0; number < profile.sets.Count(); ++number) profile.sets[number].heroID(index);
+}
+
+}  // namespace
+
+PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
+                                          const Database::DesignData& design, UtcTime now) {
+    const std::filesystem::path file = folder / (std::string(name) + ".yaml");
+    if (name.empty() || name.find_first_of("/\\.") != std::string_view::npos || !std::filesystem::exists(file)) {
+        throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
+    }
+    const Engine::ContentNode root = Engine::ContentNode::Load(file);
+    root.AllowKeys({"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero"});
+
+    PlayerProfileInstance profile;
+    profile.SetDefault(design, now);
+    if (const auto* node = root.Find("name")) profile.name(node->AsString());
+    if (const auto* node = root.Find("rating")) {
+        profile.rating.current(node->AsInt<uint32_t>());
+        profile.rating.max(node->AsInt<uint32_t>());
+    }
+    if (const auto* node = root.Find("tutorial")) {
+        const bool finished = node->IsScalar() && !node->IsNumber() && node->AsString() == "finished";
+        profile.tutorial.hard_tutorial_state(finished ? static_cast<uint16_t>(design.tutorial.TotalCount())
+                                                      : node->AsInt<uint16_t>());
+    }
+    if (const auto* node = root.Find("level")) profile.level.level(node->AsInt<uint8_t>());
+    if (const auto* node = root.Find("soft")) profile.currency.soft(node->AsInt<uint32_t>());
+    if (const auto* node = root.Find("hard")) profile.currency.hard(node->AsInt<uint32_t>());
+    if (const auto* node = root.Find("cards")) LayCards(*node, design, profile);
+    if (const auto* node = root.Find("heroes")) LayHeroes(*node, design, profile);
+    if (const auto* node = root.Find("deck")) LayDeck(*node, profile);
+    if (const auto* node = root.Find("hero")) LayHero(*node, profile);
+    return profile;
+}
+
+}  // namespace Tarvex::Server

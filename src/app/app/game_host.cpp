@@ -1,0 +1,126 @@
+#include "app/app/game_host.h"
+
+#include <fmt/format.h>
+
+#include "app/app/register_all.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/build_info.h"
+#include "engine/core/content_node.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_error.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/catalogue.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_system.h"
+
+namespace Tarvex::App {
+
+using namespace Engine;
+
+namespace {
+
+Catalogue OpenCatalogue(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw StartupError(fmt::format("the content folder {} is missing", folder.string()));
+    }
+    if (!std::filesystem::is_regular_file(folder / Catalogue::kFileName, error)) {
+        throw StartupError(fmt::format("the content folder {} has no {}", folder.string(), Catalogue::kFileName));
+    }
+    try {
+        return Catalogue::Load(folder);
+    } catch (const ContentError& broken) {
+        throw StartupError(fmt::format("the content catalogue is broken: {}", broken.what()));
+    }
+}
+
+}  // namespace
+
+std::filesystem::path DefaultContentFolder() { return ProjectFolder() / "content"; }
+
+GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& settings)
+    : clock_(clock), platform_(platform), subscriptions_(std::make_unique<Tracked>()) {
+    catalogue_ = std::make_unique<Catalogue>(OpenCatalogue(settings.contentFolder));
+    catalogue_->SetCacheFolder(platform.DataFolder() / "content");
+    try {
+        display_ = std::make_unique<Display>(DisplaySettings{.size = settings.size, .vsync = settings.vsync});
+    } catch (const RenderError& error) {
+        throw StartupError(fmt::format("no GL context: {}", error.what()));
+    }
+
+    runtime_ = std::make_unique<Runtime>(clock);
+    RegisterAll(runtime_->registry());
+    runtime_->templates().SetSource(catalogue_.get());
+
+    // The pump runs first in the input phase, so the interface's pointer feed sees this frame's events.
+    input_ = std::make_unique<Input>();
+    pump_ = std::make_unique<EventPump>(*input_, platform_);
+    runtime_->OnPhase(Phase::Input).Add(*subscriptions_, [this](const GameTime&) { pump_->Pump(); });
+
+    graphics_ = std::make_unique<Graphics>(*runtime_, *display_, *catalogue_);
+    graphics_->drawInPhase = false;  // the host draws the interface over the world itself
+    try {
+        ui_ = std::make_unique<UiSystem>(*runtime_, input_.get());
+    } catch (const FontError& error) {
+        throw StartupError(fmt::format("the font is missing: {}", error.what()));
+    }
+    uiRenderer_ = std::make_unique<UiRenderer>(graphics_->renderer().Shaders());
+    audio_ = std::make_unique<AudioSystem>(clock, settings.openAudioDevice);
+    assets_ = std::make_unique<Assets>(*runtime_, *catalogue_);
+
+    OnResized(display_->Size());
+    display_->Resized.Add(*subscriptions_, [this](glm::ivec2 size) { OnResized(size); });
+    platform_.Resized.Add(*subscriptions_, [this](int width, int height) { display_->OnResized({width, height}); });
+    runtime_->OnPhase(Phase::LateUpdate).Add(*subscriptions_, [this](const GameTime&) { audio_->Update(); });
+    runtime_->OnPhase(Phase::Draw).Add(*subscriptions_, [this](const GameTime&) {
+        if (!drawEachFrame_) return;
+        DrawFrame();
+        display_->Present();
+    });
+}
+
+GameHost::~GameHost() {
+    // Objects hold meshes, sources and canvases: they go first, the GL context last.
+    subscriptions_.reset();
+    if (runtime_) {
+        runtime_->UnloadAllScenes();
+        runtime_->persistent().Clear();
+    }
+    assets_.reset();
+    uiRenderer_.reset();
+    ui_.reset();
+    graphics_.reset();
+    runtime_.reset();
+    audio_.reset();
+    pump_.reset();
+    display_.reset();
+}
+
+void GameHost::OnResized(glm::ivec2 size) {
+    const Vec2 pixels(static_cast<float>(size.x), static_cast<float>(size.y));
+    input_->SetScreenSize(pixels);
+    ui_->SetScreenSize(pixels);
+}
+
+void GameHost::DrawFrame() {
+    graphics_->DrawFrame();
+    DrawList overlay;
+    uiRenderer_->Build(*ui_, overlay);
+    graphics_->renderer().Render(overlay, ui_->OverlayCamera());
+}
+
+Image GameHost::Capture() {
+    DrawFrame();
+    return display_->Capture();
+}
+
+}  // namespace Tarvex::App

@@ -1,0 +1,17 @@
+#include "app/app/register_all.h"
+
+#include "app/showcase/showcase.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/register_ui.h"
+
+namespace Tarvex::App {
+
+void RegisterAll(Engine::Registry& registry) {
+    Engine::RegisterRender(registry);
+    Engine::RegisterPhysics(registry);
+    Engine::RegisterUi(registry);
+    RegisterShowcase(registry);
+}
+
+}  // namespace Tarvex::App
