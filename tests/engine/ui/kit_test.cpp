@@ -162,6 +162,7 @@ TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
     image.sprite = "red";
     image.type = ImageType::Sliced;
     const Engine::Image picture = Draw();
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
     const Color middle = picture.At(640, 360);
     EXPECT_GT(middle.r, 0.95f);
     EXPECT_LT(middle.g, 0.05f);
