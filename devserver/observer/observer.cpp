@@ -110,7 +110,13 @@ void Observer::Update() {
                 const auto found = sessions_.find(id);
                 if (found == sessions_.end()) break;
                 auto packet = Database::FrameReceivedPacket(event->data);
-                if (packet) Handle(*found->second, packet->type, packet->message);
+                if (!packet) break;
+                if (packet->type == static_cast<uint8_t>(ObserverPlayerMessage::Alive)) {
+                    ++heartbeats_;
+                } else {
+                    received_.push_back(event->data);
+                }
+                Handle(*found->second, packet->type, packet->message);
                 break;
             }
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
@@ -56,6 +57,11 @@ public:
     /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
     void SetSilent(bool silent) { silent_ = silent; }
 
+    /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
+    /// client sent.
+    const std::vector<std::vector<uint8_t>>& Received() const { return received_; }
+    size_t HeartbeatsReceived() const { return heartbeats_; }
+
 private:
     struct Session;
 
@@ -76,6 +82,8 @@ private:
     std::unique_ptr<Engine::Transport> transport_;
     std::unordered_map<uint32_t, std::unique_ptr<Session>> sessions_;
     bool silent_ = false;
+    std::vector<std::vector<uint8_t>> received_;
+    size_t heartbeats_ = 0;
 };
 
 }  // namespace Tarvex::Server

@@ -105,6 +105,12 @@ HomeSystems& ClientWorld::Home() {
     return home;
 }
 
+ProfileInstance& ClientWorld::Profile() {
+    ProfileInstance* profile = Home().UserProfile();
+    if (!profile) throw std::logic_error("the profile mirror is made when the flow first switches the menu root");
+    return *profile;
+}
+
 void ClientWorld::StartRatingBattle() {
     isLocal_ = false;
     isSandbox = false;

@@ -19,6 +19,7 @@ namespace Tarvex::Client {
 
 class BattleSystems;
 class HomeSystems;
+class ProfileInstance;
 class TouchInputSystem;
 
 /// Where the observer server is: a host name to resolve and a port.
@@ -77,6 +78,8 @@ public:
 
     BattleSystems& Battle();
     HomeSystems& Home();
+    /// The profile mirror of the menu root; throws std::logic_error before the menu root has made it.
+    ProfileInstance& Profile();
     /// The touch-input system, once AddSystems has created one.
     TouchInputSystem* touchInput() const { return touchInput_; }
 

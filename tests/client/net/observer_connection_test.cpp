@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "client/net/observer_components.h"
+#include "client/net/observer_systems.h"
+#include "data/profile/player_profile.h"
+#include "devserver/observer/observer.h"
+#include "engine/core/build_info.h"
+#include "tests/client/support/client_fixture.h"
+
+namespace Tarvex::Client {
+namespace {
+
+using Database::NetworkMessageRaw;
+using Database::ObserverPlayerMessage;
+using testing::ElementsAreArray;
+
+constexpr auto kAuthorization = static_cast<uint8_t>(ObserverPlayerMessage::Authorization);
+constexpr auto kTutorialUpdate = static_cast<uint8_t>(ObserverPlayerMessage::TutorialUpdate);
+
+/// The real client world against the stand-in observer over loopback UDP, both on one virtual clock.
+class ClientAgainstObserver : public Testing::ClientWorldFixture {
+protected:
+    void SetUp() override {
+        StartObserver();
+        MakeWorld(observer->port());
+        world->ReloadRequested.Add(owner, [this] { world->ObserverConnect(ClientWorld::ReadDevice(platform)); });
+    }
+
+    void StartObserver(uint16_t port = 0) {
+        observer = std::make_unique<Server::Observer>(
+            clock, Testing::StandInDesign(),
+            Server::ObserverOptions{.profileFolder = folder.path(),
+                                    .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
+                                    .port = port,
+                                    .gameServer = Engine::Endpoint::Loopback(40000),
+                                    .applicationVersion = "test"});
+        servers = [this] { observer->Update(); };
+    }
+
+    ObserverConnectionClient* Connection() {
+        auto entities = world->With<ObserverConnectionClient>().Entities();
+        return entities.empty() ? nullptr : &world->Get<ObserverConnectionClient>(entities.front());
+    }
+    bool Connected() {
+        const auto* connection = Connection();
+        return connection && connection->Status == ObserverPlayerStatus::Connected;
+    }
+    ObserverReachableSystem& Watchdog() { return *world->GetExistingSystem<ObserverReachableSystem>(); }
+
+    /// The profile of the first authorisation reply still waiting for the flow.
+    Database::PlayerProfileInstance AuthorizedProfile() {
+        const auto replies = Incoming(kAuthorization);
+        EXPECT_FALSE(replies.empty());
+        NetworkMessageRaw data = world->Get<NetworkMessageHelper>(replies.front()).data;
+        data.ReadLong();  // server time
+        Database::PlayerProfileInstance profile;
+        EXPECT_TRUE(profile.Deserialize(data));
+        return profile;
+    }
+
+    TemporaryFolder folder;
+    Engine::Tracked owner;
+    std::unique_ptr<Server::Observer> observer;
+};
+
+TEST_F(ClientAgainstObserver, AuthorisesWithTheDeviceAndHeartbeatsEverySecond) {
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    EXPECT_TRUE(Connected());
+    EXPECT_FALSE(world->Has<ObserverConnectionDisconnected>(world->With<ObserverConnectionClient>().Single()));
+
+    // The new device got the default starting profile: a returning player with a full deck.
+    const Database::PlayerProfileInstance profile = AuthorizedProfile();
+    EXPECT_EQ(profile.rating.current(), 350u);
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 5);
+    EXPECT_EQ(profile.sets.At(0).list().Count(), 8);
+    ASSERT_FALSE(observer->Received().empty());
+    EXPECT_EQ(observer->Received().front().front(), kAuthorization);
+
+    const size_t before = observer->HeartbeatsReceived();
+    RunFor(5000);
+    EXPECT_NEAR(static_cast<double>(observer->HeartbeatsReceived() - before), 5, 1);
+    // The observer's own heartbeats only refresh the silence; they never reach the flow.
+    EXPECT_TRUE(Incoming(static_cast<uint8_t>(ObserverPlayerMessage::Alive)).empty());
+    EXPECT_FALSE(world->IsLostConnectionShown());
+    EXPECT_EQ(observer->Received().size(), 1u) << "the authorisation goes once per connection";
+}
+
+TEST_F(ClientAgainstObserver, AnswersRequestsAndKeepsTheProfileOfTheDevice) {
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+    NetworkMessageHelper::RequestForUpdatedProfile(*world);
+    NetworkMessageHelper::ChangeCardInDeck(*world, 8, 9);  // card 9 is not owned: nothing changes
+    constexpr auto kProfile = static_cast<uint8_t>(ObserverPlayerMessage::UpdatedProfile);
+    ASSERT_TRUE(RunUntil([&] { return Incoming(kProfile).size() == 2; }));
+
+    // Another world on the same device is the same player.
+    const uint32_t id = AuthorizedProfile().id();
+    world.reset();
+    MakeWorld(observer->port());
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    EXPECT_EQ(AuthorizedProfile().id(), id);
+}
+
+TEST_F(ClientAgainstObserver, WatchdogShowsTheOverlayAfterThreeSecondsAndReloadsAfterTen) {
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    int reloads = 0;
+    world->ReloadRequested.Add(owner, [&] { ++reloads; });
+    observer->SetSilent(true);
+    const auto silence = [&] { return world->GetExistingSystem<ObserverReceiveSystem>()->LastCommandElapsedTime(); };
+
+    ASSERT_TRUE(RunUntil([&] { return silence() >= 2900; }, 4000));
+    EXPECT_FALSE(world->IsLostConnectionShown());
+    ASSERT_TRUE(RunUntil([&] { return silence() > 3100; }, 1000));
+    EXPECT_TRUE(world->IsLostConnectionShown());
+    ASSERT_TRUE(RunUntil([&] { return silence() >= 9900; }, 8000));
+    EXPECT_EQ(reloads, 0);
+    EXPECT_TRUE(Connected());
+    ASSERT_TRUE(RunUntil([&] { return reloads == 1; }, 500)) << "a reload follows silence of more than 10 s";
+
+    observer->SetSilent(false);
+    ASSERT_TRUE(RunUntil([&] { return Incoming(kAuthorization).size() == 2; }));
+    EXPECT_FALSE(world->IsLostConnectionShown());
+    EXPECT_EQ(world->With<ObserverConnectionAuthorization>().Count(), 1u);
+}
+
+TEST_F(ClientAgainstObserver, NoInternetShowsTheOverlayAndLosesWhatIsSent) {
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+    platform.reachable = false;
+    NetworkMessageHelper::BattleExit(*world);
+    RunFor(200);
+    EXPECT_TRUE(world->IsLostConnectionShown());
+    EXPECT_TRUE(world->With<NetworkMessageRaw>().And<ObserverMessageTag>().Entities().empty());
+    platform.reachable = true;
+    RunFor(200);
+    EXPECT_FALSE(world->IsLostConnectionShown());
+    EXPECT_EQ(observer->Received().size(), 1u) << "only the authorisation arrived";
+}
+
+TEST_F(ClientAgainstObserver, MessagesRefusedByAFullWindowWaitAndLeaveInOrder) {
+    constexpr uint32_t kMessages = 3 * Engine::Transport::kReliableWindow;
+    for (uint32_t number = 0; number < kMessages; ++number) {
+        NetworkMessageHelper::UpdateTutorialState(*world, 0, 0, 0, 0, 0, number);
+    }
+    // Posted before the connection: they wait, then go in one burst that the window cannot take at once.
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+    const size_t waiting = world->With<NetworkMessageRaw>().And<ObserverMessageTag>().Count();
+    EXPECT_GT(waiting, 0u);
+    EXPECT_LT(waiting, kMessages);
+    ASSERT_TRUE(RunUntil([&] { return observer->Received().size() == kMessages + 1; }, 5000));
+    std::vector<uint32_t> order;
+    for (const auto& packet : observer->Received()) {
+        if (packet.front() != kTutorialUpdate) continue;
+        uint32_t player = 0;
+        std::memcpy(&player, packet.data() + packet.size() - sizeof player, sizeof player);
+        order.push_back(player);
+    }
+    std::vector<uint32_t> expected(kMessages);
+    std::iota(expected.begin(), expected.end(), 0u);
+    EXPECT_THAT(order, ElementsAreArray(expected));
+}
+
+TEST_F(ClientAgainstObserver, DropsDatagramsThatDoNotComeFromTheObserver) {
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    const size_t messages = world->With<NetworkMessageHelper>().Count();
+
+    // A stranger sends to the client's port: a would-be observer message, and bytes of no shape.
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(stranger, 0);
+    sockaddr_in client{};
+    client.sin_family = AF_INET;
+    client.sin_port = htons(world->ObserverTransport().port());
+    client.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const uint8_t forged[][6] = {{72, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0, 0, 0, 0x53}};
+    for (const auto& bytes : forged) {
+        sendto(stranger, bytes, sizeof bytes, 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
+    }
+    close(stranger);
+
+    RunFor(500);
+    EXPECT_EQ(world->With<NetworkMessageHelper>().Count(), messages);
+    EXPECT_TRUE(Connected());
+}
+
+TEST_F(ClientAgainstObserver, HardDisconnectWaitsForTheAuthorisationThenReloads) {
+    Watchdog().HardDisconnect = true;
+    int dropped = 0;
+    world->ObserverDropping.Add(owner, [&] { ++dropped; });
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }, 3000));
+    RunFor(500);
+    EXPECT_EQ(dropped, 1) << "one drop: the first connection, as soon as it had sent its authorisation";
+    EXPECT_TRUE(Connected());
+    EXPECT_FALSE(Watchdog().HardDisconnect);
+}
+
+TEST_F(ClientAgainstObserver, ALostTransportConnectsAgainAndAuthorisesAgain) {
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    const uint16_t port = observer->port();
+    observer.reset();  // the server goes away and comes back on the same port
+    StartObserver(port);
+    ASSERT_TRUE(RunUntil([&] { return Incoming(kAuthorization).size() == 2; }, 30000));
+    EXPECT_EQ(world->With<ObserverConnectionAuthorization>().Count(), 1u);
+}
+
+}  // namespace
+}  // namespace Tarvex::Client
