@@ -62,7 +62,8 @@ Database::ObserverBattlePlayer Opponent(const PlayerProfileInstance& profile) {
     for (const uint16_t card : deck.list()) {
         if (card == 0 || count >= Database::BattlePlayerDeck::length) continue;
         const Database::PlayerProfileCard* owned = profile.cards.Find(card);
-        opponent.deck.Set(count++, Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
+        opponent.deck.Set(count++,
+                          Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
     }
     opponent.deck.real_length = count;
     return opponent;
@@ -160,7 +161,8 @@ void Observer::Authorize(Session& session, NetworkMessageRaw& message) {
     if (auto saved = store_.Load(session.deviceId)) {
         session.profile = std::move(*saved);
     } else {
-        session.profile = LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+        session.profile =
+            LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
         session.profile.id(ProfileIdOf(session.deviceId));
         session.profile.playerSettings.language(request->language);
         Save(session);
@@ -242,9 +244,7 @@ void Observer::SendDue(Session& session) {
     }
 }
 
-void Observer::Send(Session& session, const NetworkMessageRaw& message) {
-    session.outbox.push_back(message);
-}
+void Observer::Send(Session& session, const NetworkMessageRaw& message) { session.outbox.push_back(message); }
 
 void Observer::Save(const Session& session) { store_.Save(session.deviceId, session.profile); }
 
