@@ -79,7 +79,6 @@ struct Observer::Session {
     int64_t nextHeartbeat = 0;
     int64_t nextTime = 0;
     std::optional<int64_t> matchDue;
-    bool battleRunning = false;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
 };
@@ -145,7 +144,7 @@ void Observer::Handle(Session& session, uint8_t type, NetworkMessageRaw& message
             session.matchDue.reset();
             Send(session, Message(ObserverPlayerMessage::MatchmakingCancel));
             break;
-        case ObserverPlayerMessage::BattleExit: session.battleRunning = false; break;
+        case ObserverPlayerMessage::BattleExit: runningBattles_.erase(session.deviceId); break;
         case ObserverPlayerMessage::UserCommand: ApplyCommand(session, message); break;
         default: Log::Info("The observer does not handle message {}", type); break;
     }
@@ -168,14 +167,21 @@ void Observer::Authorize(Session& session, NetworkMessageRaw& message) {
         Save(session);
     }
     session.authorized = true;
-    session.battleRunning = false;
     session.nextHeartbeat = Now();
     session.nextTime = Now() + kTimePeriod;
 
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
     session.profile.Serialize(reply);
-    reply.Write(false);  // no battle of the player is running
+    // A battle arranged for this device and not yet left is joined again.
+    const bool battleRunning = runningBattles_.contains(session.deviceId);
+    reply.Write(battleRunning);
+    if (battleRunning) {
+        Database::FixedString64 host;
+        host.Assign(options_.gameServer.AddressText());
+        reply.Write(host);
+        reply.Write(options_.gameServer.port);
+    }
     Send(session, reply);
 }
 
@@ -216,7 +222,7 @@ void Observer::SendBattleReady(Session& session) {
     NetworkMessageRaw message = Message(ObserverPlayerMessage::BattleReady);
     Database::Serialize(message, ready);
     Send(session, message);
-    session.battleRunning = true;
+    runningBattles_.insert(session.deviceId);
 }
 
 void Observer::SendDue(Session& session) {

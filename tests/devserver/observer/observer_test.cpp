@@ -84,8 +84,9 @@ protected:
         request.Write(Database::FixedString64{});
         request.Write(int32_t{4096});
         request.Write(language);
+        const size_t before = Count(ObserverPlayerMessage::Authorization);
         Send(request);
-        ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Authorization) > 0; }));
+        ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Authorization) > before; }));
     }
 
     size_t Count(ObserverPlayerMessage type) const {
@@ -190,6 +191,27 @@ TEST_F(ObserverTest, MatchesLateEnoughToCancel) {
     EXPECT_EQ(ready.port, 40001);
     ASSERT_EQ(ready.opponents.size(), 1u);
     EXPECT_EQ(ready.opponents.front().deck.real_length, 8);
+}
+
+TEST_F(ObserverTest, ABattleNotLeftIsRejoinedAtTheNextAuthorisation) {
+    Authorize();
+    Send({54});
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::BattleReady) == 1; }));
+    const auto reply = [&] {
+        NetworkMessageRaw message = Last(ObserverPlayerMessage::Authorization);
+        Database::AuthorizationReply decoded;
+        EXPECT_TRUE(Database::Deserialize(message, decoded));
+        return decoded;
+    };
+    Authorize();
+    Database::AuthorizationReply rejoin = reply();
+    EXPECT_TRUE(rejoin.battleRunning);
+    EXPECT_EQ(rejoin.host.view(), "127.0.0.1");
+    EXPECT_EQ(rejoin.port, 40001);
+
+    Send({60});
+    Authorize();
+    EXPECT_FALSE(reply().battleRunning) << "a battle left with 60 is not rejoined";
 }
 
 TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
