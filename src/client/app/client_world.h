@@ -11,8 +11,8 @@
 #include "data/wire/observer_records.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
-#include "engine/ecs/world.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world.h"
 #include "engine/net/transport.h"
 #include "engine/platform/platform.h"
 

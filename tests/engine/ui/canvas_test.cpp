@@ -118,7 +118,7 @@ TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
     view.Add<RectMask>();
     Object& content = Rectangle(view, "Content", {0.5f, 1}, {0, 0}, {400, 0});
     auto& column = content.Add<VerticalLayoutGroup>();
-    column.controlChildWidth = column.childForceExpandWidth = true;
+    column.controlWidth = column.expandWidth = true;
     content.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
     std::vector<CountingButton*> rows;
     for (int i = 0; i < 10; ++i) {
