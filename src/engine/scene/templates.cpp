@@ -65,9 +65,13 @@ public:
                 auto built = Build(child);
                 Object& placed = *built;
                 object->InsertChild(std::move(built), object->childCount());
+<<<<<<< HEAD
                 // The root alone holds the tree. Released only once below its held parent, so that nothing wakes
                 // before the references are resolved.
                 placed.SetHeld(false);
+=======
+                placed.SetHeld(false);  // the root alone holds the tree: released only once it has a parent
+>>>>>>> main
             }
         }
         return object;
@@ -186,7 +190,6 @@ Ref<Object> Templates::InstantiateIn(Scene& scene, const ContentNode& descriptio
 }
 
 Ref<Object> Templates::Place(Scene& scene, Object* parent, const ContentNode& description, Activation activation) {
-    Runtime::CallScope scope(runtime_);
     Builder builder(source_, runtime_.registry(), scene);
     auto built = builder.Build(description);
     if (activation == Activation::Inactive) built->SetActive(false);
@@ -223,7 +226,6 @@ void Templates::CheckTemplate(const ContentNode& description) {
 
 void Templates::Fill(Scene& scene, const ContentNode& sceneDescription, Wake wake) {
     sceneDescription.AllowKeys({"objects"});
-    Runtime::CallScope scope(runtime_);
     Builder builder(source_, runtime_.registry(), scene);
     std::vector<Ref<Object>> roots;
     try {

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
