@@ -65,13 +65,7 @@ public:
                 auto built = Build(child);
                 Object& placed = *built;
                 object->InsertChild(std::move(built), object->childCount());
-<<<<<<< HEAD
-                // The root alone holds the tree. Released only once below its held parent, so that nothing wakes
-                // before the references are resolved.
-                placed.SetHeld(false);
-=======
                 placed.SetHeld(false);  // the root alone holds the tree: released only once it has a parent
->>>>>>> main
             }
         }
         return object;
