@@ -55,7 +55,7 @@ protected:
         body = &unit.CreateChild("Body");
         arm = &body->CreateChild("Arm");
         flash = &unit.CreateChild("Flash");
-        face = &unit.CreateChild("Face").Add<Image>();
+        face = &unit.CreateChild("Face").Add<UiImage>();
         listener = &unit.Add<Listener>();
         animator = &unit.Add<Animator>();
         animator->SetController("animators/unit");
@@ -65,7 +65,7 @@ protected:
     Object* body;
     Object* arm;
     Object* flash;
-    Image* face;
+    UiImage* face;
     Listener* listener;
     Animator* animator;
 };
