@@ -1,5 +1,6 @@
 #include "engine/particles/trail.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -24,6 +25,14 @@ void Trail::OnEnable() {
 void Trail::OnDisable() { AnimationRunner::Of(runtime()).Remove(*this); }
 
 void Trail::Clear() { points_.clear(); }
+
+void Trail::Collect(DrawList& list, const Camera& camera, Graphics& graphics) {
+    if (transform().rect()) return;
+    const Rect uv = batch_.Prepare(graphics, *this, sprite);
+    MeshData data;
+    BuildStrip(data, camera.View().Forward(), uv);
+    batch_.Add(list, data);
+}
 
 void Trail::Animate(const GameTime& step) {
     now_ += step.delta;
