@@ -62,12 +62,32 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
     if (const ContentNode* parameters = node.Find("parameters")) {
         for (const auto& entry : parameters->Entries()) c.parameters_.push_back(ReadParameter(entry.key, entry.value));
     }
+    const auto slot = [&](const ContentNode& name) {
+        if (!c.Clip(name.AsString())) name.Fail(fmt::format("no clip '{}' in the controller's clips", name.AsString()));
+        return name.AsString();
+    };
     for (const auto& entry : node["states"].Entries()) {
-        entry.value.AllowKeys({"clip", "speed"});
-        AnimatorState state{entry.key, {}, 1};
-        if (const ContentNode* clip = entry.value.Find("clip")) {
-            state.slot = clip->AsString();
-            if (!c.Clip(state.slot)) clip->Fail(fmt::format("no clip '{}' in the controller's clips", state.slot));
+        entry.value.AllowKeys({"clip", "speed", "blend", "clips"});
+        AnimatorState state{entry.key, {}, 1, std::nullopt, {}};
+        if (const ContentNode* clip = entry.value.Find("clip")) state.slot = slot(*clip);
+        if (const ContentNode* blend = entry.value.Find("blend")) {
+            if (entry.value.Find("clip")) blend->Fail("a state plays a clip or a blend");
+            const auto parameter = c.FindParameter(blend->AsString());
+            if (!parameter || c.parameters_[*parameter].kind != ParameterKind::Float) {
+                blend->Fail(fmt::format("a blend needs a float parameter; '{}' is none", blend->AsString()));
+            }
+            state.blendParameter = parameter;
+            for (const ContentNode& item : entry.value["clips"].Items()) {
+                const auto& pair = item.Items();
+                if (pair.size() != 2) item.Fail("a blended clip is [threshold, clip]");
+                const float threshold = pair[0].AsFloat();
+                if (!state.blend.empty() && threshold <= state.blend.back().first) item.Fail("thresholds rise");
+                state.blend.emplace_back(threshold, slot(pair[1]));
+            }
+            if (state.blend.empty()) entry.value["clips"].Fail("a blend needs clips");
+            state.slot = state.blend.front().second;
+        } else if (entry.value.Find("clips")) {
+            entry.value["clips"].Fail("only a blend state has clips");
         }
         if (const ContentNode* speed = entry.value.Find("speed")) state.speed = speed->AsFloat();
         c.states_.push_back(std::move(state));

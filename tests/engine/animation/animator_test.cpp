@@ -175,6 +175,24 @@ TEST_F(AnimatorTest, UnknownParametersWarnButDoNothing) {
     EXPECT_TRUE(animator->HasParameter("Speed"));
 }
 
+TEST_F(AnimationTest, ABlendStateMixesItsClipsByAFloat) {
+    files.Add("animators/flag", R"(
+parameters: {Blend: float}
+states: {Wave: {blend: Blend, clips: [[0, Calm], [1, Storm]]}}
+clips:
+  Calm: {loop: true, length: 1, tracks: [{property: scale.y, keys: [[0, 1], [1, 1]]}]}
+  Storm: {loop: true, length: 1, tracks: [{property: scale.y, keys: [[0, 3], [1, 3]]}]}
+)");
+    Object& flag = scene.CreateObject("Flag");
+    auto& animator = flag.Add<Animator>();
+    animator.SetController("animators/flag");
+    for (const auto& [blend, height] : {std::pair{0.25f, 1.5f}, {1.f, 3.f}, {2.f, 3.f}, {-1.f, 1.f}}) {
+        animator.SetFloat("Blend", blend);
+        Seconds(1.f / 60);
+        EXPECT_NEAR(flag.transform().localScale().y, height, 1e-4f) << blend;
+    }
+}
+
 TEST_F(AnimationTest, ControllerMistakesNameTheirLine) {
     const auto fails = [&](std::string_view yaml, std::string_view message) {
         files.Add("animators/bad", yaml);
@@ -190,6 +208,8 @@ TEST_F(AnimationTest, ControllerMistakesNameTheirLine) {
     fails("states: {A: {}}\ntransitions: [{from: A, to: A}]", "needs a condition or an exit time");
     fails("states: {A: {clip: C}}\nclips: {C: {tracks: [{path: X, property: colour, keys: [[0, 1]]}]}}",
           "unknown clip property 'colour'");
+    fails("parameters: {On: bool}\nstates: {A: {blend: On, clips: [[0, C]]}}\nclips: {C: {}}", "needs a float parameter");
+    fails("parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, C], [0, C]]}}\nclips: {C: {}}", "thresholds rise");
 }
 
 TEST_F(AnimationTest, AClipThatDoesNotFitItsObjectIsAFaultWhenTheObjectIsMade) {
