@@ -91,6 +91,9 @@ public:
     /// times a run, each swing smaller; `elasticity` (0 to 1) is how far it swings past the start on the way back.
     static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchScale(Transform& transform, float punch, float duration, int vibrato = 10, float elasticity = 1) {
+        return PunchScale(transform, Vec3(punch), duration, vibrato, elasticity);
+    }
     static Tween PunchRotation(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     /// Shakes the local position, scale or Euler angles by up to `strength` on each axis, `vibrato` moves a run
     /// in directions that turn by up to `randomness` degrees (0 to 180) each move, and comes back to the start.

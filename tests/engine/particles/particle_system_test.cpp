@@ -230,6 +230,9 @@ TEST_F(ParticleTest, ATrailDropsPointsThatExpireAndStartsAfreshOnActivation) {
     trail.BuildStrip(mesh, kForward);
     EXPECT_EQ(mesh.vertices.size(), 2u * (trail.pointCount() + 1)) << "two a point, and two at the object";
     EXPECT_FLOAT_EQ(mesh.vertices[1].position.y - mesh.vertices[0].position.y, 1) << "full width at the object";
+    UiMesh flat;
+    trail.BuildStrip(flat, Color::White());
+    EXPECT_EQ(flat.vertices.size(), 4u * trail.pointCount()) << "a quad between each two points of the spine";
     Seconds(0.6f);
     EXPECT_EQ(trail.pointCount(), 1) << "the old points are gone; the one where it rests is new";
     comet.SetActive(false);

@@ -180,7 +180,7 @@ TEST_F(TweenTest, RelativeAddsToTheStart) {
 TEST_F(TweenTest, PunchesSwingAndComeBack) {
     t.SetLocalScale(Vec3(1));
     float highest = 1, lowest = 1;
-    Tween::PunchScale(t, Vec3(0.2f), 0.5f, 1, 0).Ease(Ease::Linear).OnUpdate([&] {
+    Tween::PunchScale(t, 0.2f, 0.5f, 1, 0).Ease(Ease::Linear).OnUpdate([&] {
         highest = std::max(highest, t.localScale().x);
         lowest = std::min(lowest, t.localScale().x);
     });
