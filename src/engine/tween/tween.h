@@ -150,6 +150,9 @@ public:
     Tween& From(Engine::Color value);
     /// The end value is added to the start value.
     Tween& Relative();
+    /// Ends it, without completing, when `owner` is destroyed too: give the behaviour whose callbacks it calls
+    /// when that is not on the target's object.
+    Tween& Owner(const Tracked& owner);
     /// A channel name to kill or complete tweens by.
     Tween& Id(std::string id);
     Tween& OnStart(std::function<void()> callback);

@@ -154,6 +154,18 @@ TEST_F(TweenTest, GoesOnWhileInactiveAndEndsWithItsObject) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, EndsWithAnOwnerOnAnotherObject) {
+    Object& panel = scene.CreateObject("Panel");
+    auto& owner = panel.Add<CanvasGroup>();
+    bool called = false;
+    Tween tween = Tween::MoveLocalX(t, 4, 1).Owner(owner).OnComplete([&] { called = true; });
+    Seconds(0.25f);
+    DestroyNow(owner);
+    Seconds(1);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(called) << "its callback belongs to the owner, which is gone";
+}
+
 TEST_F(TweenTest, FromJumpsAtOnceAndRunsBack) {
     t.SetLocalScale(Vec3(1));
     Tween::Scale(t, 0.5f, 1).From();
