@@ -173,7 +173,8 @@ const AnimatorTransition* Animator::FindTransition() const {
 
 void Animator::Take(const AnimatorTransition& transition) {
     for (const Condition& condition : transition.conditions) {
-        if (controller_->parameters()[condition.parameter].kind == ParameterKind::Trigger) values_[condition.parameter] = 0;
+        if (controller_->parameters()[condition.parameter].kind == ParameterKind::Trigger)
+            values_[condition.parameter] = 0;
     }
     Enter(transition.to, transition.duration);
 }
@@ -257,7 +258,8 @@ const ClipBinding& Animator::Binding(const std::shared_ptr<const AnimationClip>&
 
 void Animator::OverrideClip(std::string_view slot, std::shared_ptr<const AnimationClip> clip) {
     if (!controller_ || !controller_->Clip(slot)) {
-        throw std::invalid_argument(fmt::format("the controller '{}' has no clip '{}' to override", controllerName(), slot));
+        throw std::invalid_argument(
+            fmt::format("the controller '{}' has no clip '{}' to override", controllerName(), slot));
     }
     if (!clip) throw std::invalid_argument("no clip to play");
     Binding(clip);

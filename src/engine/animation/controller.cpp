@@ -16,8 +16,8 @@ AnimatorParameter ReadParameter(const std::string& name, const ContentNode& node
         parameter.kind = static_cast<ParameterKind>(node.MakeScalar(entry.key).AsChoice(kKinds));
         parameter.initial = parameter.kind == ParameterKind::Bool || parameter.kind == ParameterKind::Trigger
                                 ? (entry.value.AsBool() ? 1.f : 0.f)
-                                : parameter.kind == ParameterKind::Int ? static_cast<float>(entry.value.AsInt())
-                                                                       : entry.value.AsFloat();
+                            : parameter.kind == ParameterKind::Int ? static_cast<float>(entry.value.AsInt())
+                                                                   : entry.value.AsFloat();
     } else {
         parameter.kind = static_cast<ParameterKind>(node.AsChoice(kKinds));
     }
@@ -56,7 +56,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
 
     if (const ContentNode* clips = node.Find("clips")) {
         for (const auto& entry : clips->Entries()) {
-            c.clips_[entry.key] = entry.value.IsScalar() ? readClip(entry.value) : AnimationClip::Read(entry.key, entry.value);
+            c.clips_[entry.key] =
+                entry.value.IsScalar() ? readClip(entry.value) : AnimationClip::Read(entry.key, entry.value);
         }
     }
     if (const ContentNode* parameters = node.Find("parameters")) {
@@ -101,17 +102,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
     };
     if (const ContentNode* start = node.Find("start")) c.start_ = state(*start);
 
-    for (const ContentNode& item : node.Find("transitions") ? node["transitions"].Items() : std::vector<ContentNode>{}) {
+    for (const ContentNode& item :
+         node.Find("transitions") ? node["transitions"].Items() : std::vector<ContentNode>{}) {
         item.AllowKeys({"from", "to", "when", "exitTime", "duration"});
         AnimatorTransition transition;
         if (item["from"].AsString() != "any") transition.from = state(item["from"]);
         transition.to = state(item["to"]);
         if (const ContentNode* exit = item.Find("exitTime")) transition.exitTime = exit->AsFloat();
-        if (const ContentNode* duration = item.Find("duration")) transition.duration = std::max(0.f, duration->AsFloat());
+        if (const ContentNode* duration = item.Find("duration"))
+            transition.duration = std::max(0.f, duration->AsFloat());
         for (const ContentNode& text : item.Find("when") ? item["when"].Items() : std::vector<ContentNode>{}) {
             transition.conditions.push_back(ReadCondition(c, text));
         }
-        if (transition.conditions.empty() && !transition.exitTime) item.Fail("a transition needs a condition or an exit time");
+        if (transition.conditions.empty() && !transition.exitTime)
+            item.Fail("a transition needs a condition or an exit time");
         c.transitions_.push_back(std::move(transition));
     }
     return controller;

@@ -28,7 +28,8 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Read(
         track.kind = ReadEnum<TrackKind>(item["kind"]);
         if (const ContentNode* bind = item.Find("bind")) track.bind = bind->AsString();
         const auto only = [&](std::string_view key, TrackKind kind) {
-            if (item.Find(key) && track.kind != kind) item[key].Fail(fmt::format("only {} tracks have {}", EnumName(kind), key));
+            if (item.Find(key) && track.kind != kind)
+                item[key].Fail(fmt::format("only {} tracks have {}", EnumName(kind), key));
         };
         only("spans", TrackKind::Activation);
         only("clips", TrackKind::Animation);
@@ -46,8 +47,10 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Read(
                 placed.AllowKeys({"start", "clip"});
                 TimelineTrack::Placed entry;
                 entry.start = placed.Find("start") ? placed["start"].AsFloat() : 0.f;
-                if (!track.clips.empty() && entry.start < track.clips.back().start) placed.Fail("clips go in time order");
-                entry.clip = placed["clip"].IsScalar() ? readClip(placed["clip"]) : AnimationClip::Read("", placed["clip"]);
+                if (!track.clips.empty() && entry.start < track.clips.back().start)
+                    placed.Fail("clips go in time order");
+                entry.clip =
+                    placed["clip"].IsScalar() ? readClip(placed["clip"]) : AnimationClip::Read("", placed["clip"]);
                 end = std::max(end, entry.start + entry.clip->length());
                 track.clips.push_back(std::move(entry));
             }
@@ -210,9 +213,8 @@ void TimelinePlayer::Evaluate() {
         if (!bound) continue;
         const TimelineTrack& track = tracks[i];
         if (track.kind == TrackKind::Activation) {
-            const bool active = std::ranges::any_of(track.spans, [&](const auto& span) {
-                return at >= span.first && at < span.second;
-            });
+            const bool active = std::ranges::any_of(
+                track.spans, [&](const auto& span) { return at >= span.first && at < span.second; });
             if (bound->activeSelf() != active) bound->SetActive(active);
         } else if (track.kind == TrackKind::Animation) {
             for (size_t c = track.clips.size(); c-- > 0;) {

@@ -49,7 +49,8 @@ struct TimelineTrack {
 class TimelineAsset {
 public:
     static std::shared_ptr<const TimelineAsset> Read(
-        const ContentNode& node, const std::function<std::shared_ptr<const AnimationClip>(const ContentNode&)>& readClip);
+        const ContentNode& node,
+        const std::function<std::shared_ptr<const AnimationClip>(const ContentNode&)>& readClip);
 
     float duration() const { return duration_; }
     TimelineWrap wrap() const { return wrap_; }

@@ -258,8 +258,9 @@ void ParticleSystem::BuildQuads(UiMesh& mesh, Color tint, const Rect& spriteUv) 
         const Vec2 centre(at);
         const Color shade = ColorAt(life) * tint;
         const Rect uv = FrameOf(particle, spriteUv);
-        mesh.AddQuad({centre + Vec2(-half, -half), uv.min, shade}, {centre + Vec2(half, -half), {uv.max.x, uv.min.y}, shade},
-                     {centre + Vec2(half, half), uv.max, shade}, {centre + Vec2(-half, half), {uv.min.x, uv.max.y}, shade});
+        mesh.AddQuad(
+            {centre + Vec2(-half, -half), uv.min, shade}, {centre + Vec2(half, -half), {uv.max.x, uv.min.y}, shade},
+            {centre + Vec2(half, half), uv.max, shade}, {centre + Vec2(-half, half), {uv.min.x, uv.max.y}, shade});
     }
 }
 

@@ -95,8 +95,10 @@ void Trail::BuildStrip(UiMesh& mesh, Color tint, const Rect& uv) const {
             const Vec2 side = Normalized(Vec2(-ahead.y, ahead.x));
             const float half = LerpUnclamped(width.x, width.y, spine[k].second) / 2;
             const Color shade = ColorAt(spine[k].second) * tint;
-            const float u = LerpUnclamped(uv.min.x, uv.max.x, static_cast<float>(k) / static_cast<float>(spine.size() - 1));
-            return std::pair{UiVertex{local[k] - side * half, {u, uv.min.y}, shade}, UiVertex{local[k] + side * half, {u, uv.max.y}, shade}};
+            const float u =
+                LerpUnclamped(uv.min.x, uv.max.x, static_cast<float>(k) / static_cast<float>(spine.size() - 1));
+            return std::pair{UiVertex{local[k] - side * half, {u, uv.min.y}, shade},
+                             UiVertex{local[k] + side * half, {u, uv.max.y}, shade}};
         };
         const auto [a0, a1] = edge(i);
         const auto [b0, b1] = edge(i + 1);

@@ -89,12 +89,14 @@ public:
 
     /// Swings the local position, scale or Euler angles towards `punch` and back to where it began, `vibrato`
     /// times a run, each swing smaller; `elasticity` (0 to 1) is how far it swings past the start on the way back.
-    static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     static Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(Transform& transform, float punch, float duration, int vibrato = 10, float elasticity = 1) {
         return PunchScale(transform, Vec3(punch), duration, vibrato, elasticity);
     }
-    static Tween PunchRotation(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchRotation(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     /// Shakes the local position, scale or Euler angles by up to `strength` on each axis, `vibrato` moves a run
     /// in directions that turn by up to `randomness` degrees (0 to 180) each move, and comes back to the start.
     /// With `fadeOut` the moves die down towards the end.
@@ -134,7 +136,9 @@ public:
     // ---- options ----
     /// The default is OutQuad (Linear for a sequence).
     Tween& Ease(Engine::Ease ease, EaseShape shape = {});
-    Tween& Ease(Engine::Ease ease, float overshoot, float period = 0) { return Ease(ease, EaseShape{overshoot, period}); }
+    Tween& Ease(Engine::Ease ease, float overshoot, float period = 0) {
+        return Ease(ease, EaseShape{overshoot, period});
+    }
     /// An authored curve over progress 0 to 1.
     Tween& Ease(Curve curve);
     /// Seconds before it begins; only before the first run.

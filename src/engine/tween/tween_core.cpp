@@ -99,7 +99,8 @@ void TweenCore::PlaySequenceTo(float to) {
     const bool forward = to >= from;
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::sort(order, [&](size_t a, size_t b) { return std::pair(items[a].start, a) < std::pair(items[b].start, b); });
+    std::ranges::sort(order,
+                      [&](size_t a, size_t b) { return std::pair(items[a].start, a) < std::pair(items[b].start, b); });
     if (!forward) std::ranges::reverse(order);
 
     for (size_t index : order) {
@@ -144,7 +145,8 @@ bool TweenCore::IsOn(const Tracked& on) const {
 
 bool TweenCore::Carries(std::string_view wanted) const {
     if (id == wanted) return true;
-    return std::ranges::any_of(items, [&](const SequenceItem& item) { return item.tween && item.tween->Carries(wanted); });
+    return std::ranges::any_of(items,
+                               [&](const SequenceItem& item) { return item.tween && item.tween->Carries(wanted); });
 }
 
 TweenRunner::TweenRunner(Runtime& runtime) {

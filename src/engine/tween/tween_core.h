@@ -114,5 +114,4 @@ private:
 /// Registers a new single tween with its runtime.
 Tween MakeTween(TweenTarget target, std::unique_ptr<TweenValue> value, float duration);
 
-
 }  // namespace Tarvex::Engine::Detail

@@ -99,7 +99,12 @@ TEST_F(TweenTest, RotatesTheShortWayByDefault) {
 }
 
 TEST_F(TweenTest, CallbacksRunInTheirOrder) {
-    Tween::ScaleX(t, 2, 0.1f).Delay(0.1f).OnStart(Note("start")).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Tween::ScaleX(t, 2, 0.1f)
+        .Delay(0.1f)
+        .OnStart(Note("start"))
+        .OnUpdate(Note("update"))
+        .OnComplete(Note("complete"))
+        .OnKill(Note("kill"));
     Seconds(0.05f);
     EXPECT_TRUE(calls.empty()) << "nothing during the delay";
     Seconds(1);
@@ -272,7 +277,9 @@ TEST_F(TweenTest, AnchoredPositionsAndAnchorsOnACanvasOnly) {
 TEST_F(TweenTest, AnyValueThroughAGetterAndASetter) {
     auto& group = box.Add<CanvasGroup>();
     Color tint = Color::White();
-    Tween::To(group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f).Ease(Ease::Linear);
+    Tween::To(
+        group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f)
+        .Ease(Ease::Linear);
     Seconds(0.25f);
     EXPECT_NEAR(tint.r, 0.5f, 1e-4f);
     Seconds(0.25f);
