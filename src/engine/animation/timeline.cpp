@@ -90,6 +90,7 @@ void TimelinePlayer::OnDisable() {
     AnimationRunner::Of(runtime()).Remove(*this);
     state_ = State::Stopped;
     time_ = 0;
+    ++run_;
 }
 
 void TimelinePlayer::SetTimeline(std::string_view fileName) {
@@ -99,6 +100,7 @@ void TimelinePlayer::SetTimeline(std::string_view fileName) {
 
 void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) {
     timeline_ = std::move(timeline);
+    ++run_;
     state_ = State::Stopped;
     time_ = 0;
     evaluated_ = false;
@@ -157,6 +159,7 @@ void TimelinePlayer::Stop() {
     state_ = State::Stopped;
     time_ = 0;
     evaluated_ = false;
+    ++run_;
     Stopped.Invoke();
 }
 
@@ -196,12 +199,23 @@ void TimelinePlayer::MoveTo(double to) {
     evaluated_ = true;
     Evaluate();
     if (to <= from) return;
-    const auto& tracks = timeline_->tracks();
+    const auto timeline = timeline_;  // a signal may change the player's timeline
+    const int run = run_;
+    const auto& tracks = timeline->tracks();
+    // Every signal passed, in time order across the tracks (by track where two share a time).
+    std::vector<std::pair<const ClipEvent*, size_t>> due;
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i].kind != TrackKind::Signal) continue;
         for (const ClipEvent& signal : tracks[i].signals) {
-            if (signal.time > from && signal.time <= to && bindings_[i]) SendClipEvent(*bindings_[i], signal);
+            if (signal.time > from && signal.time <= to) due.emplace_back(&signal, i);
         }
+    }
+    std::ranges::sort(due, [](const auto& a, const auto& b) {
+        return std::pair(a.first->time, a.second) < std::pair(b.first->time, b.second);
+    });
+    for (const auto& [signal, track] : due) {
+        if (run != run_) return;
+        if (Object* bound = bindings_[track].Get()) SendClipEvent(*bound, *signal);
     }
 }
 

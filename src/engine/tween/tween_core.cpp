@@ -56,6 +56,7 @@ void TweenCore::Render(double time) {
         begun = true;
         if (value) value->Begin();
         Call(onStart, "a tween's start callback");
+        if (finished) return;  // killed from its own callback
     }
     const double local = std::max(0.0, time - delay);
     int loop = 0;
@@ -72,6 +73,7 @@ void TweenCore::Render(double time) {
     const bool atEnd = loops >= 0 && local + kTimeSlack >= static_cast<double>(duration) * loops;
     completedLoops = atEnd ? loops : loop;
     Call(onUpdate, "a tween's update callback");
+    if (finished) return;
     if (atEnd && !completed) {
         completed = true;
         Call(onComplete, "a tween's complete callback");
