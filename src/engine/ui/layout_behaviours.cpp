@@ -68,11 +68,11 @@ void LinearLayoutGroup::DescribeLinear(Schema<T>& s) {
     s.Field("padding", Inherited<T>(&LayoutGroupBehaviour::padding));
     s.Field("childAlignment", Inherited<T>(&LayoutGroupBehaviour::childAlignment));
     s.Field("spacing", Inherited<T>(&LinearLayoutGroup::spacing));
-    s.Field("controlChildWidth", Inherited<T>(&LinearLayoutGroup::controlChildWidth));
-    s.Field("controlChildHeight", Inherited<T>(&LinearLayoutGroup::controlChildHeight));
-    s.Field("childForceExpandWidth", Inherited<T>(&LinearLayoutGroup::childForceExpandWidth));
-    s.Field("childForceExpandHeight", Inherited<T>(&LinearLayoutGroup::childForceExpandHeight));
-    s.Field("reverseArrangement", Inherited<T>(&LinearLayoutGroup::reverseArrangement));
+    s.Field("controlWidth", Inherited<T>(&LinearLayoutGroup::controlWidth));
+    s.Field("controlHeight", Inherited<T>(&LinearLayoutGroup::controlHeight));
+    s.Field("expandWidth", Inherited<T>(&LinearLayoutGroup::expandWidth));
+    s.Field("expandHeight", Inherited<T>(&LinearLayoutGroup::expandHeight));
+    s.Field("reverse", Inherited<T>(&LinearLayoutGroup::reverse));
 }
 
 void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) { DescribeLinear(s); }
@@ -83,11 +83,11 @@ LinearLayout LinearLayoutGroup::Settings() const {
             .padding = Padding(),
             .spacing = spacing,
             .alignment = ToChildAlignment(childAlignment),
-            .controlWidth = controlChildWidth,
-            .controlHeight = controlChildHeight,
-            .expandWidth = childForceExpandWidth,
-            .expandHeight = childForceExpandHeight,
-            .reverse = reverseArrangement};
+            .controlWidth = controlWidth,
+            .controlHeight = controlHeight,
+            .expandWidth = expandWidth,
+            .expandHeight = expandHeight,
+            .reverse = reverse};
 }
 
 LayoutChild LinearLayoutGroup::Measure(const std::vector<LayoutChild>& children, Vec2) const {

@@ -61,11 +61,14 @@ protected:
 class LinearLayoutGroup : public LayoutGroupBehaviour {
 public:
     float spacing = 0;
-    bool controlChildWidth = false;
-    bool controlChildHeight = false;
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
-    bool reverseArrangement = false;
+    /// The group sizes its children from what they ask for; otherwise each keeps its own size.
+    bool controlWidth = false;
+    bool controlHeight = false;
+    /// Children share the spare room as if each were flexible.
+    bool expandWidth = false;
+    bool expandHeight = false;
+    /// From the last child to the first.
+    bool reverse = false;
 
     LayoutChild Measure(const std::vector<LayoutChild>& children, Vec2 size) const override;
     std::vector<Rect> Arrange(const std::vector<LayoutChild>& children, Vec2 size) const override;

@@ -101,7 +101,7 @@ LayoutChild Text::LayoutSizes(float width) const {
 
 void Text::Fill(UiMesh& mesh, const Rect&, Color tint) {
     const Shaped& shaped = Shape();
-    BuildTextMesh(shaped.layout, shaped.styled, Atlas(), Look(), tint, Box().min, mesh);
+    BuildTextQuads(shaped.layout, shaped.styled, Atlas(), Look(), tint, Box().min, mesh);
 }
 
 }  // namespace Tarvex::Engine

@@ -51,7 +51,7 @@ protected:
     AnimationTest() {
         RegisterAnimation(runtime.registry());
         runtime.registry().Add<Listener>();
-        runtime.registry().Add<UiImage>("Image");
+        runtime.registry().Add<UiImage>();
         runtime.templates().SetSource(&files);
     }
     void Seconds(float seconds) { runtime.RunSteps(RoundToInt(seconds * 60)); }

@@ -121,7 +121,7 @@ animations:
     files.Add("pointer", R"(
 name: Pointer
 with: {SkeletonAnimation: {animations: animations/hand, animation: clicks}}
-children: [{name: Finger, with: {Image: {}}}]
+children: [{name: Finger, with: {UiImage: {}}}]
 )");
     Object& hand = *runtime.templates().Instantiate("pointer");
     Object& finger = *hand.Find("Finger");

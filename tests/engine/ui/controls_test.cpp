@@ -162,7 +162,7 @@ children:
     children:
       - name: Content
         rect: {anchor: stretch}
-        with: {VerticalLayoutGroup: {controlChildWidth: true, childForceExpandWidth: true}}
+        with: {VerticalLayoutGroup: {controlWidth: true, expandWidth: true}}
 )";
     content.files["ui/dropdown_item"] = R"(
 name: Item

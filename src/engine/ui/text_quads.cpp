@@ -1,4 +1,4 @@
-#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_quads.h"
 
 #include <array>
 #include <limits>
@@ -14,7 +14,7 @@ void AddQuad(UiMesh& mesh, const Rect& at, const Rect& uv, const std::array<Colo
 
 }  // namespace
 
-void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
+void BuildTextQuads(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
                    Color tint, Vec2 origin, UiMesh& out) {
     // The gradient spans the block of lines.
     Rect block{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
