@@ -134,7 +134,9 @@ const UiSprite* UiSystem::FindSprite(std::string_view name) const {
 int UiSystem::SortingLayerIndex(std::string_view name) const {
     const auto found = std::ranges::find(sortingLayers_, name);
     if (found == sortingLayers_.end()) {
-        ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        if (unknownLayers_.insert(std::string(name)).second) {
+            ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        }
         return 0;
     }
     return static_cast<int>(found - sortingLayers_.begin());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -112,7 +113,7 @@ public:
     void AddSprite(std::string name, UiSprite sprite);
     const UiSprite* FindSprite(std::string_view name) const;
 
-    /// Canvases sort by layer, in this order; a name not listed is a fault and sorts as the first.
+    /// Canvases sort by layer, in this order; a name not listed is a fault (reported once) and sorts as the first.
     void SetSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
     int SortingLayerIndex(std::string_view name) const;
 
@@ -153,6 +154,8 @@ private:
     std::unordered_map<std::string, GlyphAtlas*> fallbacks_;
     std::unordered_map<std::string, UiSprite> sprites_;
     std::vector<std::string> sortingLayers_{"Default"};
+    /// Reported once each.
+    mutable std::set<std::string, std::less<>> unknownLayers_;
     std::vector<Ref<Canvas>> canvases_;
     PointerDispatcher pointers_;
     Ref<KeyboardReceiver> focus_;

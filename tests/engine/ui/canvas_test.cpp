@@ -110,6 +110,16 @@ TEST_F(Canvas_, TapsReachTheFrontButtonAndNonInteractableButtonsStillHearThem) {
     EXPECT_EQ(popupButton.clicks, 1);
     EXPECT_EQ(button.clicks, 3);
     EXPECT_EQ(ui.Collect().size(), 2u);
+
+    // Layers come first: a canvas on a later layer is in front whatever its order.
+    ui.SetSortingLayers({"Default", "CrossScene"});
+    canvas->sortingLayer = "CrossScene";
+    Tap(Screen({960 + 150, 540}));
+    EXPECT_EQ(button.clicks, 4);
+    canvas->sortingLayer = "Nowhere";
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
+    EXPECT_EQ(TakeFaultCount(), 1);
 }
 
 TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
