@@ -62,7 +62,8 @@ Database::ObserverBattlePlayer Opponent(const PlayerProfileInstance& profile) {
     for (const uint16_t card : deck.list()) {
         if (card == 0 || count >= Database::BattlePlayerDeck::length) continue;
         const Database::PlayerProfileCard* owned = profile.cards.Find(card);
-        opponent.deck.Set(count++, Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
+        opponent.deck.Set(count++,
+                          Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
     }
     opponent.deck.real_length = count;
     return opponent;
@@ -78,7 +79,6 @@ struct Observer::Session {
     int64_t nextHeartbeat = 0;
     int64_t nextTime = 0;
     std::optional<int64_t> matchDue;
-    bool battleRunning = false;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
 };
@@ -144,7 +144,7 @@ void Observer::Handle(Session& session, uint8_t type, NetworkMessageRaw& message
             session.matchDue.reset();
             Send(session, Message(ObserverPlayerMessage::MatchmakingCancel));
             break;
-        case ObserverPlayerMessage::BattleExit: session.battleRunning = false; break;
+        case ObserverPlayerMessage::BattleExit: runningBattles_.erase(session.deviceId); break;
         case ObserverPlayerMessage::UserCommand: ApplyCommand(session, message); break;
         default: Log::Info("The observer does not handle message {}", type); break;
     }
@@ -160,20 +160,28 @@ void Observer::Authorize(Session& session, NetworkMessageRaw& message) {
     if (auto saved = store_.Load(session.deviceId)) {
         session.profile = std::move(*saved);
     } else {
-        session.profile = LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+        session.profile =
+            LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
         session.profile.id(ProfileIdOf(session.deviceId));
         session.profile.playerSettings.language(request->language);
         Save(session);
     }
     session.authorized = true;
-    session.battleRunning = false;
     session.nextHeartbeat = Now();
     session.nextTime = Now() + kTimePeriod;
 
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
     session.profile.Serialize(reply);
-    reply.Write(false);  // no battle of the player is running
+    // A battle arranged for this device and not yet left is joined again.
+    const bool battleRunning = runningBattles_.contains(session.deviceId);
+    reply.Write(battleRunning);
+    if (battleRunning) {
+        Database::FixedString64 host;
+        host.Assign(options_.gameServer.AddressText());
+        reply.Write(host);
+        reply.Write(options_.gameServer.port);
+    }
     Send(session, reply);
 }
 
@@ -214,7 +222,7 @@ void Observer::SendBattleReady(Session& session) {
     NetworkMessageRaw message = Message(ObserverPlayerMessage::BattleReady);
     Database::Serialize(message, ready);
     Send(session, message);
-    session.battleRunning = true;
+    runningBattles_.insert(session.deviceId);
 }
 
 void Observer::SendDue(Session& session) {
@@ -242,9 +250,7 @@ void Observer::SendDue(Session& session) {
     }
 }
 
-void Observer::Send(Session& session, const NetworkMessageRaw& message) {
-    session.outbox.push_back(message);
-}
+void Observer::Send(Session& session, const NetworkMessageRaw& message) { session.outbox.push_back(message); }
 
 void Observer::Save(const Session& session) { store_.Save(session.deviceId, session.profile); }
 

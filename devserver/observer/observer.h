@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/database/design_data.h"
@@ -33,10 +34,11 @@ struct ObserverOptions {
 /// The stand-in observer server on loopback: one profile a device, matchmaking against a computer opponent, and the
 /// profile commands of the menu applied with the client's own formulas.
 ///
-/// It answers 53 with the time, the whole profile and no running battle; sends 51 every second and 80 every five;
-/// answers 72 with the profile; 54 and 71 with 59 after kMatchDelay (56 cancels first, and is answered with 56); 60
-/// ends the battle; every profile command with its currency changes (78), a refusal (79) and the whole profile (72).
-/// Everything runs in Update, on the caller's thread, on the given clock.
+/// It answers 53 with the time, the whole profile and, while a battle arranged by a 59 has not been left with 60, the
+/// game server to rejoin; sends 51 every second and 80 every five; answers 72 with the profile; 54 and 71 with 59
+/// after kMatchDelay (56 cancels first, and is answered with 56); every profile command with its currency changes
+/// (78), a refusal (79) and the whole profile (72). Everything runs in Update, on the caller's thread, on the given
+/// clock.
 class Observer {
 public:
     static constexpr int64_t kHeartbeatPeriod = 1000;
@@ -81,6 +83,8 @@ private:
     ProfileStore store_;
     std::unique_ptr<Engine::Transport> transport_;
     std::unordered_map<uint32_t, std::unique_ptr<Session>> sessions_;
+    /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.
+    std::unordered_set<std::string> runningBattles_;
     bool silent_ = false;
     std::vector<std::vector<uint8_t>> received_;
     size_t heartbeats_ = 0;

@@ -37,7 +37,8 @@ ClientWorld& ClientOf(Engine::System& system) {
 
 ClientWorld::ClientWorld(std::string name, ClientEnvironment environment)
     : World(std::move(name)), environment_(std::move(environment)) {
-    if (!environment_.platform || !environment_.clock) throw std::invalid_argument("the client world needs a platform and a clock");
+    if (!environment_.platform || !environment_.clock)
+        throw std::invalid_argument("the client world needs a platform and a clock");
     instance = this;
     AddRootGroup<InitializationSystemGroup>();
     const Database::PlayerProfileDevice device = ReadDevice(platform());

@@ -30,10 +30,20 @@ struct UiSprite {
     std::shared_ptr<Texture> texture;
 };
 
-/// Triangles of one canvas that share their paint, in drawing order.
+/// Triangles of one canvas drawn together, in drawing order: plain ones with any others, and either textured
+/// ones of one texture or texts of one font. Each vertex says how it is painted (`UiVertex::fill`).
 struct UiBatch {
-    Paint paint;
+    /// The texture of the textured triangles, or the glyph atlas of the texts, when there are any.
+    std::shared_ptr<Texture> texture;
+    GlyphAtlas* font = nullptr;
     UiMesh mesh;
+
+    /// Whether triangles of `paint` can join.
+    bool Takes(const Paint& paint) const {
+        if (paint.texture) return !font && (!texture || paint.texture == texture);
+        if (paint.font) return !texture && (!font || paint.font == font);
+        return true;
+    }
 };
 
 /// Takes the typing while it holds the keyboard focus (an input field).

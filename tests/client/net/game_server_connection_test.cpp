@@ -156,7 +156,8 @@ TEST_F(GameServerConnection, MinionRecordsOfIndexZeroAndBrokenCountsAreDropped) 
     game.Send(message);
     Frame();
     std::vector<int64_t> times;
-    world->With<Database::MinionSnapshot>().Each([&](Database::MinionSnapshot& snapshot) { times.push_back(snapshot.time); });
+    world->With<Database::MinionSnapshot>().Each(
+        [&](Database::MinionSnapshot& snapshot) { times.push_back(snapshot.time); });
     EXPECT_THAT(times, ElementsAre(list.serverTime - Client()->offset, list.serverTime - Client()->offset));
 
     // The count says more records, or fewer than none, than the nested bytes hold.

@@ -127,6 +127,39 @@ TEST_F(ClientAgainstObserver, WatchdogShowsTheOverlayAfterThreeSecondsAndReloads
     EXPECT_EQ(world->With<ObserverConnectionAuthorization>().Count(), 1u);
 }
 
+TEST_F(ClientAgainstObserver, NeitherAPurchaseNorTheNameFieldIsInterruptedByAReload) {
+    for (const bool purchase : {true, false}) {
+        ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+        int reloads = 0;
+        world->ReloadRequested.Add(owner, [&] { ++reloads; });
+        Watchdog().purchaseInProgress = purchase;
+        Watchdog().nameInputFocused = !purchase;
+        observer->SetSilent(true);
+        RunFor(11000);
+        EXPECT_TRUE(world->IsLostConnectionShown()) << "the overlay still shows";
+        EXPECT_EQ(reloads, 0) << (purchase ? "purchase" : "name field");
+        Watchdog().purchaseInProgress = false;
+        Watchdog().nameInputFocused = false;
+        ASSERT_TRUE(RunUntil([&] { return reloads == 1; }, 200)) << "the held reload comes once they end";
+        observer->SetSilent(false);
+    }
+}
+
+TEST_F(ClientAgainstObserver, ALongAbsenceStopsTheBackgroundAndReloadsOnReturn) {
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }));
+    int reloads = 0;
+    world->ReloadRequested.Add(owner, [&] { ++reloads; });
+    platform.SetFocus(false);
+    RunFor(19000);
+    EXPECT_TRUE(platform.RunsInBackground());
+    RunFor(2000);
+    EXPECT_FALSE(platform.RunsInBackground()) << "more than 20 s out of focus";
+    EXPECT_EQ(reloads, 0);
+    platform.SetFocus(true);
+    ASSERT_TRUE(RunUntil([&] { return reloads == 1; }, 200));
+    EXPECT_TRUE(platform.RunsInBackground());
+}
+
 TEST_F(ClientAgainstObserver, NoInternetShowsTheOverlayAndLosesWhatIsSent) {
     ASSERT_TRUE(RunUntil([&] { return Connected(); }));
     platform.reachable = false;

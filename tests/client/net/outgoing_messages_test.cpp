@@ -136,8 +136,14 @@ TEST_F(OutgoingMessages, BattleActionsWriteTheirTableForm) {
         {21},
         {22},
         {29, 5},
-        Concat({{19, 2, 1}, FloatBytes(1.f), {3, 0, 4, 0}, FloatBytes(2.f), {5, 0, 6, 0}, FloatBytes(3.f),
-                FloatBytes(0.5f), {7, 0, 8}}),
+        Concat({{19, 2, 1},
+                FloatBytes(1.f),
+                {3, 0, 4, 0},
+                FloatBytes(2.f),
+                {5, 0, 6, 0},
+                FloatBytes(3.f),
+                FloatBytes(0.5f),
+                {7, 0, 8}}),
     };
     EXPECT_THAT(Waiting<Server::ServerMessageTag>(*world), ElementsAreArray(expected));
 }

@@ -58,9 +58,10 @@ protected:
     /// The incoming messages of this type, in arrival order.
     std::vector<Engine::Entity> Incoming(uint8_t protocol) {
         std::vector<Engine::Entity> found;
-        world->With<Client::NetworkMessageHelper>().Each([&](Engine::Entity entity, Client::NetworkMessageHelper& message) {
-            if (message.protocol == protocol) found.push_back(entity);
-        });
+        world->With<Client::NetworkMessageHelper>().Each(
+            [&](Engine::Entity entity, Client::NetworkMessageHelper& message) {
+                if (message.protocol == protocol) found.push_back(entity);
+            });
         return found;
     }
 

@@ -84,8 +84,9 @@ protected:
         request.Write(Database::FixedString64{});
         request.Write(int32_t{4096});
         request.Write(language);
+        const size_t before = Count(ObserverPlayerMessage::Authorization);
         Send(request);
-        ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Authorization) > 0; }));
+        ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Authorization) > before; }));
     }
 
     size_t Count(ObserverPlayerMessage type) const {
@@ -142,6 +143,7 @@ TEST_F(ObserverTest, ANewDeviceGetsTheStartingProfileInItsLanguageAndKeepsIt) {
     EXPECT_EQ(profile.playerSettings.language(), Database::Language::ru);
     for (int32_t deck = 0; deck < profile.sets.Count(); ++deck) {
         EXPECT_EQ(profile.sets.At(deck).list().Count(), 8);
+        EXPECT_EQ(profile.sets.At(deck).positions().Count(), 8);
         EXPECT_TRUE(profile.heroes.ContainsKey(profile.sets.At(deck).heroID())) << "the deck's hero is owned";
     }
     EXPECT_EQ(profile.loots.boxes().Count(), 4);
@@ -191,6 +193,27 @@ TEST_F(ObserverTest, MatchesLateEnoughToCancel) {
     EXPECT_EQ(ready.opponents.front().deck.real_length, 8);
 }
 
+TEST_F(ObserverTest, ABattleNotLeftIsRejoinedAtTheNextAuthorisation) {
+    Authorize();
+    Send({54});
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::BattleReady) == 1; }));
+    const auto reply = [&] {
+        NetworkMessageRaw message = Last(ObserverPlayerMessage::Authorization);
+        Database::AuthorizationReply decoded;
+        EXPECT_TRUE(Database::Deserialize(message, decoded));
+        return decoded;
+    };
+    Authorize();
+    Database::AuthorizationReply rejoin = reply();
+    EXPECT_TRUE(rejoin.battleRunning);
+    EXPECT_EQ(rejoin.host.view(), "127.0.0.1");
+    EXPECT_EQ(rejoin.port, 40001);
+
+    Send({60});
+    Authorize();
+    EXPECT_FALSE(reply().battleRunning) << "a battle left with 60 is not rejoined";
+}
+
 TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
     Authorize();
     const PlayerProfileInstance start = AuthorizedProfile();
@@ -205,8 +228,8 @@ TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
     const size_t changes = Count(ObserverPlayerMessage::CurrencyChangeEvent);
     const PlayerProfileInstance upgraded = Command({62, 1, 0, 1, 0});
     EXPECT_EQ(upgraded.heroes.Find(1)->level(), start.heroes.Find(1)->level() + 1);
-    const uint32_t price = Design().levels.GetToUpgradeCount(start.heroes.Find(1)->level(),
-                                                             Database::UpgradeCostType::HeroSoft);
+    const uint32_t price =
+        Design().levels.GetToUpgradeCount(start.heroes.Find(1)->level(), Database::UpgradeCostType::HeroSoft);
     EXPECT_EQ(upgraded.currency.soft(), start.currency.soft() - price);
     if (price > 0) {
         ASSERT_EQ(Count(ObserverPlayerMessage::CurrencyChangeEvent), changes + 1);
@@ -227,7 +250,8 @@ TEST_F(ObserverTest, RefusesWhatThePlayerCannotPay) {
     Authorize();
     Command({62, 4, 1, 0});  // nothing to pay: the language goes back to English
     // Upgrade the hero until the coins run out.
-    for (int attempt = 0; attempt < 40 && Count(ObserverPlayerMessage::Error) == 0; ++attempt) Command({62, 1, 0, 1, 0});
+    for (int attempt = 0; attempt < 40 && Count(ObserverPlayerMessage::Error) == 0; ++attempt)
+        Command({62, 1, 0, 1, 0});
     ASSERT_EQ(Count(ObserverPlayerMessage::Error), 1u);
     NetworkMessageRaw message = Last(ObserverPlayerMessage::Error);
     Database::ObserverPlayerErrorMessage error;
@@ -256,11 +280,13 @@ TEST(StartingProfiles, NameTheirMistakes) {
         return LoadStartingProfile(folder.path(), "trial", Design(), VirtualClock().UtcNow());
     };
     EXPECT_EQ(load("name: Trial\nsoft: 7\n").currency.soft(), 7u);
-    for (const std::string_view broken : {"colour: red\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
-                                          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n"}) {
+    for (const std::string_view broken :
+         {"colour: red\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
+          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
-    EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()), Engine::ContentError);
+    EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()),
+                 Engine::ContentError);
     for (const char* name : {"veteran", "fresh"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, Design(), VirtualClock().UtcNow())) << name;
     }

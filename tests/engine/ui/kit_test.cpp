@@ -47,8 +47,11 @@ protected:
         camera.clearColor = Color::FromRgb(0x271F49);
         renderer_->BeginFrame();
         renderer_->Render(list, camera, &target);
+        drawCalls = renderer_->Stats().drawCalls;
         return target.Capture();
     }
+
+    int drawCalls = 0;
 
     Catalogue catalogue;
     static inline std::unique_ptr<Display> display_;
@@ -109,6 +112,7 @@ children:
     const Engine::Image picture = Draw();
     if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
     EXPECT_EQ(TakeFaultCount(), 0);
+    EXPECT_EQ(drawCalls, 1);  // plaques and texts of one font: the whole sheet in one call
 
     // The primary button's face is marigold, its lip darker, and a tap on it clicks.
     int clicks = 0;
@@ -162,6 +166,7 @@ TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
     image.sprite = "red";
     image.type = ImageType::Sliced;
     const Engine::Image picture = Draw();
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
     const Color middle = picture.At(640, 360);
     EXPECT_GT(middle.r, 0.95f);
     EXPECT_LT(middle.g, 0.05f);
