@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/app/flow_links.h"
 #include "client/app/system_types.h"
 #include "data/database/binary_database.h"
 #include "data/profile/profile_records.h"
@@ -14,6 +15,10 @@
 #include "engine/ecs/world.h"
 #include "engine/net/transport.h"
 #include "engine/platform/platform.h"
+
+namespace Tarvex::Engine {
+class Assets;
+}
 
 namespace Tarvex::Client {
 
@@ -35,6 +40,10 @@ struct ClientEnvironment {
     ObserverAddress observer;
     /// Where BattleSystems loads the design database from when it is created.
     Database::BinaryDatabase::Source database;
+    /// The scenes, settings and remote content that the flow loads; without them the flow loads nothing.
+    Engine::Assets* assets = nullptr;
+    /// The screens and services above the client that the flow drives.
+    FlowLinks flow;
 };
 
 /// Shows or hides the lost-connection overlay; the observer watchdog tells it every frame.

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
@@ -205,9 +207,16 @@ TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
 }
 
+/// Every behaviour class of the engine's modules; content of the layers above needs their classes as well.
+void RegisterEngineBehaviours(Registry& registry) {
+    RegisterPhysics(registry);
+    RegisterRender(registry);
+    RegisterUi(registry);
+}
+
 TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
     const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); }), testing::IsEmpty());
+    EXPECT_THAT(CheckCatalogue(catalogue, RegisterEngineBehaviours), testing::IsEmpty());
 }
 
 }  // namespace
