@@ -75,7 +75,6 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
-    StartGame();
 }
 
 JourneyRunner::~JourneyRunner() {
@@ -95,10 +94,13 @@ void JourneyRunner::StartGame() {
                                                               .openAudioDevice = false,
                                                               .vsync = false});
     host_->SetDrawEachFrame(false);
-    App::StartClient(*host_, standIn_->overrides());
+    if (withClient_) App::StartClient(*host_, standIn_->overrides());
 }
 
 void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
+    // A journey that opens with a scene is about that scene alone: the game starts on it, without its client.
+    withClient_ = journey.steps.empty() || journey.steps.front().kind != JourneyStep::Kind::Scene;
+    StartGame();
     for (const JourneyStep& step : journey.steps) {
         try {
             Play(step, out);
