@@ -162,6 +162,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
 void JourneyRunner::Frame() {
     clock_.Advance(Runtime::kStepSpan);
     host_->runtime().Tick();
+    standIn_->Update();
     ++frames_;
     if (const int faults = TakeFaultCount(); faults > 0) {
         throw StepFailure(fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));
