@@ -1,6 +1,7 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "client/app/register_app.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
@@ -12,6 +13,7 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterPhysics(registry);
     Engine::RegisterUi(registry);
     RegisterShowcase(registry);
+    Client::RegisterAppBehaviours(registry);
 }
 
 }  // namespace Tarvex::App
