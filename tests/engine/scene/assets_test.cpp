@@ -205,8 +205,14 @@ TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
 }
 
-TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
-    const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
+TEST(ShippedContent, EveryTemplateLoadsStrictly) {
+    // The scenes hold behaviours of the game's own layers; the game's tests check them with those registered.
+    const ContentNode description = ContentNode::Load(ProjectFolder() / "content" / Catalogue::kFileName);
+    std::vector<ContentNode::Entry> sections;
+    for (const ContentNode::Entry& section : description.Entries()) {
+        sections.push_back(section.key == "scenes" ? ContentNode::Entry{section.key, description.MakeMap({})} : section);
+    }
+    const Catalogue catalogue = Catalogue::Read(description.MakeMap(sections), ProjectFolder() / "content");
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); }), testing::IsEmpty());
 }
 
