@@ -43,6 +43,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     auto& session = CurrentSession();
     Client::Bootstrap::Configure(nullptr);
     session.reset();  // a restart ends the last client before it makes the next one
+    // Content without the start-up settings (a test's own scenes) has no client to start.
+    if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
     session = std::make_unique<ClientSession>();
 
     Client::AppInitSettings::Unload();

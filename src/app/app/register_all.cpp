@@ -2,6 +2,8 @@
 
 #include "app/showcase/showcase.h"
 #include "client/app/register_app.h"
+#include "engine/animation/register_animation.h"
+#include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
@@ -12,6 +14,8 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterRender(registry);
     Engine::RegisterPhysics(registry);
     Engine::RegisterUi(registry);
+    Engine::RegisterAnimation(registry);
+    Engine::RegisterParticles(registry);
     RegisterShowcase(registry);
     Client::RegisterAppBehaviours(registry);
 }

@@ -26,7 +26,7 @@ public:
 class GlyphAtlas;
 
 /// What a graphic's triangles are painted with: a texture (none: plain colour), or a font's distance fields with
-/// an outline colour. Neighbours with equal paint are drawn together.
+/// an outline colour. Neighbours draw together unless they need different textures or fonts (see UiBatch).
 struct Paint {
     std::shared_ptr<Texture> texture;
     GlyphAtlas* font = nullptr;

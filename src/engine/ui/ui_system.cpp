@@ -134,7 +134,9 @@ const UiSprite* UiSystem::FindSprite(std::string_view name) const {
 int UiSystem::SortingLayerIndex(std::string_view name) const {
     const auto found = std::ranges::find(sortingLayers_, name);
     if (found == sortingLayers_.end()) {
-        ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        if (unknownLayers_.insert(std::string(name)).second) {
+            ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        }
         return 0;
     }
     return static_cast<int>(found - sortingLayers_.begin());
@@ -250,14 +252,21 @@ std::vector<UiCanvasDraw> UiSystem::Collect() {
             if (state.alpha <= 0) return;
             Guarded("UI drawing", [&] {
                 const Paint paint = graphic.paint(state.alpha);
-                if (draw.batches.empty() || !(draw.batches.back().paint == paint)) draw.batches.push_back({paint, {}});
-                UiMesh& mesh = draw.batches.back().mesh;
+                if (draw.batches.empty() || !draw.batches.back().Takes(paint)) draw.batches.emplace_back();
+                UiBatch& batch = draw.batches.back();
+                if (paint.texture) batch.texture = paint.texture;
+                if (paint.font) batch.font = paint.font;
+                UiMesh& mesh = batch.mesh;
                 const size_t firstVertex = mesh.vertices.size();
                 const size_t firstIndex = mesh.indices.size();
                 graphic.BuildMesh(mesh, state.alpha);
                 const Mat4 place = toCanvas * graphic.transform().WorldMatrix();
+                const UiFill fill = paint.font ? UiFill::Text : paint.texture ? UiFill::Texture : UiFill::Plain;
                 for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
-                    mesh.vertices[i].position = Vec2(place * Vec4(mesh.vertices[i].position, 0, 1));
+                    UiVertex& vertex = mesh.vertices[i];
+                    vertex.position = Vec2(place * Vec4(vertex.position, 0, 1));
+                    vertex.fill = fill;
+                    vertex.outline = paint.outline;
                 }
                 if (state.clip) ClipMesh(mesh, *state.clip, firstIndex);
             });

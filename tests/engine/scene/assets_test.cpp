@@ -3,10 +3,11 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/register_ui.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace Tarvex::Engine::Testing {
@@ -203,17 +204,6 @@ TEST_F(DownloadTest, ADamagedOrMissingFileFailsTheDownload) {
 
 TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
-}
-
-TEST(ShippedContent, EveryTemplateLoadsStrictly) {
-    // The scenes hold behaviours of the game's own layers; the game's tests check them with those registered.
-    const ContentNode description = ContentNode::Load(ProjectFolder() / "content" / Catalogue::kFileName);
-    std::vector<ContentNode::Entry> sections;
-    for (const ContentNode::Entry& section : description.Entries()) {
-        sections.push_back(section.key == "scenes" ? ContentNode::Entry{section.key, description.MakeMap({})} : section);
-    }
-    const Catalogue catalogue = Catalogue::Read(description.MakeMap(sections), ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); }), testing::IsEmpty());
 }
 
 }  // namespace

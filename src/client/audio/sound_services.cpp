@@ -1,0 +1,30 @@
+#include "client/audio/sound_services.h"
+
+#include "engine/tween/runtime_service.h"
+
+namespace Tarvex::Client {
+
+namespace {
+
+struct SoundServicesHolder {
+    explicit SoundServicesHolder(Engine::Runtime&) {}
+    SoundServices services;
+};
+
+}  // namespace
+
+void AttachSoundServices(Engine::Runtime& runtime, Engine::AudioSystem& audio, Engine::Preferences& preferences) {
+    Engine::RuntimeService<SoundServicesHolder>::Of(runtime).services = {&audio, &preferences};
+}
+
+const SoundServices& SoundServicesOf(Engine::Runtime& runtime) {
+    return Engine::RuntimeService<SoundServicesHolder>::Of(runtime).services;
+}
+
+void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
+                     const std::filesystem::path& soundFolder) {
+    audio.mixer().Load(mixerLayout);
+    audio.LoadClips(soundFolder);
+}
+
+}  // namespace Tarvex::Client

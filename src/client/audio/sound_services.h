@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/audio_system.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/runtime.h"
+
+namespace Tarvex::Client {
+
+/// What the client's sound needs from the program that hosts it: the audio system and the player's stored
+/// preferences. The host attaches them once for each runtime, before the first scene with sound loads.
+struct SoundServices {
+    Engine::AudioSystem* audio = nullptr;
+    Engine::Preferences* preferences = nullptr;
+};
+
+void AttachSoundServices(Engine::Runtime& runtime, Engine::AudioSystem& audio, Engine::Preferences& preferences);
+/// Empty fields when the host attached nothing: sound behaviours then stay silent and keep no switches.
+const SoundServices& SoundServicesOf(Engine::Runtime& runtime);
+
+/// Loads the mixer layout (groups and exposed volumes) and every clip recipe of the sound folder. A broken file
+/// throws a ContentError that names it.
+void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
+                     const std::filesystem::path& soundFolder);
+
+}  // namespace Tarvex::Client
