@@ -65,16 +65,16 @@ public:
     size_t HeartbeatsReceived() const { return heartbeats_; }
 
 private:
-    struct Session;
+    struct Player;
 
-    void Handle(Session& session, uint8_t type, Database::NetworkMessageRaw& message);
-    void Authorize(Session& session, Database::NetworkMessageRaw& request);
-    void ApplyCommand(Session& session, Database::NetworkMessageRaw& command);
-    void SendDue(Session& session);
-    void Send(Session& session, const Database::NetworkMessageRaw& message);
-    void SendProfile(Session& session);
-    void SendBattleReady(Session& session);
-    void Save(const Session& session);
+    void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
+    void Authorize(Player& player, Database::NetworkMessageRaw& request);
+    void ApplyCommand(Player& player, Database::NetworkMessageRaw& command);
+    void SendDue(Player& player);
+    void Send(Player& player, const Database::NetworkMessageRaw& message);
+    void SendProfile(Player& player);
+    void SendBattleReady(Player& player);
+    void Save(const Player& player);
     int64_t Now() const { return clock_.Milliseconds(); }
 
     const Engine::Clock& clock_;
@@ -82,7 +82,7 @@ private:
     ObserverOptions options_;
     ProfileStore store_;
     std::unique_ptr<Engine::Transport> transport_;
-    std::unordered_map<uint32_t, std::unique_ptr<Session>> sessions_;
+    std::unordered_map<uint32_t, std::unique_ptr<Player>> players_;
     /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.
     std::unordered_set<std::string> runningBattles_;
     bool silent_ = false;

@@ -8,6 +8,7 @@
 
 #include "client/app/setting_object.h"
 #include "data/database/records.h"
+#include "data/database/skill_param_type.h"
 #include "data/wire/message_types.h"
 #include "engine/core/color.h"
 
@@ -21,12 +22,9 @@ namespace Tarvex::Client {
 
 using Database::CardRarity;
 using Database::CurrencyType;
+using Database::SkillParamType;
 
 enum class CardGlowState : int32_t { Rarity = 0, Update = 1, Tremor = 2 };
-enum class SkillParamType : int32_t {
-    Lvl = 0, Heal = 1, Duration = 2, Damage = 3, Radius = 4, Width = 5, Stun = 6, Root = 7, Knockback = 8,
-    Slow = 9, DamagePerSecond = 10, Quantity = 11, Summon = 12,
-};
 enum class LootCardType : int32_t { Soft = 0, Hard = 1, Shards = 2, Cards = 3, Exp = 4, HeroExp = 5, Rating = 6, Star = 7 };
 
 /// The shared settings of a kind of asset that publishes itself: the one initialised last, or null.

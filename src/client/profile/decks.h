@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/profile/menu_state.h"
 #include "engine/core/event.h"
 
 namespace Tarvex::Database {
@@ -20,7 +21,7 @@ class ClientWorld;
 class Inventory;
 
 /// The orders of the collection list. The Down orders are the exact reverse of their Up orders.
-enum class CardSortType : uint8_t { Level = 0, Arena = 1, EtherUp = 2, EtherDown = 3, RarityUp = 4, RarityDown = 5 };
+using Database::CardSortType;
 inline constexpr uint8_t kCardSortTypeCount = 6;
 
 /// One deck: its card slots (0 is an empty slot) and its hero.

@@ -15,7 +15,9 @@ AnimationLibrary& AnimationLibrary::Of(Runtime& runtime) { return RuntimeService
 
 ContentNode AnimationLibrary::Read(std::string_view name) const { return runtime_.templates().source().Read(name); }
 
-std::shared_ptr<const AnimationClip> AnimationLibrary::ClipNamed(const ContentNode& name) { return Clip(name.AsString()); }
+std::shared_ptr<const AnimationClip> AnimationLibrary::ClipNamed(const ContentNode& name) {
+    return Clip(name.AsString());
+}
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name) {
     if (const auto found = controllers_.find(name); found != controllers_.end()) return found->second;
@@ -38,7 +40,8 @@ std::shared_ptr<const ClipSet> AnimationLibrary::Clips(std::string_view name) {
     node.AllowKeys({"animations"});
     auto set = std::make_shared<ClipSet>();
     for (const auto& entry : node["animations"].Entries()) {
-        (*set)[entry.key] = entry.value.IsScalar() ? ClipNamed(entry.value) : AnimationClip::Read(entry.key, entry.value);
+        (*set)[entry.key] =
+            entry.value.IsScalar() ? ClipNamed(entry.value) : AnimationClip::Read(entry.key, entry.value);
     }
     clipSets_.emplace(std::string(name), set);
     return set;

@@ -42,8 +42,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     overrides_.clear();
     Reset();
     // Bound now, so that a clip that does not fit this object is reported when the object is made.
-    for (size_t state = 0; state < controller_->states().size(); ++state) {
-        if (const auto clip = ClipOf(state)) Binding(clip);
+    for (const AnimatorState& state : controller_->states()) {
+        if (!state.slot.empty()) Binding(SlotClip(state.slot));
+        for (const auto& [threshold, slot] : state.blend) Binding(SlotClip(slot));
     }
 }
 
@@ -172,7 +173,8 @@ const AnimatorTransition* Animator::FindTransition() const {
 
 void Animator::Take(const AnimatorTransition& transition) {
     for (const Condition& condition : transition.conditions) {
-        if (controller_->parameters()[condition.parameter].kind == ParameterKind::Trigger) values_[condition.parameter] = 0;
+        if (controller_->parameters()[condition.parameter].kind == ParameterKind::Trigger)
+            values_[condition.parameter] = 0;
     }
     Enter(transition.to, transition.duration);
 }
@@ -218,17 +220,32 @@ void Animator::Animate(const GameTime& time) {
 }
 
 void Animator::ApplyPose() {
-    const auto clip = ClipOf(state_);
-    if (!clip) return;
     const float weight = fadeDuration_ > 0 ? Clamp01(fadeElapsed_ / fadeDuration_) : 1.f;
-    Binding(clip).Apply(stateTime_, weight);
+    const AnimatorState& state = controller_->states()[state_];
+    if (state.blendParameter) {
+        // The clip at or below the value fully, then the one above it by how far the value has gone towards it.
+        const float value = values_[*state.blendParameter];
+        const auto& blend = state.blend;
+        size_t low = 0;
+        while (low + 1 < blend.size() && blend[low + 1].first <= value) ++low;
+        Binding(SlotClip(blend[low].second)).Apply(stateTime_, weight);
+        if (low + 1 < blend.size() && value > blend[low].first) {
+            const float share = (value - blend[low].first) / (blend[low + 1].first - blend[low].first);
+            Binding(SlotClip(blend[low + 1].second)).Apply(stateTime_, share * weight);
+        }
+        return;
+    }
+    if (const auto clip = ClipOf(state_)) Binding(clip).Apply(stateTime_, weight);
 }
 
 // ---- clips ----
 
 std::shared_ptr<const AnimationClip> Animator::ClipOf(size_t state) const {
     const std::string& slot = controller_->states()[state].slot;
-    if (slot.empty()) return nullptr;
+    return slot.empty() ? nullptr : SlotClip(slot);
+}
+
+std::shared_ptr<const AnimationClip> Animator::SlotClip(const std::string& slot) const {
     if (const auto found = overrides_.find(slot); found != overrides_.end()) return found->second;
     return controller_->Clip(slot);
 }
@@ -241,7 +258,8 @@ const ClipBinding& Animator::Binding(const std::shared_ptr<const AnimationClip>&
 
 void Animator::OverrideClip(std::string_view slot, std::shared_ptr<const AnimationClip> clip) {
     if (!controller_ || !controller_->Clip(slot)) {
-        throw std::invalid_argument(fmt::format("the controller '{}' has no clip '{}' to override", controllerName(), slot));
+        throw std::invalid_argument(
+            fmt::format("the controller '{}' has no clip '{}' to override", controllerName(), slot));
     }
     if (!clip) throw std::invalid_argument("no clip to play");
     Binding(clip);

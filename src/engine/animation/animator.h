@@ -92,6 +92,7 @@ private:
     void Advance(double seconds);
     void ApplyPose();
     std::shared_ptr<const AnimationClip> ClipOf(size_t state) const;
+    std::shared_ptr<const AnimationClip> SlotClip(const std::string& slot) const;
     const ClipBinding& Binding(const std::shared_ptr<const AnimationClip>& clip);
     double StateLength() const;
     float StateSpeed() const;

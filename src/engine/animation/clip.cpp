@@ -43,9 +43,10 @@ PropertyName ReadProperty(const ContentNode& node) {
     if (!tail.empty() && !head.empty() && head[0] >= 'A' && head[0] <= 'Z' && tail.find('.') == std::string::npos) {
         return {TrackProperty::Field, -1, head, tail};
     }
-    node.Fail(fmt::format("unknown clip property '{}': position, rotation, scale (each also .x, .y or .z), active, "
-                          "color, alpha, or Class.field",
-                          text));
+    node.Fail(
+        fmt::format("unknown clip property '{}': position, rotation, scale (each also .x, .y or .z), active, "
+                    "color, alpha, or Class.field",
+                    text));
 }
 
 /// The numbers of one key's value, as the property wants them; empty for a value that steps.

@@ -16,8 +16,8 @@ AnimatorParameter ReadParameter(const std::string& name, const ContentNode& node
         parameter.kind = static_cast<ParameterKind>(node.MakeScalar(entry.key).AsChoice(kKinds));
         parameter.initial = parameter.kind == ParameterKind::Bool || parameter.kind == ParameterKind::Trigger
                                 ? (entry.value.AsBool() ? 1.f : 0.f)
-                                : parameter.kind == ParameterKind::Int ? static_cast<float>(entry.value.AsInt())
-                                                                       : entry.value.AsFloat();
+                            : parameter.kind == ParameterKind::Int ? static_cast<float>(entry.value.AsInt())
+                                                                   : entry.value.AsFloat();
     } else {
         parameter.kind = static_cast<ParameterKind>(node.AsChoice(kKinds));
     }
@@ -56,18 +56,39 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
 
     if (const ContentNode* clips = node.Find("clips")) {
         for (const auto& entry : clips->Entries()) {
-            c.clips_[entry.key] = entry.value.IsScalar() ? readClip(entry.value) : AnimationClip::Read(entry.key, entry.value);
+            c.clips_[entry.key] =
+                entry.value.IsScalar() ? readClip(entry.value) : AnimationClip::Read(entry.key, entry.value);
         }
     }
     if (const ContentNode* parameters = node.Find("parameters")) {
         for (const auto& entry : parameters->Entries()) c.parameters_.push_back(ReadParameter(entry.key, entry.value));
     }
+    const auto slot = [&](const ContentNode& name) {
+        if (!c.Clip(name.AsString())) name.Fail(fmt::format("no clip '{}' in the controller's clips", name.AsString()));
+        return name.AsString();
+    };
     for (const auto& entry : node["states"].Entries()) {
-        entry.value.AllowKeys({"clip", "speed"});
-        AnimatorState state{entry.key, {}, 1};
-        if (const ContentNode* clip = entry.value.Find("clip")) {
-            state.slot = clip->AsString();
-            if (!c.Clip(state.slot)) clip->Fail(fmt::format("no clip '{}' in the controller's clips", state.slot));
+        entry.value.AllowKeys({"clip", "speed", "blend", "clips"});
+        AnimatorState state{entry.key, {}, 1, std::nullopt, {}};
+        if (const ContentNode* clip = entry.value.Find("clip")) state.slot = slot(*clip);
+        if (const ContentNode* blend = entry.value.Find("blend")) {
+            if (entry.value.Find("clip")) blend->Fail("a state plays a clip or a blend");
+            const auto parameter = c.FindParameter(blend->AsString());
+            if (!parameter || c.parameters_[*parameter].kind != ParameterKind::Float) {
+                blend->Fail(fmt::format("a blend needs a float parameter; '{}' is none", blend->AsString()));
+            }
+            state.blendParameter = parameter;
+            for (const ContentNode& item : entry.value["clips"].Items()) {
+                const auto& pair = item.Items();
+                if (pair.size() != 2) item.Fail("a blended clip is [threshold, clip]");
+                const float threshold = pair[0].AsFloat();
+                if (!state.blend.empty() && threshold <= state.blend.back().first) item.Fail("thresholds rise");
+                state.blend.emplace_back(threshold, slot(pair[1]));
+            }
+            if (state.blend.empty()) entry.value["clips"].Fail("a blend needs clips");
+            state.slot = state.blend.front().second;
+        } else if (entry.value.Find("clips")) {
+            entry.value["clips"].Fail("only a blend state has clips");
         }
         if (const ContentNode* speed = entry.value.Find("speed")) state.speed = speed->AsFloat();
         c.states_.push_back(std::move(state));
@@ -81,17 +102,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
     };
     if (const ContentNode* start = node.Find("start")) c.start_ = state(*start);
 
-    for (const ContentNode& item : node.Find("transitions") ? node["transitions"].Items() : std::vector<ContentNode>{}) {
+    for (const ContentNode& item :
+         node.Find("transitions") ? node["transitions"].Items() : std::vector<ContentNode>{}) {
         item.AllowKeys({"from", "to", "when", "exitTime", "duration"});
         AnimatorTransition transition;
         if (item["from"].AsString() != "any") transition.from = state(item["from"]);
         transition.to = state(item["to"]);
         if (const ContentNode* exit = item.Find("exitTime")) transition.exitTime = exit->AsFloat();
-        if (const ContentNode* duration = item.Find("duration")) transition.duration = std::max(0.f, duration->AsFloat());
+        if (const ContentNode* duration = item.Find("duration"))
+            transition.duration = std::max(0.f, duration->AsFloat());
         for (const ContentNode& text : item.Find("when") ? item["when"].Items() : std::vector<ContentNode>{}) {
             transition.conditions.push_back(ReadCondition(c, text));
         }
-        if (transition.conditions.empty() && !transition.exitTime) item.Fail("a transition needs a condition or an exit time");
+        if (transition.conditions.empty() && !transition.exitTime)
+            item.Fail("a transition needs a condition or an exit time");
         c.transitions_.push_back(std::move(transition));
     }
     return controller;

@@ -45,8 +45,13 @@ struct AnimatorTransition {
 struct AnimatorState {
     std::string name;
     /// The clip slot it plays (an animator may override the clip of a slot); empty: a state without motion.
+    /// A blend state's first clip, which gives its length and events.
     std::string slot;
     float speed = 1;
+    /// A blend state mixes neighbouring clips by a float parameter: each clip at its threshold, in between the
+    /// two around the value in proportion.
+    std::optional<size_t> blendParameter;
+    std::vector<std::pair<float, std::string>> blend;
 };
 
 /// States, transitions, parameters and clips, read from content and shared by every animator that uses them.
@@ -59,6 +64,7 @@ struct AnimatorState {
 ///       Idle: {clip: Idle}
 ///       Walk: {clip: Walk, speed: 1.5}
 ///       Destroy: {}
+///       Wave: {blend: Strength, clips: [[0, Calm], [1, Storm]]}   # mixed by a float parameter
 ///     transitions:
 ///       - {from: Idle, to: Walk, when: [Walk]}
 ///       - {from: Walk, to: Idle, when: ["!Walk"], duration: 0.1}

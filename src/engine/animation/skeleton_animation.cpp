@@ -23,7 +23,8 @@ void SkeletonAnimation::SetAnimations(std::string_view fileName) {
 }
 
 void SkeletonAnimation::Initialize() {
-    if (animationsFile_.empty()) throw std::logic_error(fmt::format("the skeleton of '{}' names no animations", object().Path()));
+    if (animationsFile_.empty())
+        throw std::logic_error(fmt::format("the skeleton of '{}' names no animations", object().Path()));
     clips_ = AnimationLibrary::Of(object().runtime()).Clips(animationsFile_);
     bindings_.clear();
     for (const auto& [name, clip] : *clips_) {
@@ -40,7 +41,8 @@ bool SkeletonAnimation::HasAnimation(std::string_view name) const {
 
 void SkeletonAnimation::Play(std::string_view name, bool loops) {
     if (!IsReady()) Initialize();
-    if (!HasAnimation(name)) throw std::invalid_argument(fmt::format("{} has no animation '{}'", animationsFile_, name));
+    if (!HasAnimation(name))
+        throw std::invalid_argument(fmt::format("{} has no animation '{}'", animationsFile_, name));
     animation_ = std::string(name);
     loop = loops;
     time_ = 0;

@@ -28,7 +28,8 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Read(
         track.kind = ReadEnum<TrackKind>(item["kind"]);
         if (const ContentNode* bind = item.Find("bind")) track.bind = bind->AsString();
         const auto only = [&](std::string_view key, TrackKind kind) {
-            if (item.Find(key) && track.kind != kind) item[key].Fail(fmt::format("only {} tracks have {}", EnumName(kind), key));
+            if (item.Find(key) && track.kind != kind)
+                item[key].Fail(fmt::format("only {} tracks have {}", EnumName(kind), key));
         };
         only("spans", TrackKind::Activation);
         only("clips", TrackKind::Animation);
@@ -46,8 +47,10 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Read(
                 placed.AllowKeys({"start", "clip"});
                 TimelineTrack::Placed entry;
                 entry.start = placed.Find("start") ? placed["start"].AsFloat() : 0.f;
-                if (!track.clips.empty() && entry.start < track.clips.back().start) placed.Fail("clips go in time order");
-                entry.clip = placed["clip"].IsScalar() ? readClip(placed["clip"]) : AnimationClip::Read("", placed["clip"]);
+                if (!track.clips.empty() && entry.start < track.clips.back().start)
+                    placed.Fail("clips go in time order");
+                entry.clip =
+                    placed["clip"].IsScalar() ? readClip(placed["clip"]) : AnimationClip::Read("", placed["clip"]);
                 end = std::max(end, entry.start + entry.clip->length());
                 track.clips.push_back(std::move(entry));
             }
@@ -87,6 +90,7 @@ void TimelinePlayer::OnDisable() {
     AnimationRunner::Of(runtime()).Remove(*this);
     state_ = State::Stopped;
     time_ = 0;
+    ++run_;
 }
 
 void TimelinePlayer::SetTimeline(std::string_view fileName) {
@@ -96,6 +100,7 @@ void TimelinePlayer::SetTimeline(std::string_view fileName) {
 
 void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) {
     timeline_ = std::move(timeline);
+    ++run_;
     state_ = State::Stopped;
     time_ = 0;
     evaluated_ = false;
@@ -154,6 +159,7 @@ void TimelinePlayer::Stop() {
     state_ = State::Stopped;
     time_ = 0;
     evaluated_ = false;
+    ++run_;
     Stopped.Invoke();
 }
 
@@ -193,12 +199,23 @@ void TimelinePlayer::MoveTo(double to) {
     evaluated_ = true;
     Evaluate();
     if (to <= from) return;
-    const auto& tracks = timeline_->tracks();
+    const auto timeline = timeline_;  // a signal may change the player's timeline
+    const int run = run_;
+    const auto& tracks = timeline->tracks();
+    // Every signal passed, in time order across the tracks (by track where two share a time).
+    std::vector<std::pair<const ClipEvent*, size_t>> due;
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (tracks[i].kind != TrackKind::Signal) continue;
         for (const ClipEvent& signal : tracks[i].signals) {
-            if (signal.time > from && signal.time <= to && bindings_[i]) SendClipEvent(*bindings_[i], signal);
+            if (signal.time > from && signal.time <= to) due.emplace_back(&signal, i);
         }
+    }
+    std::ranges::sort(due, [](const auto& a, const auto& b) {
+        return std::pair(a.first->time, a.second) < std::pair(b.first->time, b.second);
+    });
+    for (const auto& [signal, track] : due) {
+        if (run != run_) return;
+        if (Object* bound = bindings_[track].Get()) SendClipEvent(*bound, *signal);
     }
 }
 
@@ -210,9 +227,8 @@ void TimelinePlayer::Evaluate() {
         if (!bound) continue;
         const TimelineTrack& track = tracks[i];
         if (track.kind == TrackKind::Activation) {
-            const bool active = std::ranges::any_of(track.spans, [&](const auto& span) {
-                return at >= span.first && at < span.second;
-            });
+            const bool active = std::ranges::any_of(
+                track.spans, [&](const auto& span) { return at >= span.first && at < span.second; });
             if (bound->activeSelf() != active) bound->SetActive(active);
         } else if (track.kind == TrackKind::Animation) {
             for (size_t c = track.clips.size(); c-- > 0;) {

@@ -49,7 +49,8 @@ struct TimelineTrack {
 class TimelineAsset {
 public:
     static std::shared_ptr<const TimelineAsset> Read(
-        const ContentNode& node, const std::function<std::shared_ptr<const AnimationClip>(const ContentNode&)>& readClip);
+        const ContentNode& node,
+        const std::function<std::shared_ptr<const AnimationClip>(const ContentNode&)>& readClip);
 
     float duration() const { return duration_; }
     TimelineWrap wrap() const { return wrap_; }
@@ -119,6 +120,8 @@ private:
     std::vector<Ref<Object>> bindings_;
     std::vector<std::vector<std::unique_ptr<ClipBinding>>> clipBindings_;
     State state_ = State::Stopped;
+    /// Counts stops and changes of timeline, so that a signal that stops the player ends the signals after it.
+    int run_ = 0;
     double time_ = 0;
     bool evaluated_ = false;
 };

@@ -17,7 +17,8 @@ const UiSprite* SpriteNamed(const Behaviour& graphic, const std::string& name) {
     if (name.empty()) return nullptr;
     const UiSystem* ui = UiSystem::Of(graphic.runtime());
     const UiSprite* sprite = ui ? ui->FindSprite(name) : nullptr;
-    if (!sprite) throw std::invalid_argument(fmt::format("'{}' names the unknown sprite '{}'", graphic.object().Path(), name));
+    if (!sprite)
+        throw std::invalid_argument(fmt::format("'{}' names the unknown sprite '{}'", graphic.object().Path(), name));
     return sprite;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -257,9 +258,23 @@ void ParticleSystem::BuildQuads(UiMesh& mesh, Color tint, const Rect& spriteUv) 
         const Vec2 centre(at);
         const Color shade = ColorAt(life) * tint;
         const Rect uv = FrameOf(particle, spriteUv);
-        mesh.AddQuad({centre + Vec2(-half, -half), uv.min, shade}, {centre + Vec2(half, -half), {uv.max.x, uv.min.y}, shade},
-                     {centre + Vec2(half, half), uv.max, shade}, {centre + Vec2(-half, half), {uv.min.x, uv.max.y}, shade});
+        mesh.AddQuad(
+            {centre + Vec2(-half, -half), uv.min, shade}, {centre + Vec2(half, -half), {uv.max.x, uv.min.y}, shade},
+            {centre + Vec2(half, half), uv.max, shade}, {centre + Vec2(-half, half), {uv.min.x, uv.max.y}, shade});
     }
+}
+
+}  // namespace Tarvex::Engine
+
+namespace Tarvex::Engine {
+
+void ParticleSystem::Collect(DrawList& list, const Camera& camera, Graphics& graphics) {
+    if (OnCanvas() || particles_.empty()) return;
+    const Rect uv = batch_.Prepare(graphics, *this, sprite);
+    const Quat facing = camera.View().rotation;
+    MeshData data;
+    BuildQuads(data, facing * kRight, facing * kUp, uv);
+    batch_.Add(list, data);
 }
 
 }  // namespace Tarvex::Engine

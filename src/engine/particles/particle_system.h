@@ -8,6 +8,8 @@
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
+#include "engine/particles/particle_batch.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/operation_calls.h"
 #include "engine/scene/schema.h"
@@ -51,8 +53,8 @@ struct Particle {
 /// A playing system emits for `duration` seconds (again and again while `looping`), then lives on until its last
 /// particle has gone, and stops: `Stopped` and `onStopped` are raised then, or at once by Stop with clearing.
 /// Deactivation clears it without raising them; with `playOnAwake` each activation plays it again.
-/// It steps in the animation phase; particles are drawn in one batch a system.
-class ParticleSystem : public Behaviour, public Animated {
+/// It steps in the animation phase. In the world the cameras draw it, one draw call a system.
+class ParticleSystem : public Behaviour, public Animated, public Drawable {
 public:
     static void Describe(Schema<ParticleSystem>& s);
     ParticleSystem();
@@ -123,6 +125,8 @@ public:
     Rect FrameOf(const Particle& particle, const Rect& spriteUv) const;
 
     void Animate(const GameTime& time) override;
+    /// World systems only; one on a canvas is drawn by its UiParticles.
+    void Collect(DrawList& list, const Camera& camera, Graphics& graphics) override;
 
 protected:
     void OnEnable() override;
@@ -142,6 +146,7 @@ private:
 
     std::vector<Particle> particles_;
     Random random_;
+    ParticleBatch batch_;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/particles/trail.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -24,6 +25,14 @@ void Trail::OnEnable() {
 void Trail::OnDisable() { AnimationRunner::Of(runtime()).Remove(*this); }
 
 void Trail::Clear() { points_.clear(); }
+
+void Trail::Collect(DrawList& list, const Camera& camera, Graphics& graphics) {
+    if (transform().rect()) return;
+    const Rect uv = batch_.Prepare(graphics, *this, sprite);
+    MeshData data;
+    BuildStrip(data, camera.View().Forward(), uv);
+    batch_.Add(list, data);
+}
 
 void Trail::Animate(const GameTime& step) {
     now_ += step.delta;
@@ -86,8 +95,10 @@ void Trail::BuildStrip(UiMesh& mesh, Color tint, const Rect& uv) const {
             const Vec2 side = Normalized(Vec2(-ahead.y, ahead.x));
             const float half = LerpUnclamped(width.x, width.y, spine[k].second) / 2;
             const Color shade = ColorAt(spine[k].second) * tint;
-            const float u = LerpUnclamped(uv.min.x, uv.max.x, static_cast<float>(k) / static_cast<float>(spine.size() - 1));
-            return std::pair{UiVertex{local[k] - side * half, {u, uv.min.y}, shade}, UiVertex{local[k] + side * half, {u, uv.max.y}, shade}};
+            const float u =
+                LerpUnclamped(uv.min.x, uv.max.x, static_cast<float>(k) / static_cast<float>(spine.size() - 1));
+            return std::pair{UiVertex{local[k] - side * half, {u, uv.min.y}, shade},
+                             UiVertex{local[k] + side * half, {u, uv.max.y}, shade}};
         };
         const auto [a0, a1] = edge(i);
         const auto [b0, b1] = edge(i + 1);

@@ -6,6 +6,8 @@
 
 #include "engine/animation/animation_library.h"
 #include "engine/core/color.h"
+#include "engine/particles/particle_batch.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 
@@ -20,7 +22,7 @@ struct UiMesh;
 /// lives `time` seconds. The ribbon runs from the object (width `width.x`, the first colour) to the oldest point
 /// (width `width.y`, the last colour). Activation starts it afresh, so a reused object does not streak from
 /// where it was before.
-class Trail : public Behaviour, public Animated {
+class Trail : public Behaviour, public Animated, public Drawable {
 public:
     static void Describe(Schema<Trail>& s);
 
@@ -42,6 +44,8 @@ public:
     void BuildStrip(UiMesh& mesh, Color tint, const Rect& spriteUv = {{0, 0}, {1, 1}}) const;
 
     void Animate(const GameTime& time) override;
+    /// World trails only; one on a canvas is drawn by its UiTrail.
+    void Collect(DrawList& list, const Camera& camera, Graphics& graphics) override;
 
 protected:
     void OnEnable() override;
@@ -57,6 +61,7 @@ private:
     Color ColorAt(float life) const;
 
     std::deque<Point> points_;
+    ParticleBatch batch_;
     double now_ = 0;
 };
 

@@ -63,6 +63,9 @@ int Runtime::Tick() {
 }
 
 void Runtime::Step(bool draw) {
+    if (stepping_) throw std::logic_error("a step cannot run inside another");
+    stepping_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> stepEnds(&stepping_, [](bool* stepping) { *stepping = false; });
     ++time_.frame;
     time_.unscaledDelta = GameTime::kStep;
     time_.unscaledTime += GameTime::kStep;

@@ -58,7 +58,7 @@ public:
 
     /// Runs the steps that the clock says are due. Returns how many ran.
     int Tick();
-    /// Runs one logic step now, with or without the draw phase.
+    /// Runs one logic step now, with or without the draw phase. Not from inside a step (std::logic_error).
     void Step(bool draw = true);
     /// Runs `steps` steps (each drawn), as tests do.
     void RunSteps(int steps);
@@ -127,6 +127,7 @@ private:
     /// Steps that Tick ran or dropped.
     int64_t stepsAccounted_ = 0;
     int64_t serial_ = 0;
+    bool stepping_ = false;
     std::array<Event<const GameTime&>, kPhaseCount> phases_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<RoutineScheduler> routines_;

@@ -39,7 +39,8 @@ Curve Curve::Read(const ContentNode& node) {
             }
         } else {
             const auto& numbers = item.Items();
-            if (numbers.size() < 2 || numbers.size() > 4) item.Fail("a curve key is [time, value], with one or two slopes");
+            if (numbers.size() < 2 || numbers.size() > 4)
+                item.Fail("a curve key is [time, value], with one or two slopes");
             entry.key.time = numbers[0].AsFloat();
             entry.key.value = numbers[1].AsFloat();
             if (numbers.size() >= 3) {
@@ -48,7 +49,8 @@ Curve Curve::Read(const ContentNode& node) {
                 entry.key.outSlope = numbers.size() == 4 ? numbers[3].AsFloat() : entry.key.inSlope;
             }
         }
-        if (!written.empty() && entry.key.time < written.back().key.time) item.Fail("curve keys must not go back in time");
+        if (!written.empty() && entry.key.time < written.back().key.time)
+            item.Fail("curve keys must not go back in time");
         written.push_back(entry);
     }
     std::vector<Key> keys;
@@ -66,7 +68,9 @@ Curve Curve::Through(std::vector<Key> keys, const std::vector<bool>& sloped) {
     for (size_t i = 0; i < count; ++i) {
         if (i < sloped.size() && sloped[i]) continue;
         const Key& key = keys[i];
-        const auto slopeTo = [&](size_t other) { return Ratio(keys[other].value - key.value, keys[other].time - key.time); };
+        const auto slopeTo = [&](size_t other) {
+            return Ratio(keys[other].value - key.value, keys[other].time - key.time);
+        };
         float in = i > 0 ? slopeTo(i - 1) : 0.f;
         float out = i + 1 < count ? slopeTo(i + 1) : 0.f;
         if (count == 2) {

@@ -69,6 +69,7 @@ protected:
 };
 
 TEST_F(ClientAgainstObserver, AuthorisesWithTheDeviceAndHeartbeatsEverySecond) {
+    platform.device.language = "pt";
     ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
     EXPECT_TRUE(Connected());
     EXPECT_FALSE(world->Has<ObserverConnectionDisconnected>(world->With<ObserverConnectionClient>().Single()));
@@ -79,7 +80,18 @@ TEST_F(ClientAgainstObserver, AuthorisesWithTheDeviceAndHeartbeatsEverySecond) {
     EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 5);
     EXPECT_EQ(profile.sets.At(0).list().Count(), 8);
     ASSERT_FALSE(observer->Received().empty());
-    EXPECT_EQ(observer->Received().front().front(), kAuthorization);
+    const std::vector<uint8_t>& request = observer->Received().front();
+    NetworkMessageRaw sent;
+    sent.WriteBytes(request);
+    sent.size = 0;
+    EXPECT_EQ(sent.ReadByte(), kAuthorization);
+    EXPECT_EQ(sent.ReadString64().length(), 0) << "no name";
+    EXPECT_EQ(sent.ReadString64().view(), platform.device.id);
+    EXPECT_EQ(sent.ReadString64().view(), platform.device.model);
+    EXPECT_EQ(sent.ReadString64().view(), platform.device.system);
+    EXPECT_EQ(sent.ReadInt(), platform.device.memoryMegabytes);
+    EXPECT_EQ(sent.ReadByte(), static_cast<uint8_t>(Database::Language::pt)) << "the device's language";
+    EXPECT_EQ(sent.size, request.size()) << "and nothing more";
 
     const size_t before = observer->HeartbeatsReceived();
     RunFor(5000);

@@ -160,7 +160,8 @@ TEST_F(AnimatorTest, DeactivationResetsParametersAndState) {
 }
 
 TEST_F(AnimatorTest, OverridesAClipSlotOnOneInstance) {
-    files.Add("animations/greet", "{length: 1, loop: true, tracks: [{path: Body, property: scale, keys: [[0, [2, 2, 2]]]}]}");
+    files.Add("animations/greet",
+              "{length: 1, loop: true, tracks: [{path: Body, property: scale, keys: [[0, [2, 2, 2]]]}]}");
     animator->OverrideClip("Idle", "animations/greet");
     Seconds(0.1f);
     EXPECT_EQ(body->transform().localScale(), Vec3(2));
@@ -175,6 +176,24 @@ TEST_F(AnimatorTest, UnknownParametersWarnButDoNothing) {
     EXPECT_TRUE(animator->HasParameter("Speed"));
 }
 
+TEST_F(AnimationTest, ABlendStateMixesItsClipsByAFloat) {
+    files.Add("animators/flag", R"(
+parameters: {Blend: float}
+states: {Wave: {blend: Blend, clips: [[0, Calm], [1, Storm]]}}
+clips:
+  Calm: {loop: true, length: 1, tracks: [{property: scale.y, keys: [[0, 1], [1, 1]]}]}
+  Storm: {loop: true, length: 1, tracks: [{property: scale.y, keys: [[0, 3], [1, 3]]}]}
+)");
+    Object& flag = scene.CreateObject("Flag");
+    auto& animator = flag.Add<Animator>();
+    animator.SetController("animators/flag");
+    for (const auto& [blend, height] : {std::pair{0.25f, 1.5f}, {1.f, 3.f}, {2.f, 3.f}, {-1.f, 1.f}}) {
+        animator.SetFloat("Blend", blend);
+        Seconds(1.f / 60);
+        EXPECT_NEAR(flag.transform().localScale().y, height, 1e-4f) << blend;
+    }
+}
+
 TEST_F(AnimationTest, ControllerMistakesNameTheirLine) {
     const auto fails = [&](std::string_view yaml, std::string_view message) {
         files.Add("animators/bad", yaml);
@@ -184,16 +203,22 @@ TEST_F(AnimationTest, ControllerMistakesNameTheirLine) {
     };
     fails("states: {A: {}}\ntransitions:\n  - {from: A, to: B, exitTime: 1}", "animators/bad.yaml:3");
     fails("states: {A: {clip: Run}}", "no clip 'Run'");
-    fails("parameters: {Go: bool}\nstates: {A: {}}\ntransitions: [{from: A, to: A, when: [Stop]}]", "no parameter 'Stop'");
+    fails("parameters: {Go: bool}\nstates: {A: {}}\ntransitions: [{from: A, to: A, when: [Stop]}]",
+          "no parameter 'Stop'");
     fails("parameters: {Go: trigger}\nstates: {A: {}}\ntransitions: [{from: A, to: A, when: [\"Go > 1\"]}]",
           "only numbers are compared");
     fails("states: {A: {}}\ntransitions: [{from: A, to: A}]", "needs a condition or an exit time");
     fails("states: {A: {clip: C}}\nclips: {C: {tracks: [{path: X, property: colour, keys: [[0, 1]]}]}}",
           "unknown clip property 'colour'");
+    fails("parameters: {On: bool}\nstates: {A: {blend: On, clips: [[0, C]]}}\nclips: {C: {}}",
+          "needs a float parameter");
+    fails("parameters: {F: float}\nstates: {A: {blend: F, clips: [[1, C], [0, C]]}}\nclips: {C: {}}",
+          "thresholds rise");
 }
 
 TEST_F(AnimationTest, AClipThatDoesNotFitItsObjectIsAFaultWhenTheObjectIsMade) {
-    files.Add("animators/arm", "states: {A: {clip: C}}\nclips: {C: {tracks: [{path: Arm, property: scale, keys: [[0, 1]]}]}}");
+    files.Add("animators/arm",
+              "states: {A: {clip: C}}\nclips: {C: {tracks: [{path: Arm, property: scale, keys: [[0, 1]]}]}}");
     files.Add("armless", "name: Armless\nwith: {Animator: {controller: animators/arm}}");
     runtime.templates().Instantiate("armless");
     EXPECT_EQ(TakeFaultCount(), 1);

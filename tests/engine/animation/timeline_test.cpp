@@ -9,6 +9,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Stops a player when a count comes.
+class Stopper : public Behaviour {
+public:
+    static void Describe(Schema<Stopper>& s) { s.Operation("Count", &Stopper::Count); }
+    void Count(int) { player->Stop(); }
+    TimelinePlayer* player = nullptr;
+};
+
 constexpr std::string_view kShow = R"(
 tracks:
   - {name: Effect, kind: activation, bind: Effect, spans: [[0.5, 1]]}
@@ -20,6 +28,7 @@ class TimelineTest : public AnimationTest {
 protected:
     TimelineTest() {
         files.Add("timelines/show", kShow);
+        runtime.registry().Add<Stopper>();
         effect = &stage.CreateChild("Effect");
         listener = &stage.Add<Listener>();
         stage.SetActive(false);
@@ -63,6 +72,16 @@ TEST_F(TimelineTest, AForwardSeekFiresWhatItSkipsAndABackwardOneNothing) {
     player->SetTime(0.3);
     EXPECT_EQ(listener->heard.size(), 3u) << "only the mark between 0.2 and 0.3 again";
     EXPECT_NEAR(hero.transform().localPosition().x, 1.2f, 1e-3f) << "the clip shows the time before it began";
+}
+
+TEST_F(TimelineTest, ASignalThatStopsThePlayerEndsTheSignalsAfterIt) {
+    player->Stopped.Add(*listener, [this] { listener->heard.push_back("stopped"); });
+    stage.SetActive(true);
+    Seconds(0.3f);
+    listener->heard.clear();
+    stage.Add<Stopper>().player = player;  // beside the listener, it stops the player at the first count
+    player->SetTime(2);
+    EXPECT_THAT(listener->heard, ElementsAre("Count 1 0.30", "stopped"));
 }
 
 TEST_F(TimelineTest, PausesAndStopsButDeactivationRaisesNothing) {

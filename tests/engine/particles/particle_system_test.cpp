@@ -132,12 +132,22 @@ TEST_F(ParticleTest, ShapesPlaceAndAimNewParticles) {
         std::function<bool(const Particle&)> fits;
     };
     const Case cases[] = {
-        {EmitterShape::Point, [](const Particle& p) { return p.position == Vec3(0) && std::abs(glm::length(p.velocity) - 1) < 1e-4f; }},
-        {EmitterShape::Sphere, [](const Particle& p) { return glm::length(p.position) <= 2 + 1e-4f && glm::dot(p.position, p.velocity) >= 0; }},
-        {EmitterShape::Cone, [](const Particle& p) { return std::abs(p.position.y) < 1e-5f && glm::length(p.position) <= 2 + 1e-4f &&
-                                                           glm::degrees(std::acos(glm::normalize(p.velocity).y)) <= 30 + 1e-3f; }},
-        {EmitterShape::Box, [](const Particle& p) { return glm::all(glm::lessThanEqual(glm::abs(p.position), Vec3(0.5f, 1, 1.5f))) &&
-                                                          p.velocity == Vec3(0, 1, 0); }},
+        {EmitterShape::Point,
+         [](const Particle& p) { return p.position == Vec3(0) && std::abs(glm::length(p.velocity) - 1) < 1e-4f; }},
+        {EmitterShape::Sphere,
+         [](const Particle& p) {
+             return glm::length(p.position) <= 2 + 1e-4f && glm::dot(p.position, p.velocity) >= 0;
+         }},
+        {EmitterShape::Cone,
+         [](const Particle& p) {
+             return std::abs(p.position.y) < 1e-5f && glm::length(p.position) <= 2 + 1e-4f &&
+                    glm::degrees(std::acos(glm::normalize(p.velocity).y)) <= 30 + 1e-3f;
+         }},
+        {EmitterShape::Box,
+         [](const Particle& p) {
+             return glm::all(glm::lessThanEqual(glm::abs(p.position), Vec3(0.5f, 1, 1.5f))) &&
+                    p.velocity == Vec3(0, 1, 0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape));
@@ -193,7 +203,8 @@ TEST_F(ParticleTest, SizeColourAndSpriteSheetFollowEachParticlesLife) {
     system.Simulate(0.5f);
     ASSERT_EQ(system.particleCount(), 1);
     const Particle& particle = system.particles()[0];
-    EXPECT_EQ(system.FrameOf(particle, {{0, 0}, {1, 1}}), (Rect{{0, 0}, {0.5f, 0.5f}})) << "the third frame: lower left";
+    EXPECT_EQ(system.FrameOf(particle, {{0, 0}, {1, 1}}), (Rect{{0, 0}, {0.5f, 0.5f}}))
+        << "the third frame: lower left";
 
     UiMesh ui;
     system.BuildQuads(ui, Color::White());
@@ -230,6 +241,9 @@ TEST_F(ParticleTest, ATrailDropsPointsThatExpireAndStartsAfreshOnActivation) {
     trail.BuildStrip(mesh, kForward);
     EXPECT_EQ(mesh.vertices.size(), 2u * (trail.pointCount() + 1)) << "two a point, and two at the object";
     EXPECT_FLOAT_EQ(mesh.vertices[1].position.y - mesh.vertices[0].position.y, 1) << "full width at the object";
+    UiMesh flat;
+    trail.BuildStrip(flat, Color::White());
+    EXPECT_EQ(flat.vertices.size(), 4u * trail.pointCount()) << "a quad between each two points of the spine";
     Seconds(0.6f);
     EXPECT_EQ(trail.pointCount(), 1) << "the old points are gone; the one where it rests is new";
     comet.SetActive(false);

@@ -8,7 +8,6 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/register_ui.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace Tarvex::Engine::Testing {
@@ -205,18 +204,6 @@ TEST_F(DownloadTest, ADamagedOrMissingFileFailsTheDownload) {
 
 TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
-}
-
-/// Every behaviour class of the engine's modules; content of the layers above needs their classes as well.
-void RegisterEngineBehaviours(Registry& registry) {
-    RegisterPhysics(registry);
-    RegisterRender(registry);
-    RegisterUi(registry);
-}
-
-TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
-    const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, RegisterEngineBehaviours), testing::IsEmpty());
 }
 
 }  // namespace

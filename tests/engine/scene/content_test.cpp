@@ -168,6 +168,19 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(placed.localPosition, Vec2(-960, 0));
 }
 
+TEST_F(ContentTest, ObjectsBelowTheRootAlsoWakeOnlyOnceTheirReferencesAreResolved) {
+    content.Add("nested", R"yaml(
+name: Root
+children:
+  - name: Holder
+    children:
+      - {name: Inner, with: {Panel: {label: ../../Amount}}}
+  - {name: Amount, with: {Label: {text: '7'}}}
+)yaml");
+    const Ref<Object> root = Make("nested");
+    EXPECT_EQ(root->Find("Holder/Inner")->Get<Panel>()->labelAtAwake, "7");
+}
+
 TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {
     const Ref<Object> reward = Make("panel");
     Panel& panel = *reward->Get<Panel>();

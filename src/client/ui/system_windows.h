@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "client/ui/window_manager.h"
+#include "engine/ui/text.h"
+
+namespace Tarvex::Client {
+
+/// A system window: it activates itself to open and plays its closing (a short fade and shrink, then
+/// ClosedAnimationFinish) to close.
+class SystemWindow : public WindowBehaviour {
+public:
+    static constexpr float kCloseSeconds = 0.15f;
+
+    void Init(std::function<void()> callback) override {
+        if (callback) callback();
+    }
+
+protected:
+    void SelfOpen() override;
+    void SelfClose() override;
+};
+
+/// The error window: "Error: " and the observer's code; its button drops the observer connection and reloads.
+class ErrorWindowBehaviour : public SystemWindow {
+public:
+    static void Describe(Engine::Schema<ErrorWindowBehaviour>& s) {
+        DescribeWindow(s);
+        s.Field("ErrorTxt", &ErrorWindowBehaviour::ErrorTxt);
+        s.Operation("OnClick", &ErrorWindowBehaviour::OnClick);
+    }
+    void OnClick();
+
+    Engine::Ref<Engine::Text> ErrorTxt;
+
+protected:
+    void SelfOpen() override;
+};
+
+/// The quit confirmation of the main window.
+class AppExitWindowBehaviour : public SystemWindow {
+public:
+    static void Describe(Engine::Schema<AppExitWindowBehaviour>& s) {
+        DescribeWindow(s);
+        s.Operation("YesButtonClick", &AppExitWindowBehaviour::YesButtonClick);
+        s.Operation("CancelButtonClick", &AppExitWindowBehaviour::CancelButtonClick);
+        s.Operation("MissClick", &AppExitWindowBehaviour::MissClick);
+    }
+    bool IsAppExitWindow() const override { return true; }
+    void YesButtonClick();
+    void CancelButtonClick();
+    void MissClick();
+};
+
+/// Asks the player to download the remote content; its button reloads, and the loading flow downloads.
+class AppNeedDownloadBehaviour : public SystemWindow {
+public:
+    static void Describe(Engine::Schema<AppNeedDownloadBehaviour>& s) {
+        DescribeWindow(s);
+        s.Operation("DownloadButtonClick", &AppNeedDownloadBehaviour::DownloadButtonClick);
+    }
+    void DownloadButtonClick();
+
+    /// The player chose to download (analytics reports it).
+    static inline Engine::Event<> DownloadStarted;
+};
+
+/// The new-version window of the loading cover: its button opens the store page and quits.
+class VersionWindowBehawior : public Engine::Behaviour {
+public:
+    static constexpr std::string_view kDefaultStorePage = "market://details?id=";
+
+    static void Describe(Engine::Schema<VersionWindowBehawior>& s) {
+        s.Operation("RedirectToDownloadNewVersion", &VersionWindowBehawior::RedirectToDownloadNewVersion);
+    }
+    void RedirectToDownloadNewVersion();
+
+    /// The store page, followed by the application's identifier. A setting: the default is the platform's store.
+    static inline std::string storePage{kDefaultStorePage};
+};
+
+/// Asks the client world to drop the observer connection and reload (nothing without a world).
+void RequestHardDisconnect();
+
+}  // namespace Tarvex::Client
