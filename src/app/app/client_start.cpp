@@ -5,6 +5,7 @@
 #include "app/app/game_host.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
+#include "client/app/scene_links.h"
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/net/register_net.h"
@@ -23,6 +24,8 @@ namespace {
 /// which owns the client world.
 struct ClientSession {
     std::unique_ptr<Engine::HttpsClient> https;
+    Client::SceneLoadingCover cover;
+    Client::SceneMenuScreens menu;
     std::unique_ptr<Client::BootstrapSetup> setup;
 };
 
@@ -77,7 +80,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
                      .applicationVersion = std::string(Engine::ApplicationVersion()),
                      .deviceLanguage = Database::LanguageFromLocaleName(host.platform().Device().language)},
         .assets = &host.assets(),
-        .flow = {},
+        .flow = {.cover = &session->cover, .menu = &session->menu},
     };
     Client::RegisterAppSystems(setup.systems);
     Client::RegisterNetSystems(setup.systems);

@@ -38,7 +38,7 @@ public:
     bool IsFaderOpaqueAndIdle() const override { return opaque && !changing; }
     void ShowTips() override { ++tips; }
     void UpdateLoadingView(float percent, const std::string&) override { lastPercent = percent; }
-    void FollowProgress(std::function<float()>) override {}
+    void FollowProgress(Engine::AssetRequest) override {}
     void SetDownloadBundles(bool) override {}
     void CreateVersionWindow(bool) override { ++versionWindows; }
 
