@@ -33,8 +33,8 @@ struct RunnerSettings {
 
 /// Plays a journey: the real game on a virtual clock in this process, beside the stand-in, with touches put into
 /// the game's input where the player would touch. Only captured frames are drawn. The game's data lives in a
-/// folder of its own, kept across `restart` and removed at the end. A journey whose first step is `scene` plays
-/// that scene without the client. One runner plays one journey.
+/// folder of its own, kept across `restart` and removed at the end. `scene NAME` starts the game again on that
+/// scene alone, without the client. One runner plays one journey.
 class JourneyRunner {
 public:
     explicit JourneyRunner(RunnerSettings settings);
@@ -42,8 +42,8 @@ public:
     JourneyRunner(const JourneyRunner&) = delete;
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
-    /// Starts the game and plays every step in order; the first that fails throws a JourneyError naming its line
-    /// and the cause.
+    /// Starts the game (after the profile steps at the top) and plays every step in order; the first that fails
+    /// throws a JourneyError naming its line and the cause.
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
