@@ -339,6 +339,23 @@ TEST_F(FlowTest, AVersionMismatchShowsOneVersionWindowAlsoAfterAReload) {
     EXPECT_EQ(cover.versionWindows, 1);
 }
 
+TEST_F(FlowTest, AReloadLoadsTheLoadingSceneAsksForANewConnectionAndReturnsToTheMenu) {
+    ReachMenu();
+    world->Destroy(world->With<ObserverConnectionAuthorization>());  // the watchdog dropped the connection
+    world->ReloadGame();
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Loading; }));
+    EXPECT_FALSE(world->Home().IsActive());
+    EXPECT_TRUE((world->With<ObserverConnectionRequest, ObserverConnectionAuthorization>().Any()));
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Loading"; }));
+
+    Database::PlayerProfileInstance russian = Veteran(350);
+    russian.playerSettings.language(Database::Language::ru);
+    ReceiveAuthorization(russian);
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Home"; }));
+    EXPECT_EQ(flow->CurrentState(), ClientState::MainMenu);
+    EXPECT_EQ(world->Profile().playerSettings().language(), Database::Language::ru);
+}
+
 TEST_F(FlowTest, CoverOperationsGoOnAtOnceWhenTheFaderIsAlreadyOpaque) {
     ReachMenu();
     cover.SetFaderHide(true);
