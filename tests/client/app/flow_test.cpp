@@ -290,6 +290,30 @@ TEST_F(FlowTest, AReturningPlayerArrivesInTheMenuOnceItsSceneHasWaited) {
     EXPECT_FALSE(cover.coverActive);
 }
 
+TEST_F(FlowTest, AnAuthorisationWithARunningBattleRejoinsItAndDropsTheRestOfTheQueue) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return flow->isSettingsLoaded(); }));
+    NetworkMessageRaw message;
+    message.Write(int64_t{0});
+    ASSERT_TRUE(Veteran(350).Serialize(message));
+    message.Write(true);
+    message.Write(Database::FixedString64::Clipped("127.0.0.1"));
+    message.Write(uint16_t{4100});
+    Receive(53, message);
+    Receive(79);  // would open the error window in the menu
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }, 5));
+    EXPECT_TRUE(flow->IsConnectedTooExistedBattle());
+    const auto requests = world->With<Server::ServerConnectionRequest>().Entities();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(world->Get<Server::ServerConnectionRequest>(requests[0]).port, 4100);
+    EXPECT_EQ(world->Get<Server::ServerConnectionAuthorization>(requests[0]).player, 42u);
+    for (const auto entity : world->With<ObserverConnectionAuthorization>().Entities()) {
+        EXPECT_EQ(world->Get<ObserverConnectionAuthorization>(entity).player_id, 42u);
+    }
+    EXPECT_TRUE(world->Battle().IsSimulationOn());
+    EXPECT_THAT(menu.log, testing::IsEmpty());
+}
+
 TEST_F(FlowTest, ANewPlayerAsksForTheFirstTutorialBattleAndStays) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return flow->isSettingsLoaded(); }));
