@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/app/client_world.h"
+#include "client/app/loading_behaviour.h"
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/fake_platform.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -492,6 +494,21 @@ TEST(StateMachine, SwitchingLeavesAndEntersAndAnUnknownStateChangesNothing) {
         EXPECT_THAT(error.what(), testing::StartsWith("GAME ASSERT FAILED : Trying to switch to unknown state C"));
     }
     EXPECT_EQ(machine.CurrentState(), Id::B);
+}
+
+}  // namespace
+}  // namespace Tarvex::Client
+
+namespace Tarvex::Client {
+namespace {
+
+TEST(LoadingBehaviour, DoesNothingBeforeTheClientWorldExists) {
+    ASSERT_EQ(ClientWorld::Instance(), nullptr);
+    Engine::VirtualClock clock;
+    Engine::Runtime runtime{clock};
+    runtime.CreateScene("Loading").CreateObject("Start").Add<LoadingBehaviour>();
+    runtime.RunSteps(3);
+    EXPECT_EQ(ClientWorld::Instance(), nullptr);
 }
 
 }  // namespace
