@@ -452,6 +452,35 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     EXPECT_FALSE((world->With<NetworkMessageRaw, Server::ServerMessageTag>().Any()));
 }
 
+TEST_F(FlowTest, ANextBattleOnAnotherFieldLoadsItUnderTheCoverAndLowersItAtTheBattleInstance) {
+    ReachMenu();
+    flow->ForceExitBattle(ClientState::Battle);
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
+    RunFrames(5);
+    Receive(59);  // the next battle from the result window (no observer connection: only the reset)
+    Frame();
+    ASSERT_TRUE(flow->IsBattleFromBattle());
+    cover.coverActive = false;
+
+    NetworkMessageRaw field;
+    field.Write(uint16_t{1});  // a battlefield whose scene is not the one loaded
+    Receive(3, field);
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Battlefields/Glade"; }));
+    EXPECT_TRUE(cover.coverActive);
+    const auto sentToGame = [&] {
+        std::vector<uint8_t> types;
+        world->With<NetworkMessageRaw, Server::ServerMessageTag>().Each(
+            [&](NetworkMessageRaw& message, Server::ServerMessageTag&) { types.push_back(message.content[0]); });
+        return types;
+    };
+    EXPECT_THAT(sentToGame(), ElementsAre(4));
+
+    Receive(7);
+    ASSERT_TRUE(RunUntil([&] { return !cover.coverActive; }));
+    RunFrames(3);
+    EXPECT_THAT(sentToGame(), ElementsAre(4, 5));
+}
+
 TEST_F(FlowTest, AMenuBattleReadyGoesIntoBattleOnceTheOpponentWasShown) {
     ReachMenu();
     MarkObserverConnected();
