@@ -1,6 +1,8 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "client/audio/register_audio.h"
+#include "client/ui/register_client_ui.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
@@ -11,6 +13,8 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterRender(registry);
     Engine::RegisterPhysics(registry);
     Engine::RegisterUi(registry);
+    Client::RegisterAudio(registry);
+    Client::RegisterClientUi(registry);
     RegisterShowcase(registry);
 }
 

@@ -129,6 +129,9 @@ void FaderCanvas::Awake() {
         return;
     }
     instance_ = Ref<FaderCanvas>(this);
+    // Clear at start: the image shows only while a change runs or the screen is dark.
+    ShowAlpha();
+    if (faderImage && stateComplete_ && changeProgress_ <= 0) faderImage->SetEnabled(false);
 }
 
 void FaderCanvas::OnDestroy() {
@@ -192,6 +195,8 @@ void BlockingScreenSingleton::Switch(bool on) {
     blockingImage->raycastTarget = on;
     if (canvas) canvas->SetEnabled(on);
 }
+
+void BlockingScreenSingleton::Awake() { Switch(false); }
 
 void BlockingScreenSingleton::EnableBlockingImageDelayed(float delay) {
     Invoke(delay, [this] { EnableBlockingImage(); });

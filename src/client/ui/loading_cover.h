@@ -127,6 +127,9 @@ public:
     Engine::Ref<Engine::UiImage> blockingImage;
     Engine::Ref<Engine::Canvas> canvas;
 
+protected:
+    void Awake() override;
+
 private:
     void Switch(bool on);
 };
@@ -136,7 +139,7 @@ class ConnectionLostBehaviour : public Engine::Behaviour {
 public:
     static constexpr float kPulse = 0.66f;
     static void Describe(Engine::Schema<ConnectionLostBehaviour>& s) { s.Field("icon", &ConnectionLostBehaviour::icon); }
-    Engine::Ref<Engine::UiImage> icon;
+    Engine::Ref<Engine::Graphic> icon;
 
 protected:
     void Awake() override;

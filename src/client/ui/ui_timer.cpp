@@ -54,10 +54,10 @@ void UITimerValueBehaviour::Init(float valueFontSize, float valueTypeFontSize, T
     if (ValueTypeText) {
         ValueTypeText->fontSize = valueTypeFontSize;
         ValueTypeText->SetText(Database::Locales::Get(LetterKey(type)));
-        // The letter's top offset lines it up with the number's baseline.
+        // The letter's offset down from the cell's top lines it up with the number's baseline.
         if (RectTransform* rect = ValueTypeText->transform().rect()) {
-            const float previousTop = rect->anchoredPosition.y;
-            rect->anchoredPosition.y = (valueFontSize - valueTypeFontSize) / 2 + valueTypeFontSize - previousTop;
+            const float previousTop = -rect->anchoredPosition.y;
+            rect->anchoredPosition.y = -((valueFontSize - valueTypeFontSize) / 2 + valueTypeFontSize - previousTop);
         }
     }
 }

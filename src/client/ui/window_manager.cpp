@@ -228,7 +228,7 @@ void WindowManager::InitWindows(std::function<void()> callback) {
         if (window->type == WindowType::CrossScene) {
             if (!CrossSceneCanvasObject && !CrossSceneCanvasTemplate.empty()) {
                 CrossSceneCanvasObject = runtime().templates().Instantiate(CrossSceneCanvasTemplate, nullptr);
-                if (Ref<Canvas> canvas = CrossSceneCanvasObject->Get<Canvas>()) canvas->sortingLayer = "CrossScene";
+                if (Ref<Canvas> canvas = CrossSceneCanvasObject->Get<Canvas>()) canvas->sortingOrder = kCrossSceneOrder;
             }
             if (CrossSceneCanvasObject) window->object().SetParent(CrossSceneCanvasObject.Get(), Keep::Local);
         }

@@ -160,6 +160,8 @@ public:
     static constexpr float kOpenDebounce = 0.5f;
     static constexpr int32_t kDefaultUpPanel = 31;
     static constexpr int32_t kRemoteContentRating = 350;
+    /// The canvas of cross-scene windows draws over the menu's.
+    static constexpr int kCrossSceneOrder = 100;
 
     /// Fixed entries of `Windows`.
     static constexpr size_t kHeroWindow = 4, kLootBoxWindow = 8, kLevelUpWindow = 15, kNeedDownloadWindow = 17,
