@@ -63,13 +63,21 @@ void UITimerValueBehaviour::Init(float valueFontSize, float valueTypeFontSize, T
 }
 
 void UITimerValueBehaviour::ShowNumber(int value) {
+    if (value == shown_) return;
+    shown_ = value;
     if (ValueText) ValueText->SetText(std::to_string(value));
 }
 
 void UITimerValueBehaviour::Update() {
-    if (newValue_ == Truncate<int>(currentValue_)) return;
-    currentValue_ += (newValue_ - currentValue_) * LerpSpeed;
     // Where the glide stops, the cell shows its target, not the rounding of where it stopped.
+    if (newValue_ == Truncate<int>(currentValue_)) {
+        ShowNumber(newValue_);
+        return;
+    }
+    const float before = currentValue_;
+    currentValue_ += (newValue_ - currentValue_) * LerpSpeed;
+    // A step too small to change the number ends the glide at its target.
+    if (currentValue_ == before) currentValue_ = newValue_;
     ShowNumber(newValue_ == Truncate<int>(currentValue_) ? newValue_ : RoundToInt<int>(currentValue_));
 }
 
