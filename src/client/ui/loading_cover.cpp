@@ -6,6 +6,7 @@
 #include "data/database/locales.h"
 #include "data/database/records.h"
 #include "data/database/settings.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"

@@ -6,7 +6,7 @@
 #include "client/app/client_world.h"
 #include "engine/core/event.h"
 #include "engine/scene/assets.h"
-#include "engine/scene/scene_singleton.h"
+#include "client/ui/first_instance.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -17,7 +17,7 @@ namespace Tarvex::Client {
 
 /// The loading cover: a progress bar with its percent line, a random tip, the no-internet image and the place of
 /// the version window. Its object's activation raises LoadingEnabled, its deactivation LoadingDisabled.
-class LoadingGroup : public Engine::SceneSingleton<LoadingGroup> {
+class LoadingGroup : public FirstInstance<LoadingGroup> {
 public:
     static constexpr float kLoadingPeriod1 = 0.65f;
     static constexpr float kSpeedA = 0.5f;
@@ -112,7 +112,7 @@ private:
 };
 
 /// An invisible full-screen input blocker that screens switch on during their animations.
-class BlockingScreenSingleton : public Engine::SceneSingleton<BlockingScreenSingleton> {
+class BlockingScreenSingleton : public FirstInstance<BlockingScreenSingleton> {
 public:
     static void Describe(Engine::Schema<BlockingScreenSingleton>& s) {
         s.Field("blockingImage", &BlockingScreenSingleton::blockingImage);
