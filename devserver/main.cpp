@@ -67,11 +67,13 @@ int Serve(const Options& options) {
     // The game server's port, held for the game stand-in; the battle-ready reply names it.
     const auto gameServer = Transport::Listen(0);
     if (!gameServer) throw std::runtime_error("cannot take a port for the game server");
-    Server::ObserverThread observer(design, {.profileFolder = dataFolder / "observer",
-                                             .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
-                                             .startingProfile = options.profile,
-                                             .gameServer = Endpoint::Loopback(gameServer->port()),
-                                             .applicationVersion = std::string(ApplicationVersion())});
+    Server::ObserverOptions observerOptions;
+    observerOptions.profileFolder = dataFolder / "observer";
+    observerOptions.startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles";
+    observerOptions.startingProfile = options.profile;
+    observerOptions.gameServer = Endpoint::Loopback(gameServer->port());
+    observerOptions.applicationVersion = std::string(ApplicationVersion());
+    Server::ObserverThread observer(design, observerOptions);
 
     Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}", options.serviceDomain, port,
               observer.port());

@@ -62,7 +62,8 @@ Database::ObserverBattlePlayer Opponent(const PlayerProfileInstance& profile) {
     for (const uint16_t card : deck.list()) {
         if (card == 0 || count >= Database::BattlePlayerDeck::length) continue;
         const Database::PlayerProfileCard* owned = profile.cards.Find(card);
-        opponent.deck.Set(count++, Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
+        opponent.deck.Set(count++,
+                          Database::BinaryBattleCard{.level = owned ? owned->level() : uint8_t{1}, .index = card});
     }
     opponent.deck.real_length = count;
     return opponent;
@@ -70,15 +71,16 @@ Database::ObserverBattlePlayer Opponent(const PlayerProfileInstance& profile) {
 
 }  // namespace
 
-struct Observer::Session {
+/// One connection and, once it has authorised, the device's profile.
+struct Observer::Player {
     Engine::ConnectionId connection;
     bool authorized = false;
     std::string deviceId;
     PlayerProfileInstance profile;
     int64_t nextHeartbeat = 0;
     int64_t nextTime = 0;
+    /// When the search under way is answered.
     std::optional<int64_t> matchDue;
-    bool battleRunning = false;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
 };
@@ -102,77 +104,91 @@ void Observer::Update() {
         const uint32_t id = event->connection.value;
         switch (event->type) {
             case TransportEventType::Connect:
-                sessions_[id] = std::make_unique<Session>();
-                sessions_[id]->connection = event->connection;
+                players_[id] = std::make_unique<Player>();
+                players_[id]->connection = event->connection;
                 break;
-            case TransportEventType::Disconnect: sessions_.erase(id); break;
+            case TransportEventType::Disconnect: players_.erase(id); break;
             case TransportEventType::Data: {
-                const auto found = sessions_.find(id);
-                if (found == sessions_.end()) break;
+                const auto found = players_.find(id);
+                if (found == players_.end()) break;
                 auto packet = Database::FrameReceivedPacket(event->data);
-                if (packet) Handle(*found->second, packet->type, packet->message);
+                if (!packet) break;
+                if (packet->type == static_cast<uint8_t>(ObserverPlayerMessage::Alive)) {
+                    ++heartbeats_;
+                } else {
+                    received_.push_back(event->data);
+                }
+                Handle(*found->second, packet->type, packet->message);
                 break;
             }
         }
     }
-    for (auto& [id, session] : sessions_) SendDue(*session);
+    for (auto& [id, player] : players_) SendDue(*player);
     transport_->Update();
 }
 
-void Observer::Handle(Session& session, uint8_t type, NetworkMessageRaw& message) {
+void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) {
     const auto kind = static_cast<ObserverPlayerMessage>(type);
     if (kind == ObserverPlayerMessage::Alive) return;
     if (kind == ObserverPlayerMessage::Authorization) {
-        Authorize(session, message);
+        Authorize(player, message);
         return;
     }
-    if (!session.authorized) {
+    if (!player.authorized) {
         Log::Warning("The observer ignores message {} before the authorisation", type);
         return;
     }
     switch (kind) {
-        case ObserverPlayerMessage::UpdatedProfile: SendProfile(session); break;
+        case ObserverPlayerMessage::UpdatedProfile: SendProfile(player); break;
         case ObserverPlayerMessage::Matchmaking1x1:
-        case ObserverPlayerMessage::Tutorial: session.matchDue = Now() + kMatchDelay; break;
+        case ObserverPlayerMessage::Tutorial: player.matchDue = Now() + kMatchDelay; break;
         case ObserverPlayerMessage::MatchmakingCancel:
-            session.matchDue.reset();
-            Send(session, Message(ObserverPlayerMessage::MatchmakingCancel));
+            player.matchDue.reset();
+            Send(player, Message(ObserverPlayerMessage::MatchmakingCancel));
             break;
-        case ObserverPlayerMessage::BattleExit: session.battleRunning = false; break;
-        case ObserverPlayerMessage::UserCommand: ApplyCommand(session, message); break;
+        case ObserverPlayerMessage::BattleExit: runningBattles_.erase(player.deviceId); break;
+        case ObserverPlayerMessage::UserCommand: ApplyCommand(player, message); break;
         default: Log::Info("The observer does not handle message {}", type); break;
     }
 }
 
-void Observer::Authorize(Session& session, NetworkMessageRaw& message) {
+void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
     const auto request = ReadAuthorization(message);
     if (!request) {
         Log::Warning("A broken authorisation request is ignored");
         return;
     }
-    session.deviceId = request->deviceId;
-    if (auto saved = store_.Load(session.deviceId)) {
-        session.profile = std::move(*saved);
+    player.deviceId = request->deviceId;
+    if (auto saved = store_.Load(player.deviceId)) {
+        player.profile = std::move(*saved);
     } else {
-        session.profile = LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
-        session.profile.id(ProfileIdOf(session.deviceId));
-        session.profile.playerSettings.language(request->language);
-        Save(session);
+        player.profile =
+            LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+        player.profile.id(ProfileIdOf(player.deviceId));
+        player.profile.playerSettings.language(request->language);
+        Save(player);
     }
-    session.authorized = true;
-    session.battleRunning = false;
-    session.nextHeartbeat = Now();
-    session.nextTime = Now() + kTimePeriod;
+    player.authorized = true;
+    player.nextHeartbeat = Now();
+    player.nextTime = Now() + kTimePeriod;
 
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
-    session.profile.Serialize(reply);
-    reply.Write(false);  // no battle of the player is running
-    Send(session, reply);
+    player.profile.Serialize(reply);
+    // A battle arranged for this device and not yet left is joined again.
+    const bool battleRunning = runningBattles_.contains(player.deviceId);
+    reply.Write(battleRunning);
+    if (battleRunning) {
+        Database::FixedString64 host;
+        host.Assign(options_.gameServer.AddressText());
+        reply.Write(host);
+        reply.Write(options_.gameServer.port);
+    }
+    Send(player, reply);
 }
 
-void Observer::ApplyCommand(Session& session, NetworkMessageRaw& command) {
-    const CommandOutcome outcome = ApplyUserCommand(command, session.profile, design_, options_.applicationVersion);
+void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
+    const CommandOutcome outcome = ApplyUserCommand(command, player.profile, design_, options_.applicationVersion);
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;
@@ -180,66 +196,64 @@ void Observer::ApplyCommand(Session& session, NetworkMessageRaw& command) {
     for (const auto& change : outcome.currencyChanges) {
         NetworkMessageRaw message = Message(ObserverPlayerMessage::CurrencyChangeEvent);
         Database::Serialize(message, change);
-        Send(session, message);
+        Send(player, message);
     }
     if (outcome.refusal) {
         NetworkMessageRaw message = Message(ObserverPlayerMessage::Error);
-        Database::Serialize(message, Database::ObserverPlayerErrorMessage{session.profile.id(), *outcome.refusal});
-        Send(session, message);
+        Database::Serialize(message, Database::ObserverPlayerErrorMessage{player.profile.id(), *outcome.refusal});
+        Send(player, message);
     }
-    Save(session);
-    SendProfile(session);
+    Save(player);
+    SendProfile(player);
 }
 
-void Observer::SendProfile(Session& session) {
+void Observer::SendProfile(Player& player) {
     NetworkMessageRaw message = Message(ObserverPlayerMessage::UpdatedProfile);
-    if (!session.profile.Serialize(message)) {
-        Log::Error("The profile {} does not fit a message", session.profile.id());
+    if (!player.profile.Serialize(message)) {
+        Log::Error("The profile {} does not fit a message", player.profile.id());
         return;
     }
-    Send(session, message);
+    Send(player, message);
 }
 
-void Observer::SendBattleReady(Session& session) {
+void Observer::SendBattleReady(Player& player) {
     Database::BattleReady ready;
     ready.host.Assign(options_.gameServer.AddressText());
     ready.port = options_.gameServer.port;
-    ready.opponents.push_back(Opponent(session.profile));
+    ready.opponents.push_back(Opponent(player.profile));
     NetworkMessageRaw message = Message(ObserverPlayerMessage::BattleReady);
     Database::Serialize(message, ready);
-    Send(session, message);
-    session.battleRunning = true;
+    Send(player, message);
+    runningBattles_.insert(player.deviceId);
 }
 
-void Observer::SendDue(Session& session) {
-    if (!session.authorized) return;
+void Observer::SendDue(Player& player) {
+    if (!player.authorized) return;
     const int64_t now = Now();
-    if (now >= session.nextHeartbeat) {
-        session.nextHeartbeat = now + kHeartbeatPeriod;
+    if (now >= player.nextHeartbeat) {
+        player.nextHeartbeat = now + kHeartbeatPeriod;
         const NetworkMessageRaw alive = Message(ObserverPlayerMessage::Alive);
-        transport_->Send(session.connection, Channel::Unreliable, {alive.content.data(), alive.size});
+        transport_->Send(player.connection, Channel::Unreliable, {alive.content.data(), alive.size});
     }
-    if (now >= session.nextTime) {
-        session.nextTime = now + kTimePeriod;
+    if (now >= player.nextTime) {
+        player.nextTime = now + kTimePeriod;
         NetworkMessageRaw time = Message(ObserverPlayerMessage::UpdateTime);
         time.Write(clock_.UtcNow().ticks);
-        Send(session, time);
+        Send(player, time);
     }
-    if (session.matchDue && now >= *session.matchDue) {
-        session.matchDue.reset();
-        SendBattleReady(session);
+    if (player.matchDue && now >= *player.matchDue) {
+        player.matchDue.reset();
+        SendBattleReady(player);
     }
-    while (!session.outbox.empty()) {
-        const NetworkMessageRaw& next = session.outbox.front();
-        if (!transport_->Send(session.connection, Channel::Reliable, {next.content.data(), next.size})) break;
-        session.outbox.pop_front();
+    while (!player.outbox.empty()) {
+        const NetworkMessageRaw& next = player.outbox.front();
+        if (!transport_->Send(player.connection, Channel::Reliable, {next.content.data(), next.size})) break;
+        player.outbox.pop_front();
     }
 }
 
-void Observer::Send(Session& session, const NetworkMessageRaw& message) {
-    session.outbox.push_back(message);
-}
+void Observer::Send(Player& player, const NetworkMessageRaw& message) { player.outbox.push_back(message); }
 
-void Observer::Save(const Session& session) { store_.Save(session.deviceId, session.profile); }
+void Observer::Save(const Player& player) { store_.Save(player.deviceId, player.profile); }
 
 }  // namespace Tarvex::Server

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
@@ -32,10 +34,11 @@ struct ObserverOptions {
 /// The stand-in observer server on loopback: one profile a device, matchmaking against a computer opponent, and the
 /// profile commands of the menu applied with the client's own formulas.
 ///
-/// It answers 53 with the time, the whole profile and no running battle; sends 51 every second and 80 every five;
-/// answers 72 with the profile; 54 and 71 with 59 after kMatchDelay (56 cancels first, and is answered with 56); 60
-/// ends the battle; every profile command with its currency changes (78), a refusal (79) and the whole profile (72).
-/// Everything runs in Update, on the caller's thread, on the given clock.
+/// It answers 53 with the time, the whole profile and, while a battle arranged by a 59 has not been left with 60, the
+/// game server to rejoin; sends 51 every second and 80 every five; answers 72 with the profile; 54 and 71 with 59
+/// after kMatchDelay (56 cancels first, and is answered with 56); every profile command with its currency changes
+/// (78), a refusal (79) and the whole profile (72). Everything runs in Update, on the caller's thread, on the given
+/// clock.
 class Observer {
 public:
     static constexpr int64_t kHeartbeatPeriod = 1000;
@@ -56,17 +59,22 @@ public:
     /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
     void SetSilent(bool silent) { silent_ = silent; }
 
-private:
-    struct Session;
+    /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
+    /// client sent.
+    const std::vector<std::vector<uint8_t>>& Received() const { return received_; }
+    size_t HeartbeatsReceived() const { return heartbeats_; }
 
-    void Handle(Session& session, uint8_t type, Database::NetworkMessageRaw& message);
-    void Authorize(Session& session, Database::NetworkMessageRaw& request);
-    void ApplyCommand(Session& session, Database::NetworkMessageRaw& command);
-    void SendDue(Session& session);
-    void Send(Session& session, const Database::NetworkMessageRaw& message);
-    void SendProfile(Session& session);
-    void SendBattleReady(Session& session);
-    void Save(const Session& session);
+private:
+    struct Player;
+
+    void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
+    void Authorize(Player& player, Database::NetworkMessageRaw& request);
+    void ApplyCommand(Player& player, Database::NetworkMessageRaw& command);
+    void SendDue(Player& player);
+    void Send(Player& player, const Database::NetworkMessageRaw& message);
+    void SendProfile(Player& player);
+    void SendBattleReady(Player& player);
+    void Save(const Player& player);
     int64_t Now() const { return clock_.Milliseconds(); }
 
     const Engine::Clock& clock_;
@@ -74,8 +82,12 @@ private:
     ObserverOptions options_;
     ProfileStore store_;
     std::unique_ptr<Engine::Transport> transport_;
-    std::unordered_map<uint32_t, std::unique_ptr<Session>> sessions_;
+    std::unordered_map<uint32_t, std::unique_ptr<Player>> players_;
+    /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.
+    std::unordered_set<std::string> runningBattles_;
     bool silent_ = false;
+    std::vector<std::vector<uint8_t>> received_;
+    size_t heartbeats_ = 0;
 };
 
 }  // namespace Tarvex::Server

@@ -15,8 +15,15 @@ using Database::UserCommandType;
 
 namespace {
 
-enum DeckOperation : uint8_t { kChooseDeck = 0, kSwapCard = 1, kStartPosition = 2, kUpgradeCard = 3, kSelectHero = 4,
-                               kNextSort = 5, kViewCard = 6 };
+enum DeckOperation : uint8_t {
+    kChooseDeck = 0,
+    kSwapCard = 1,
+    kStartPosition = 2,
+    kUpgradeCard = 3,
+    kSelectHero = 4,
+    kNextSort = 5,
+    kViewCard = 6
+};
 enum HeroOperation : uint8_t { kUpgradeHero = 0, kBuyHero = 3, kViewHero = 4 };
 enum AccountOperation : uint8_t { kName = 0, kLanguage = 1 };
 enum AnalyticsOperation : uint8_t { kTutorialStep = 0, kCustomEvent = 1 };

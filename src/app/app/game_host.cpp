@@ -9,6 +9,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -28,6 +29,9 @@ using namespace Engine;
 
 namespace {
 
+/// The colours that content may name.
+constexpr std::string_view kPaletteAddress = "palette";
+
 Catalogue OpenCatalogue(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -37,7 +41,9 @@ Catalogue OpenCatalogue(const std::filesystem::path& folder) {
         throw StartupError(fmt::format("the content folder {} has no {}", folder.string(), Catalogue::kFileName));
     }
     try {
-        return Catalogue::Load(folder);
+        Catalogue catalogue = Catalogue::Load(folder);
+        SetPalette(catalogue.Read(kPaletteAddress));
+        return catalogue;
     } catch (const ContentError& broken) {
         throw StartupError(fmt::format("the content catalogue is broken: {}", broken.what()));
     }
@@ -64,7 +70,10 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
     // The pump runs first in the input phase, so the interface's pointer feed sees this frame's events.
     input_ = std::make_unique<Input>();
     pump_ = std::make_unique<EventPump>(*input_, platform_);
-    runtime_->OnPhase(Phase::Input).Add(*subscriptions_, [this](const GameTime&) { pump_->Pump(); });
+    runtime_->OnPhase(Phase::Input).Add(*subscriptions_, [this](const GameTime&) {
+        pump_->Pump();
+        FollowMainCamera();
+    });
 
     graphics_ = std::make_unique<Graphics>(*runtime_, *display_, *catalogue_);
     graphics_->drawInPhase = false;  // the host draws the interface over the world itself
@@ -111,10 +120,25 @@ void GameHost::OnResized(glm::ivec2 size) {
     ui_->SetScreenSize(pixels);
 }
 
+void GameHost::FollowMainCamera() {
+    const Ref<Camera> main = Camera::Main(*runtime_);
+    if (!main) {
+        ui_->SetWorldCamera(nullptr);
+        return;
+    }
+    worldCamera_ = main->View();
+    ui_->SetWorldCamera(&worldCamera_);
+}
+
 void GameHost::DrawFrame() {
     graphics_->DrawFrame();
-    DrawList overlay;
-    uiRenderer_->Build(*ui_, overlay);
+    DrawList overlay, world;
+    uiRenderer_->Build(*ui_, overlay, &world);
+    if (const Ref<Camera> main = Camera::Main(*runtime_); main && !world.IsEmpty()) {
+        CameraView view = main->View();
+        view.clear = ClearMode::Nothing;  // over the world just drawn, against its depth
+        graphics_->renderer().Render(world, view, main->target.get());
+    }
     graphics_->renderer().Render(overlay, ui_->OverlayCamera());
 }
 

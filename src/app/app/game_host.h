@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/ref.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/image.h"
 
 namespace Tarvex::Engine {
@@ -71,17 +72,21 @@ public:
 
     /// Whether each frame's draw phase draws and shows the picture. A journey draws only what it captures.
     void SetDrawEachFrame(bool draw) { drawEachFrame_ = draw; }
-    /// Draws the cameras of the world, then the interface's overlay canvases over them.
+    /// Draws the cameras of the world, the canvases placed in the world through the main camera, then the
+    /// overlay canvases over everything.
     void DrawFrame();
     /// Draws now and reads the picture back.
     Engine::Image Capture();
 
 private:
     void OnResized(glm::ivec2 size);
+    /// Lets the interface hit canvases in the world through where the main camera is this frame.
+    void FollowMainCamera();
 
     const Engine::Clock& clock_;
     Engine::Platform& platform_;
     bool drawEachFrame_ = true;
+    Engine::CameraView worldCamera_;
     std::unique_ptr<Engine::Catalogue> catalogue_;
     std::unique_ptr<Engine::Display> display_;
     std::unique_ptr<Engine::Runtime> runtime_;

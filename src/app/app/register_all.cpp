@@ -3,6 +3,8 @@
 #include "app/showcase/showcase.h"
 #include "client/audio/register_audio.h"
 #include "client/ui/register_client_ui.h"
+#include "engine/animation/register_animation.h"
+#include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
@@ -13,6 +15,8 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterRender(registry);
     Engine::RegisterPhysics(registry);
     Engine::RegisterUi(registry);
+    Engine::RegisterAnimation(registry);
+    Engine::RegisterParticles(registry);
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
     RegisterShowcase(registry);

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/transform.h"
@@ -97,7 +99,20 @@ void ShowcaseCard::OnEndDrag(const PointerEventData& data) {
 
 void ShowcaseCard::FlyHome() { Tween::Anchored(transform(), home_, kSettleSeconds).Ease(Ease::OutQuad); }
 
+void ShowcasePortrait::Awake() {
+    const Ref<Camera> camera = object().Get<Camera>();
+    if (!camera) throw std::logic_error(fmt::format("the portrait '{}' has no camera beside it", sprite));
+    const glm::ivec2 pixels(Truncate(size.x), Truncate(size.y));
+    if (pixels.x < 1 || pixels.y < 1) throw std::invalid_argument(fmt::format("the portrait '{}' has no size", sprite));
+    target_ = std::make_shared<RenderTarget>(pixels);
+    camera->target = target_;
+    if (UiSystem* ui = UiSystem::Of(runtime())) {
+        ui->AddSprite(sprite, {.frame = {.uv = {{0, 0}, {1, 1}}, .size = size}, .texture = target_->ColorTexture()});
+    }
+}
+
 void RegisterShowcase(Registry& registry) {
+    registry.Add<ShowcasePortrait>();
     registry.Add<ShowcaseGreeting>();
     registry.Add<ShowcaseIdle>();
     registry.Add<ShowcaseCard>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace Tarvex::Engine {
 class Registry;
+class RenderTarget;
 }  // namespace Tarvex::Engine
 
 namespace Tarvex::App {
@@ -81,6 +83,24 @@ private:
     std::string movedText = "Moved to {x}, {z}";
     Engine::Vec2 home_{0};
     Engine::Vec2 grab_{0};
+};
+
+/// Films what the camera on its object sees into a texture that interface images show by the sprite's name:
+/// a card's portrait of a figure that stands out of the main camera's sight.
+class ShowcasePortrait final : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<ShowcasePortrait>& s) {
+        s.Field("sprite", &ShowcasePortrait::sprite);
+        s.Field("size", &ShowcasePortrait::size);
+    }
+
+private:
+    void Awake() override;
+
+    std::string sprite;
+    /// In pixels.
+    Engine::Vec2 size{256, 256};
+    std::shared_ptr<Engine::RenderTarget> target_;
 };
 
 void RegisterShowcase(Engine::Registry& registry);

@@ -37,7 +37,8 @@ ClientWorld& ClientOf(Engine::System& system) {
 
 ClientWorld::ClientWorld(std::string name, ClientEnvironment environment)
     : World(std::move(name)), environment_(std::move(environment)) {
-    if (!environment_.platform || !environment_.clock) throw std::invalid_argument("the client world needs a platform and a clock");
+    if (!environment_.platform || !environment_.clock)
+        throw std::invalid_argument("the client world needs a platform and a clock");
     instance = this;
     AddRootGroup<InitializationSystemGroup>();
     const Database::PlayerProfileDevice device = ReadDevice(platform());
@@ -103,6 +104,12 @@ HomeSystems& ClientWorld::Home() {
     auto& home = GetOrCreateSystem<HomeSystems>();
     GetOrCreateSystem<SimulationSystemGroup>().Add(home);
     return home;
+}
+
+ProfileInstance& ClientWorld::Profile() {
+    ProfileInstance* profile = Home().UserProfile();
+    if (!profile) throw std::logic_error("the profile mirror is made when the flow first switches the menu root");
+    return *profile;
 }
 
 void ClientWorld::StartRatingBattle() {

@@ -4,21 +4,27 @@
 #include <string>
 #include <string_view>
 
+#include "client/app/flow_links.h"
 #include "client/app/system_types.h"
 #include "data/database/binary_database.h"
 #include "data/profile/profile_records.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
-#include "engine/ecs/world.h"
 #include "engine/core/math.h"
+#include "engine/ecs/world.h"
 #include "engine/net/transport.h"
 #include "engine/platform/platform.h"
+
+namespace Tarvex::Engine {
+class Assets;
+}
 
 namespace Tarvex::Client {
 
 class BattleSystems;
 class HomeSystems;
+class ProfileInstance;
 class TouchInputSystem;
 
 /// Where the observer server is: a host name to resolve and a port.
@@ -34,6 +40,10 @@ struct ClientEnvironment {
     ObserverAddress observer;
     /// Where BattleSystems loads the design database from when it is created.
     Database::BinaryDatabase::Source database;
+    /// The scenes, settings and remote content that the flow loads; without them the flow loads nothing.
+    Engine::Assets* assets = nullptr;
+    /// The screens and services above the client that the flow drives.
+    FlowLinks flow;
 };
 
 /// Shows or hides the lost-connection overlay; the observer watchdog tells it every frame.
@@ -77,6 +87,8 @@ public:
 
     BattleSystems& Battle();
     HomeSystems& Home();
+    /// The profile mirror of the menu root; throws std::logic_error before the menu root has made it.
+    ProfileInstance& Profile();
     /// The touch-input system, once AddSystems has created one.
     TouchInputSystem* touchInput() const { return touchInput_; }
 

@@ -1,5 +1,6 @@
 #include "client/app/register_app.h"
 
+#include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
 
 namespace Tarvex::Client {
@@ -8,5 +9,7 @@ void RegisterAppSystems(SystemTypeList& types) {
     types.push_back(SystemTypeOf<BattleSystems>());
     types.push_back(SystemTypeOf<HomeSystems>());
 }
+
+void RegisterFlowSystems(SystemTypeList& types) { types.push_back(SystemTypeOf<StateMachineSystem>()); }
 
 }  // namespace Tarvex::Client

@@ -6,5 +6,7 @@ namespace Tarvex::Client {
 
 /// Adds the battle root and the menu root.
 void RegisterAppSystems(SystemTypeList& types);
+/// Adds the flow, which takes every incoming message entity: a world without it leaves them to whoever reads them.
+void RegisterFlowSystems(SystemTypeList& types);
 
 }  // namespace Tarvex::Client

@@ -1,6 +1,7 @@
 #include "client/app/system_groups.h"
 
 #include "client/app/client_world.h"
+#include "client/profile/profile_instance.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -77,13 +78,14 @@ void HomeSystems::Initialization(bool on) {
 
 void HomeSystems::Simulation(bool on) {
     active_ = on;
-    TouchInputSystem* input = FindInput();
-    if (!input) return;
-    if (on) {
-        EnableInput(*input);
-    } else {
-        input->SetEnabled(false);
+    if (TouchInputSystem* input = FindInput()) {
+        if (on) {
+            EnableInput(*input);
+        } else {
+            input->SetEnabled(false);
+        }
     }
+    if (!userProfile_) userProfile_ = std::make_shared<ProfileInstance>(ClientOf(*this));
 }
 
 }  // namespace Tarvex::Client

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "client/app/system_types.h"
 #include "engine/ecs/system_group.h"
 
 // The groups of the client world. Each frame runs the initialization root, then the simulation root.
 namespace Tarvex::Client {
+
+class ProfileInstance;
 
 /// The first root group: the flow state machine and the observer connection.
 class InitializationSystemGroup : public Engine::SystemGroup {};
@@ -84,8 +87,10 @@ public:
     bool IsActive() const { return active_; }
     /// Switches the menu on or off, taking the touch input for the menu's canvas or letting it go.
     void Initialization(bool on);
-    /// Switches the menu on or off and the touch input with it.
+    /// Switches the menu on or off and the touch input with it; the first call also makes the profile mirror.
     void Simulation(bool on);
+    /// The profile mirror, made by the first Simulation call and kept for the life of the world; null before.
+    ProfileInstance* UserProfile() const { return userProfile_.get(); }
     /// The touch input while the menu has it.
     TouchInputSystem* input() const { return input_; }
 
@@ -99,6 +104,7 @@ private:
 
     bool active_ = false;
     TouchInputSystem* input_ = nullptr;
+    std::shared_ptr<ProfileInstance> userProfile_;
 };
 
 }  // namespace Tarvex::Client

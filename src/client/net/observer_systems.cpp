@@ -40,7 +40,8 @@ void SendHeartbeat(ClientWorld& world, Engine::ConnectionId connection) {
 
 }  // namespace
 
-ObserverConnectionAuthorization ObserverConnectionAuthorization::FromDevice(const Database::PlayerProfileDevice& device) {
+ObserverConnectionAuthorization ObserverConnectionAuthorization::FromDevice(
+    const Database::PlayerProfileDevice& device) {
     ObserverConnectionAuthorization authorization;
     authorization.device_id = DeviceText(device.device_id());
     authorization.device_model = DeviceText(device.device_model());
@@ -71,7 +72,8 @@ void ObserverConnectionSystem::OnUpdate() {
         const auto endpoint = resolved ? Engine::Endpoint::Parse(*resolved, address.port) : std::nullopt;
         if (!endpoint) {
             // Tried again every frame; said once until it works.
-            if (!resolveFailureLogged_) Log::Warning("The observer server {}:{} cannot be reached", address.host, address.port);
+            if (!resolveFailureLogged_)
+                Log::Warning("The observer server {}:{} cannot be reached", address.host, address.port);
             resolveFailureLogged_ = true;
             continue;
         }
@@ -214,7 +216,7 @@ void ObserverSendSystem::OnUpdate() {
 
     for (const Entity entity : world.With<NetworkMessageRaw>().And<ObserverMessageTag>().Entities()) {
         const SendResult result = world.Get<NetworkMessageRaw>(entity).Send(world.platform(), world.ObserverTransport(),
-                                                                          Channel::Reliable, client.Connection);
+                                                                            Channel::Reliable, client.Connection);
         if (result == SendResult::Refused) break;  // this one and every later one wait, in order
         Commands().Destroy(entity);
     }

@@ -121,9 +121,7 @@ void ServerReceiveSystem::OnCreate() {
     lastCommandTime_ = 0;
 }
 
-int64_t ServerReceiveSystem::Now() const {
-    return static_cast<ClientWorld&>(world()).clock().Milliseconds() - start_;
-}
+int64_t ServerReceiveSystem::Now() const { return static_cast<ClientWorld&>(world()).clock().Milliseconds() - start_; }
 
 void ServerReceiveSystem::OnUpdate() {
     ClientWorld& world = ClientOf(*this);

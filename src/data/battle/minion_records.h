@@ -205,6 +205,22 @@ struct StateDeath {
     bool isExpired = false;
 };
 
+/// Marks a unit entity that is a hero; the hero's bucket and the aggro preview read it.
+struct MinionHeroTag {};
+
+/// Marks a unit entity whose health panel has been made (or found not needed).
+struct MinionIsSpawned {};
+
+/// A paused unit and the state it had; the death systems and the skill previews pass it by. The client never adds it.
+struct PauseState {
+    MinionState prevState = MinionState::Spawn;
+};
+
+/// Marks an effect whose scene object the client has placed itself; `customTransform` stays 0.
+struct CustomSTransform {
+    uint8_t customTransform = 0;
+};
+
 /// Where a scripted tutorial battle stands (message 18).
 struct TutorialInstance {
     uint16_t index = 0;          ///< tutorial record
@@ -230,6 +246,12 @@ struct TutorialInstance {
 
 struct TutorialSnapshot {
     TutorialInstance instance;
+};
+
+/// One fired or replayed tutorial event, as a component of its own short-lived entity.
+struct EventCaptureInstance {
+    BattlePlayerSide side = BattlePlayerSide::None;
+    TutorialEvent _event = TutorialEvent::Message;
 };
 
 /// The cards of the debug sandbox battle: up to 255.

@@ -76,6 +76,27 @@ enum class AnalyticTutorialStep : uint8_t {
     TutorFinished = 16,
 };
 
+/// The menu onboarding steps reported to analytics (by number or by name). 14 and 15 are not steps.
+enum class AnalyticOnBoardingStep : uint8_t {
+    PointerOnArenaReward = 1,
+    TakeArenaReward = 2,
+    ShowEnterName = 3,
+    EnterName = 4,
+    PointerOnHeroesButton = 5,
+    PointerOnHero = 6,
+    PointerOnUpgradeHero = 7,
+    UpgradeHero = 8,
+    PointerOnDecksButton = 9,
+    PointerOnCardToUpgrade = 10,
+    PointerOnCardInfo = 11,
+    PointerOnUpgradeCard = 12,
+    UpgradeCard = 13,
+    PointerOnUseCardButton = 16,
+    PointerOnCardToChange = 17,
+    ChangeCard = 18,
+    SecondArenaReached = 19,
+};
+
 /// A tutorial message is kept in 64 bytes: a length and at most 61 bytes of UTF-8.
 inline constexpr size_t kTutorialMessageBytes = 61;
 

@@ -9,6 +9,7 @@
 #include "data/database/records.h"
 #include "data/database/shop_tables.h"
 #include "data/profile/database_containers.h"
+#include "data/profile/menu_state.h"
 #include "data/profile/profile_wire.h"
 #include "data/wire/message_types.h"
 #include "engine/core/clock.h"

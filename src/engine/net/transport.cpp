@@ -190,6 +190,15 @@ std::unique_ptr<Transport> Transport::Listen(uint16_t port, size_t maxConnection
     return std::unique_ptr<Transport>(new Transport(std::move(impl)));
 }
 
+namespace {
+Transport::SendTap& TheSendTap() {
+    static Transport::SendTap tap;
+    return tap;
+}
+}  // namespace
+
+void Transport::SetSendTap(SendTap tap) { TheSendTap() = std::move(tap); }
+
 void Transport::FollowClock(const Clock* clock) {
     followedClock = clock;
     FollowTheClock();
@@ -233,6 +242,9 @@ bool Transport::Send(ConnectionId id, Channel channel, std::span<const uint8_t> 
     if (enet_peer_send(connection->peer, static_cast<uint8_t>(channel), packet) != 0) {
         enet_packet_destroy(packet);
         return false;
+    }
+    if (!impl_->accepts && TheSendTap()) {
+        if (const std::optional<Endpoint> peer = PeerEndpoint(id)) TheSendTap()(*peer, channel, message);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +55,11 @@ public:
     /// ENet reads its time from `clock` at every update of any transport from now on, so that time-outs and resends
     /// follow a virtual clock. Null goes back to real time. The clock must outlive its use.
     static void FollowClock(const Clock* clock);
+
+    /// Sees each message that a transport made by CreateClient queued, with the peer it goes to, so that the
+    /// journey runner can check what the game sends. Empty removes it. Main thread only.
+    using SendTap = std::function<void(const Endpoint& peer, Channel channel, std::span<const uint8_t> message)>;
+    static void SetSendTap(SendTap tap);
 
     ~Transport();
     Transport(const Transport&) = delete;

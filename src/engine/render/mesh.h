@@ -56,6 +56,8 @@ public:
     size_t TriangleCount() const { return indexCount_ / 3; }
     size_t IndexCount() const { return indexCount_; }
     const Bounds& LocalBounds() const { return bounds_; }
+    /// For a mesh whose vertices are in the frames of their joints: the bounds of the whole at rest.
+    void SetLocalBounds(const Bounds& bounds) { bounds_ = bounds; }
     /// The highest joint index plus one.
     int JointCount() const { return jointCount_; }
     uint32_t VertexArray() const { return vertexArray_; }

@@ -270,6 +270,15 @@ std::vector<Mat4> ModelData::RestPose() const {
     return pose;
 }
 
+Bounds ModelData::RestBounds() const {
+    MeshData rest = mesh;
+    const std::vector<Mat4> pose = RestPose();
+    for (Vertex& vertex : rest.vertices) {
+        vertex.position = Vec3(pose[static_cast<size_t>(vertex.joint)] * Vec4(vertex.position, 1));
+    }
+    return rest.ComputeBounds();
+}
+
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name, Color team) {
     description.AllowKeys({"rig", "joints", "darken", "parts"});
     ModelData model;
@@ -326,7 +335,10 @@ const ModelData& ModelLibrary::Data(std::string_view name, Color team) { return 
 
 std::shared_ptr<Mesh> ModelLibrary::GetMesh(std::string_view name, Color team) {
     Entry& entry = Find(name, team);
-    if (!entry.mesh) entry.mesh = std::make_shared<Mesh>(entry.data.mesh);
+    if (!entry.mesh) {
+        entry.mesh = std::make_shared<Mesh>(entry.data.mesh);
+        entry.mesh->SetLocalBounds(entry.data.RestBounds());
+    }
     return entry.mesh;
 }
 

@@ -35,6 +35,8 @@ struct ModelData {
     std::string JointPath(size_t joint) const;
     /// Model-space rest placement of each joint.
     std::vector<Mat4> RestPose() const;
+    /// Where the model's vertices are at rest.
+    Bounds RestBounds() const;
 };
 
 /// Reads a model file:
@@ -49,10 +51,9 @@ struct ModelData {
 ///         - {group: {at: [0, 0.15, 0], turn: [-10, 0, 5]}, parts: [...]}
 ///
 /// Primitives: box, prism, cone, sphere, icosphere, capsule, wedge, ring, spot, eye, disc; see the field names in
-/// the reader. A paint is a colour, a list [bottom, top], or "team", "team-dark" or "team-light", which take `team`. Prisms and
-/// spheres may paint rings (`bands: {1: cream}`, counted from the bottom), sides (`columns: {3: ink}`) and every
-/// other face (`checker: paint`).
-/// Mistakes throw ContentError with file and line.
+/// the reader. A paint is a colour, a list [bottom, top], or "team", "team-dark" or "team-light", which take `team`.
+/// Prisms and spheres may paint rings (`bands: {1: cream}`, counted from the bottom), sides (`columns: {3: ink}`) and
+/// every other face (`checker: paint`). Mistakes throw ContentError with file and line.
 ModelData ReadModel(const ContentNode& description, const ContentSource& content, std::string name,
                     Color team = Color::FromRgb(0x04B5FE));
 

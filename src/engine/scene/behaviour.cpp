@@ -44,7 +44,6 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_) return;
-    Runtime::CallScope scope(runtime());
     Refresh();
 }
 
@@ -107,7 +106,6 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
                      object_ ? object_->Path() : "nothing");
         return {};
     }
-    Runtime::CallScope scope(runtime());
     return runtime().routines().Start(*this, std::move(routine));
 }
 

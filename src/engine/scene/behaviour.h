@@ -77,7 +77,7 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    /// Called when the behaviour joins its object, before Awake. For helpers like SceneSingleton.
+    /// Called when the behaviour joins its object, before Awake. For bases such as SceneSingleton.
     virtual void Attached() {}
     /// The hierarchy around the object changed: its parent, or its children (added, removed, reordered).
     virtual void OnParentChanged() {}

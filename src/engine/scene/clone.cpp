@@ -43,8 +43,9 @@ public:
         }
         for (const auto& child : original.children()) {
             auto copiedChild = CopyTree(*child);
-            copiedChild->SetHeld(false);
+            Object& placed = *copiedChild;
             copy->InsertChild(std::move(copiedChild), copy->childCount());
+            placed.SetHeld(false);  // the root alone holds the tree: released only once it has a parent
         }
         map_.Add(original, *copy);
         return copy;
@@ -67,7 +68,6 @@ private:
 
 Ref<Object> Clone(const Object& original, Object* parent) {
     Runtime& runtime = original.runtime();
-    Runtime::CallScope scope(runtime);
     Scene& scene = parent ? parent->scene() : original.scene();
     Copier copier(runtime.registry(), scene);
     auto copy = copier.CopyTree(original);

@@ -102,7 +102,6 @@ void Object::SetHeld(bool held) {
 }
 
 void Object::RefreshActivity() {
-    Runtime::CallScope scope(runtime());
     std::vector<Ref<Behaviour>> changed;
     CollectActivityChanges(changed);
     for (const Ref<Behaviour>& behaviour : changed) {
@@ -175,7 +174,6 @@ void Object::SetParent(Object* parent, Keep keep) {
         throw std::logic_error(fmt::format("'{}' cannot be put under itself", Path()));
     }
     if (dead_ || (parent && parent->dead_)) throw std::logic_error("a destroyed object cannot be moved");
-    Runtime::CallScope scope(runtime());
     const Vec3 position = transform_.position();
     const Quat rotation = transform_.rotation();
     const Vec3 scale = transform_.lossyScale();
@@ -247,7 +245,6 @@ std::vector<Ref<Object>> Object::FindAllWithTag(std::string_view tag, Inactive i
 Behaviour& Object::Attach(std::unique_ptr<Behaviour> behaviour, int updateOrder) {
     if (dead_) throw std::logic_error(fmt::format("a behaviour cannot join the destroyed '{}'", name_));
     if (!behaviour) throw std::invalid_argument("no behaviour to attach");
-    Runtime::CallScope scope(runtime());
     Behaviour& attached = *behaviour;
     attached.Bind(*this, runtime().NextSerial(), updateOrder);
     behaviours_.push_back(std::move(behaviour));
@@ -265,7 +262,6 @@ std::unique_ptr<Behaviour> Object::DetachBehaviour(Behaviour& behaviour) {
 }
 
 int Object::SendOperation(std::string_view name, const OperationArgument& argument) {
-    Runtime::CallScope scope(runtime());
     const Registry& registry = runtime().registry();
     int called = 0;
     for (const Ref<Behaviour>& behaviour : SnapshotOf(behaviours_)) {
@@ -307,7 +303,6 @@ void CollectSubtree(Object& object, std::vector<Object*>& all) {
 void DestroyNow(Object& object) {
     if (object.dead_) return;
     Runtime& runtime = object.runtime();
-    Runtime::CallScope scope(runtime);
     object.dead_ = true;
     object.RefreshActivity();  // OnDisable over the subtree
 
@@ -331,7 +326,6 @@ void Destroy(Behaviour& behaviour) {
 void DestroyNow(Behaviour& behaviour) {
     if (behaviour.IsDestroyed()) return;
     Object& object = behaviour.object();
-    Runtime::CallScope scope(object.runtime());
     behaviour.MarkDestroyed();
     behaviour.Refresh();
     behaviour.FinishDestruction();

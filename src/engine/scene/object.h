@@ -167,7 +167,8 @@ private:
 void Destroy(Object& object);
 /// Destroys after `seconds` of game time.
 void Destroy(Object& object, float seconds);
-/// Disables, calls OnDestroy and empties every Ref at once; the memory goes when the engine next has control.
+/// Disables, calls OnDestroy and empties every Ref at once. The memory stays until the end of the step, so code
+/// still running on the object is safe.
 void DestroyNow(Object& object);
 /// The same for one behaviour: it is removed from its object.
 void Destroy(Behaviour& behaviour);

@@ -16,6 +16,8 @@ namespace {
 constexpr int64_t kTicksPerSecond = TimeSpan::period::den;
 /// Destruction may cause more (OnDestroy destroying others); those beyond this many rounds wait a frame.
 constexpr int kDestructionRounds = 8;
+/// The same for scenes made while all are unloaded.
+constexpr int kUnloadRounds = 8;
 
 }  // namespace
 
@@ -40,13 +42,14 @@ Runtime::Runtime(const Clock& clock)
       pending_(std::make_unique<Pending>()) {}
 
 Runtime::~Runtime() {
-    {
-        CallScope scope(*this);
-        UnloadAllScenes();
-        persistent_->Clear();
-    }
+    UnloadAllScenes();
+    persistent_->Clear();
     persistent_.reset();
     FreeBuried();
+    while (!services_.empty()) {
+        auto last = std::move(services_.back());
+        services_.pop_back();
+    }
 }
 
 int Runtime::Tick() {
@@ -60,7 +63,9 @@ int Runtime::Tick() {
 }
 
 void Runtime::Step(bool draw) {
-    CallScope scope(*this);
+    if (stepping_) throw std::logic_error("a step cannot run inside another");
+    stepping_ = true;
+    const std::unique_ptr<bool, void (*)(bool*)> stepEnds(&stepping_, [](bool* stepping) { *stepping = false; });
     ++time_.frame;
     time_.unscaledDelta = GameTime::kStep;
     time_.unscaledTime += GameTime::kStep;
@@ -70,6 +75,7 @@ void Runtime::Step(bool draw) {
         if (static_cast<Phase>(phase) == Phase::Draw && !draw) continue;
         RunPhase(static_cast<Phase>(phase));
     }
+    FreeBuried();
 }
 
 void Runtime::RunSteps(int steps) {
@@ -95,16 +101,27 @@ Scene& Runtime::CreateScene(std::string name) { return *scenes_.emplace_back(Sce
 
 void Runtime::UnloadScene(Scene& scene) {
     if (&scene == persistent_.get()) throw std::logic_error("the persistent scene is never unloaded");
+    if (scene.unloading_) return;  // asked again from a callback of its own unloading
+    scene.unloading_ = true;
+    scene.Clear();
     const auto found = std::ranges::find(scenes_, &scene, &std::unique_ptr<Scene>::get);
     if (found == scenes_.end()) return;
-    CallScope scope(*this);
-    scene.Clear();
     Bury(std::move(*found));
     scenes_.erase(found);
 }
 
 void Runtime::UnloadAllScenes() {
-    while (!scenes_.empty()) UnloadScene(*scenes_.back());
+    // Scenes made while unloading go too; one already unloading finishes by itself.
+    for (int round = 0; round < kUnloadRounds; ++round) {
+        std::vector<Ref<Scene>> loaded;
+        for (const auto& scene : scenes_) {
+            if (!scene->unloading_) loaded.emplace_back(scene.get());
+        }
+        if (loaded.empty()) return;
+        for (const Ref<Scene>& scene : loaded) {
+            if (scene) UnloadScene(*scene);
+        }
+    }
 }
 
 void Runtime::MakePersistent(Object& root) {
@@ -126,7 +143,6 @@ std::vector<Scene*> Runtime::scenes() const {
 
 void Runtime::Bury(std::unique_ptr<Tracked> dead) {
     if (dead) pending_->buried.push_back(std::move(dead));
-    if (callDepth_ == 0) FreeBuried();
 }
 
 void Runtime::FreeBuried() {

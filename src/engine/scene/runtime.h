@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -56,7 +58,7 @@ public:
 
     /// Runs the steps that the clock says are due. Returns how many ran.
     int Tick();
-    /// Runs one logic step now, with or without the draw phase.
+    /// Runs one logic step now, with or without the draw phase. Not from inside a step (std::logic_error).
     void Step(bool draw = true);
     /// Runs `steps` steps (each drawn), as tests do.
     void RunSteps(int steps);
@@ -90,14 +92,27 @@ public:
     Registry& registry() { return *registry_; }
     Templates& templates() { return *templates_; }
 
+    /// The one `T` of this runtime, made on first use as `T(Runtime&)`: how a module keeps its state (a tween
+    /// list, the pointer dispatch) without the application wiring it. Services go after every scene, in the
+    /// reverse order of their making.
+    template <class T>
+    T& Service() {
+        for (const auto& [type, service] : services_) {
+            if (type == typeid(T)) return *static_cast<T*>(service.get());
+        }
+        auto made = std::make_shared<T>(*this);
+        T& service = *made;
+        services_.emplace_back(typeid(T), std::move(made));
+        return service;
+    }
+
     // For the engine.
     RoutineScheduler& routines() { return *routines_; }
     UpdateList& updates() { return *updates_; }
     int64_t NextSerial() { return ++serial_; }
-    /// Frees what DestroyNow took out of the hierarchy once no engine call is under way.
+    /// Keeps what DestroyNow took out of the hierarchy until the end of the step (or of the runtime), so that code
+    /// still running on it, and references handed out while it died, never meet freed memory.
     void Bury(std::unique_ptr<Tracked> dead);
-    /// Marks a stretch of engine work that calls game code: burials wait until the outermost one ends.
-    class CallScope;
     void DestroyLater(Object& object, double atTime);
     void QueueDestruction(Object& object);
     void QueueDestruction(Behaviour& behaviour);
@@ -112,7 +127,7 @@ private:
     /// Steps that Tick ran or dropped.
     int64_t stepsAccounted_ = 0;
     int64_t serial_ = 0;
-    int callDepth_ = 0;
+    bool stepping_ = false;
     std::array<Event<const GameTime&>, kPhaseCount> phases_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -120,21 +135,10 @@ private:
     std::unique_ptr<Templates> templates_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     struct Pending;
     std::unique_ptr<Pending> pending_;
 };
 
-class Runtime::CallScope {
-public:
-    explicit CallScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.callDepth_; }
-    ~CallScope() {
-        if (--runtime_.callDepth_ == 0) runtime_.FreeBuried();
-    }
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-private:
-    Runtime& runtime_;
-};
 
 }  // namespace Tarvex::Engine

@@ -5,6 +5,12 @@
 #include "engine/scene/runtime.h"
 
 namespace Tarvex::Engine {
+namespace {
+
+/// Objects made while the scene is cleared are cleared too, up to this many times over.
+constexpr int kClearRounds = 8;
+
+}  // namespace
 
 Scene::Scene(Key, Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
 
@@ -77,9 +83,17 @@ size_t Scene::IndexOfRoot(const Object& root) const {
 }
 
 void Scene::Clear() {
-    if (roots_.empty()) return;
-    Runtime::CallScope scope(runtime_);
-    while (!roots_.empty()) DestroyNow(*roots_.front());
+    // A root already dying (this may run from its OnDisable) leaves by itself; roots made meanwhile go next round.
+    for (int round = 0; round < kClearRounds; ++round) {
+        std::vector<Ref<Object>> living;
+        for (const auto& root : roots_) {
+            if (!root->IsDead()) living.emplace_back(root.get());
+        }
+        if (living.empty()) return;
+        for (const Ref<Object>& root : living) {
+            if (root) DestroyNow(*root);
+        }
+    }
 }
 
 }  // namespace Tarvex::Engine

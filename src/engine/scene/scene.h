@@ -61,9 +61,11 @@ public:
 
 private:
     friend class Object;
+    friend class Runtime;
 
     Runtime& runtime_;
     std::string name_;
+    bool unloading_ = false;
     std::vector<std::unique_ptr<Object>> roots_;
 };
 

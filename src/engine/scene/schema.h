@@ -26,8 +26,10 @@ class Schema {
 public:
     explicit Schema(BehaviourType& type) : type_(type) {}
 
-    template <class Member>
-    Schema& Field(std::string_view name, Member T::* member) {
+    /// `member` may belong to a base class of T.
+    template <class Member, class Owner>
+        requires std::derived_from<T, Owner>
+    Schema& Field(std::string_view name, Member Owner::* member) {
         static_assert(FieldCodecFor<Member>, "this kind of field cannot be read from content");
         type_.AddField({
             std::string(name),
@@ -43,14 +45,17 @@ public:
         return *this;
     }
 
-    Schema& Operation(std::string_view name, void (T::*method)()) {
+    template <class Owner>
+        requires std::derived_from<T, Owner>
+    Schema& Operation(std::string_view name, void (Owner::*method)()) {
         type_.AddOperation({std::string(name), ArgumentKind::None,
                             [method](Behaviour& target, const OperationArgument&) { (static_cast<T&>(target).*method)(); }});
         return *this;
     }
 
-    template <class Argument>
-    Schema& Operation(std::string_view name, void (T::*method)(Argument)) {
+    template <class Owner, class Argument>
+        requires std::derived_from<T, Owner>
+    Schema& Operation(std::string_view name, void (Owner::*method)(Argument)) {
         using Plain = std::remove_cvref_t<Argument>;
         type_.AddOperation({std::string(name), KindOf<Plain>(), [method](Behaviour& target, const OperationArgument& argument) {
                                 (static_cast<T&>(target).*method)(std::get<Stored<Plain>>(argument));

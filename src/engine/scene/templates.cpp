@@ -63,8 +63,9 @@ public:
         if (const ContentNode* children = node.Find("children")) {
             for (const ContentNode& child : children->Items()) {
                 auto built = Build(child);
-                built->SetHeld(false);  // the root alone holds the tree
+                Object& placed = *built;
                 object->InsertChild(std::move(built), object->childCount());
+                placed.SetHeld(false);  // the root alone holds the tree: released only once it has a parent
             }
         }
         return object;
@@ -183,7 +184,6 @@ Ref<Object> Templates::InstantiateIn(Scene& scene, const ContentNode& descriptio
 }
 
 Ref<Object> Templates::Place(Scene& scene, Object* parent, const ContentNode& description, Activation activation) {
-    Runtime::CallScope scope(runtime_);
     Builder builder(source_, runtime_.registry(), scene);
     auto built = builder.Build(description);
     if (activation == Activation::Inactive) built->SetActive(false);
@@ -220,7 +220,6 @@ void Templates::CheckTemplate(const ContentNode& description) {
 
 void Templates::Fill(Scene& scene, const ContentNode& sceneDescription, Wake wake) {
     sceneDescription.AllowKeys({"objects"});
-    Runtime::CallScope scope(runtime_);
     Builder builder(source_, runtime_.registry(), scene);
     std::vector<Ref<Object>> roots;
     try {

@@ -99,6 +99,13 @@ std::array<Vec3, 4> Transform::WorldCorners() const {
             TransformPoint({area.max.x, area.max.y, 0}), TransformPoint({area.max.x, area.min.y, 0})};
 }
 
+std::array<Vec3, 4> Transform::CornersIn(const Transform& space) const {
+    std::array<Vec3, 4> corners = WorldCorners();
+    const Mat4 toSpace = space.InverseWorldMatrix();
+    for (Vec3& corner : corners) corner = Vec3(toSpace * Vec4(corner, 1));
+    return corners;
+}
+
 void Transform::CopyPlacementFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;

@@ -75,6 +75,8 @@ public:
     /// The four corners of the computed rectangle in world space: bottom-left, top-left, top-right, bottom-right.
     /// All at the position for an object without rectangle data.
     std::array<Vec3, 4> WorldCorners() const;
+    /// The same corners in the space of another transform, such as the canvas.
+    std::array<Vec3, 4> CornersIn(const Transform& space) const;
 
     /// Copies placement and rectangle data from another transform.
     void CopyPlacementFrom(const Transform& other);

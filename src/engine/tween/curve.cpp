@@ -39,7 +39,8 @@ Curve Curve::Read(const ContentNode& node) {
             }
         } else {
             const auto& numbers = item.Items();
-            if (numbers.size() < 2 || numbers.size() > 4) item.Fail("a curve key is [time, value], with one or two slopes");
+            if (numbers.size() < 2 || numbers.size() > 4)
+                item.Fail("a curve key is [time, value], with one or two slopes");
             entry.key.time = numbers[0].AsFloat();
             entry.key.value = numbers[1].AsFloat();
             if (numbers.size() >= 3) {
@@ -48,25 +49,39 @@ Curve Curve::Read(const ContentNode& node) {
                 entry.key.outSlope = numbers.size() == 4 ? numbers[3].AsFloat() : entry.key.inSlope;
             }
         }
-        if (!written.empty() && entry.key.time < written.back().key.time) item.Fail("curve keys must not go back in time");
+        if (!written.empty() && entry.key.time < written.back().key.time)
+            item.Fail("curve keys must not go back in time");
         written.push_back(entry);
     }
     std::vector<Key> keys;
-    for (size_t i = 0; i < written.size(); ++i) {
-        Key key = written[i].key;
-        if (!written[i].slopes) {
-            const auto slopeTo = [&](size_t other) {
-                const Key& o = written[other].key;
-                return Ratio(o.value - key.value, o.time - key.time);
-            };
-            key.inSlope = i > 0 ? slopeTo(i - 1) : 0.f;
-            key.outSlope = i + 1 < written.size() ? slopeTo(i + 1) : 0.f;
-            if (i > 0 && i + 1 < written.size()) key.inSlope = key.outSlope = (key.inSlope + key.outSlope) / 2;
-            if (written.size() == 2) key.inSlope = key.outSlope = slopeTo(i == 0 ? 1 : 0);
-        }
-        keys.push_back(key);
+    std::vector<bool> sloped;
+    for (const Written& entry : written) {
+        keys.push_back(entry.key);
+        sloped.push_back(entry.slopes);
     }
-    return Curve(std::move(keys));
+    return Through(std::move(keys), sloped);
+}
+
+Curve Curve::Through(std::vector<Key> keys, const std::vector<bool>& sloped) {
+    const size_t count = keys.size();
+    std::vector<Key> done = keys;
+    for (size_t i = 0; i < count; ++i) {
+        if (i < sloped.size() && sloped[i]) continue;
+        const Key& key = keys[i];
+        const auto slopeTo = [&](size_t other) {
+            return Ratio(keys[other].value - key.value, keys[other].time - key.time);
+        };
+        float in = i > 0 ? slopeTo(i - 1) : 0.f;
+        float out = i + 1 < count ? slopeTo(i + 1) : 0.f;
+        if (count == 2) {
+            in = out = slopeTo(i == 0 ? 1 : 0);
+        } else if (i > 0 && i + 1 < count) {
+            in = out = (in + out) / 2;
+        }
+        done[i].inSlope = in;
+        done[i].outSlope = out;
+    }
+    return Curve(std::move(done));
 }
 
 float Curve::Evaluate(float time) const {

@@ -33,6 +33,8 @@ public:
     /// or `{time, value, in, out}`. Keys without slopes get the slope of the straight line to their neighbours
     /// (flat at the ends). Times must not go backwards.
     static Curve Read(const ContentNode& node);
+    /// Keys in time order, those not `sloped` given the slopes that Read gives them.
+    static Curve Through(std::vector<Key> keys, const std::vector<bool>& sloped);
 
     float Evaluate(float time) const;
     const std::vector<Key>& keys() const { return keys_; }

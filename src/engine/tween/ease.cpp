@@ -17,9 +17,7 @@ float Power(float t, int power) {
 
 float InPower(float t, int power) { return Power(t, power); }
 float OutPower(float t, int power) { return 1 - Power(1 - t, power); }
-float InOutPower(float t, int power) {
-    return t < 0.5f ? Power(2 * t, power) / 2 : 1 - Power(2 - 2 * t, power) / 2;
-}
+float InOutPower(float t, int power) { return t < 0.5f ? Power(2 * t, power) / 2 : 1 - Power(2 - 2 * t, power) / 2; }
 
 float OutBounce(float t) {
     constexpr float kSpan = 2.75f;

@@ -78,6 +78,14 @@ Tween& Tween::Relative() {
     return *this;
 }
 
+Tween& Tween::Owner(const Tracked& owner) {
+    if (core_) {
+        core_->owner = Ref<const Tracked>(owner);
+        core_->hasOwner = true;
+    }
+    return *this;
+}
+
 Tween& Tween::Id(std::string id) {
     if (core_) core_->id = std::move(id);
     return *this;

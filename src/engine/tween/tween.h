@@ -89,9 +89,14 @@ public:
 
     /// Swings the local position, scale or Euler angles towards `punch` and back to where it began, `vibrato`
     /// times a run, each swing smaller; `elasticity` (0 to 1) is how far it swings past the start on the way back.
-    static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     static Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween PunchScale(Transform& transform, float punch, float duration, int vibrato = 10, float elasticity = 1) {
+        return PunchScale(transform, Vec3(punch), duration, vibrato, elasticity);
+    }
+    static Tween PunchRotation(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
+                               float elasticity = 1);
     /// Shakes the local position, scale or Euler angles by up to `strength` on each axis, `vibrato` moves a run
     /// in directions that turn by up to `randomness` degrees (0 to 180) each move, and comes back to the start.
     /// With `fadeOut` the moves die down towards the end.
@@ -131,7 +136,9 @@ public:
     // ---- options ----
     /// The default is OutQuad (Linear for a sequence).
     Tween& Ease(Engine::Ease ease, EaseShape shape = {});
-    Tween& Ease(Engine::Ease ease, float overshoot, float period = 0) { return Ease(ease, EaseShape{overshoot, period}); }
+    Tween& Ease(Engine::Ease ease, float overshoot, float period = 0) {
+        return Ease(ease, EaseShape{overshoot, period});
+    }
     /// An authored curve over progress 0 to 1.
     Tween& Ease(Curve curve);
     /// Seconds before it begins; only before the first run.
@@ -147,6 +154,9 @@ public:
     Tween& From(Engine::Color value);
     /// The end value is added to the start value.
     Tween& Relative();
+    /// Ends it, without completing, when `owner` is destroyed too: give the behaviour whose callbacks it calls
+    /// when that is not on the target's object.
+    Tween& Owner(const Tracked& owner);
     /// A channel name to kill or complete tweens by.
     Tween& Id(std::string id);
     Tween& OnStart(std::function<void()> callback);

@@ -56,6 +56,7 @@ void TweenCore::Render(double time) {
         begun = true;
         if (value) value->Begin();
         Call(onStart, "a tween's start callback");
+        if (finished) return;  // killed from its own callback
     }
     const double local = std::max(0.0, time - delay);
     int loop = 0;
@@ -72,6 +73,7 @@ void TweenCore::Render(double time) {
     const bool atEnd = loops >= 0 && local + kTimeSlack >= static_cast<double>(duration) * loops;
     completedLoops = atEnd ? loops : loop;
     Call(onUpdate, "a tween's update callback");
+    if (finished) return;
     if (atEnd && !completed) {
         completed = true;
         Call(onComplete, "a tween's complete callback");
@@ -99,7 +101,8 @@ void TweenCore::PlaySequenceTo(float to) {
     const bool forward = to >= from;
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::sort(order, [&](size_t a, size_t b) { return std::pair(items[a].start, a) < std::pair(items[b].start, b); });
+    std::ranges::sort(order,
+                      [&](size_t a, size_t b) { return std::pair(items[a].start, a) < std::pair(items[b].start, b); });
     if (!forward) std::ranges::reverse(order);
 
     for (size_t index : order) {
@@ -144,7 +147,8 @@ bool TweenCore::IsOn(const Tracked& on) const {
 
 bool TweenCore::Carries(std::string_view wanted) const {
     if (id == wanted) return true;
-    return std::ranges::any_of(items, [&](const SequenceItem& item) { return item.tween && item.tween->Carries(wanted); });
+    return std::ranges::any_of(items,
+                               [&](const SequenceItem& item) { return item.tween && item.tween->Carries(wanted); });
 }
 
 TweenRunner::TweenRunner(Runtime& runtime) {

@@ -40,6 +40,9 @@ struct SequenceItem {
 struct TweenCore {
     TweenTarget target;
     bool hasTarget = true;
+    /// Another life it ends with, when set.
+    Ref<const Tracked> owner;
+    bool hasOwner = false;
     std::string id;
     std::unique_ptr<TweenValue> value;
     bool isSequence = false;
@@ -84,7 +87,7 @@ struct TweenCore {
     void Call(const std::function<void()>& callback, std::string_view what);
     /// Ends it: OnKill of it and its children. Once.
     void Finish();
-    bool TargetAlive() const { return !hasTarget || bool(target.tracked); }
+    bool TargetAlive() const { return (!hasTarget || bool(target.tracked)) && (!hasOwner || bool(owner)); }
     /// Whether this tween, or a child of this sequence, is on `target` or carries `id`.
     bool IsOn(const Tracked& target) const;
     bool Carries(std::string_view id) const;
@@ -110,6 +113,5 @@ private:
 
 /// Registers a new single tween with its runtime.
 Tween MakeTween(TweenTarget target, std::unique_ptr<TweenValue> value, float duration);
-
 
 }  // namespace Tarvex::Engine::Detail

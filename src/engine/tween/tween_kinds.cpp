@@ -26,7 +26,10 @@ struct Access {
 
 template <class T>
 T FromComponents(const std::vector<float>& c) {
-    constexpr size_t kCount = std::is_same_v<T, float> ? 1 : std::is_same_v<T, Vec2> ? 2 : std::is_same_v<T, Vec3> ? 3 : 4;
+    constexpr size_t kCount = std::is_same_v<T, float>  ? 1
+                              : std::is_same_v<T, Vec2> ? 2
+                              : std::is_same_v<T, Vec3> ? 3
+                                                        : 4;
     if (c.size() != kCount) throw std::logic_error("the From value does not match the tween's kind");
     const auto at = [&](size_t i) { return c[i]; };
     if constexpr (std::is_same_v<T, float>) {
@@ -140,8 +143,11 @@ uint64_t NextShakeSeed() {
 class ShakeValue final : public TweenValue {
 public:
     ShakeValue(Access<Vec3> access, Vec3 strength, int vibrato, float randomness, bool fadeOut)
-        : access_(std::move(access)), strength_(strength), vibrato_(std::max(1, vibrato)),
-          randomness_(std::clamp(randomness, 0.f, 180.f)), fadeOut_(fadeOut) {}
+        : access_(std::move(access)),
+          strength_(strength),
+          vibrato_(std::max(1, vibrato)),
+          randomness_(std::clamp(randomness, 0.f, 180.f)),
+          fadeOut_(fadeOut) {}
 
     void Begin() override {
         start_ = access_.get();
@@ -263,13 +269,13 @@ RectTransform& RectOf(Transform& transform) {
 }
 
 /// A field of the rectangle data, read afresh each time (the data may be replaced).
-Access<Vec2> RectField(Transform& transform, Vec2 RectTransform::* field) {
+Access<Vec2> RectField(Transform& transform, Vec2 RectTransform::*field) {
     RectOf(transform);
     Ref<Transform> t(transform);
     return {[t, field] { return RectOf(*t).*field; }, [t, field](Vec2 v) { RectOf(*t).*field = v; }};
 }
 
-Access<float> RectAxis(Transform& transform, Vec2 RectTransform::* field, int axis) {
+Access<float> RectAxis(Transform& transform, Vec2 RectTransform::*field, int axis) {
     const Access<Vec2> whole = RectField(transform, field);
     return {[whole, axis] { return whole.get()[axis]; },
             [whole, axis](float v) {
@@ -304,8 +310,12 @@ Tween Tween::AnchoredX(Transform& t, float to, float d) {
 Tween Tween::AnchoredY(Transform& t, float to, float d) {
     return Line(t, RectAxis(t, &RectTransform::anchoredPosition, 1), to, d);
 }
-Tween Tween::AnchorMin(Transform& t, Vec2 to, float d) { return Line(t, RectField(t, &RectTransform::anchorMin), to, d); }
-Tween Tween::AnchorMax(Transform& t, Vec2 to, float d) { return Line(t, RectField(t, &RectTransform::anchorMax), to, d); }
+Tween Tween::AnchorMin(Transform& t, Vec2 to, float d) {
+    return Line(t, RectField(t, &RectTransform::anchorMin), to, d);
+}
+Tween Tween::AnchorMax(Transform& t, Vec2 to, float d) {
+    return Line(t, RectField(t, &RectTransform::anchorMax), to, d);
+}
 
 Tween Tween::Scale(Transform& t, Vec3 to, float d) { return Line(t, LocalScale(t), to, d); }
 Tween Tween::ScaleX(Transform& t, float to, float d) { return Line(t, Axis(LocalScale(t), 0), to, d); }

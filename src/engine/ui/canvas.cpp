@@ -6,9 +6,7 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray) {
     const Mat4 inverse = transform.InverseWorldMatrix();
@@ -78,9 +76,7 @@ Canvas& Canvas::SortingRoot() {
     return *this;
 }
 
-std::pair<int, int> Canvas::SortKey() const {
-    return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder};
-}
+std::pair<int, int> Canvas::SortKey() const { return {ui_ ? ui_->SortingLayerIndex(sortingLayer) : 0, sortingOrder}; }
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     const Ref<CanvasScaler> scaler = object().Get<CanvasScaler>();

@@ -27,7 +27,8 @@ Rect BoxIn(const Transform& transform, const Mat4& toSpace);
 template <class Visit>
 void WalkCanvas(Object& object, const Canvas& root, WalkState state, Visit&& visit) {
     if (!object.activeInHierarchy()) return;
-    if (const Ref<Canvas> canvas = object.Get<Canvas>(); canvas && canvas.Get() != &root && canvas->IsSortingRoot()) return;
+    if (const Ref<Canvas> canvas = object.Get<Canvas>(); canvas && canvas.Get() != &root && canvas->IsSortingRoot())
+        return;
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->enabled()) {
         if (group->ignoreParentGroups) state = {1, true, state.clip};
         state.alpha *= group->alpha;

@@ -49,7 +49,8 @@ void Dropdown::AddOptions(const std::vector<std::string>& more) {
 
 void Dropdown::RefreshShownValue() {
     if (Text* caption = captionText.Get()) {
-        caption->SetText(value_ >= 0 && static_cast<size_t>(value_) < options.size() ? options[static_cast<size_t>(value_)] : "");
+        caption->SetText(
+            value_ >= 0 && static_cast<size_t>(value_) < options.size() ? options[static_cast<size_t>(value_)] : "");
     }
 }
 

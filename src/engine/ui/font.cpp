@@ -57,10 +57,12 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
     FT_Face face = impl->face;
     if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) throw fail("not an outline font");
 
-    impl->name = fmt::format("{} {}", face->family_name ? face->family_name : "?", face->style_name ? face->style_name : "");
+    impl->name =
+        fmt::format("{} {}", face->family_name ? face->family_name : "?", face->style_name ? face->style_name : "");
     impl->unitsPerEm = static_cast<float>(face->units_per_EM);
     std::vector<FT_Fixed> advances(static_cast<size_t>(face->num_glyphs));
-    if (const FT_Error error = FT_Get_Advances(face, 0, static_cast<FT_UInt>(advances.size()), FT_LOAD_NO_SCALE, advances.data())) {
+    if (const FT_Error error =
+            FT_Get_Advances(face, 0, static_cast<FT_UInt>(advances.size()), FT_LOAD_NO_SCALE, advances.data())) {
         throw fail(ErrorText(error));
     }
     impl->advances.reserve(advances.size());
@@ -97,10 +99,11 @@ float Font::Kerning(char32_t left, char32_t right) const {
     const auto cached = impl_->kerningCache.find(key);
     if (cached != impl_->kerningCache.end()) return cached->second;
     const FT_UInt a = impl_->GlyphIndex(left), b = impl_->GlyphIndex(right);
-    const float value = a > 0xFFFF || b > 0xFFFF
-                            ? 0.f
-                            : static_cast<float>(impl_->kerning.Adjustment(static_cast<uint16_t>(a), static_cast<uint16_t>(b))) /
-                                  impl_->unitsPerEm;
+    const float value =
+        a > 0xFFFF || b > 0xFFFF
+            ? 0.f
+            : static_cast<float>(impl_->kerning.Adjustment(static_cast<uint16_t>(a), static_cast<uint16_t>(b))) /
+                  impl_->unitsPerEm;
     impl_->kerningCache.emplace(key, value);
     return value;
 }

@@ -55,13 +55,14 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t code) {
         return glyph;
     }
     for (int row = 0; row < field.height; ++row) {
-        std::memcpy(&pixels_[static_cast<size_t>(y + row) * kWidth + x], &field.pixels[static_cast<size_t>(row) * field.width],
-                    static_cast<size_t>(field.width));
+        std::memcpy(&pixels_[static_cast<size_t>(y + row) * kWidth + x],
+                    &field.pixels[static_cast<size_t>(row) * field.width], static_cast<size_t>(field.width));
     }
     ++version_;
     const float em = kPixelsPerEm;
     glyph.visible = true;
-    glyph.plane = {{field.left / em, (field.top - field.height) / em}, {(field.left + field.width) / em, field.top / em}};
+    glyph.plane = {{field.left / em, (field.top - field.height) / em},
+                   {(field.left + field.width) / em, field.top / em}};
     glyph.pixels = {{static_cast<float>(x), static_cast<float>(y)},
                     {static_cast<float>(x + field.width), static_cast<float>(y + field.height)}};
     return glyph;

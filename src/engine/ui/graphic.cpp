@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/fault.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
@@ -90,9 +91,14 @@ void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {
         frame.uv = textureUv_;
         frame.size = glm::max(Vec2(texture_->Size()) * (textureUv_.max - textureUv_.min), Vec2(1));
     } else if (!sprite.empty()) {
-        const UiSprite* found = ui().FindSprite(sprite);
-        if (!found) throw std::runtime_error("no sprite named " + sprite);
-        frame = found->frame;
+        if (const UiSprite* found = ui().FindSprite(sprite)) {
+            frame = found->frame;
+        } else {
+            // Drawn in plain colour; the mistake is reported once, not every frame.
+            frame.size = glm::max(area.Size(), Vec2(1));
+            if (std::exchange(missing_, sprite) != sprite)
+                ReportFault("image " + object().Path(), "no sprite named " + sprite);
+        }
     } else {
         frame.size = glm::max(area.Size(), Vec2(1));
     }

@@ -26,7 +26,7 @@ public:
 class GlyphAtlas;
 
 /// What a graphic's triangles are painted with: a texture (none: plain colour), or a font's distance fields with
-/// an outline colour. Neighbours with equal paint are drawn together.
+/// an outline colour. Neighbours draw together unless they need different textures or fonts (see UiBatch).
 struct Paint {
     std::shared_ptr<Texture> texture;
     GlyphAtlas* font = nullptr;
@@ -66,8 +66,8 @@ protected:
 
 enum class ImageType { Simple, Sliced, Filled };
 
-/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple, sliced, filled,
-/// with a gradient across it.
+/// A picture (content names it Image): a sprite of the UI's sprite sheets (or plain colour without one), simple,
+/// sliced, filled, with a gradient across it.
 class UiImage : public Graphic {
 public:
     static void Describe(Schema<UiImage>& s);
@@ -105,6 +105,8 @@ protected:
 private:
     std::shared_ptr<Texture> texture_;
     Rect textureUv_{{0, 0}, {1, 1}};
+    /// The sprite name last found missing, reported once.
+    std::string missing_;
 };
 
 }  // namespace Tarvex::Engine

@@ -27,7 +27,8 @@ bool InputField::IsFocused() const { return focused_; }
 
 void InputField::SetTextWithoutNotify(std::string text) {
     std::u32string chars = DecodeUtf8(text);
-    if (characterLimit > 0 && chars.size() > static_cast<size_t>(characterLimit)) chars.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && chars.size() > static_cast<size_t>(characterLimit))
+        chars.resize(static_cast<size_t>(characterLimit));
     text_ = EncodeUtf8(chars);
     caret_ = std::min(caret_, chars.size());
 }
@@ -64,7 +65,8 @@ void InputField::OnTextInput(std::string_view typed) {
     std::u32string added = DecodeUtf8(typed);
     std::erase_if(added, [](char32_t c) { return c < 0x20 || c == 0x7F; });  // a line holds no control characters
     if (characterLimit > 0) {
-        const size_t room = static_cast<size_t>(characterLimit) - std::min(chars.size(), static_cast<size_t>(characterLimit));
+        const size_t room =
+            static_cast<size_t>(characterLimit) - std::min(chars.size(), static_cast<size_t>(characterLimit));
         if (added.size() > room) added.resize(room);
     }
     if (added.empty()) return;

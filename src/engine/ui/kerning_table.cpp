@@ -31,7 +31,8 @@ public:
     uint32_t U32(size_t at) const { return uint32_t{U16(at)} << 16 | U16(at + 2); }
 
     void Need(size_t at, size_t count) const {
-        if (at > bytes_.size() || count > bytes_.size() - at) throw std::runtime_error("glyph positioning table is cut short");
+        if (at > bytes_.size() || count > bytes_.size() - at)
+            throw std::runtime_error("glyph positioning table is cut short");
     }
 
     std::unordered_map<uint16_t, uint16_t> Coverage(size_t at) const {
@@ -84,8 +85,7 @@ KerningTable KerningTable::Read(std::span<const uint8_t> bytes) {
     for (uint16_t i = 0; i < featureCount; ++i) {
         const size_t record = featureList + 2 + 6 * size_t{i};
         table.Need(record, 4);
-        if (bytes[record] != 'k' || bytes[record + 1] != 'e' || bytes[record + 2] != 'r' ||
-            bytes[record + 3] != 'n') {
+        if (bytes[record] != 'k' || bytes[record + 1] != 'e' || bytes[record + 2] != 'r' || bytes[record + 3] != 'n') {
             continue;
         }
         const size_t feature = featureList + table.U16(record + 4);

@@ -68,20 +68,26 @@ void LinearLayoutGroup::DescribeLinear(Schema<T>& s) {
     s.Field("padding", Inherited<T>(&LayoutGroupBehaviour::padding));
     s.Field("childAlignment", Inherited<T>(&LayoutGroupBehaviour::childAlignment));
     s.Field("spacing", Inherited<T>(&LinearLayoutGroup::spacing));
-    s.Field("controlChildWidth", Inherited<T>(&LinearLayoutGroup::controlChildWidth));
-    s.Field("controlChildHeight", Inherited<T>(&LinearLayoutGroup::controlChildHeight));
-    s.Field("childForceExpandWidth", Inherited<T>(&LinearLayoutGroup::childForceExpandWidth));
-    s.Field("childForceExpandHeight", Inherited<T>(&LinearLayoutGroup::childForceExpandHeight));
-    s.Field("reverseArrangement", Inherited<T>(&LinearLayoutGroup::reverseArrangement));
+    s.Field("controlWidth", Inherited<T>(&LinearLayoutGroup::controlWidth));
+    s.Field("controlHeight", Inherited<T>(&LinearLayoutGroup::controlHeight));
+    s.Field("expandWidth", Inherited<T>(&LinearLayoutGroup::expandWidth));
+    s.Field("expandHeight", Inherited<T>(&LinearLayoutGroup::expandHeight));
+    s.Field("reverse", Inherited<T>(&LinearLayoutGroup::reverse));
 }
 
 void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) { DescribeLinear(s); }
 void VerticalLayoutGroup::Describe(Schema<VerticalLayoutGroup>& s) { DescribeLinear(s); }
 
 LinearLayout LinearLayoutGroup::Settings() const {
-    return {.vertical = vertical(), .padding = Padding(), .spacing = spacing, .alignment = ToChildAlignment(childAlignment),
-            .controlWidth = controlChildWidth, .controlHeight = controlChildHeight,
-            .expandWidth = childForceExpandWidth, .expandHeight = childForceExpandHeight, .reverse = reverseArrangement};
+    return {.vertical = vertical(),
+            .padding = Padding(),
+            .spacing = spacing,
+            .alignment = ToChildAlignment(childAlignment),
+            .controlWidth = controlWidth,
+            .controlHeight = controlHeight,
+            .expandWidth = expandWidth,
+            .expandHeight = expandHeight,
+            .reverse = reverse};
 }
 
 LayoutChild LinearLayoutGroup::Measure(const std::vector<LayoutChild>& children, Vec2) const {
@@ -103,7 +109,10 @@ void GridLayoutGroup::Describe(Schema<GridLayoutGroup>& s) {
 }
 
 GridLayout GridLayoutGroup::Settings() const {
-    return {.padding = Padding(), .cellSize = cellSize, .spacing = spacing, .alignment = ToChildAlignment(childAlignment),
+    return {.padding = Padding(),
+            .cellSize = cellSize,
+            .spacing = spacing,
+            .alignment = ToChildAlignment(childAlignment),
             .fillColumnsFirst = fillColumnsFirst,
             .fixedCount = constraint == GridConstraint::Flexible ? 0 : std::max(constraintCount, 1),
             .fixedRows = constraint == GridConstraint::FixedRowCount};
@@ -151,7 +160,8 @@ void LayoutChildren(Object& parent) {
         Place(*child, parentRect);
         Fit(*child, parentRect);
     }
-    if (const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>(); group && group->isActiveAndEnabled()) {
+    if (const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>();
+        group && group->isActiveAndEnabled()) {
         const std::vector<Object*> children = Participants(parent);
         std::vector<LayoutChild> sizes;
         for (const Object* child : children) sizes.push_back(MeasureLayout(*child));

@@ -29,7 +29,17 @@ public:
     Vec2 flexibleSize{-1};
 };
 
-enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class Alignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 ChildAlignment ToChildAlignment(Alignment alignment);
 
 /// Places the active children of its object (those without `ignoreLayout`) every layout pass.
@@ -51,11 +61,14 @@ protected:
 class LinearLayoutGroup : public LayoutGroupBehaviour {
 public:
     float spacing = 0;
-    bool controlChildWidth = false;
-    bool controlChildHeight = false;
-    bool childForceExpandWidth = false;
-    bool childForceExpandHeight = false;
-    bool reverseArrangement = false;
+    /// The group sizes its children from what they ask for; otherwise each keeps its own size.
+    bool controlWidth = false;
+    bool controlHeight = false;
+    /// Children share the spare room as if each were flexible.
+    bool expandWidth = false;
+    bool expandHeight = false;
+    /// From the last child to the first.
+    bool reverse = false;
 
     LayoutChild Measure(const std::vector<LayoutChild>& children, Vec2 size) const override;
     std::vector<Rect> Arrange(const std::vector<LayoutChild>& children, Vec2 size) const override;

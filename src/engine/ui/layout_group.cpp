@@ -18,7 +18,9 @@ AxisChild OnAxis(const LayoutChild& child, int axis, bool control, bool expand) 
     return {child.min[axis], preferred, expand ? std::max(child.flexible[axis], 1.f) : child.flexible[axis]};
 }
 
-float PaddingSum(const LayoutPadding& padding, int axis) { return axis == 0 ? padding.Horizontal() : padding.Vertical(); }
+float PaddingSum(const LayoutPadding& padding, int axis) {
+    return axis == 0 ? padding.Horizontal() : padding.Vertical();
+}
 
 /// Along the row or column: the slot of each child, from the start edge inwards.
 struct Slot {
@@ -133,7 +135,8 @@ LayoutChild Measure(const LinearLayout& layout, std::span<const LayoutChild> chi
                 flexible = std::max(flexible, child.flexible);
             }
         }
-        const float gaps = axis == main && !children.empty() ? layout.spacing * static_cast<float>(children.size() - 1) : 0;
+        const float gaps =
+            axis == main && !children.empty() ? layout.spacing * static_cast<float>(children.size() - 1) : 0;
         const float padding = PaddingSum(layout.padding, axis) + gaps;
         out.min[axis] = min + padding;
         out.preferred[axis] = preferred + padding;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/object.h"
+#include "engine/ui/selectable.h"
+
 namespace Tarvex::Engine {
 namespace {
 
@@ -10,8 +13,10 @@ constexpr float kCutShare = 0.24f;
 constexpr float kMaxCut = 32;
 /// Insetting an edge shortens the diagonal cuts by this much a unit.
 constexpr float kCutInset = 0.58f;
-/// How far the pressed face sinks, and the lip it leaves.
+/// The lip that a pressed face leaves, and how long it takes to sink and to rebound.
 constexpr float kPressedLip = 3;
+constexpr float kSinkSeconds = 0.06f;
+constexpr float kReboundSeconds = 0.14f;
 
 using Polygon = std::vector<Vec2>;
 
@@ -23,7 +28,7 @@ Polygon CutOutline(const Rect& area, float cut, float inset) {
     const float shallow = std::max(1.5f, cut * 0.33f - inset * kCutInset);
     const float left = area.min.x + inset, right = area.max.x - inset;
     const float bottom = area.min.y + inset, top = area.max.y - inset;
-    return {{left + deep, top},  {right - shallow, top}, {right, top - shallow},   {right, bottom + deep},
+    return {{left + deep, top},     {right - shallow, top},   {right, top - shallow},   {right, bottom + deep},
             {right - deep, bottom}, {left + shallow, bottom}, {left, bottom + shallow}, {left, top - deep}};
 }
 
@@ -135,17 +140,27 @@ void Plaque::Describe(Schema<Plaque>& s) {
     s.Field("pressed", &Plaque::pressed);
 }
 
+float Plaque::FaceDrop() const { return lip > kPressedLip ? (lip - kPressedLip) * (pressed ? 1.f : sunk_) : 0.f; }
+
+void Plaque::Update() {
+    const Ref<Selectable> control = object().Get<Selectable>();
+    const bool down = control && control->IsPressed();
+    const float step = time().delta / (down ? kSinkSeconds : kReboundSeconds);
+    sunk_ = down ? std::min(sunk_ + step, 1.f) : std::max(sunk_ - step, 0.f);
+}
+
 void Plaque::Fill(UiMesh& mesh, const Rect& rect, Color tint) {
     if (rect.IsEmpty()) return;
     Rect area = rect;
     float lipHeight = lip;
     Color top = faceTop, bottom = faceBottom;
-    if (pressed && lip > 0) {
+    const float sink = pressed ? 1.f : sunk_;
+    if (sink > 0 && lip > 0) {
         // The face sinks into the lip and darkens towards it.
-        area.max.y -= lip - kPressedLip;
-        lipHeight = kPressedLip;
-        top = Mix(faceBottom, lipColor, 0.25f);
-        bottom = Mix(faceTop, faceBottom, 0.7f);
+        area.max.y -= (lip - kPressedLip) * sink;
+        lipHeight = lip - (lip - kPressedLip) * sink;
+        top = Mix(faceTop, Mix(faceBottom, lipColor, 0.25f), sink);
+        bottom = Mix(faceBottom, Mix(faceTop, faceBottom, 0.7f), sink);
     }
     const float deep = cut >= 0 ? cut : std::min(kMaxCut, area.Size().y * kCutShare);
     const auto outlineAt = [&](const Rect& box, float inset) {
@@ -162,8 +177,9 @@ void Plaque::Fill(UiMesh& mesh, const Rect& rect, Color tint) {
     Painter painter{mesh, tint};
     const float high = face.max.y, low = face.min.y;
 
-    if (!pressed && shadowOffset != Vec2(0)) {
-        painter.Fill(outlineAt({area.min + shadowOffset, area.max + shadowOffset}, 0), shadowColor, shadowColor, high, low);
+    if (sink < 1 && shadowOffset != Vec2(0)) {
+        painter.Fill(outlineAt({area.min + shadowOffset, area.max + shadowOffset}, 0), shadowColor, shadowColor, high,
+                     low);
     }
     if (outline > 0) painter.Fill(outlineAt(area, 0), outlineColor, outlineColor, high, low);
     if (lipHeight > 0) painter.Fill(outlineAt(area, outline), lipColor, lipColor, high, low);
@@ -177,7 +193,7 @@ void Plaque::Fill(UiMesh& mesh, const Rect& rect, Color tint) {
     }
     if (rim > 0) {
         const float middle = outline + 1.5f;
-        const Color rimHigh = pressed ? rimTop.WithAlpha(rimTop.a * 0.3f) : rimTop;
+        const Color rimHigh = rimTop.WithAlpha(rimTop.a * (1 - 0.7f * sink));
         painter.Ring(outlineAt(face, middle - rim / 2), outlineAt(face, middle + rim / 2), rimHigh, rimBottom, high,
                      high - (high - low) * 0.7f);
     }

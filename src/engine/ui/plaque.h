@@ -17,7 +17,8 @@ enum class PlaqueShape {
 
 /// The enamel plaque of the interface kit, drawn as triangles at any size, back to front: a hard shadow, an
 /// outline, a dark lip at the bottom, the face with its gradient, a slanted white facet and a bright rim.
-/// Each layer is left out at zero width or alpha. A pressed plaque sinks its face into the lip.
+/// Each layer is left out at zero width or alpha. A pressed plaque sinks its face into the lip: set `pressed`, or
+/// put it on a control, whose press it follows (sinking in 60 ms, rebounding in 140).
 class Plaque : public Graphic {
 public:
     static void Describe(Schema<Plaque>& s);
@@ -46,9 +47,16 @@ public:
     bool pressed = false;
 
     Paint paint(float) const override { return {}; }
+    /// How far the face is down from where it rests, so that a label on it can follow.
+    float FaceDrop() const;
 
 protected:
     void Fill(UiMesh& mesh, const Rect& rect, Color tint) override;
+    void Update() override;
+
+private:
+    /// How far the face has sunk, 0 to 1.
+    float sunk_ = 0;
 };
 
 }  // namespace Tarvex::Engine

@@ -34,7 +34,8 @@ void Send(const Takers& takers, Call&& call) {
 }
 
 bool Contains(const Path& path, const PointerTarget& target) {
-    return std::ranges::any_of(path, [&](const PointerTarget& each) { return each.receiver.Get() == target.receiver.Get(); });
+    return std::ranges::any_of(path,
+                               [&](const PointerTarget& each) { return each.receiver.Get() == target.receiver.Get(); });
 }
 
 bool Same(const Takers& a, const Takers& b) { return !a.empty() && !b.empty() && a.front().Get() == b.front().Get(); }
@@ -55,7 +56,8 @@ PointerDispatcher::PointerDispatcher() = default;
 PointerDispatcher::~PointerDispatcher() = default;
 
 void PointerDispatcher::AddRaycaster(Ref<PointerRaycaster> raycaster) {
-    if (raycaster && std::ranges::none_of(raycasters_, [&](const auto& each) { return each.Get() == raycaster.Get(); })) {
+    if (raycaster &&
+        std::ranges::none_of(raycasters_, [&](const auto& each) { return each.Get() == raycaster.Get(); })) {
         raycasters_.push_back(raycaster);
     }
 }
@@ -141,10 +143,12 @@ void PointerDispatcher::Hover(Pointer& pointer, Path path) {
     const Path before = std::move(pointer.hovered);
     pointer.hovered = path;
     for (const auto& target : before) {
-        if (!Contains(path, target)) Send<PointerExitHandler>({target.receiver}, [&](auto& h) { h.OnPointerExit(pointer.data); });
+        if (!Contains(path, target))
+            Send<PointerExitHandler>({target.receiver}, [&](auto& h) { h.OnPointerExit(pointer.data); });
     }
     for (const auto& target : path) {
-        if (!Contains(before, target)) Send<PointerEnterHandler>({target.receiver}, [&](auto& h) { h.OnPointerEnter(pointer.data); });
+        if (!Contains(before, target))
+            Send<PointerEnterHandler>({target.receiver}, [&](auto& h) { h.OnPointerEnter(pointer.data); });
     }
 }
 
@@ -178,7 +182,8 @@ void PointerDispatcher::Move(Pointer& pointer, const PointerSample& sample) {
     data.position = sample.position;
     Hover(pointer, HitPath(sample.position));
 
-    if (!pointer.dragged.empty() && !data.dragging && glm::length(data.position - data.pressPosition) >= dragThreshold) {
+    if (!pointer.dragged.empty() && !data.dragging &&
+        glm::length(data.position - data.pressPosition) >= dragThreshold) {
         data.dragging = true;
         const Takers dragged = pointer.dragged;
         Send<DragHandler>(dragged, [&](auto& h) { h.OnBeginDrag(data); });
@@ -213,7 +218,8 @@ void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, b
     if (clickable && data.button == PointerButton::Primary && Same(FindHandlers<PointerClickHandler>(path), clicked)) {
         Send<PointerClickHandler>(clicked, [&](auto& h) { h.OnPointerClick(data); });
     }
-    if (clickable && data.button == PointerButton::Secondary && Same(FindHandlers<SecondaryClickHandler>(path), clicked)) {
+    if (clickable && data.button == PointerButton::Secondary &&
+        Same(FindHandlers<SecondaryClickHandler>(path), clicked)) {
         Send<SecondaryClickHandler>(clicked, [&](auto& h) { h.OnSecondaryClick(data); });
     }
     if (dragging) Send<DragHandler>(dragged, [&](auto& h) { h.OnEndDrag(data); });

@@ -1,8 +1,8 @@
 #include "engine/ui/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "engine/core/utf8.h"
 

@@ -38,8 +38,10 @@ bool ScrollRect::Measure() {
     Transform* moved = content.Get();
     Transform* view = viewport ? viewport.Get() : &transform();
     if (!moved || !view || !moved->rect() || !view->rect()) return false;
-    const ScrollSettings settings{.elastic = movementType == MovementType::Elastic, .elasticity = elasticity,
-                                  .inertia = inertia, .decelerationRate = decelerationRate};
+    const ScrollSettings settings{.elastic = movementType == MovementType::Elastic,
+                                  .elasticity = elasticity,
+                                  .inertia = inertia,
+                                  .decelerationRate = decelerationRate};
     const Rect viewRect = view->rect()->rect;
     const Rect box = ContentBox(*moved);
     for (int axis = 0; axis < 2; ++axis) {

@@ -21,7 +21,8 @@ void LoadSpriteSheet(UiSystem& ui, const Catalogue& catalogue, std::string_view 
         try {
             if (file.extension() == ".svg") {
                 const Vec2 size = sprite["size"].AsVec2();
-                if (!(size.x >= 1 && size.y >= 1 && size.x <= 4096 && size.y <= 4096)) sprite["size"].Fail("a size from 1 to 4096 pixels");
+                if (!(size.x >= 1 && size.y >= 1 && size.x <= 4096 && size.y <= 4096))
+                    sprite["size"].Fail("a size from 1 to 4096 pixels");
                 picture = LoadSvg(file, {RoundToInt(size.x), RoundToInt(size.y)});
             } else {
                 picture = LoadImage(file);

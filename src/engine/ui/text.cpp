@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/scene/object.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
@@ -58,15 +60,18 @@ TextLook Text::Look() const {
 
 Rect Text::Box() const {
     const Rect area = rect();
-    return {area.min + Vec2(margin.x, margin.w), area.max - Vec2(margin.y, margin.z)};
+    // A label on a plaque goes down with its pressed face.
+    const Ref<Plaque> plaque = object().Get<Plaque>();
+    const Vec2 drop(0, plaque ? plaque->FaceDrop() : 0.f);
+    return {area.min + Vec2(margin.x, margin.w) - drop, area.max - Vec2(margin.y, margin.z) - drop};
 }
 
 const Text::Shaped& Text::Shape() const {
     const GlyphAtlas& atlas = Atlas();
     const TextLayoutSettings settings = Settings();
     const Vec2 box = Box().Size();
-    if (shaped_.text != text || shaped_.richText != richText || shaped_.atlas != &atlas || !(shaped_.settings == settings) ||
-        shaped_.box != box) {
+    if (shaped_.text != text || shaped_.richText != richText || shaped_.atlas != &atlas ||
+        !(shaped_.settings == settings) || shaped_.box != box) {
         shaped_ = {text, richText, &atlas, settings, box, ParseRichText(text, richText), {}};
         shaped_.layout = LayoutText(shaped_.styled, atlas.font(), settings, box);
     }
@@ -96,7 +101,7 @@ LayoutChild Text::LayoutSizes(float width) const {
 
 void Text::Fill(UiMesh& mesh, const Rect&, Color tint) {
     const Shaped& shaped = Shape();
-    BuildTextMesh(shaped.layout, shaped.styled, Atlas(), Look(), tint, Box().min, mesh);
+    BuildTextQuads(shaped.layout, shaped.styled, Atlas(), Look(), tint, Box().min, mesh);
 }
 
 }  // namespace Tarvex::Engine

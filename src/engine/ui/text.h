@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_quads.h"
 
 namespace Tarvex::Engine {
 

@@ -85,7 +85,8 @@ public:
     float LineSize(const TextLine& line) const {
         float size = 0;
         for (size_t i = line.first; i < line.end; ++i) size = std::max(size, Size(i));
-        if (size == 0) size = line.end < text_.size() ? Size(line.end) : line.first > 0 ? Size(line.first - 1) : fontSize_;
+        if (size == 0)
+            size = line.end < text_.size() ? Size(line.end) : line.first > 0 ? Size(line.first - 1) : fontSize_;
         return size;
     }
 
@@ -179,9 +180,8 @@ TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const Tex
     out.truncated = settings.autoSize && !Fits(measured, box);
 
     if (settings.overflow == TextOverflow::Truncate) {
-        const auto kept = std::ranges::find_if(measured.lines, [&](const TextLine& line) {
-            return -line.top + line.height > box.y + kFitTolerance;
-        });
+        const auto kept = std::ranges::find_if(
+            measured.lines, [&](const TextLine& line) { return -line.top + line.height > box.y + kFitTolerance; });
         if (kept != measured.lines.end()) {
             measured.lines.erase(kept, measured.lines.end());
             out.truncated = true;
@@ -203,8 +203,12 @@ TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const Tex
             const float kerning = previous ? font.Kerning(previous, code) * breaker.Size(i) : 0.f;
             x += kerning;
             const float advance = font.Advance(code) * breaker.Size(i);
-            out.glyphs.push_back({.code = code, .index = i, .pen = {x, line.baseline}, .size = breaker.Size(i),
-                                  .advance = advance, .line = static_cast<int>(n)});
+            out.glyphs.push_back({.code = code,
+                                  .index = i,
+                                  .pen = {x, line.baseline},
+                                  .size = breaker.Size(i),
+                                  .advance = advance,
+                                  .line = static_cast<int>(n)});
             x += advance;
             previous = code;
         }

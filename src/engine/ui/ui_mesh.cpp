@@ -12,10 +12,11 @@ UiVertex VertexAt(const Rect& rect, const Rect& uv, const CornerColors& colors, 
 }
 
 UiVertex Blend(const UiVertex& a, const UiVertex& b, float t) {
-    return {LerpUnclamped(a.position, b.position, t), LerpUnclamped(a.uv, b.uv, t),
+    return {LerpUnclamped(a.position, b.position, t),
+            LerpUnclamped(a.uv, b.uv, t),
             {LerpUnclamped(a.color.r, b.color.r, t), LerpUnclamped(a.color.g, b.color.g, t),
              LerpUnclamped(a.color.b, b.color.b, t), LerpUnclamped(a.color.a, b.color.a, t)},
-            LerpUnclamped(a.edges, b.edges, t)};
+            LerpUnclamped(a.edges, b.edges, t), a.fill, a.outline};
 }
 
 /// Where the ray from the rectangle's centre at `degrees` leaves it, as fractions of the rectangle.
@@ -26,7 +27,8 @@ Vec2 EdgePoint(float degrees) {
     return glm::clamp(Vec2(0.5f) + direction * reach, Vec2(0), Vec2(1));
 }
 
-void AddRadial(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors, const Fill& fill) {
+void AddRadial(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors,
+               const Fill& fill) {
     static constexpr std::array<float, 4> kOriginAngles{-90, 0, 90, 180};
     const float start = kOriginAngles[static_cast<size_t>(std::clamp(fill.origin, 0, 3))];
     const float sweep = Clamp01(fill.amount) * 360 * (fill.clockwise ? -1.f : 1.f);
@@ -56,7 +58,9 @@ void AddRadial(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const 
 /// Keeps the part of a convex polygon on the inner side of one edge of the clip rectangle.
 std::vector<UiVertex> ClipAgainst(const std::vector<UiVertex>& polygon, int axis, float limit, bool keepBelow) {
     std::vector<UiVertex> out;
-    const auto inside = [&](const UiVertex& v) { return keepBelow ? v.position[axis] <= limit : v.position[axis] >= limit; };
+    const auto inside = [&](const UiVertex& v) {
+        return keepBelow ? v.position[axis] <= limit : v.position[axis] >= limit;
+    };
     for (size_t i = 0; i < polygon.size(); ++i) {
         const UiVertex& a = polygon[i];
         const UiVertex& b = polygon[(i + 1) % polygon.size()];
@@ -93,7 +97,8 @@ CornerColors CornerColors::operator*(Color tint) const {
     return {lowerLeft * tint, lowerRight * tint, upperLeft * tint, upperRight * tint};
 }
 
-void AddSimple(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors, bool preserveAspect) {
+void AddSimple(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors,
+               bool preserveAspect) {
     Rect area = rect;
     if (preserveAspect && sprite.size.x > 0 && sprite.size.y > 0 && !rect.IsEmpty()) {
         const float scale = std::min(rect.Size().x / sprite.size.x, rect.Size().y / sprite.size.y);
@@ -125,7 +130,8 @@ void AddSliced(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const 
     const Vec2 uvHigh = Vec2(sprite.border.z, sprite.border.w) / pictureSize;
 
     // Fractions of the rectangle and of the picture at the four cuts of each axis.
-    std::array<Vec2, 4> cut{Vec2(0), low / glm::max(size, Vec2(1e-6f)), Vec2(1) - high / glm::max(size, Vec2(1e-6f)), Vec2(1)};
+    std::array<Vec2, 4> cut{Vec2(0), low / glm::max(size, Vec2(1e-6f)), Vec2(1) - high / glm::max(size, Vec2(1e-6f)),
+                            Vec2(1)};
     std::array<Vec2, 4> uvCut{Vec2(0), uvLow, Vec2(1) - uvHigh, Vec2(1)};
     const Vec2 uvSpan = sprite.uv.max - sprite.uv.min;
     for (int y = 0; y < 3; ++y) {
@@ -142,7 +148,8 @@ void AddSliced(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const 
     }
 }
 
-void AddFilled(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors, const Fill& fill) {
+void AddFilled(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const CornerColors& colors,
+               const Fill& fill) {
     const float amount = Clamp01(fill.amount);
     if (amount <= 0) return;
     if (fill.method == FillMethod::Radial) {
@@ -163,7 +170,8 @@ void AddFilled(UiMesh& mesh, const Rect& rect, const SpriteFrame& sprite, const 
 void ClipMesh(UiMesh& mesh, const Rect& clip, size_t firstIndex) {
     UiMesh kept;
     kept.vertices.assign(mesh.vertices.begin(), mesh.vertices.end());
-    kept.indices.assign(mesh.indices.begin(), mesh.indices.begin() + static_cast<ptrdiff_t>(std::min(firstIndex, mesh.indices.size())));
+    kept.indices.assign(mesh.indices.begin(),
+                        mesh.indices.begin() + static_cast<ptrdiff_t>(std::min(firstIndex, mesh.indices.size())));
     for (size_t i = firstIndex; i + 2 < mesh.indices.size(); i += 3) {
         std::vector<UiVertex> polygon{mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
                                       mesh.vertices[mesh.indices[i + 2]]};

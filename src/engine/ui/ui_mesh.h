@@ -8,6 +8,9 @@
 
 namespace Tarvex::Engine {
 
+/// How a UI triangle is painted: from its texture, in plain colour, or as distance-field text.
+enum class UiFill : uint8_t { Texture, Plain, Text };
+
 /// A corner of a UI triangle: canvas units, texture coordinates (from the lower left) and colour.
 struct UiVertex {
     Vec2 position{0};
@@ -15,6 +18,10 @@ struct UiVertex {
     Color color;
     /// For distance-field text: the field values where the face and where the outline begin.
     Vec2 edges{0};
+    /// Set when the triangles join a canvas's batch.
+    UiFill fill = UiFill::Texture;
+    /// Text only: the outline's colour.
+    Color outline = Color::Clear();
 };
 
 /// Triangles of a canvas element, built on the CPU and batched by the renderer.

@@ -10,8 +10,10 @@
 namespace Tarvex::Engine {
 namespace {
 
-// The engine's vertex layout (see VertexInput); the normal carries the text's field edges.
-constexpr std::string_view kTextVertex = R"(
+// The engine's vertex layout (see VertexInput). For the interface the normal carries, as whole part and fraction:
+// x = outline red (0-255) + face edge, y = outline green + outline edge, z = 512 x fill + outline blue + outline
+// alpha.
+constexpr std::string_view kVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -27,80 +29,87 @@ uniform vec4 u_color;
 out vec4 v_color;
 out vec2 v_uv;
 out vec2 v_edges;
+out vec4 v_outline;
+flat out int v_fill;
 void main() {
     v_color = a_color * u_color;
     v_uv = a_uv;
-    v_edges = a_normal.xy;
+    v_edges = fract(a_normal.xy);
+    v_fill = int(floor(a_normal.z / 512.0));
+    float blue = a_normal.z - float(v_fill) * 512.0;
+    v_outline = vec4(floor(a_normal.xy) / 255.0, floor(blue) / 255.0, fract(blue) * u_color.a);
     gl_Position = u_viewProjection * (mat4(i_model0, i_model1, i_model2, i_model3) * vec4(a_position, 1.0));
 }
 )";
 
-// The face shows above its edge, the outline (in the material's colour) above the outline's edge; the
-// smoothing follows the screen, so glyphs stay crisp at any size.
-constexpr std::string_view kTextFragment = R"(
+// Text: the face shows above its edge, the outline above the outline's edge, smoothed by the screen's own
+// change of the field, so that glyphs stay crisp at any size.
+constexpr std::string_view kFragment = R"(
 uniform sampler2D u_texture;
-uniform vec4 u_outline;
 in vec4 v_color;
 in vec2 v_uv;
 in vec2 v_edges;
+in vec4 v_outline;
+flat in int v_fill;
 out vec4 o_color;
 void main() {
-    float d = texture(u_texture, v_uv).r;
-    float w = max(fwidth(d) * 0.7, 0.001);
-    float face = smoothstep(v_edges.x - w, v_edges.x + w, d);
-    float outline = smoothstep(v_edges.y - w, v_edges.y + w, d);
-    vec4 around = vec4(u_outline.rgb, u_outline.a * outline);
-    o_color = vec4(mix(around.rgb, v_color.rgb, face), mix(around.a, v_color.a, face));
+    // Sampled outside the branches, where the screen derivatives are defined. Texts sample their glyph atlas.
+    vec4 picture = texture(u_texture, v_uv);
+    float w = max(fwidth(picture.r) * 0.7, 0.001);
+    if (v_fill == 0) {
+        o_color = picture * v_color;
+    } else if (v_fill == 1) {
+        o_color = v_color;
+    } else {
+        float face = smoothstep(v_edges.x - w, v_edges.x + w, picture.r);
+        float outline = smoothstep(v_edges.y - w, v_edges.y + w, picture.r);
+        vec4 around = vec4(v_outline.rgb, v_outline.a * outline);
+        o_color = vec4(mix(around.rgb, v_color.rgb, face), mix(around.a, v_color.a, face));
+    }
 }
 )";
+
+/// Fractions stay below 1, so that they never carry into the whole part.
+constexpr float kMaxFraction = 0.999f;
+constexpr float kFillStep = 512;
+
+float Byte(float channel) { return static_cast<float>(RoundToInt(Clamp01(channel) * 255.f)); }
+float Fraction(float value) { return std::min(Clamp01(value), kMaxFraction); }
 
 MeshData ToMeshData(const UiMesh& mesh) {
     MeshData data;
     data.vertices.reserve(mesh.vertices.size());
     for (const UiVertex& v : mesh.vertices) {
-        data.vertices.push_back({.position = {v.position, 0}, .normal = {v.edges, 0}, .color = PackColor(v.color), .uv = v.uv});
+        const float fill = static_cast<float>(static_cast<int>(v.fill));
+        const Vec3 packed{Byte(v.outline.r) + Fraction(v.edges.x), Byte(v.outline.g) + Fraction(v.edges.y),
+                          fill * kFillStep + Byte(v.outline.b) + Fraction(v.outline.a)};
+        data.vertices.push_back({.position = {v.position, 0}, .normal = packed, .color = PackColor(v.color), .uv = v.uv});
     }
     data.indices = mesh.indices;
     return data;
 }
 
-void MakeInterfaceMaterial(Material& material, bool inWorld) {
-    material.queue = inWorld ? RenderQueue::Transparent : RenderQueue::Overlay;
-    material.blend = BlendMode::Alpha;
-    material.depthTest = inWorld;
-    material.depthWrite = false;
-    material.cullBackFaces = false;
-}
-
 }  // namespace
 
-UiRenderer::UiRenderer(const ShaderLibrary& shaders)
-    : shaders_(shaders), textShader_(std::make_shared<Shader>("text", kTextVertex, kTextFragment)) {}
+UiRenderer::UiRenderer(const ShaderLibrary&) : shader_(std::make_shared<Shader>("interface", kVertex, kFragment)) {}
 
 UiRenderer::~UiRenderer() = default;
-
-const Material& UiRenderer::ImageMaterial(const std::shared_ptr<Texture>& texture, bool inWorld) {
-    auto& material = imageMaterials_[{texture.get(), inWorld}];
-    if (!material) {
-        material = shaders_.MakeUnlit(texture, "ui image");
-        MakeInterfaceMaterial(*material, inWorld);
-    }
-    return *material;
-}
 
 const std::shared_ptr<Texture>& UiRenderer::AtlasTexture(GlyphAtlas& atlas) {
     AtlasTextureState& state = atlasTextures_[&atlas];
     if (!state.texture || state.version != atlas.Version()) {
-        Image image(atlas.Width(), atlas.Height());
+        Engine::Image image(atlas.Width(), atlas.Height());
         const auto& pixels = atlas.Pixels();
-        for (size_t i = 0; i < pixels.size(); ++i) std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, pixels[i]);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, pixels[i]);
+        }
         if (state.texture && state.height == atlas.Height()) {
             state.texture->Update(image);
         } else {
             state.texture = std::make_shared<Texture>(image, TextureSettings{.smooth = true});
             // Materials that sampled the smaller atlas take the new texture.
-            for (auto& [key, material] : textMaterials_) {
-                if (key.atlas == &atlas) material->Set("texture", state.texture);
+            for (auto& [key, material] : materials_) {
+                if (std::get<1>(key) == &atlas) material->Set("texture", state.texture);
             }
         }
         state.version = atlas.Version();
@@ -109,16 +118,19 @@ const std::shared_ptr<Texture>& UiRenderer::AtlasTexture(GlyphAtlas& atlas) {
     return state.texture;
 }
 
-const Material& UiRenderer::TextMaterial(GlyphAtlas& atlas, Color outline, bool inWorld) {
-    const std::shared_ptr<Texture>& texture = AtlasTexture(atlas);
-    auto& material = textMaterials_[{&atlas, PackColor(outline), inWorld}];
+const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld) {
+    auto& material = materials_[{texture.get(), font, inWorld}];
     if (!material) {
-        material = std::make_shared<Material>(textShader_, "ui text");
+        material = std::make_shared<Material>(shader_, "interface");
         material->Set("color", Color::White());
-        material->Set("outline", outline);
-        material->Set("texture", texture);
-        MakeInterfaceMaterial(*material, inWorld);
+        if (texture) material->Set("texture", texture);
+        material->queue = inWorld ? RenderQueue::Transparent : RenderQueue::Overlay;
+        material->blend = BlendMode::Alpha;
+        material->depthTest = inWorld;
+        material->depthWrite = false;
+        material->cullBackFaces = false;
     }
+    if (font) material->Set("texture", AtlasTexture(*font));
     return *material;
 }
 
@@ -143,9 +155,8 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         DrawList* list = inWorld ? world : &overlay;
         if (!list) continue;
         for (const UiBatch& batch : draw.batches) {
-            const Material& material = batch.paint.font ? TextMaterial(*batch.paint.font, batch.paint.outline, inWorld)
-                                                        : ImageMaterial(batch.paint.texture, inWorld);
-            list->Add(NextMesh(ToMeshData(batch.mesh)), material, draw.transform, order++);
+            list->Add(NextMesh(ToMeshData(batch.mesh)), MaterialFor(batch.texture, batch.font, inWorld), draw.transform,
+                      order++);
         }
     }
 }

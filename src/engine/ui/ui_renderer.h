@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -16,8 +16,9 @@ class GlyphAtlas;
 class UiSystem;
 
 /// Puts the canvases of a UI system into draw lists: overlay canvases into the interface camera's list (see
-/// `UiSystem::OverlayCamera`), world canvases into the world camera's. Images draw through the unlit shader
-/// with their texture, texts through a distance-field shader with the glyph atlas. Needs the GL context.
+/// `UiSystem::OverlayCamera`), world canvases into the world camera's. One shader paints all three kinds of
+/// triangle (textured, plain, distance-field text), so plain triangles join the pictures or texts around them
+/// and a canvas takes one draw call for each run of one texture or one font. Needs the GL context.
 class UiRenderer {
 public:
     explicit UiRenderer(const ShaderLibrary& shaders);
@@ -30,21 +31,12 @@ public:
     void Build(UiSystem& ui, DrawList& overlay, DrawList* world = nullptr);
 
 private:
-    const Material& ImageMaterial(const std::shared_ptr<Texture>& texture, bool inWorld);
-    const Material& TextMaterial(GlyphAtlas& atlas, Color outline, bool inWorld);
+    const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld);
     const std::shared_ptr<Texture>& AtlasTexture(GlyphAtlas& atlas);
     Mesh& NextMesh(const MeshData& data);
 
-    const ShaderLibrary& shaders_;
-    std::shared_ptr<Shader> textShader_;
-    std::map<std::pair<const Texture*, bool>, std::shared_ptr<Material>> imageMaterials_;
-    struct TextKey {
-        const GlyphAtlas* atlas;
-        uint32_t outline;
-        bool inWorld;
-        auto operator<=>(const TextKey&) const = default;
-    };
-    std::map<TextKey, std::shared_ptr<Material>> textMaterials_;
+    std::shared_ptr<Shader> shader_;
+    std::map<std::tuple<const Texture*, const GlyphAtlas*, bool>, std::shared_ptr<Material>> materials_;
     struct AtlasTextureState {
         std::shared_ptr<Texture> texture;
         uint64_t version = 0;

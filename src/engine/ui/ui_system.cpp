@@ -107,14 +107,21 @@ bool UiSystem::IsReachable(const Object& object) {
 
 GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     const std::string style(name.empty() ? kDefaultFont : name);
-    auto found = fonts_.find(style);
-    if (found == fonts_.end()) {
-        LoadedFont loaded;
+    if (const auto alias = fallbacks_.find(style); alias != fallbacks_.end()) return *alias->second;
+    if (const auto found = fonts_.find(style); found != fonts_.end()) return *found->second.atlas;
+    LoadedFont loaded;
+    try {
         loaded.font = Font::Load(FindFontFile(kFontFamily, style));
-        loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
-        found = fonts_.emplace(style, std::move(loaded)).first;
+    } catch (const FontError& error) {
+        if (style == kDefaultFont) throw;
+        // A text that names a face we lack is reported once and drawn in the default face.
+        ReportFault("text", error.what());
+        GlyphAtlas& fallback = FindFont(kDefaultFont);
+        fallbacks_[style] = &fallback;
+        return fallback;
     }
-    return *found->second.atlas;
+    loaded.atlas = std::make_unique<GlyphAtlas>(*loaded.font);
+    return *fonts_.emplace(style, std::move(loaded)).first->second.atlas;
 }
 
 void UiSystem::AddSprite(std::string name, UiSprite sprite) { sprites_[std::move(name)] = std::move(sprite); }
@@ -127,7 +134,9 @@ const UiSprite* UiSystem::FindSprite(std::string_view name) const {
 int UiSystem::SortingLayerIndex(std::string_view name) const {
     const auto found = std::ranges::find(sortingLayers_, name);
     if (found == sortingLayers_.end()) {
-        ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        if (unknownLayers_.insert(std::string(name)).second) {
+            ReportFault("canvas", fmt::format("no sorting layer named {}", name));
+        }
         return 0;
     }
     return static_cast<int>(found - sortingLayers_.begin());
@@ -140,16 +149,20 @@ void UiSystem::FeedInput(const Input& input) {
         samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
     }
     const auto secondary = [&](PointerPhase phase) {
-        samples.push_back({.id = kSecondaryPointer, .position = input.mousePosition(), .phase = phase,
+        samples.push_back({.id = kSecondaryPointer,
+                           .position = input.mousePosition(),
+                           .phase = phase,
                            .button = PointerButton::Secondary});
     };
     if (input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Began);
-    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary)) secondary(PointerPhase::Moved);
+    if (input.IsHeld(MouseButton::Secondary) && !input.WasPressed(MouseButton::Secondary))
+        secondary(PointerPhase::Moved);
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
 
     focusClaimed_ = false;
     pointers_.Process(samples);
-    const bool pressed = std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
+    const bool pressed =
+        std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
     if (pressed && !focusClaimed_) ClearFocus();
 
     KeyboardReceiver* receiver = focus_.Get();
@@ -239,14 +252,21 @@ std::vector<UiCanvasDraw> UiSystem::Collect() {
             if (state.alpha <= 0) return;
             Guarded("UI drawing", [&] {
                 const Paint paint = graphic.paint(state.alpha);
-                if (draw.batches.empty() || !(draw.batches.back().paint == paint)) draw.batches.push_back({paint, {}});
-                UiMesh& mesh = draw.batches.back().mesh;
+                if (draw.batches.empty() || !draw.batches.back().Takes(paint)) draw.batches.emplace_back();
+                UiBatch& batch = draw.batches.back();
+                if (paint.texture) batch.texture = paint.texture;
+                if (paint.font) batch.font = paint.font;
+                UiMesh& mesh = batch.mesh;
                 const size_t firstVertex = mesh.vertices.size();
                 const size_t firstIndex = mesh.indices.size();
                 graphic.BuildMesh(mesh, state.alpha);
                 const Mat4 place = toCanvas * graphic.transform().WorldMatrix();
+                const UiFill fill = paint.font ? UiFill::Text : paint.texture ? UiFill::Texture : UiFill::Plain;
                 for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
-                    mesh.vertices[i].position = Vec2(place * Vec4(mesh.vertices[i].position, 0, 1));
+                    UiVertex& vertex = mesh.vertices[i];
+                    vertex.position = Vec2(place * Vec4(vertex.position, 0, 1));
+                    vertex.fill = fill;
+                    vertex.outline = paint.outline;
                 }
                 if (state.clip) ClipMesh(mesh, *state.clip, firstIndex);
             });

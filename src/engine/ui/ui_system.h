@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,10 +31,20 @@ struct UiSprite {
     std::shared_ptr<Texture> texture;
 };
 
-/// Triangles of one canvas that share their paint, in drawing order.
+/// Triangles of one canvas drawn together, in drawing order: plain ones with any others, and either textured
+/// ones of one texture or texts of one font. Each vertex says how it is painted (`UiVertex::fill`).
 struct UiBatch {
-    Paint paint;
+    /// The texture of the textured triangles, or the glyph atlas of the texts, when there are any.
+    std::shared_ptr<Texture> texture;
+    GlyphAtlas* font = nullptr;
     UiMesh mesh;
+
+    /// Whether triangles of `paint` can join.
+    bool Takes(const Paint& paint) const {
+        if (paint.texture) return !font && (!texture || paint.texture == texture);
+        if (paint.font) return !texture && (!font || paint.font == font);
+        return true;
+    }
 };
 
 /// Takes the typing while it holds the keyboard focus (an input field).
@@ -96,12 +107,13 @@ public:
     bool IsReachable(const Object& object);
 
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
+    /// A face that cannot be loaded is a fault, reported once; the default face stands in for it.
     GlyphAtlas& FindFont(std::string_view name = {});
 
     void AddSprite(std::string name, UiSprite sprite);
     const UiSprite* FindSprite(std::string_view name) const;
 
-    /// Canvases sort by layer, in this order; a name not listed is a fault and sorts as the first.
+    /// Canvases sort by layer, in this order; a name not listed is a fault (reported once) and sorts as the first.
     void SetSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
     int SortingLayerIndex(std::string_view name) const;
 
@@ -138,8 +150,12 @@ private:
         std::unique_ptr<GlyphAtlas> atlas;
     };
     std::unordered_map<std::string, LoadedFont> fonts_;
+    /// Faces that could not be loaded, drawn in the default one.
+    std::unordered_map<std::string, GlyphAtlas*> fallbacks_;
     std::unordered_map<std::string, UiSprite> sprites_;
     std::vector<std::string> sortingLayers_{"Default"};
+    /// Reported once each.
+    mutable std::set<std::string, std::less<>> unknownLayers_;
     std::vector<Ref<Canvas>> canvases_;
     PointerDispatcher pointers_;
     Ref<KeyboardReceiver> focus_;

@@ -88,6 +88,21 @@ TEST_F(LoopbackPair, RefusesMessagesItCannotCarry) {
     EXPECT_EQ(client->ReliableInFlight(toServer), 0);
 }
 
+TEST_F(LoopbackPair, TheSendTapSeesWhatAClientQueuedAndNothingElse) {
+    std::vector<std::pair<uint16_t, std::vector<uint8_t>>> seen;
+    Transport::SetSendTap([&](const Endpoint& peer, Channel, std::span<const uint8_t> message) {
+        seen.emplace_back(peer.port, std::vector<uint8_t>(message.begin(), message.end()));
+    });
+    EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x36")));
+    EXPECT_TRUE(server->Send(toClient, Channel::Reliable, Bytes("\x3B")));  // a server's answer is not the game's
+    EXPECT_FALSE(client->Send(toServer, Channel::Reliable, {}));               // refused: never queued
+    Transport::SetSendTap({});
+    EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x37")));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, server->port());
+    EXPECT_EQ(seen[0].second, Bytes("\x36"));
+}
+
 TEST_F(LoopbackPair, AFullReliableWindowRefusesUntilAcknowledgedAndLosesNothing) {
     for (int i = 0; i < Transport::kReliableWindow; ++i) {
         ASSERT_TRUE(client->Send(toServer, Channel::Reliable, std::vector<uint8_t>{static_cast<uint8_t>(i)})) << i;

@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
@@ -40,6 +41,7 @@ const MemoryContent kContent({
     - {prism: {from: [0, 0, 0], to: [0, 0.2, 0], radius: 0.6, sides: 4, checker: "#00FF00", columns: {0: "#FF00FF"}}, paint: white}
     - {sphere: {at: [0, 1, 0], radius: 0.4, sides: 6, bands: {0: "#0000FF"}, checker: "#00FF00"}, paint: white}
 )"},
+    {"models/tall", "joints: [{name: Top, at: [0, 10, 0]}]\nparts: {Top: [{box: {at: [0, 10, 0]}, paint: white}]}\n"},
     {"models/totem", R"(rig: pair
 joints: [{name: Hat, parent: Head, at: [0, 0.5, 0]}]
 darken: 0.5
@@ -209,19 +211,42 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
-        if (!model.joints.empty()) {
-            EXPECT_GE(model.mesh.TriangleCount(), 220u) << name;
-            EXPECT_LE(model.mesh.TriangleCount(), 280u) << name;
+        // The look's budgets: units of 220 to 280 triangles, about 1.8 tall; heroes of 600 to 830, about 3.4.
+        const AssetEntry& entry = content.Get("models/" + name);
+        const float height = model.RestBounds().max.y;
+        if (entry.HasLabel("units")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(220u), testing::Le(280u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(1.5f), testing::Le(2.5f))) << name;
+        }
+        if (entry.HasLabel("heroes")) {
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(600u), testing::Le(830u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(3.f), testing::Le(3.8f))) << name;
         }
         Object& placed = scene.CreateObject(name);
         placed.transform().SetPosition({x, 0, 0});
         auto& renderer = placed.Add<MeshRenderer>();
         renderer.SetModel(name);
-        if (model.joints.empty())
+        if (name == "glow" || name == "blob_shadow") {
             renderer.SetSharedMaterial(graphics.SharedMaterial(name == "glow" ? "glow" : "transparent"));
+        }
         x += 2.f;
     }
     SavePng(graphics.Capture(), std::filesystem::current_path() / "models.png");  // the line-up, to look at
+}
+
+TEST_F(SceneDrawing, ModelsAreCulledWhereTheyStandNotWhereTheirJointFramesAre) {
+    ModelLibrary library(kContent);
+    const auto mesh = library.GetMesh("tall");
+    EXPECT_NEAR(mesh->LocalBounds().Centre().y, 10, 1e-4f);
+    CameraView camera;
+    camera.position = {0, 10, -5};
+    DrawList list;
+    list.Add(*mesh, *graphics.SharedMaterial("lit"), Mat4(1),
+             std::array{Mat4(1), ComposeTransform({0, 10, 0}, {}, Vec3(1))});
+    graphics.renderer().BeginFrame();
+    graphics.renderer().Render(list, camera);
+    EXPECT_EQ(graphics.renderer().Stats().culled, 0);
+    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 1);
 }
 
 TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {

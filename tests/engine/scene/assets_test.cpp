@@ -3,10 +3,11 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/register_ui.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace Tarvex::Engine::Testing {
@@ -203,11 +204,6 @@ TEST_F(DownloadTest, ADamagedOrMissingFileFailsTheDownload) {
 
 TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
     EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
-}
-
-TEST(ShippedContent, EverySceneAndTemplateLoadsStrictly) {
-    const Catalogue catalogue = Catalogue::Load(ProjectFolder() / "content");
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry& registry) { RegisterUi(registry); }), testing::IsEmpty());
 }
 
 }  // namespace

@@ -28,14 +28,19 @@ private:
 
 enum class Mood { Calm, Angry };
 
-class Label : public Behaviour {
+/// Fields and operations of a base class are described by the class content names.
+class Caption : public Behaviour {
+public:
+    void Set(std::string value) { text = std::move(value); }
+    std::string text;
+};
+
+class Label : public Caption {
 public:
     static void Describe(Schema<Label>& s) {
         s.Field("text", &Label::text);
         s.Operation("Set", &Label::Set);
     }
-    void Set(std::string value) { text = std::move(value); }
-    std::string text;
 };
 
 class Panel : public Behaviour {
@@ -110,9 +115,11 @@ with:
     pivot: .
     onClick: [Panel.Collect, "Panel.Add(4)", "Amount/Label.Set(done)"]
 children:
+  - {name: Early, with: {Panel: {label: ../Amount}}}
   - {use: button, name: Collect, at: [4, 5], with: {Label: {text: Take}}}
   - {name: Amount, active: false, tag: amount, layer: 5, at: [1, 2, 3], rotation: [0, 0, 450], scale: -1,
      rect: {anchor: stretch}, with: {Label: {text: '12'}}}
+  - {name: Bar, rect: {anchor: {min: [0, 0], max: [1, 0.5]}, pivot: [0, 1], size: [-20, 10]}}
 )yaml");
     }
 
@@ -134,6 +141,7 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(panel.mood, Mood::Angry);
     EXPECT_THAT(panel.steps, ElementsAre(1, 2, 3));
     EXPECT_EQ(panel.labelAtAwake, "12") << "references are resolved before anything wakes";
+    EXPECT_EQ(reward->Find("Early")->Get<Panel>()->labelAtAwake, "12") << "children wait for the whole tree too";
     ASSERT_EQ(panel.labels.size(), 2u);
     EXPECT_EQ(panel.labels[1]->text, "Take") << "the override lies over the template's text";
     EXPECT_EQ(panel.target, reward->Find("Collect"));
@@ -154,6 +162,23 @@ TEST_F(ContentTest, ReadsEveryKindOfFieldAndResolvesReferencesBeforeAwake) {
     EXPECT_EQ(button.pivot, Vec2(1, 0));
     EXPECT_EQ(button.anchoredPosition, Vec2(-40, 40));
     EXPECT_EQ(button.Resolve({{0, 0}, {1920, 1080}}).rect, Rect({-320, 0}, {0, 110}));
+    const RectTransform& bar = *reward->Find("Bar")->transform().rect();
+    const auto placed = bar.Resolve({{-960, -540}, {960, 540}});
+    EXPECT_EQ(placed.rect, Rect({0, -550}, {1900, 0})) << "stretched: the size is what it has more";
+    EXPECT_EQ(placed.localPosition, Vec2(-960, 0));
+}
+
+TEST_F(ContentTest, ObjectsBelowTheRootAlsoWakeOnlyOnceTheirReferencesAreResolved) {
+    content.Add("nested", R"yaml(
+name: Root
+children:
+  - name: Holder
+    children:
+      - {name: Inner, with: {Panel: {label: ../../Amount}}}
+  - {name: Amount, with: {Label: {text: '7'}}}
+)yaml");
+    const Ref<Object> root = Make("nested");
+    EXPECT_EQ(root->Find("Holder/Inner")->Get<Panel>()->labelAtAwake, "7");
 }
 
 TEST_F(ContentTest, OperationsAreCalledByNameWithTheirArguments) {

@@ -50,6 +50,19 @@ TEST_F(SceneTest, KeptWorldPlacementFollowsEveryChangeAbove) {
     EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
 }
 
+TEST_F(SceneTest, RectangleCornersInTheWorldAndOnTheCanvas) {
+    Object& canvas = scene.CreateObject("Canvas");
+    canvas.transform().SetLocalPosition({960, 540, 0});
+    canvas.transform().SetLocalScale({0.5f, 0.5f, 1});
+    Object& panel = canvas.CreateChild("Panel");
+    RectTransform& rect = panel.transform().MakeRect();
+    rect.sizeDelta = {200, 100};
+    panel.transform().SetLocalPosition(Vec3(rect.Apply({{-960, -540}, {960, 540}}), 0));
+    EXPECT_THAT(panel.transform().WorldCorners(), ElementsAre(Near(Vec3(910, 515, 0)), Near(Vec3(910, 565, 0)),
+                                                              Near(Vec3(1010, 565, 0)), Near(Vec3(1010, 515, 0))));
+    EXPECT_THAT(panel.transform().CornersIn(canvas.transform())[2], Near(Vec3(100, 50, 0)));
+}
+
 TEST_F(SceneTest, MirroredAndFlatScalesStayFinite) {
     Object& base = scene.CreateObject("Base");
     Object& item = base.CreateChild("Item");

@@ -42,6 +42,22 @@ TEST_F(SceneTest, TickCatchesUpABoundedNumberOfStepsAndDrawsOnce) {
     EXPECT_FLOAT_EQ(runtime.time().delta, GameTime::kStep);
 }
 
+/// A module's state, made on first use.
+struct Counter {
+    explicit Counter(Runtime& runtime) : runtime(runtime) {}
+    Runtime& runtime;
+    int count = 0;
+};
+
+TEST_F(SceneTest, ServicesAreMadeOncePerRuntime) {
+    runtime.Service<Counter>().count += 2;
+    EXPECT_EQ(runtime.Service<Counter>().count, 2);
+    VirtualClock otherClock;
+    Runtime other(otherClock);
+    EXPECT_EQ(other.Service<Counter>().count, 0);
+    EXPECT_EQ(&other.Service<Counter>().runtime, &other);
+}
+
 TEST(FolderContent, ReadsFilesBelowItsFolderOnly) {
     TemporaryFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder.path() / "ui" / "label.yaml", "name: Label\nbroken: [\n"));

@@ -99,7 +99,12 @@ TEST_F(TweenTest, RotatesTheShortWayByDefault) {
 }
 
 TEST_F(TweenTest, CallbacksRunInTheirOrder) {
-    Tween::ScaleX(t, 2, 0.1f).Delay(0.1f).OnStart(Note("start")).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Tween::ScaleX(t, 2, 0.1f)
+        .Delay(0.1f)
+        .OnStart(Note("start"))
+        .OnUpdate(Note("update"))
+        .OnComplete(Note("complete"))
+        .OnKill(Note("kill"));
     Seconds(0.05f);
     EXPECT_TRUE(calls.empty()) << "nothing during the delay";
     Seconds(1);
@@ -154,6 +159,18 @@ TEST_F(TweenTest, GoesOnWhileInactiveAndEndsWithItsObject) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenTest, EndsWithAnOwnerOnAnotherObject) {
+    Object& panel = scene.CreateObject("Panel");
+    auto& owner = panel.Add<CanvasGroup>();
+    bool called = false;
+    Tween tween = Tween::MoveLocalX(t, 4, 1).Owner(owner).OnComplete([&] { called = true; });
+    Seconds(0.25f);
+    DestroyNow(owner);
+    Seconds(1);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(called) << "its callback belongs to the owner, which is gone";
+}
+
 TEST_F(TweenTest, FromJumpsAtOnceAndRunsBack) {
     t.SetLocalScale(Vec3(1));
     Tween::Scale(t, 0.5f, 1).From();
@@ -180,7 +197,7 @@ TEST_F(TweenTest, RelativeAddsToTheStart) {
 TEST_F(TweenTest, PunchesSwingAndComeBack) {
     t.SetLocalScale(Vec3(1));
     float highest = 1, lowest = 1;
-    Tween::PunchScale(t, Vec3(0.2f), 0.5f, 1, 0).Ease(Ease::Linear).OnUpdate([&] {
+    Tween::PunchScale(t, 0.2f, 0.5f, 1, 0).Ease(Ease::Linear).OnUpdate([&] {
         highest = std::max(highest, t.localScale().x);
         lowest = std::min(lowest, t.localScale().x);
     });
@@ -260,7 +277,9 @@ TEST_F(TweenTest, AnchoredPositionsAndAnchorsOnACanvasOnly) {
 TEST_F(TweenTest, AnyValueThroughAGetterAndASetter) {
     auto& group = box.Add<CanvasGroup>();
     Color tint = Color::White();
-    Tween::To(group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f).Ease(Ease::Linear);
+    Tween::To(
+        group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f)
+        .Ease(Ease::Linear);
     Seconds(0.25f);
     EXPECT_NEAR(tint.r, 0.5f, 1e-4f);
     Seconds(0.25f);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -11,8 +12,8 @@
 namespace Tarvex::Engine {
 namespace {
 
-using Testing::UiTest;
 using testing::ElementsAre;
+using Testing::UiTest;
 
 Rect Corners(const Object& object) {
     const auto corners = object.transform().WorldCorners();
@@ -109,6 +110,16 @@ TEST_F(Canvas_, TapsReachTheFrontButtonAndNonInteractableButtonsStillHearThem) {
     EXPECT_EQ(popupButton.clicks, 1);
     EXPECT_EQ(button.clicks, 3);
     EXPECT_EQ(ui.Collect().size(), 2u);
+
+    // Layers come first: a canvas on a later layer is in front whatever its order.
+    ui.SetSortingLayers({"Default", "CrossScene"});
+    canvas->sortingLayer = "CrossScene";
+    Tap(Screen({960 + 150, 540}));
+    EXPECT_EQ(button.clicks, 4);
+    canvas->sortingLayer = "Nowhere";
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
+    EXPECT_EQ(TakeFaultCount(), 1);
 }
 
 TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
@@ -117,7 +128,7 @@ TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {
     view.Add<RectMask>();
     Object& content = Rectangle(view, "Content", {0.5f, 1}, {0, 0}, {400, 0});
     auto& column = content.Add<VerticalLayoutGroup>();
-    column.controlChildWidth = column.childForceExpandWidth = true;
+    column.controlWidth = column.expandWidth = true;
     content.Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
     std::vector<CountingButton*> rows;
     for (int i = 0; i < 10; ++i) {
@@ -205,14 +216,30 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     text.shadowOffset = {0, -0.07f};
     ui.LayoutNow();
 
+    // Plain images and a text draw together.
     const auto draws = ui.Collect();
     ASSERT_EQ(draws.size(), 1u);
-    ASSERT_EQ(draws[0].batches.size(), 2u);
-    const UiMesh& images = draws[0].batches[0].mesh;  // two images, one batch
-    EXPECT_GE(images.indices.size(), 12u);
-    for (const uint32_t index : images.indices) EXPECT_LE(std::abs(images.vertices[index].position.x), 200 + 1e-3f);
-    EXPECT_NE(draws[0].batches[1].paint.font, nullptr);
-    EXPECT_EQ(draws[0].batches[1].mesh.indices.size(), 5u * 2 * 6);  // five glyphs and their shadows
+    ASSERT_EQ(draws[0].batches.size(), 1u);
+    const UiBatch& batch = draws[0].batches[0];
+    EXPECT_EQ(batch.font, &ui.FindFont());
+    size_t plain = 0, glyphs = 0;
+    for (const uint32_t index : batch.mesh.indices) {
+        const UiVertex& vertex = batch.mesh.vertices[index];
+        EXPECT_LE(std::abs(vertex.position.x), 200 + 1e-3f);  // clipped to the panel
+        (vertex.fill == UiFill::Text ? glyphs : plain)++;
+        if (vertex.fill == UiFill::Text) EXPECT_EQ(vertex.outline, Color::FromRgb(0x1E1633));
+    }
+    EXPECT_GE(plain, 12u);
+    EXPECT_EQ(glyphs, 5u * 2 * 6);  // five glyphs and their shadows
+
+
+    // A face that does not exist is reported once and drawn in the default face.
+    text.font = "Nonexistent";
+    EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());
+    EXPECT_EQ(TakeFaultCount(), 1);
+    ui.Collect();
+    EXPECT_EQ(TakeFaultCount(), 0);
+    text.font = "";
 
     // Auto size shrinks a long text into its box.
     text.autoSize = true;
@@ -305,7 +332,7 @@ children:
     rect: {anchor: bottom, pivot: bottom, at: [0, 30], size: [240, 90]}
     with: {Image: {}, Button: {}}
 )",
-                             &canvasObject);
+                            &canvasObject);
     ASSERT_TRUE(built);
     EXPECT_EQ(built->Find("Title")->Get<Text>()->VisibleText(), "Level up!");
     ui.LayoutNow();

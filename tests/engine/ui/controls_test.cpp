@@ -122,6 +122,12 @@ TEST_F(Controls, TogglesInAGroupKeepOneOn) {
     Tap(Screen({960 + 400, 540}));  // the one that is on stays on
     EXPECT_TRUE(toggles[2]->isOn());
     EXPECT_TRUE(group.AnyOn());
+
+    // A group that is not interactable stops every toggle below it.
+    canvasObject.Add<CanvasGroup>().interactable = false;
+    Tap(Screen({960, 540}));
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_FALSE(toggles[0]->IsInteractable());
 }
 
 TEST_F(Controls, SliderFollowsThePointerAndMovesItsFill) {
@@ -156,7 +162,7 @@ children:
     children:
       - name: Content
         rect: {anchor: stretch}
-        with: {VerticalLayoutGroup: {controlChildWidth: true, childForceExpandWidth: true}}
+        with: {VerticalLayoutGroup: {controlWidth: true, expandWidth: true}}
 )";
     content.files["ui/dropdown_item"] = R"(
 name: Item

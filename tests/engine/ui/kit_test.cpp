@@ -31,9 +31,7 @@ protected:
         display_.reset();
     }
 
-    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) {
-        runtime.templates().SetSource(&catalogue);
-    }
+    Kit() : catalogue(Catalogue::Load(ProjectFolder() / "content")) { runtime.templates().SetSource(&catalogue); }
 
     Object& Place(std::string_view yaml) { return *Load(yaml, &canvasObject); }
 
@@ -49,8 +47,11 @@ protected:
         camera.clearColor = Color::FromRgb(0x271F49);
         renderer_->BeginFrame();
         renderer_->Render(list, camera, &target);
+        drawCalls = renderer_->Stats().drawCalls;
         return target.Capture();
     }
+
+    int drawCalls = 0;
 
     Catalogue catalogue;
     static inline std::unique_ptr<Display> display_;
@@ -79,27 +80,34 @@ children:
     rect: {anchor: top-right, pivot: top-right, at: [-60, -170], size: [560, 400]}
   - use: ui/tabs
     name: Tabs
-    rect: {anchor: top-left, pivot: top-left, at: [40, -400], size: [640, 92]}
+    rect: {anchor: top-left, pivot: top-left, at: [40, -385], size: [640, 92]}
     children:
       - {use: ui/tab, name: Units, with: {Toggle: {group: .., isOn: true}}}
       - {use: ui/tab, name: Heroes, with: {Toggle: {group: ..}}}
       - {use: ui/tab, name: Boxes, with: {Toggle: {group: ..}}}
-  - {use: ui/progress_bar, name: Account, rect: {anchor: top-left, pivot: top-left, at: [40, -520], size: [460, 50]}, with: {Slider: {value: 0.72}}}
-  - {use: ui/badge, name: Count, rect: {anchor: top-left, pivot: center, at: [580, -545]}}
-  - {use: ui/level_badge, name: Level, rect: {anchor: top-left, pivot: center, at: [680, -545]}}
-  - {use: ui/tag, name: New, rect: {anchor: top-left, pivot: center, at: [800, -545]}, with: {Text: {text: New}}}
-  - {use: ui/coin, name: Coin, rect: {anchor: top-left, pivot: center, at: [900, -545]}}
-  - {use: ui/gem, name: Gem, rect: {anchor: top-left, pivot: center, at: [970, -545]}}
-  - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -545]}}
-  - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -545]}}
-  - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -620]}}
-  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [300, -640], size: [1200, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
+  - {use: ui/progress_bar, name: Account, rect: {anchor: top-left, pivot: top-left, at: [40, -552], size: [460, 50]}, with: {Slider: {value: 0.72}}}
+  - {use: ui/progress_bar_gold, name: Pass, rect: {anchor: top-left, pivot: top-left, at: [40, -492], size: [460, 50]}, with: {Slider: {value: 0.7}}}
+  - {use: ui/health_bar, name: Health, rect: {anchor: top-left, pivot: top-left, at: [560, -505]}}
+  - {use: ui/badge, name: Count, rect: {anchor: top-left, pivot: center, at: [580, -577]}}
+  - {use: ui/level_badge, name: Level, rect: {anchor: top-left, pivot: center, at: [680, -577]}}
+  - {use: ui/tag, name: New, rect: {anchor: top-left, pivot: center, at: [800, -577]}, with: {Text: {text: New}}}
+  - {use: ui/coin, name: Coin, rect: {anchor: top-left, pivot: center, at: [900, -577]}}
+  - {use: ui/gem, name: Gem, rect: {anchor: top-left, pivot: center, at: [970, -577]}}
+  - {use: ui/mana, name: Mana, rect: {anchor: top-left, pivot: center, at: [1040, -577]}}
+  - {use: ui/star, name: Star, rect: {anchor: top-left, pivot: center, at: [1110, -577]}}
+  - {use: ui/card_frame, name: Card, rect: {anchor: top-left, pivot: top-left, at: [40, -640]}}
+  - {use: ui/card_rare, name: RareCard, rect: {anchor: top-left, pivot: top-left, at: [256, -640]}}
+  - {use: ui/card_epic, name: EpicCard, rect: {anchor: top-left, pivot: top-left, at: [472, -640]}}
+  - {use: ui/card_legendary, name: LegendaryCard, rect: {anchor: top-left, pivot: top-left, at: [688, -640]}}
+  - {use: ui/text/body, name: Languages, rect: {anchor: top-left, pivot: top-left, at: [940, -640], size: [900, 200]}, with: {Text: {text: "Fight · Бой · Lucha · Luta — ¿Listo? Готов!", alignment: upper-left}}}
 )");
     canvasObject.FindDescendant("Title")->Get<Text>()->SetText("Level up!");
     for (const char* tab : {"Units", "Heroes", "Boxes"}) {
         canvasObject.FindDescendant(tab)->FindDescendant("Label")->Get<Text>()->SetText(tab);
     }
     canvasObject.FindDescendant("Account")->FindDescendant("Label")->Get<Text>()->SetText("720 / 1,000");
+    canvasObject.FindDescendant("Pass")->FindDescendant("Label")->Get<Text>()->SetText("14 / 20");
+    canvasObject.FindDescendant("Health")->FindDescendant("Segment3")->FindDescendant("Fill")->Get<UiImage>()->fillAmount = 0.45f;
     canvasObject.FindDescendant("Count")->FindDescendant("Label")->Get<Text>()->SetText("3");
     canvasObject.FindDescendant("Level")->FindDescendant("Label")->Get<Text>()->SetText("12");
     canvasObject.FindDescendant("Card")->FindDescendant("Value")->Get<Text>()->SetText("2");
@@ -108,6 +116,7 @@ children:
     const Engine::Image picture = Draw();
     if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
     EXPECT_EQ(TakeFaultCount(), 0);
+    EXPECT_EQ(drawCalls, 1);  // plaques and texts of one font: the whole sheet in one call
 
     // The primary button's face is marigold, its lip darker, and a tap on it clicks.
     int clicks = 0;
@@ -117,6 +126,28 @@ children:
     const Vec2 centre = (Vec2(corners[0]) + Vec2(corners[2])) / 2.f;
     Tap(centre);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Kit, APressedButtonSinksIntoItsLipAndRebounds) {
+    Object& button = Place("{use: ui/button_primary, name: Fight, with: {Text: {text: Fight}}}");
+    // The label rides on the face: where its glyphs are tells where the face is.
+    const auto faceTop = [&] {
+        ui.LayoutNow();
+        const auto draws = ui.Collect();
+        float top = -1e9f;
+        for (const UiVertex& v : draws[0].batches.back().mesh.vertices) top = std::max(top, v.position.y);
+        return top;
+    };
+    const float resting = faceTop();
+    const Vec2 centre = ui.ScreenRect(button).value().Centre();
+    Touch(centre, PointerPhase::Began);
+    runtime.RunSteps(4);  // 60 ms and more
+    EXPECT_NEAR(resting - faceTop(), 12 - 3, 0.01f);
+    Touch(centre, PointerPhase::Ended);
+    runtime.RunSteps(4);
+    EXPECT_GT(resting - faceTop(), 0.1f);  // still rising after 60 ms
+    runtime.RunSteps(6);
+    EXPECT_EQ(faceTop(), resting);
 }
 
 TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
@@ -139,6 +170,7 @@ TEST_F(Kit, SpriteSheetsGiveImagesTheirPictures) {
     image.sprite = "red";
     image.type = ImageType::Sliced;
     const Engine::Image picture = Draw();
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
     const Color middle = picture.At(640, 360);
     EXPECT_GT(middle.r, 0.95f);
     EXPECT_LT(middle.g, 0.05f);

@@ -1,13 +1,32 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/layout_group.h"
 #include "engine/ui/canvas_scaling.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_offsets.h"
 #include "engine/ui/scroll_physics.h"
 
 namespace Tarvex::Engine {
 namespace {
 
 using testing::ElementsAre;
+
+TEST(RectOffsets, MoveOneCornerAndKeepTheOther) {
+    RectTransform rect;
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.25f, 0.5f};
+    rect.sizeDelta = {-20, -40};
+    const Rect parent{{0, 0}, {200, 100}};
+    EXPECT_EQ(OffsetMin(rect), Vec2(5, 20));
+    EXPECT_EQ(OffsetMax(rect), Vec2(-15, -20));
+    SetOffsetMax(rect, {0, 10});
+    EXPECT_EQ(OffsetMin(rect), Vec2(5, 20));
+    const RectTransform::Placement placed = rect.Resolve(parent);
+    EXPECT_EQ(placed.rect.Size(), Vec2(195, 90));
+    SetOffsetMin(rect, {0, 0});
+    EXPECT_EQ(rect.Resolve(parent).rect.Size(), Vec2(200, 110));
+    EXPECT_EQ(OffsetMax(rect), Vec2(0, 10));
+}
 
 TEST(CanvasScaling, BlendsWidthAndHeightFitsAcrossAspects) {
     struct Case {
@@ -16,9 +35,14 @@ TEST(CanvasScaling, BlendsWidthAndHeightFitsAcrossAspects) {
         float scale;
     };
     const Case cases[] = {
-        {{1920, 1080}, 0.5f, 1},    {{1280, 720}, 1, 2 / 3.f},   {{1024, 768}, 0, 1024 / 1920.f},
-        {{1024, 768}, 1, 768 / 1080.f}, {{2560, 1080}, 1, 1},    {{2560, 1080}, 0, 4 / 3.f},
-        {{3840, 1080}, 0.5f, std::sqrt(2.f)}, {{0, 0}, 1, 1},
+        {{1920, 1080}, 0.5f, 1},
+        {{1280, 720}, 1, 2 / 3.f},
+        {{1024, 768}, 0, 1024 / 1920.f},
+        {{1024, 768}, 1, 768 / 1080.f},
+        {{2560, 1080}, 1, 1},
+        {{2560, 1080}, 0, 4 / 3.f},
+        {{3840, 1080}, 0.5f, std::sqrt(2.f)},
+        {{0, 0}, 1, 1},
     };
     for (const auto& [screen, match, scale] : cases) {
         const CanvasScaling scaler{.match = match};
@@ -48,7 +72,9 @@ TEST(LinearLayout, DistributesRoomByMinimumPreferredAndFlexibleSizes) {
 
 TEST(LinearLayout, AlignsPadsAndReverses) {
     const LayoutChild child{.preferred = {20, 10}};
-    LinearLayout column{.vertical = true, .padding = {.left = 5, .right = 5, .top = -10, .bottom = 0}, .spacing = 2,
+    LinearLayout column{.vertical = true,
+                        .padding = {.left = 5, .right = 5, .top = -10, .bottom = 0},
+                        .spacing = 2,
                         .alignment = *ChildAlignment::Find("lower-right")};
     EXPECT_THAT(Row(column, {100, 100}, {child, child}),
                 ElementsAre(Rect{{75, 12}, {95, 22}}, Rect{{75, 0}, {95, 10}}));
@@ -62,13 +88,14 @@ TEST(LinearLayout, AlignsPadsAndReverses) {
 
     // Expanding without controlling the size spreads the slots and centres children in them.
     const LinearLayout spread{.alignment = ChildAlignment::MiddleCenter(), .expandWidth = true};
-    EXPECT_THAT(Row(spread, {100, 10}, {child, child}),
-                ElementsAre(Rect{{15, 0}, {35, 10}}, Rect{{65, 0}, {85, 10}}));
+    EXPECT_THAT(Row(spread, {100, 10}, {child, child}), ElementsAre(Rect{{15, 0}, {35, 10}}, Rect{{65, 0}, {85, 10}}));
 }
 
 TEST(LinearLayout, MeasuresForContentFitting) {
-    const LinearLayout row{.padding = {.left = 4, .right = 6, .top = 1, .bottom = 1}, .spacing = 10,
-                           .controlWidth = true, .controlHeight = true};
+    const LinearLayout row{.padding = {.left = 4, .right = 6, .top = 1, .bottom = 1},
+                           .spacing = 10,
+                           .controlWidth = true,
+                           .controlHeight = true};
     const LayoutChild a{.min = {10, 5}, .preferred = {30, 20}, .flexible = {1, 0}};
     const LayoutChild b{.min = {20, 8}, .preferred = {40, 10}};
     const LayoutChild measured = Measure(row, std::vector{a, b});

@@ -40,7 +40,9 @@ public:
     Dragger(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void OnInitializePotentialDrag(const PointerEventData&) override { log_.push_back(name_ + ":potential"); }
     void OnBeginDrag(const PointerEventData&) override { log_.push_back(name_ + ":begin"); }
-    void OnDrag(const PointerEventData& data) override { log_.push_back(name_ + ":drag " + std::to_string(int(data.delta.y))); }
+    void OnDrag(const PointerEventData& data) override {
+        log_.push_back(name_ + ":drag " + std::to_string(int(data.delta.y)));
+    }
     void OnEndDrag(const PointerEventData&) override { log_.push_back(name_ + ":end"); }
 
 private:
@@ -90,7 +92,8 @@ TEST_F(PointerDispatch, ClicksTheInnermostTakerAndBubblesWhatItLeaves) {
     Frame(At(12, 14, PointerPhase::Moved));  // within the threshold
     Frame(At(12, 14, PointerPhase::Ended));
     Frame(At(12, 14, PointerPhase::Ended));  // the same end reported a frame later
-    EXPECT_THAT(log, ElementsAre("button:enter", "button:down", "list:potential", "button:up", "button:click", "button:exit"));
+    EXPECT_THAT(
+        log, ElementsAre("button:enter", "button:down", "list:potential", "button:up", "button:click", "button:exit"));
 }
 
 TEST_F(PointerDispatch, ReleasingElsewhereGivesUpWithoutClick) {
@@ -121,8 +124,8 @@ TEST_F(PointerDispatch, SendsUpBeforeTheEndOfADrag) {
     Frame(At(10, 10, PointerPhase::Began));
     Frame(At(40, 10, PointerPhase::Moved));
     Frame(At(40, 10, PointerPhase::Ended));
-    EXPECT_THAT(log, ElementsAre("slider:enter", "slider:down", "slider:begin", "slider:drag", "slider:up", "slider:end",
-                                 "slider:exit"));
+    EXPECT_THAT(log, ElementsAre("slider:enter", "slider:down", "slider:begin", "slider:drag", "slider:up",
+                                 "slider:end", "slider:exit"));
 }
 
 TEST_F(PointerDispatch, SecondaryButtonGivesASecondaryClickOnly) {
@@ -181,9 +184,9 @@ TEST_F(PointerDispatch, EveryReceiverOfTheTakingOwnerGetsTheEvent) {
     screen.left = {{&field, &object}, {&handler, &object}, {&panel, &parent}};
     Frame(At(10, 10, PointerPhase::Began));
     Frame(At(10, 10, PointerPhase::Ended));
-    EXPECT_THAT(log, ElementsAre("field:enter", "handler:enter", "panel:enter", "field:down", "handler:down", "field:up",
-                                 "handler:up", "field:click", "handler:click", "field:exit", "handler:exit",
-                                 "panel:exit"));
+    EXPECT_THAT(log,
+                ElementsAre("field:enter", "handler:enter", "panel:enter", "field:down", "handler:down", "field:up",
+                            "handler:up", "field:click", "handler:click", "field:exit", "handler:exit", "panel:exit"));
 }
 
 TEST_F(PointerDispatch, TheFrontHitWins) {

@@ -68,7 +68,10 @@ TEST(RichText, TagsSwitchedOffShowEverything) {
 
 TEST(Utf8, DecodesCyrillicAndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("Жñ"), (std::u32string{0x416, 0xF1}));
-    EXPECT_EQ(DecodeUtf8("a\xFF" "b\xC0\xAF" "\xE2\x82"), (std::u32string{'a', 0xFFFD, 'b', 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(DecodeUtf8("a\xFF"
+                         "b\xC0\xAF"
+                         "\xE2\x82"),
+              (std::u32string{'a', 0xFFFD, 'b', 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("Olá, ¿qué?")), "Olá, ¿qué?");
 }
 
@@ -119,8 +122,8 @@ TEST(TextLayout, MeasuresLinesWithoutTrailingBlanksAndAligns) {
     const FakeFont font;
     const StyledText text = ParseRichText("aa bb cc");
     const TextLayout layout = LayoutText(
-        text, font,
-        {.fontSize = 10, .horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom}, {30, 100});
+        text, font, {.fontSize = 10, .horizontal = HorizontalAlignment::Right, .vertical = VerticalAlignment::Bottom},
+        {30, 100});
     ASSERT_EQ(layout.lines.size(), 2u);
     EXPECT_FLOAT_EQ(layout.lines[0].width, 25);
     EXPECT_FLOAT_EQ(layout.lines[1].width, 10);
@@ -190,8 +193,8 @@ TEST(TextLayout, AutoSizeFindsTheLargestSizeThatFits) {
         {"x", false, {1000, 1000}, 72, false},
     };
     for (const auto& [markup, wrap, box, size, truncated] : cases) {
-        const TextLayout layout = LayoutText(ParseRichText(markup), font,
-                                             {.autoSize = true, .minSize = 4, .maxSize = 72, .wrap = wrap}, box);
+        const TextLayout layout =
+            LayoutText(ParseRichText(markup), font, {.autoSize = true, .minSize = 4, .maxSize = 72, .wrap = wrap}, box);
         EXPECT_FLOAT_EQ(layout.fontSize, size) << markup << " in " << box.x << "x" << box.y;
         EXPECT_EQ(layout.truncated, truncated) << markup;
     }
@@ -237,10 +240,12 @@ TEST(GlyphAtlas, PacksDistanceFieldsThatMarkTheEdge) {
 
     // The field reaches a spread beyond the outline on every side.
     EXPECT_NEAR(o.plane.min.x, -GlyphAtlas::SpreadEms(), 0.1f);
-    const auto at = [&](Vec2 p) { return atlas.Pixels()[static_cast<size_t>(p.y) * atlas.Width() + static_cast<size_t>(p.x)]; };
+    const auto at = [&](Vec2 p) {
+        return atlas.Pixels()[static_cast<size_t>(p.y) * atlas.Width() + static_cast<size_t>(p.x)];
+    };
     const Vec2 centre = o.pixels.Centre();
-    EXPECT_LT(at(centre), 128);                                  // the counter is outside
-    EXPECT_LT(at(o.pixels.min + Vec2(1)), 10);                   // far outside
+    EXPECT_LT(at(centre), 128);                                                // the counter is outside
+    EXPECT_LT(at(o.pixels.min + Vec2(1)), 10);                                 // far outside
     EXPECT_GT(at({o.pixels.min.x + GlyphAtlas::kSpread + 4, centre.y}), 128);  // the bowl's stroke
 
     std::vector<Rect> placed;

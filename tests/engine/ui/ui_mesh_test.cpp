@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_quads.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace Tarvex::Engine {
@@ -94,7 +94,7 @@ TEST(UiMesh, ClipsToAMaskAndBlendsTheCut) {
     }
 }
 
-TEST(TextMesh, DrawsShadowsFirstAndLetsMarkupColoursWin) {
+TEST(TextQuads, DrawsShadowsFirstAndLetsMarkupColoursWin) {
     const auto font = Font::Load(FindFontFile("Manrope", "ExtraBold"));
     GlyphAtlas atlas(*font);
     const StyledText text = ParseRichText("A <color=red>b</color>");
@@ -103,7 +103,7 @@ TEST(TextMesh, DrawsShadowsFirstAndLetsMarkupColoursWin) {
                         .outlineWidth = 0.1f,
                         .shadowOffset = {0, -0.07f}};
     UiMesh mesh;
-    BuildTextMesh(layout, text, atlas, look, Color::White().WithAlpha(0.5f), {10, 20}, mesh);
+    BuildTextQuads(layout, text, atlas, look, Color::White().WithAlpha(0.5f), {10, 20}, mesh);
     ASSERT_EQ(mesh.vertices.size(), 16u);  // two visible glyphs, each with a shadow
     const UiVertex& shadowA = mesh.vertices[0];
     const UiVertex& faceA = mesh.vertices[8];

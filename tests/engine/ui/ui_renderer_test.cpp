@@ -4,6 +4,8 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
@@ -65,7 +67,7 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
 
     const Engine::Image picture = Draw();
     if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
-    EXPECT_EQ(drawCalls, 2);
+    EXPECT_EQ(drawCalls, 1);  // the panel and the text together
     EXPECT_TRUE(Near(picture.At(5, 5), Color::FromRgb(0x271F49)));  // outside the panel
     EXPECT_TRUE(Near(picture.At(130, 90), panel));                  // the panel's corner, no text there
     // Across the middle of the text: face, outline and panel all show.
@@ -76,6 +78,31 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
     }
     EXPECT_TRUE(face);
     EXPECT_TRUE(outline);
+}
+
+TEST_F(UiDrawing, DrawsWorldCanvasesThroughTheWorldCamera) {
+    Object& board = scene.CreateObject("Board");
+    board.transform().MakeRect().sizeDelta = {4, 2};
+    board.Add<Canvas>().mode = CanvasMode::World;
+    board.transform().SetPosition({0, 1, 0});
+    Object& sign = Rectangle(board, "Sign", {0.5f, 0.5f}, {0, 0}, {2, 1});
+    sign.Add<UiImage>().color = Color::FromRgb(0x1FB5A8);
+    ui.SetScreenSize({640, 360});
+    ui.LayoutNow();
+
+    CameraView camera;
+    camera.position = {0, 1, -10};
+    camera.clearColor = Color::Black();
+    RenderTarget target({640, 360});
+    UiRenderer drawer(renderer_->Shaders());
+    DrawList overlay, world;
+    drawer.Build(ui, overlay, &world);
+    EXPECT_TRUE(overlay.IsEmpty());
+    renderer_->BeginFrame();
+    renderer_->Render(world, camera, &target);
+    const Engine::Image picture = target.Capture();
+    EXPECT_TRUE(Near(picture.At(320, 180), Color::FromRgb(0x1FB5A8)));
+    EXPECT_TRUE(Near(picture.At(20, 20), Color::Black()));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct TextLook {
 /// outline colour (the draw's own). Shadow quads are shadow-coloured with both edges at the outline's.
 /// `origin` is the layout box's lower-left corner; `tint` multiplies every colour (a canvas group's alpha, for
 /// one). A character's markup colour replaces the face gradient.
-void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look, Color tint,
-                   Vec2 origin, UiMesh& out);
+void BuildTextQuads(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
+                   Color tint, Vec2 origin, UiMesh& out);
 
 }  // namespace Tarvex::Engine

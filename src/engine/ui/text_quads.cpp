@@ -1,4 +1,4 @@
-#include "engine/ui/text_mesh.h"
+#include "engine/ui/text_quads.h"
 
 #include <array>
 #include <limits>
@@ -14,8 +14,8 @@ void AddQuad(UiMesh& mesh, const Rect& at, const Rect& uv, const std::array<Colo
 
 }  // namespace
 
-void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look, Color tint,
-                   Vec2 origin, UiMesh& out) {
+void BuildTextQuads(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
+                   Color tint, Vec2 origin, UiMesh& out) {
     // The gradient spans the block of lines.
     Rect block{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const TextLine& line : layout.lines) {
@@ -43,7 +43,8 @@ void BuildTextMesh(const TextLayout& layout, const StyledText& text, GlyphAtlas&
     for (const PlacedGlyph& placed : layout.glyphs) {
         const AtlasGlyph& glyph = atlas.Glyph(placed.code);
         if (!glyph.visible) continue;
-        const Rect at{origin + placed.pen + glyph.plane.min * placed.size, origin + placed.pen + glyph.plane.max * placed.size};
+        const Rect at{origin + placed.pen + glyph.plane.min * placed.size,
+                      origin + placed.pen + glyph.plane.max * placed.size};
         const auto& marked = text.styles[placed.index].color;
         std::array<Color, 4> faces;
         const std::array<Vec2, 4> corners{at.min, Vec2(at.max.x, at.min.y), at.max, Vec2(at.min.x, at.max.y)};

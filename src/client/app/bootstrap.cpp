@@ -1,0 +1,47 @@
+#include "client/app/bootstrap.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+
+namespace Tarvex::Client {
+namespace {
+BootstrapSetup* configured = nullptr;
+}  // namespace
+
+void Bootstrap::Configure(BootstrapSetup* setup) { configured = setup; }
+
+void Bootstrap::Start() {
+    // Nothing to build without a setup: a start-up scene loaded in a tool, or before the application is ready.
+    if (!configured) return;
+    StartRoutine(StartUp());
+}
+
+Engine::Routine Bootstrap::StartUp() {
+    co_await Engine::NextFrame();
+    BootstrapSetup& setup = *configured;
+    Engine::Platform& platform = *setup.environment.platform;
+    while (!platform.IsInternetReachable()) {
+        if (setup.overlay) setup.overlay->ShowLostConnection(true);  // the observer watchdog takes it over later
+        co_await Engine::NextFrame();
+    }
+    if (Engine::World::Default()) co_return;  // a reload loaded the start-up scene again
+    Log::Info("Bootstrap: Init().");
+    platform.AllowScreenSleep(false);
+    platform.SetRunInBackground(true);
+    // The frame rate needs no cap here: the runtime steps at a fixed 60 Hz.
+    Initialize(ClientWorld::kName);
+}
+
+bool Bootstrap::Initialize(std::string_view) {
+    BootstrapSetup& setup = *configured;
+    Database::ConfigVar::Init(setup.configVars);
+    setup.world = std::make_unique<ClientWorld>(std::string(ClientWorld::kName), setup.environment);
+    ClientWorld& world = *setup.world;
+    world.MakeDefault();
+    world.AddSystems(setup.systems);
+    runtime().OnPhase(Engine::Phase::Entities).Add(setup, [&world](const Engine::GameTime&) { world.Update(); });
+    // Vibration needs no set-up on this platform.
+    return true;
+}
+
+}  // namespace Tarvex::Client

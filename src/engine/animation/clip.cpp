@@ -1,0 +1,289 @@
+#include "engine/animation/clip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/fault.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/graphic.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+/// However far one step goes, a looping clip fires the events of at most this many runs.
+constexpr int kMaxEventRuns = 100;
+
+struct PropertyName {
+    TrackProperty property;
+    int axis;
+    std::string type;
+    std::string field;
+};
+
+PropertyName ReadProperty(const ContentNode& node) {
+    const std::string& text = node.AsString();
+    const auto dot = text.find('.');
+    const std::string head = text.substr(0, dot);
+    const std::string tail = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    const auto vector = [&](TrackProperty property) {
+        if (tail.empty()) return PropertyName{property, -1, {}, {}};
+        if (tail.size() == 1 && tail[0] >= 'x' && tail[0] <= 'z') return PropertyName{property, tail[0] - 'x', {}, {}};
+        node.Fail(fmt::format("'{}' has the axes x, y and z", head));
+    };
+    if (head == "position") return vector(TrackProperty::Position);
+    if (head == "rotation") return vector(TrackProperty::Rotation);
+    if (head == "scale") return vector(TrackProperty::Scale);
+    if (text == "active") return {TrackProperty::Active, -1, {}, {}};
+    if (text == "color") return {TrackProperty::Color, -1, {}, {}};
+    if (text == "alpha") return {TrackProperty::Alpha, -1, {}, {}};
+    if (!tail.empty() && !head.empty() && head[0] >= 'A' && head[0] <= 'Z' && tail.find('.') == std::string::npos) {
+        return {TrackProperty::Field, -1, head, tail};
+    }
+    node.Fail(
+        fmt::format("unknown clip property '{}': position, rotation, scale (each also .x, .y or .z), active, "
+                    "color, alpha, or Class.field",
+                    text));
+}
+
+/// The numbers of one key's value, as the property wants them; empty for a value that steps.
+std::vector<float> ReadNumbers(const ContentNode& value, const ClipTrack& track) {
+    switch (track.property) {
+        case TrackProperty::Position:
+        case TrackProperty::Rotation:
+        case TrackProperty::Scale:
+            if (track.axis >= 0) return {value.AsFloat()};
+            {
+                const Vec3 v = value.AsVec3();
+                return {v.x, v.y, v.z};
+            }
+        case TrackProperty::Alpha: return {value.AsFloat()};
+        case TrackProperty::Color: {
+            const Color c = value.AsColor();
+            return {c.r, c.g, c.b, c.a};
+        }
+        case TrackProperty::Active: value.AsBool(); return {};
+        case TrackProperty::Field: {
+            if (value.IsNumber()) return {value.AsFloat()};
+            if (value.IsList() && !value.Items().empty() &&
+                std::ranges::all_of(value.Items(), [](const ContentNode& item) { return item.IsNumber(); })) {
+                std::vector<float> numbers;
+                for (const ContentNode& item : value.Items()) numbers.push_back(item.AsFloat());
+                return numbers;
+            }
+            return {};
+        }
+    }
+    return {};
+}
+
+ClipTrack ReadTrack(const ContentNode& node) {
+    node.AllowKeys({"path", "property", "keys"});
+    ClipTrack track;
+    track.source = node;
+    track.path = node.Find("path") ? (*node.Find("path")).AsString() : ".";
+    const PropertyName name = ReadProperty(node["property"]);
+    track.property = name.property;
+    track.axis = name.axis;
+    track.type = name.type;
+    track.field = name.field;
+
+    const auto& keys = node["keys"].Items();
+    if (keys.empty()) node["keys"].Fail("a track needs keys");
+    std::vector<std::vector<Curve::Key>> components;
+    std::vector<bool> sloped;
+    float lastTime = -1;
+    for (const ContentNode& key : keys) {
+        const auto& parts = key.Items();
+        if (parts.size() < 2 || parts.size() > 4) key.Fail("a key is [time, value], with one or two slopes after it");
+        const float time = parts[0].AsFloat();
+        if (time < 0 || time < lastTime) key.Fail("key times start at 0 and do not go back");
+        lastTime = time;
+        const std::vector<float> numbers = ReadNumbers(parts[1], track);
+        if (numbers.empty()) {
+            if (parts.size() > 2) key.Fail("a key that steps takes no slopes");
+            if (!components.empty()) key.Fail("the keys of one track are all numbers, or none");
+            track.steps.emplace_back(time, parts[1]);
+            continue;
+        }
+        if (!track.steps.empty()) key.Fail("the keys of one track are all numbers, or none");
+        if (components.empty()) components.resize(numbers.size());
+        if (numbers.size() != components.size()) key.Fail("every key of a track has as many numbers");
+        const float in = parts.size() >= 3 ? parts[2].AsFloat() : 0.f;
+        const float out = parts.size() == 4 ? parts[3].AsFloat() : in;
+        for (size_t c = 0; c < numbers.size(); ++c) components[c].push_back({time, numbers[c], in, out});
+        sloped.push_back(parts.size() >= 3);
+    }
+    for (auto& component : components) track.curves.push_back(Curve::Through(std::move(component), sloped));
+    return track;
+}
+
+}  // namespace
+
+ClipEvent ReadClipEvent(const ContentNode& node) {
+    node.AllowKeys({"time", "call", "int", "float", "text"});
+    ClipEvent event;
+    event.source = node;
+    event.time = node["time"].AsFloat();
+    if (event.time < 0) node["time"].Fail("an event's time is 0 or later");
+    event.operation = node["call"].AsString();
+    if (const ContentNode* value = node.Find("int")) event.argument = value->AsInt();
+    if (const ContentNode* value = node.Find("float")) event.argument = value->AsFloat();
+    if (const ContentNode* value = node.Find("text")) event.argument = value->AsString();
+    return event;
+}
+
+void SendClipEvent(Object& target, const ClipEvent& event) {
+    if (target.SendOperation(event.operation, event.argument) == 0) {
+        ReportFault(event.source.Location(),
+                    fmt::format("no behaviour on '{}' takes the operation '{}'", target.Path(), event.operation));
+    }
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Read(std::string name, const ContentNode& node) {
+    node.AllowKeys({"length", "loop", "tracks", "events"});
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name_ = std::move(name);
+    if (const ContentNode* loop = node.Find("loop")) clip->loop_ = loop->AsBool();
+    float last = 0;
+    for (const ContentNode& track : node.Find("tracks") ? node["tracks"].Items() : std::vector<ContentNode>{}) {
+        clip->tracks_.push_back(ReadTrack(track));
+        const ClipTrack& read = clip->tracks_.back();
+        last = std::max(last, read.curves.empty() ? read.steps.back().first : read.curves.front().duration());
+    }
+    for (const ContentNode& event : node.Find("events") ? node["events"].Items() : std::vector<ContentNode>{}) {
+        clip->events_.push_back(ReadClipEvent(event));
+        last = std::max(last, clip->events_.back().time);
+    }
+    std::ranges::sort(clip->events_, [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    clip->length_ = last;
+    if (const ContentNode* length = node.Find("length")) {
+        clip->length_ = length->AsFloat();
+        if (clip->length_ < 0) length->Fail("a clip's length is 0 or more");
+    }
+    return clip;
+}
+
+float ClipTime(const AnimationClip& clip, double time, bool loop) {
+    const double length = clip.length();
+    if (length <= 0 || time <= 0) return 0;
+    if (!loop) return static_cast<float>(std::min(time, length));
+    return static_cast<float>(std::fmod(time, length));
+}
+
+void AnimationClip::FireEvents(Object& target, double from, double to, bool loop) const {
+    if (events_.empty() || to <= from) return;
+    const auto fire = [&](const ClipEvent& event) { SendClipEvent(target, event); };
+    const auto passed = [&](double at) { return (at > from || (from < 0 && at >= 0)) && at <= to; };
+    if (!loop || length_ <= 0) {
+        for (const ClipEvent& event : events_) {
+            if (passed(event.time)) fire(event);
+        }
+        return;
+    }
+    const int64_t first = static_cast<int64_t>(std::floor(std::max(0.0, from) / length_));
+    const int64_t last = std::min<int64_t>(static_cast<int64_t>(std::floor(to / length_)), first + kMaxEventRuns);
+    for (int64_t run = first; run <= last; ++run) {
+        for (const ClipEvent& event : events_) {
+            if (passed(static_cast<double>(run) * length_ + event.time)) fire(event);
+        }
+    }
+}
+
+ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry)
+    : clip_(std::move(clip)), root_(root), registry_(registry) {
+    for (const ClipTrack& track : clip_->tracks()) {
+        Target target{&track, {}, {}, nullptr};
+        const ContentNode& where = track.source.Find("path") ? track.source["path"] : track.source;
+        target.object = root.Find(track.path);
+        if (!target.object) where.Fail(fmt::format("no object at '{}' from '{}'", track.path, root.Path()));
+        if (track.property == TrackProperty::Color || track.property == TrackProperty::Alpha) {
+            target.behaviour = target.object->Get<Graphic>();
+            if (!target.behaviour) where.Fail(fmt::format("'{}' has no graphic to colour", target.object->Path()));
+        } else if (track.property == TrackProperty::Field) {
+            const ContentNode& property = track.source["property"];
+            const BehaviourType* type = registry.Find(track.type);
+            if (!type) property.Fail(fmt::format("unknown class '{}'", track.type));
+            target.field = type->FindField(track.field);
+            if (!target.field) property.Fail(fmt::format("{} has no field '{}'", track.type, track.field));
+            for (const auto& behaviour : target.object->behaviours()) {
+                if (registry.TypeOf(*behaviour) == type) target.behaviour = Ref<Behaviour>(*behaviour);
+            }
+            if (!target.behaviour) property.Fail(fmt::format("'{}' has no {}", target.object->Path(), track.type));
+        }
+        targets_.push_back(std::move(target));
+    }
+}
+
+void ClipBinding::Apply(double time, float weight, bool loop) const {
+    const float at = ClipTime(*clip_, time, loop);
+    for (const Target& target : targets_) {
+        if (!target.object || (target.track->property >= TrackProperty::Color && !target.behaviour)) continue;
+        ApplyTrack(target, at, std::clamp(weight, 0.f, 1.f));
+    }
+}
+
+void ClipBinding::ApplyTrack(const Target& target, float time, float weight) const {
+    const ClipTrack& track = *target.track;
+    Object& object = *target.object;
+    Transform& transform = object.transform();
+    const auto value = [&](size_t component) { return track.curves[component].Evaluate(time); };
+    const auto vector = [&](Vec3 current) {
+        Vec3 next = current;
+        if (track.axis >= 0) {
+            next[track.axis] = value(0);
+        } else {
+            next = Vec3(value(0), value(1), value(2));
+        }
+        return LerpUnclamped(current, next, weight);
+    };
+    const auto step = [&]() -> const ContentNode& {
+        auto found = std::ranges::upper_bound(track.steps, time, {}, &std::pair<float, ContentNode>::first);
+        return found == track.steps.begin() ? track.steps.front().second : std::prev(found)->second;
+    };
+    switch (track.property) {
+        case TrackProperty::Position: transform.SetLocalPosition(vector(transform.localPosition())); break;
+        case TrackProperty::Rotation: transform.SetLocalEuler(vector(transform.localEuler())); break;
+        case TrackProperty::Scale: transform.SetLocalScale(vector(transform.localScale())); break;
+        case TrackProperty::Active: {
+            const bool active = step().AsBool();
+            if (object.activeSelf() != active) object.SetActive(active);
+            break;
+        }
+        case TrackProperty::Color: {
+            auto& graphic = static_cast<Graphic&>(*target.behaviour);
+            const Color next{value(0), value(1), value(2), value(3)};
+            graphic.color = LerpUnclamped(graphic.color, next, weight);
+            break;
+        }
+        case TrackProperty::Alpha: {
+            auto& graphic = static_cast<Graphic&>(*target.behaviour);
+            graphic.color.a = LerpUnclamped(graphic.color.a, value(0), weight);
+            break;
+        }
+        case TrackProperty::Field: {
+            ContentNode written;
+            if (track.curves.empty()) {
+                written = step();
+            } else if (track.curves.size() == 1) {
+                written = track.source.MakeScalar(fmt::format("{}", value(0)));
+            } else {
+                std::vector<ContentNode> numbers;
+                for (size_t c = 0; c < track.curves.size(); ++c) {
+                    numbers.push_back(track.source.MakeScalar(fmt::format("{}", value(c))));
+                }
+                written = track.source.MakeList(std::move(numbers));
+            }
+            LoadContext context(registry_);
+            context.SetOwner(object);
+            target.field->read(*target.behaviour, written, context);
+            context.ResolveAll();
+            break;
+        }
+    }
+}
+
+}  // namespace Tarvex::Engine

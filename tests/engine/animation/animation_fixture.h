@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animation/register_animation.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/graphic.h"
+#include "tests/engine/scene/scene_fixture.h"
+
+namespace Tarvex::Engine::Testing {
+
+/// Content files held in memory under their names.
+class MemoryFiles final : public ContentSource {
+public:
+    void Add(std::string name, std::string_view yaml) { files_[name] = ContentNode::Parse(yaml, name + ".yaml"); }
+    ContentNode Read(std::string_view name) const override {
+        const auto found = files_.find(std::string(name));
+        if (found == files_.end()) throw ContentError(fmt::format("no content '{}'", name));
+        return found->second;
+    }
+
+private:
+    std::map<std::string, ContentNode> files_;
+};
+
+/// Takes operations from clips and timelines and writes them down with the time they came at.
+class Listener : public Behaviour {
+public:
+    static void Describe(Schema<Listener>& s) {
+        s.Field("level", &Listener::level);
+        s.Field("label", &Listener::label);
+        s.Operation("Hit", &Listener::Hit);
+        s.Operation("Count", &Listener::Count);
+    }
+    void Hit() { heard.push_back(fmt::format("Hit {:.2f}", time().time)); }
+    void Count(int n) { heard.push_back(fmt::format("Count {} {:.2f}", n, time().time)); }
+
+    float level = 0;
+    std::string label;
+    std::vector<std::string> heard;
+};
+
+class AnimationTest : public SceneTest {
+protected:
+    AnimationTest() {
+        RegisterAnimation(runtime.registry());
+        runtime.registry().Add<Listener>();
+        runtime.registry().Add<UiImage>();
+        runtime.templates().SetSource(&files);
+    }
+    void Seconds(float seconds) { runtime.RunSteps(RoundToInt(seconds * 60)); }
+
+    MemoryFiles files;
+};
+
+}  // namespace Tarvex::Engine::Testing

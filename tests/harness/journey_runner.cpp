@@ -1,0 +1,300 @@
+#include "tests/harness/journey_runner.h"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <ostream>
+#include <system_error>
+
+#include "app/app/client_start.h"
+#include "app/app/game_host.h"
+#include "engine/core/fault.h"
+#include "engine/net/transport.h"
+#include "engine/platform/fake_platform.h"
+#include "engine/platform/input.h"
+#include "engine/render/image.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/text.h"
+#include "tests/harness/screen.h"
+#include "tests/harness/stand_in.h"
+
+namespace Tarvex::Harness {
+
+using namespace Engine;
+
+namespace {
+
+/// A step that failed; Run adds the file and line.
+class StepFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
+/// How long a scene may take to load, and how long a message may take to leave, in game time.
+constexpr float kLoadLimit = 10;
+constexpr float kSendLimit = 5;
+/// A drag moves over this many frames, far beyond any drag threshold in each.
+constexpr int kDragFrames = 12;
+/// Locale keys are looked for this often while time runs on.
+constexpr int kLocaleCheckFrames = 6;
+
+int StepsFor(float seconds) { return static_cast<int>(std::ceil(seconds * kStepsPerSecond)); }
+
+std::filesystem::path MakeDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-journey-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw JourneyError("cannot make a data folder for the game");
+    return pattern;
+}
+
+/// A picture's name is one plain word, so that it lands in the shots folder and nowhere else.
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    for (const uint8_t byte : bytes) text += fmt::format("{}{:02X}", text.empty() ? "" : " ", byte);
+    return text;
+}
+
+}  // namespace
+
+JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(settings)), dataFolder_(MakeDataFolder()) {
+    if (settings_.contentFolder.empty()) settings_.contentFolder = App::DefaultContentFolder();
+    Transport::FollowClock(&clock_);
+    Transport::SetSendTap([this](const Endpoint& peer, Channel, std::span<const uint8_t> message) {
+        sent_.push_back({peer.port, {message.begin(), message.end()}});
+    });
+    platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
+    standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
+    StartGame();
+}
+
+JourneyRunner::~JourneyRunner() {
+    host_.reset();
+    standIn_.reset();
+    platform_.reset();
+    Transport::SetSendTap({});
+    Transport::FollowClock(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void JourneyRunner::StartGame() {
+    host_ = std::make_unique<App::GameHost>(clock_, *platform_,
+                                            App::HostSettings{.contentFolder = settings_.contentFolder,
+                                                              .size = settings_.size,
+                                                              .openAudioDevice = false,
+                                                              .vsync = false});
+    host_->SetDrawEachFrame(false);
+    App::StartClient(*host_, standIn_->overrides());
+}
+
+void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
+    for (const JourneyStep& step : journey.steps) {
+        try {
+            Play(step, out);
+        } catch (const StepFailure& failure) {
+            throw JourneyError(journey.Where(step) + failure.what());
+        } catch (const JourneyError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw JourneyError(journey.Where(step) + error.what());
+        }
+    }
+}
+
+void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
+    using Kind = JourneyStep::Kind;
+    switch (step.kind) {
+        case Kind::Scene: return OpenScene(step.subject);
+        case Kind::Profile:
+            if (!standIn_->ChooseProfile(step.subject)) {
+                throw StepFailure(fmt::format("the stand-in holds no player profile '{}'", step.subject));
+            }
+            return;
+        case Kind::UntilVisible: return UntilVisible(step.subject, step.seconds);
+        case Kind::Tap: return Tap(step.subject);
+        case Kind::DragToField: {
+            const std::optional<Vec2> to = ScreenReader(*host_).GroundPoint(step.field);
+            if (!to) {
+                throw StepFailure(fmt::format("the field at {} {} is not on the screen", step.field.x, step.field.y));
+            }
+            return Drag(step.subject, *to);
+        }
+        case Kind::DragToObject: {
+            const std::optional<Rect> to = ScreenReader(*host_).VisibleRect(Visible(step.text));
+            return Drag(step.subject, to->Centre());
+        }
+        case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::Wait: return WaitSeconds(step.seconds);
+        case Kind::KeyBack:
+            host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
+            return Frames(2);
+        case Kind::Type:
+            host_->input().Push({.kind = InputEvent::Kind::Text, .text = step.text});
+            return Frames(2);
+        case Kind::ExpectText: return ExpectText(step.subject, step.text);
+        case Kind::ExpectHidden: return ExpectHidden(step.subject);
+        case Kind::Restart:
+            host_.reset();
+            return StartGame();
+        case Kind::Server:
+            if (!standIn_->Switch(step.subject)) {
+                throw StepFailure(fmt::format("the stand-in knows no switch '{}'", step.subject));
+            }
+            return;
+        case Kind::Shot: return Shot(step.subject);
+        case Kind::Tree: out << ScreenReader(*host_).Tree() << std::flush; return;
+    }
+}
+
+void JourneyRunner::Frame() {
+    clock_.Advance(Runtime::kStepSpan);
+    host_->runtime().Tick();
+    ++frames_;
+    if (const int faults = TakeFaultCount(); faults > 0) {
+        throw StepFailure(fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));
+    }
+    if (frames_ % kLocaleCheckFrames == 0) {
+        if (const std::optional<std::string> raw = ScreenReader(*host_).FindRawLocaleKey()) {
+            throw StepFailure(fmt::format("a raw locale key shows: {}", *raw));
+        }
+    }
+}
+
+void JourneyRunner::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+    if (const std::optional<std::string> raw = ScreenReader(*host_).FindRawLocaleKey()) {
+        throw StepFailure(fmt::format("a raw locale key shows: {}", *raw));
+    }
+}
+
+void JourneyRunner::WaitSeconds(float seconds) { Frames(StepsFor(seconds)); }
+
+void JourneyRunner::OpenScene(const std::string& name) {
+    const AssetRequest request = host_->assets().LoadScene(name);
+    for (int step = 0; !request->done(); ++step) {
+        if (step >= StepsFor(kLoadLimit)) throw StepFailure(fmt::format("scene {} did not load within {} s", name, kLoadLimit));
+        Frame();
+    }
+    if (request->failed()) throw StepFailure(fmt::format("scene {} did not load: {}", name, request->error()));
+    Frames(1);
+}
+
+void JourneyRunner::UntilVisible(const std::string& path, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const ScreenReader screen(*host_);
+        const Ref<Object> object = screen.Find(path);
+        if (object && screen.IsVisible(*object)) return;
+        if (step >= limit) {
+            throw StepFailure(fmt::format("{} did not become visible within {} s ({})", path, seconds,
+                                          object ? "it is there, but hidden or off the screen" : "there is no such object"));
+        }
+        Frame();
+    }
+}
+
+const Object& JourneyRunner::Visible(const std::string& path) {
+    const ScreenReader screen(*host_);
+    const Ref<Object> object = screen.Find(path);
+    if (!object) throw StepFailure(fmt::format("there is no {}", path));
+    if (!screen.IsVisible(*object)) throw StepFailure(fmt::format("{} is hidden or off the screen", path));
+    return *object;
+}
+
+Vec2 JourneyRunner::TouchPoint(const std::string& path) {
+    const Object& object = Visible(path);
+    const ScreenReader screen(*host_);
+    const Vec2 point = screen.VisibleRect(object)->Centre();
+    std::string instead;
+    if (!screen.Reaches(object, point, instead)) {
+        throw StepFailure(fmt::format("a touch at ({:.0f}, {:.0f}) does not reach {}: it lands on {}", point.x,
+                                      point.y, path, instead));
+    }
+    return point;
+}
+
+void JourneyRunner::Tap(const std::string& path) {
+    const Vec2 point = TouchPoint(path);
+    const int touch = nextTouch_++;
+    host_->input().PushTouch(InputEvent::Kind::TouchDown, touch, point);
+    Frame();
+    host_->input().PushTouch(InputEvent::Kind::TouchUp, touch, point);
+    Frames(2);
+}
+
+void JourneyRunner::Drag(const std::string& path, Vec2 to) {
+    const Vec2 from = TouchPoint(path);
+    const int touch = nextTouch_++;
+    host_->input().PushTouch(InputEvent::Kind::TouchDown, touch, from);
+    Frame();
+    for (int i = 1; i <= kDragFrames; ++i) {
+        host_->input().PushTouch(InputEvent::Kind::TouchMove, touch, from + (to - from) * (float(i) / kDragFrames));
+        Frame();
+    }
+    host_->input().PushTouch(InputEvent::Kind::TouchUp, touch, to);
+    Frames(2);
+}
+
+void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes) {
+    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+    if (ports.empty()) throw StepFailure(fmt::format("the stand-in runs no {} server", server));
+    const auto toServer = [&](const SentMessage& message) {
+        return std::ranges::find(ports, message.port) != ports.end();
+    };
+    size_t& readUpTo = readUpTo_[server];
+    for (int step = 0;; ++step) {
+        for (; readUpTo < sent_.size(); ++readUpTo) {
+            const SentMessage& message = sent_[readUpTo];
+            if (toServer(message) && message.bytes.size() >= bytes.size() &&
+                std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+                ++readUpTo;
+                return;
+            }
+        }
+        if (step >= StepsFor(kSendLimit)) break;
+        Frame();
+    }
+    std::string seen;
+    for (const SentMessage& message : sent_) {
+        if (toServer(message)) seen += fmt::format("\n    {}", Hex(message.bytes));
+    }
+    throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
+                                  kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectText(const std::string& path, const std::string& expected) {
+    const Object& object = Visible(path);
+    Ref<Text> text = object.Get<Text>();
+    if (!text) text = object.GetInChildren<Text>();
+    if (!text) throw StepFailure(fmt::format("{} shows no text", path));
+    const std::string shown = text->VisibleText();
+    if (shown != expected) throw StepFailure(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
+}
+
+void JourneyRunner::ExpectHidden(const std::string& path) {
+    const ScreenReader screen(*host_);
+    const Ref<Object> object = screen.Find(path);
+    if (object && screen.IsVisible(*object)) throw StepFailure(fmt::format("{} is visible", path));
+}
+
+void JourneyRunner::Shot(const std::string& name) {
+    if (!IsPlainName(name)) throw StepFailure(fmt::format("a picture's name is letters, digits, - and _, not '{}'", name));
+    const Image picture = host_->Capture();
+    if (TakeFaultCount() > 0) throw StepFailure("drawing the picture reported a fault (see the log above)");
+    if (settings_.shots.empty()) return;
+    std::filesystem::create_directories(settings_.shots);
+    SavePng(picture, settings_.shots / (name + ".png"));
+}
+
+}  // namespace Tarvex::Harness

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/math.h"
+#include "tests/harness/journey_script.h"
+
+namespace Tarvex::Engine {
+class FakePlatform;
+class Object;
+}  // namespace Tarvex::Engine
+namespace Tarvex::App {
+class GameHost;
+}
+
+namespace Tarvex::Harness {
+
+class StandIn;
+
+struct RunnerSettings {
+    /// Where `shot` writes NAME.png; empty: pictures are drawn and checked for faults, but not kept.
+    std::filesystem::path shots;
+    glm::ivec2 size{1280, 720};
+    std::filesystem::path contentFolder;
+};
+
+/// Plays journeys: the real game on a virtual clock in this process, beside the stand-in, with touches put into
+/// the game's input where the player would touch. Only captured frames are drawn. The game's data lives in a
+/// folder of its own, kept across `restart` and removed at the end.
+class JourneyRunner {
+public:
+    explicit JourneyRunner(RunnerSettings settings);
+    ~JourneyRunner();
+    JourneyRunner(const JourneyRunner&) = delete;
+    JourneyRunner& operator=(const JourneyRunner&) = delete;
+
+    /// Plays every step in order; the first that fails throws a JourneyError naming its line and the cause.
+    /// `tree` prints to `out`.
+    void Run(const Journey& journey, std::ostream& out);
+
+private:
+    struct SentMessage {
+        uint16_t port;
+        std::vector<uint8_t> bytes;
+    };
+
+    void Play(const JourneyStep& step, std::ostream& out);
+    void StartGame();
+    /// One logic step of the game, then the checks that fail a journey at once.
+    void Frame();
+    void Frames(int count);
+    void WaitSeconds(float seconds);
+
+    void OpenScene(const std::string& name);
+    void UntilVisible(const std::string& path, float seconds);
+    void Tap(const std::string& path);
+    void Drag(const std::string& path, Engine::Vec2 to);
+    void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    void ExpectText(const std::string& path, const std::string& text);
+    void ExpectHidden(const std::string& path);
+    void Shot(const std::string& name);
+
+    /// The visible object at the path, or a failure that says why not.
+    const Engine::Object& Visible(const std::string& path);
+    /// Where a touch of the object lands: the centre of its visible part, which must reach it.
+    Engine::Vec2 TouchPoint(const std::string& path);
+
+    RunnerSettings settings_;
+    std::filesystem::path dataFolder_;
+    Engine::VirtualClock clock_;
+    std::unique_ptr<Engine::FakePlatform> platform_;
+    std::unique_ptr<StandIn> standIn_;
+    std::unique_ptr<App::GameHost> host_;
+    std::vector<SentMessage> sent_;
+    /// How far `expect sent` has read, a server.
+    std::map<std::string, size_t, std::less<>> readUpTo_;
+    int nextTouch_ = 1;
+    int64_t frames_ = 0;
+};
+
+}  // namespace Tarvex::Harness

@@ -1,0 +1,187 @@
+#include "tests/harness/journey_script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/files.h"
+
+namespace Tarvex::Harness {
+
+namespace {
+
+using Kind = JourneyStep::Kind;
+
+/// The longest wait a step may ask for: a journey that needs more is a mistake, not a test.
+constexpr float kMaxSeconds = 3600;
+
+/// Splits a line into words; quoted words keep their blanks. Nothing after an unquoted `#`.
+std::vector<std::string> SplitWords(std::string_view line, const std::string& where) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        const char c = line[at];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++at;
+            continue;
+        }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                const char each = line[at++];
+                if (each == '"') {
+                    closed = true;
+                    break;
+                }
+                if (each == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\')) {
+                    word += line[at++];
+                } else {
+                    word += each;
+                }
+            }
+            if (!closed) throw JourneyError(where + "a quoted text is not closed");
+        } else {
+            while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') word += line[at++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+float ParseNumber(const std::string& word, const std::string& where, std::string_view what) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        throw JourneyError(fmt::format("{}{} '{}' is not a number", where, what, word));
+    }
+    return value;
+}
+
+float ParseSeconds(const std::string& word, const std::string& where) {
+    const float seconds = ParseNumber(word, where, "seconds");
+    if (seconds < 0 || seconds > kMaxSeconds) {
+        throw JourneyError(fmt::format("{}seconds must lie between 0 and {}, not {}", where, kMaxSeconds, word));
+    }
+    return seconds;
+}
+
+uint8_t ParseByte(const std::string& word, const std::string& where) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, 16);
+    if (word.size() != 2 || error != std::errc() || end != word.data() + word.size()) {
+        throw JourneyError(fmt::format("{}'{}' is not a byte in two hex digits", where, word));
+    }
+    return static_cast<uint8_t>(value);
+}
+
+[[noreturn]] void Malformed(const std::string& where, std::string_view form) {
+    throw JourneyError(fmt::format("{}expected `{}`", where, form));
+}
+
+void ExpectCount(const std::vector<std::string>& words, size_t count, const std::string& where, std::string_view form) {
+    if (words.size() != count) Malformed(where, form);
+}
+
+JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& where) {
+    JourneyStep step;
+    const std::string& verb = w[0];
+    if (verb == "scene" || verb == "profile" || verb == "server" || verb == "shot") {
+        ExpectCount(w, 2, where, verb + " NAME");
+        step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
+        step.subject = w[1];
+    } else if (verb == "until") {
+        if (w.size() != 3 && w.size() != 5) Malformed(where, "until visible PATH [within SECONDS]");
+        if (w[1] != "visible" || (w.size() == 5 && w[3] != "within")) {
+            Malformed(where, "until visible PATH [within SECONDS]");
+        }
+        step.kind = Kind::UntilVisible;
+        step.subject = w[2];
+        step.seconds = w.size() == 5 ? ParseSeconds(w[4], where) : kDefaultVisibleLimit;
+    } else if (verb == "tap") {
+        ExpectCount(w, 2, where, "tap PATH");
+        step.kind = Kind::Tap;
+        step.subject = w[1];
+    } else if (verb == "drag") {
+        if (w.size() == 6 && w[2] == "to" && w[3] == "field") {
+            step.kind = Kind::DragToField;
+            step.field = {ParseNumber(w[4], where, "x"), ParseNumber(w[5], where, "z")};
+        } else if (w.size() == 4 && w[2] == "to") {
+            step.kind = Kind::DragToObject;
+            step.text = w[3];
+        } else {
+            Malformed(where, "drag PATH to field X Z` or `drag PATH to PATH");
+        }
+        step.subject = w[1];
+    } else if (verb == "expect") {
+        if (w.size() >= 4 && w[1] == "sent") {
+            if (w[2] != "observer" && w[2] != "game") {
+                throw JourneyError(fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[2]));
+            }
+            step.kind = Kind::ExpectSent;
+            step.subject = w[2];
+            for (size_t i = 3; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+        } else if (w.size() == 4 && w[1] == "text") {
+            step.kind = Kind::ExpectText;
+            step.subject = w[2];
+            step.text = w[3];
+        } else if (w.size() == 3 && w[1] == "hidden") {
+            step.kind = Kind::ExpectHidden;
+            step.subject = w[2];
+        } else {
+            Malformed(where, "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"` or `expect hidden PATH");
+        }
+    } else if (verb == "wait") {
+        ExpectCount(w, 2, where, "wait SECONDS");
+        step.kind = Kind::Wait;
+        step.seconds = ParseSeconds(w[1], where);
+    } else if (verb == "key") {
+        if (w.size() != 2 || w[1] != "back") Malformed(where, "key back");
+        step.kind = Kind::KeyBack;
+    } else if (verb == "type") {
+        ExpectCount(w, 2, where, "type TEXT` (quoted when it has blanks");
+        step.kind = Kind::Type;
+        step.text = w[1];
+    } else if (verb == "restart" || verb == "tree") {
+        ExpectCount(w, 1, where, verb);
+        step.kind = verb == "restart" ? Kind::Restart : Kind::Tree;
+    } else {
+        throw JourneyError(fmt::format("{}there is no step '{}'", where, verb));
+    }
+    return step;
+}
+
+}  // namespace
+
+std::string Journey::Where(const JourneyStep& step) const { return fmt::format("{}:{}: ", file, step.line); }
+
+Journey ParseJourney(std::string_view text, std::string file) {
+    Journey journey{.file = std::move(file), .steps = {}};
+    int line = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        ++line;
+        const std::string where = fmt::format("{}:{}: ", journey.file, line);
+        const std::vector<std::string> words = SplitWords(text.substr(start, end - start), where);
+        if (!words.empty()) {
+            JourneyStep step = ParseStep(words, where);
+            step.line = line;
+            journey.steps.push_back(std::move(step));
+        }
+        start = end + 1;
+    }
+    return journey;
+}
+
+Journey LoadJourney(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Engine::ReadFile(file);
+    if (!text) throw JourneyError(fmt::format("{}: cannot be read", file.string()));
+    return ParseJourney(*text, file.filename().string());
+}
+
+}  // namespace Tarvex::Harness
