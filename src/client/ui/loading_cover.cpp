@@ -57,14 +57,26 @@ void LoadingGroup::OnEnable() {
 
 void LoadingGroup::OnDisable() { LoadingDisabled.Invoke(); }
 
-void LoadingGroup::SetSceneLoading(AssetRequest load) {
-    sceneLoading_ = std::move(load);
+void LoadingGroup::SetSceneLoading(std::function<float()> progress) {
+    sceneLoading_ = std::move(progress);
     startTime_ = time().time;
     prevValue_ = 0;
 }
 
+void LoadingGroup::SetSceneLoading(const AssetRequest& load) {
+    SetSceneLoading([weak = std::weak_ptr(load)] {
+        const AssetRequest alive = weak.lock();
+        return alive ? alive->progress() : 1.f;
+    });
+}
+
+void LoadingGroup::ShowProgress(float percent, const std::string& text) {
+    if (slider) slider->SetValue(percent, false);
+    if (Loading_text) Loading_text->SetText(text);
+}
+
 void LoadingGroup::ResetView() {
-    sceneLoading_.reset();
+    sceneLoading_ = nullptr;
     startTime_ = time().time;
     prevValue_ = 0;
     UpdateLoadingView(0, "");
@@ -72,7 +84,7 @@ void LoadingGroup::ResetView() {
 
 void LoadingGroup::Update() {
     if (!sceneLoading_ || isDownloadBundles) return;
-    const float progress = sceneLoading_->progress();
+    const float progress = sceneLoading_();
     float value = startValue_;
     if (progress < 1) {
         const auto elapsed = static_cast<float>(time().time - startTime_);
@@ -224,6 +236,7 @@ void CrossSceneContainer::Awake() {
     }
     instance_ = Ref<CrossSceneContainer>(this);
     if (!object().parent() && &object().scene() != &runtime().persistent()) runtime().MakePersistent(object());
+    if (fader) fader->CompleteStateEvent.Add(*this, [this] { FaderCompleted.Invoke(); });
     if (ClientWorld* world = ClientWorld::Instance()) {
         world->SetLostConnectionOverlay(this);
         world->platform().FocusChanged.Add(*this, [](bool focus) {
@@ -235,7 +248,43 @@ void CrossSceneContainer::Awake() {
 void CrossSceneContainer::OnDestroy() {
     if (instance_.Get() != this) return;
     instance_ = {};
-    if (ClientWorld* world = ClientWorld::Instance()) world->SetLostConnectionOverlay(nullptr);
+    if (ClientWorld* world = ClientWorld::Instance()) {
+        world->SetLostConnectionOverlay(nullptr);
+    }
+}
+
+void CrossSceneContainer::ResetView() {
+    if (cover) cover->ResetView();
+}
+
+void CrossSceneContainer::SetCoverActive(bool active) {
+    if (cover) cover->object().SetActive(active);
+}
+
+void CrossSceneContainer::SetFaderHide(bool hide) {
+    if (fader) fader->SetHide(hide);
+}
+
+bool CrossSceneContainer::IsFaderOpaqueAndIdle() const { return !fader || (fader->Hide() && fader->stateComplete()); }
+
+void CrossSceneContainer::ShowTips() {
+    if (cover) cover->ShowTips();
+}
+
+void CrossSceneContainer::UpdateLoadingView(float percent, const std::string& text) {
+    if (cover) cover->ShowProgress(percent, text);
+}
+
+void CrossSceneContainer::FollowProgress(std::function<float()> progress) {
+    if (cover) cover->SetSceneLoading(std::move(progress));
+}
+
+void CrossSceneContainer::SetDownloadBundles(bool downloading) {
+    if (cover) cover->isDownloadBundles = downloading;
+}
+
+void CrossSceneContainer::CreateVersionWindow(bool noInternet) {
+    if (cover) cover->CreateVersionWindow(noInternet);
 }
 
 void CrossSceneContainer::ShowLostConnection(bool active) {

@@ -28,8 +28,11 @@ public:
 
     static void Describe(Engine::Schema<LoadingGroup>& s);
 
-    /// The scene load whose progress the bar follows.
-    void SetSceneLoading(Engine::AssetRequest load);
+    /// The scene load whose progress (0 to 1) the bar follows.
+    void SetSceneLoading(std::function<float()> progress);
+    void SetSceneLoading(const Engine::AssetRequest& load);
+    /// The bar at `percent` with a text of its own.
+    void ShowProgress(float percent, const std::string& text);
     void ResetView();
     /// "{prefix} {value truncated} %".
     void UpdateLoadingView(float newValue, const std::string& prefix);
@@ -63,7 +66,7 @@ protected:
     void Update() override;
 
 private:
-    Engine::AssetRequest sceneLoading_;
+    std::function<float()> sceneLoading_;
     Engine::Ref<Engine::Object> versionWindow_;
     double startTime_ = 0;
     float prevValue_ = 0;
@@ -147,16 +150,34 @@ protected:
 
 /// The object that lasts across scene loads and holds the lost-connection overlay. One stays: a container that
 /// a later scene brings along destroys itself when it wakes.
-class CrossSceneContainer : public Engine::Behaviour, public LostConnectionOverlay {
+///
+/// It is also what the flow sees of the loading cover and the fader (its LoadingCover link): the program makes it
+/// before the client world and hands it over with the world's flow links.
+class CrossSceneContainer : public Engine::Behaviour, public LostConnectionOverlay, public LoadingCover {
 public:
     static void Describe(Engine::Schema<CrossSceneContainer>& s) {
         s.Field("ConnectionLost", &CrossSceneContainer::ConnectionLost);
+        s.Field("cover", &CrossSceneContainer::cover);
+        s.Field("fader", &CrossSceneContainer::fader);
     }
     static Engine::Ref<CrossSceneContainer> instance() { return instance_; }
 
     void ShowLostConnection(bool active) override;
 
+    // LoadingCover
+    void ResetView() override;
+    void SetCoverActive(bool active) override;
+    void SetFaderHide(bool hide) override;
+    bool IsFaderOpaqueAndIdle() const override;
+    void ShowTips() override;
+    void UpdateLoadingView(float percent, const std::string& text) override;
+    void FollowProgress(std::function<float()> progress) override;
+    void SetDownloadBundles(bool downloading) override;
+    void CreateVersionWindow(bool noInternet) override;
+
     Engine::Ref<ConnectionLostBehaviour> ConnectionLost;
+    Engine::Ref<LoadingGroup> cover;
+    Engine::Ref<FaderCanvas> fader;
 
     /// The application regained focus: the battle tutorial drops its messages and trigger entities.
     static inline Engine::Event<> FocusRegained;

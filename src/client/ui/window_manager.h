@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/flow_links.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
@@ -153,9 +154,19 @@ public:
     virtual void AskDownloadSize(const Engine::Tracked& owner, std::string label, std::function<void(int64_t)> answer) = 0;
 };
 
+/// A window that can take a loot result the menu's flow hands on (the loot-box window, the arena path's reward).
+class LootWindow {
+public:
+    virtual ~LootWindow() = default;
+    /// False when it does not wait for one.
+    virtual bool TakeLoot(const Database::PlayerUpdateLootEvent& loot) = 0;
+};
+
 /// The menu's navigation: opens and closes windows, keeps each window's parent, configures the top panel and the
 /// canvas match, moves the 3D hero render, and switches menu input off while the loading cover shows.
-class WindowManager : public Engine::SceneSingleton<WindowManager> {
+///
+/// It is also what the flow sees of the menu (its MenuScreens link) while the menu scene is loaded.
+class WindowManager : public Engine::SceneSingleton<WindowManager>, public MenuScreens {
 public:
     static constexpr float kOpenDebounce = 0.5f;
     static constexpr int32_t kDefaultUpPanel = 31;
@@ -177,15 +188,21 @@ public:
     /// The next open is accepted at once.
     void NotWait();
     void ShowErrorWindow(uint8_t index);
+    void ShowErrorWindow(Database::CommandError code) override { ShowErrorWindow(static_cast<uint8_t>(code)); }
     void LevelUpPlayerWindow();
     void OpenNotEnoughCoinsWindow(uint32_t countNeed, std::function<void()> callback);
     void SubscribePriceButtonForProfileUpdate();
     void OpenHeroWindow() { OpenIndex(kHeroWindow); }
     /// A rejected payment: nothing shows.
-    void OpenFailPurchasePopup(int result);
-    void StartMenu();
+    void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
+    void StartMenu() override;
     void CheckNeedDownloadContent();
-    void InitWindows(std::function<void()> callback);
+    void InitWindows(std::function<void()> callback) override;
+    /// The current window when it is the battle start window.
+    BattleStartWindow* CurrentBattleStartWindow() override;
+    void PlayMenuMusic() override;
+    /// To the first window of the list that takes it.
+    bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot) override;
     void EnableEventSystem();
     void DisableEventSystem();
     void SetUiInteractable(bool interactable);
