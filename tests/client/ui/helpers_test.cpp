@@ -1,3 +1,4 @@
+#include "client/ui/debug_overlay.h"
 #include "client/ui/layout_widgets.h"
 #include "client/ui/tarvex_helpers.h"
 #include "tests/client/ui/client_ui_fixture.h"
@@ -74,6 +75,36 @@ TEST_F(RectHelpers, CornersAndSizesKeepThePivot) {
     // Offsets move by −50 on the left and +50 on the right: the size grows by 100 about the pivot.
     EXPECT_EQ(rect.sizeDelta, Vec2(200, 50));
     EXPECT_EQ(rect.anchoredPosition, at);
+}
+
+}  // namespace
+}  // namespace Tarvex::Client
+
+namespace Tarvex::Client {
+namespace {
+
+class Console : public Testing::ClientUiTest {};
+
+TEST_F(Console, WritesAppendLinesAndToggleShowsTheView) {
+    DebugOverlay::Write("before any overlay");  // nothing to write to: nothing happens
+    Object& root = PlaceYaml(R"(
+name: Debug
+rect: {anchor: stretch}
+with: {DebugOverlay: {Console: View/Text, View: View}}
+children:
+  - {name: View, rect: {anchor: stretch}, children: [{use: ui/text/body, name: Text, with: {Text: {text: ""}}}]}
+)");
+    Run(0.05f);
+    Ref<DebugOverlay> overlay = DebugOverlay::instance();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(root.Find("View")->activeSelf());
+    DebugOverlay::Write("one");
+    DebugOverlay::Write("two");
+    EXPECT_EQ(overlay->Console->text, "\none\ntwo");
+    overlay->Toggle();
+    EXPECT_TRUE(root.Find("View")->activeSelf());
+    overlay->Toggle();
+    EXPECT_FALSE(root.Find("View")->activeSelf());
 }
 
 }  // namespace
