@@ -82,5 +82,18 @@ TEST_F(Templates, TheCoverAndTheVersionWindowDraw) {
     Draw("client_cover_version");
 }
 
+TEST_F(Templates, TheSystemWindowsDraw) {
+    for (std::string_view window : {"error_window", "exit_window", "need_download_window"}) {
+        Ref<Object> made = runtime.templates().Instantiate(fmt::format("ui/{}", window), &canvasObject);
+        if (auto error = made->Get<ErrorWindowBehaviour>()) {
+            error->settings = {{"index", "2"}};
+            error->Open();
+        }
+        Run(0.3f);
+        Draw(fmt::format("client_{}", window));
+        DestroyNow(*made);
+    }
+}
+
 }  // namespace
 }  // namespace Tarvex::Client
