@@ -1,6 +1,7 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/ui/register_client_ui.h"
 #include "engine/animation/register_animation.h"
@@ -17,9 +18,10 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterUi(registry);
     Engine::RegisterAnimation(registry);
     Engine::RegisterParticles(registry);
+    RegisterShowcase(registry);
+    Client::RegisterAppBehaviours(registry);
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
-    RegisterShowcase(registry);
 }
 
 }  // namespace Tarvex::App
