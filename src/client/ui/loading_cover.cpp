@@ -70,10 +70,6 @@ void LoadingGroup::SetSceneLoading(const AssetRequest& load) {
     });
 }
 
-void LoadingGroup::ShowProgress(float percent, const std::string& text) {
-    if (slider) slider->SetValue(percent, false);
-    if (Loading_text) Loading_text->SetText(text);
-}
 
 void LoadingGroup::ResetView() {
     sceneLoading_ = nullptr;
@@ -236,7 +232,6 @@ void CrossSceneContainer::Awake() {
     }
     instance_ = Ref<CrossSceneContainer>(this);
     if (!object().parent() && &object().scene() != &runtime().persistent()) runtime().MakePersistent(object());
-    if (fader) fader->CompleteStateEvent.Add(*this, [this] { FaderCompleted.Invoke(); });
     if (ClientWorld* world = ClientWorld::Instance()) {
         world->SetLostConnectionOverlay(this);
         world->platform().FocusChanged.Add(*this, [](bool focus) {
@@ -251,40 +246,6 @@ void CrossSceneContainer::OnDestroy() {
     if (ClientWorld* world = ClientWorld::Instance()) {
         world->SetLostConnectionOverlay(nullptr);
     }
-}
-
-void CrossSceneContainer::ResetView() {
-    if (cover) cover->ResetView();
-}
-
-void CrossSceneContainer::SetCoverActive(bool active) {
-    if (cover) cover->object().SetActive(active);
-}
-
-void CrossSceneContainer::SetFaderHide(bool hide) {
-    if (fader) fader->SetHide(hide);
-}
-
-bool CrossSceneContainer::IsFaderOpaqueAndIdle() const { return !fader || (fader->Hide() && fader->stateComplete()); }
-
-void CrossSceneContainer::ShowTips() {
-    if (cover) cover->ShowTips();
-}
-
-void CrossSceneContainer::UpdateLoadingView(float percent, const std::string& text) {
-    if (cover) cover->ShowProgress(percent, text);
-}
-
-void CrossSceneContainer::FollowProgress(std::function<float()> progress) {
-    if (cover) cover->SetSceneLoading(std::move(progress));
-}
-
-void CrossSceneContainer::SetDownloadBundles(bool downloading) {
-    if (cover) cover->isDownloadBundles = downloading;
-}
-
-void CrossSceneContainer::CreateVersionWindow(bool noInternet) {
-    if (cover) cover->CreateVersionWindow(noInternet);
 }
 
 void CrossSceneContainer::ShowLostConnection(bool active) {

@@ -31,8 +31,6 @@ public:
     /// The scene load whose progress (0 to 1) the bar follows.
     void SetSceneLoading(std::function<float()> progress);
     void SetSceneLoading(const Engine::AssetRequest& load);
-    /// The bar at `percent` with a text of its own.
-    void ShowProgress(float percent, const std::string& text);
     void ResetView();
     /// "{prefix} {value truncated} %".
     void UpdateLoadingView(float newValue, const std::string& prefix);
@@ -150,34 +148,16 @@ protected:
 
 /// The object that lasts across scene loads and holds the lost-connection overlay. One stays: a container that
 /// a later scene brings along destroys itself when it wakes.
-///
-/// It is also what the flow sees of the loading cover and the fader (its LoadingCover link): the program makes it
-/// before the client world and hands it over with the world's flow links.
-class CrossSceneContainer : public Engine::Behaviour, public LostConnectionOverlay, public LoadingCover {
+class CrossSceneContainer : public Engine::Behaviour, public LostConnectionOverlay {
 public:
     static void Describe(Engine::Schema<CrossSceneContainer>& s) {
         s.Field("ConnectionLost", &CrossSceneContainer::ConnectionLost);
-        s.Field("cover", &CrossSceneContainer::cover);
-        s.Field("fader", &CrossSceneContainer::fader);
     }
     static Engine::Ref<CrossSceneContainer> instance() { return instance_; }
 
     void ShowLostConnection(bool active) override;
 
-    // LoadingCover
-    void ResetView() override;
-    void SetCoverActive(bool active) override;
-    void SetFaderHide(bool hide) override;
-    bool IsFaderOpaqueAndIdle() const override;
-    void ShowTips() override;
-    void UpdateLoadingView(float percent, const std::string& text) override;
-    void FollowProgress(std::function<float()> progress) override;
-    void SetDownloadBundles(bool downloading) override;
-    void CreateVersionWindow(bool noInternet) override;
-
     Engine::Ref<ConnectionLostBehaviour> ConnectionLost;
-    Engine::Ref<LoadingGroup> cover;
-    Engine::Ref<FaderCanvas> fader;
 
     /// The application regained focus: the battle tutorial drops its messages and trigger entities.
     static inline Engine::Event<> FocusRegained;

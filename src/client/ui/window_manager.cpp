@@ -10,7 +10,6 @@
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
-#include "client/audio/sound_manager.h"
 #include "client/ui/loading_cover.h"
 
 namespace Tarvex::Client {
@@ -198,13 +197,7 @@ void WindowManager::SubscribePriceButtonForProfileUpdate() {
     if (callback) callback();
 }
 
-void WindowManager::OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult&) { Log::Info("a payment was rejected"); }
-
-BattleStartWindow* WindowManager::CurrentBattleStartWindow() { return dynamic_cast<BattleStartWindow*>(currentWindow.Get()); }
-
-void WindowManager::PlayMenuMusic() {
-    if (Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMenuMusic();
-}
+void WindowManager::OpenFailPurchasePopup(int result) { Log::Info("a payment was rejected: {}", result); }
 
 bool WindowManager::DeliverLoot(const Database::PlayerUpdateLootEvent& loot) {
     for (const Ref<WindowBehaviour>& window : Windows) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/app/flow_links.h"
+#include "data/wire/observer_records.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
@@ -164,9 +164,7 @@ public:
 
 /// The menu's navigation: opens and closes windows, keeps each window's parent, configures the top panel and the
 /// canvas match, moves the 3D hero render, and switches menu input off while the loading cover shows.
-///
-/// It is also what the flow sees of the menu (its MenuScreens link) while the menu scene is loaded.
-class WindowManager : public Engine::SceneSingleton<WindowManager>, public MenuScreens {
+class WindowManager : public Engine::SceneSingleton<WindowManager> {
 public:
     static constexpr float kOpenDebounce = 0.5f;
     static constexpr int32_t kDefaultUpPanel = 31;
@@ -188,21 +186,17 @@ public:
     /// The next open is accepted at once.
     void NotWait();
     void ShowErrorWindow(uint8_t index);
-    void ShowErrorWindow(Database::CommandError code) override { ShowErrorWindow(static_cast<uint8_t>(code)); }
     void LevelUpPlayerWindow();
     void OpenNotEnoughCoinsWindow(uint32_t countNeed, std::function<void()> callback);
     void SubscribePriceButtonForProfileUpdate();
     void OpenHeroWindow() { OpenIndex(kHeroWindow); }
     /// A rejected payment: nothing shows.
-    void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
-    void StartMenu() override;
+    void OpenFailPurchasePopup(int result);
+    void StartMenu();
     void CheckNeedDownloadContent();
-    void InitWindows(std::function<void()> callback) override;
-    /// The current window when it is the battle start window.
-    BattleStartWindow* CurrentBattleStartWindow() override;
-    void PlayMenuMusic() override;
-    /// To the first window of the list that takes it.
-    bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot) override;
+    void InitWindows(std::function<void()> callback);
+    /// To the first window of the list that takes it; false when none waits for it.
+    bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot);
     void EnableEventSystem();
     void DisableEventSystem();
     void SetUiInteractable(bool interactable);

@@ -79,22 +79,6 @@ TEST_F(Cover, OneContainerStaysAndTheOverlayFollowsTheLastCall) {
     EXPECT_FALSE(kept->ConnectionLost->object().activeSelf());
 }
 
-TEST_F(Cover, TheFlowsCoverLinkContinuesAtOnceOnAnOpaqueIdleFader) {
-    LoadingCover& link = *CrossSceneContainer::instance();
-    int completed = 0;
-    link.FaderCompleted.Add(*fader, [&] { ++completed; });
-    EXPECT_FALSE(link.IsFaderOpaqueAndIdle());
-    link.SetFaderHide(true);
-    EXPECT_FALSE(link.IsFaderOpaqueAndIdle());  // darkening
-    Run(1);
-    EXPECT_EQ(completed, 1);
-    EXPECT_TRUE(link.IsFaderOpaqueAndIdle());
-    link.UpdateLoadingView(37, "Downloading 37%");
-    EXPECT_EQ(cover->Loading_text->text, "Downloading 37%");
-    link.SetCoverActive(false);
-    EXPECT_FALSE(cover->object().activeSelf());
-}
-
 TEST(AlertPlacement, AlertsStayInsideTheCanvasWithRoomToRise) {
     const Vec2 pixels{1280, 720}, canvas{1920, 1080}, alert{620, 92};
     // At the very top: 100 below the top inner limit, so that it rises to that limit.
