@@ -8,6 +8,8 @@
 #include "client/app/scene_links.h"
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
+#include "client/audio/sound_services.h"
+#include "client/ui/debug_overlay.h"
 #include "client/net/register_net.h"
 #include "data/database/data_host.h"
 #include "data/database/locales.h"
@@ -68,6 +70,11 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
         const Database::FetchResult result = files.Get("content/" + file);
         return Engine::FetchedFile{.ok = result.Succeeded(), .bytes = result.body, .error = result.Failure()};
     });
+
+    // The client's sound and the debug console's key.
+    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue().folder() / "sounds");
+    Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
+    Client::DebugOverlay::SetKeyboard(&host.input());
 
     session->setup = std::make_unique<Client::BootstrapSetup>();
     Client::BootstrapSetup& setup = *session->setup;
