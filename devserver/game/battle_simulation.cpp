@@ -25,7 +25,7 @@ constexpr float kRiverHalf = 1.5f;
 /// How near a bridge a unit must stand to hold it.
 constexpr float kBridgeReach = 2.f;
 constexpr float kTurnRate = 540.f;  // degrees a second
-/// The fast kill takes this share of a hero's full health a step.
+/// The fast kill takes this share of the stronger hero's full health a step from each hero.
 constexpr float kFastKillShare = 0.01f;
 constexpr int32_t kDefaultAttackCycle = 1000;
 constexpr float kUnplacedSpread = 1.5f;
@@ -391,10 +391,14 @@ void BattleSimulation::RestoreMana() {
     }
 }
 
-/// Both heroes lose health at the same pace until one falls.
+/// Both heroes lose the same health each step, so the weaker one falls first.
 void BattleSimulation::FastKillHeroes() {
+    float blow = 0;
+    for (const Unit& unit : units_) {
+        if (unit.hero) blow = std::max(blow, unit.maxHealth * kFastKillShare);
+    }
     for (Unit& unit : units_) {
-        if (unit.hero && unit.health > 0) unit.health = std::max(0.f, unit.health - unit.maxHealth * kFastKillShare);
+        if (unit.hero && unit.health > 0) unit.health = std::max(0.f, unit.health - blow);
     }
 }
 
