@@ -478,11 +478,12 @@ const BattleSimulation::Unit* BattleSimulation::HeroOf(BattlePlayerSide side) co
     return nullptr;
 }
 
+/// The battle is decided the moment a hero's health reaches 0; it shows 0 a little longer before its Death.
 void BattleSimulation::CheckHeroes() {
     const Unit* left = HeroOf(BattlePlayerSide::Left);
     const Unit* right = HeroOf(BattlePlayerSide::Right);
-    const bool leftDown = !left || left->deathUntil;
-    const bool rightDown = !right || right->deathUntil;
+    const bool leftDown = !left || left->health <= 0;
+    const bool rightDown = !right || right->health <= 0;
     if (!leftDown && !rightDown) return;
     // Both falling in one step goes to the computer.
     if (leftDown && rightDown) {
