@@ -79,6 +79,7 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
 }
 
 JourneyRunner::~JourneyRunner() {
+    App::StopClient();
     host_.reset();
     standIn_.reset();
     platform_.reset();
@@ -88,14 +89,14 @@ JourneyRunner::~JourneyRunner() {
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
-void JourneyRunner::StartGame() {
+void JourneyRunner::StartGame(bool withClient) {
     host_ = std::make_unique<App::GameHost>(clock_, *platform_,
                                             App::HostSettings{.contentFolder = settings_.contentFolder,
                                                               .size = settings_.size,
                                                               .openAudioDevice = false,
                                                               .vsync = false});
     host_->SetDrawEachFrame(false);
-    App::StartClient(*host_, standIn_->overrides());
+    if (withClient) App::StartClient(*host_, standIn_->overrides());
 }
 
 void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
@@ -145,6 +146,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
         case Kind::Restart:
+            App::StopClient();
             host_.reset();
             return StartGame();
         case Kind::Server:
@@ -181,6 +183,10 @@ void JourneyRunner::Frames(int count) {
 void JourneyRunner::WaitSeconds(float seconds) { Frames(StepsFor(seconds)); }
 
 void JourneyRunner::OpenScene(const std::string& name) {
+    // A scene opened by name is looked at alone, on a host without the client and its cover.
+    App::StopClient();
+    host_.reset();
+    StartGame(false);
     const AssetRequest request = host_->assets().LoadScene(name);
     for (int step = 0; !request->done(); ++step) {
         if (step >= StepsFor(kLoadLimit)) throw StepFailure(fmt::format("scene {} did not load within {} s", name, kLoadLimit));

@@ -52,7 +52,8 @@ private:
     };
 
     void Play(const JourneyStep& step, std::ostream& out);
-    void StartGame();
+    /// A new host, with the client unless `withClient` is off.
+    void StartGame(bool withClient = true);
     /// One logic step of the game, then the checks that fail a journey at once.
     void Frame();
     void Frames(int count);
