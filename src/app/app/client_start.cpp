@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/app/game_host.h"
+#include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
 #include "client/app/scene_links.h"
@@ -92,6 +94,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterAppSystems(setup.systems);
     Client::RegisterNetSystems(setup.systems);
     Client::RegisterFlowSystems(setup.systems);
+    Client::RegisterSyncSystems(setup.systems);
+    Client::RegisterUnitSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }
