@@ -53,6 +53,11 @@ TEST_F(Timers, ACountdownShowsItsLargestUnitsAndFinishesOnce) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(timer->object().activeSelf());
 
+    // More seconds than the answer's type holds are clamped to it, not wrapped.
+    timer->SetFinishedTime(100000);
+    EXPECT_EQ(timer->GetSecondsToFinish(), 65535);
+    EXPECT_EQ(updates.back(), 100000u);
+
     // A moment long past counts as nothing left, not as a wrapped number.
     timer->SetFinishedTime(clock.UtcNow() - TimeSpan(3600 * TimeSpan::period::den));
     EXPECT_EQ(updates.back(), 0u);

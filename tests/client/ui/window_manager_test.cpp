@@ -213,5 +213,28 @@ TEST_F(GameButton, OnlyTheLatestPositionPunchCompletes) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(GameButton, ACompanionPunchReportsOnlyItsLatestRunAndTogglesPunchWhenTurnedOn) {
+    ButtonPunch& punch = button->object().Add<ButtonPunch>();
+    int completed = 0;
+    punch.OnComplete.Add(punch, [&] { ++completed; });
+    for (int i = 0; i < 3; ++i) {
+        button->AnyClickEvent.Invoke();
+        Run(0.05f);
+    }
+    EXPECT_TRUE(punch.IsPlayed());
+    Run(0.5f);
+    EXPECT_FALSE(punch.IsPlayed());
+    EXPECT_EQ(completed, 1);
+
+    Object& toggleObject = PlaceYaml("{name: T, rect: {size: [80, 80]}, with: {Image: {}, Toggle: {}}}");
+    ButtonPunch& togglePunch = toggleObject.Add<ButtonPunch>();
+    Toggle& toggle = *toggleObject.Get<Toggle>();
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(togglePunch.IsPlayed());
+    Run(0.5f);
+    toggle.SetIsOn(false);  // turning off does not punch
+    EXPECT_FALSE(togglePunch.IsPlayed());
+}
+
 }  // namespace
 }  // namespace Tarvex::Client
