@@ -76,7 +76,7 @@ void BattleSimulation::Begin() {
         for (uint8_t slot = 0; slot < std::min<uint8_t>(side->seat.deck.real_length, 8); ++slot) {
             const auto start = side->seat.positions.Get(slot);
             if (side == &human_ && !IsUnset(start)) side->origins[slot] = Vec2(start.x, start.y);
-            SpawnSquad(*side, slot);
+            SpawnSquad(*side, slot, side->origins[slot]);
         }
     }
     PlaceComputerHand();
@@ -99,8 +99,8 @@ std::optional<BattleSimulation::Unit> BattleSimulation::MakeUnit(uint16_t db, ui
     unit.chillTime = entity->chillTime;
     unit.offence = Component<Database::MinionOffence>(design_, db);
     unit.speed = Component<Database::MinionMovement>(design_, db).speed;
-    unit.maxHealth = Database::_health(Component<Database::MinionDefence>(design_, db), settings_.minions.health,
-                                       unit.level);
+    unit.maxHealth =
+        Database::_health(Component<Database::MinionDefence>(design_, db), settings_.minions.health, unit.level);
     unit.health = unit.maxHealth;
     unit.yaw = side == BattlePlayerSide::Right ? -90.f : 90.f;
     return unit;
@@ -116,20 +116,20 @@ void BattleSimulation::SpawnHero(Side& side) {
     units_.push_back(*unit);
 }
 
-void BattleSimulation::SpawnSquad(Side& side, uint8_t slot) {
+void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> placed) {
     const Database::BinaryBattleCard card = side.seat.deck.Get(slot);
     const Database::BinaryCard* record = design_.cards.Find(card.index);
     if (!record) return;
-    const Vec2 origin = side.origins[slot].value_or(Vec2(kUnplacedX + random_.Range(-kUnplacedSpread, kUnplacedSpread),
-                                                         random_.Range(-kUnplacedSpread, kUnplacedSpread)));
+    const Vec2 origin = placed.value_or(Vec2(kUnplacedX + random_.Range(-kUnplacedSpread, kUnplacedSpread),
+                                             random_.Range(-kUnplacedSpread, kUnplacedSpread)));
     const auto count = static_cast<uint8_t>(std::min<size_t>(record->entities.size(), 255));
     for (uint8_t number = 0; number < count; ++number) {
         auto unit = MakeUnit(record->entities[number], card.level, side.side);
         if (!unit) continue;
-        const Vec2 offset = record->squadPositionType == Database::SquadPositionType::Poligon
-                                ? Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, number, false,
-                                                                                        unit->collider)
-                                : Database::SquadPosUtils::GetSquareSquadUnitPosition(count, number, unit->collider);
+        const Vec2 offset =
+            record->squadPositionType == Database::SquadPositionType::Poligon
+                ? Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, number, false, unit->collider)
+                : Database::SquadPosUtils::GetSquareSquadUnitPosition(count, number, unit->collider);
         const Vec2 left = origin + offset;
         unit->position = Vec2(left.x * Mirror(side.side), left.y);
         unit->cardIndex = card.index;
@@ -182,6 +182,36 @@ void BattleSimulation::WithdrawSquad(uint8_t slot) {
     const Vec2 from = *human_.origins[slot];
     human_.origins[slot].reset();
     ShiftSquad(human_, slot, Vec2((kUnplacedX - from.x) * Mirror(human_.side), -from.y));
+}
+
+bool BattleSimulation::PlayCard(uint8_t slot, Vec2 at) { return Play(human_, slot, at); }
+
+bool BattleSimulation::Play(Side& side, uint8_t slot, Vec2 at) {
+    if (phase_ != Phase::Playing || paused_ || slot >= std::min<uint8_t>(side.seat.deck.real_length, 8)) return false;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
+    const Database::BinaryCard* card = design_.cards.Find(side.seat.deck.Get(slot).index);
+    if (!card || card->entities.empty() || side.mana < card->manaCost) return false;
+    side.mana -= card->manaCost;
+    const Vec3 trimmed = Database::BattleMinionStartPositions::TrimPositionByField(Vec3(at.x, 0.f, at.y));
+    SpawnSquad(side, slot, Vec2(trimmed.x, trimmed.z));
+    return true;
+}
+
+/// In play the computer saves for one card of its hand at a time and places it behind its own front.
+void BattleSimulation::PlayComputerCard() {
+    Side& side = computer_;
+    const int cards = std::min<int>(side.seat.deck.real_length, 8);
+    if (cards == 0) return;
+    if (side.nextCard < 0) side.nextCard = random_.Range(0, cards);
+    const auto slot = static_cast<uint8_t>(side.nextCard);
+    const Database::BinaryCard* card = design_.cards.Find(side.seat.deck.Get(slot).index);
+    if (!card || card->entities.empty()) {
+        side.nextCard = -1;
+        return;
+    }
+    if (side.mana < card->manaCost) return;
+    const float z = random_.Chance(0.5f) ? kBridgeZ - 1.f : 1.f - kBridgeZ;
+    if (Play(side, slot, Vec2(random_.Range(-9.f, -5.f), z + random_.Range(-1.f, 1.f)))) side.nextCard = -1;
 }
 
 void BattleSimulation::ReadyToBattle() {
@@ -247,6 +277,7 @@ void BattleSimulation::StepPlay() {
     Separate();
     CaptureBridges();
     RestoreMana();
+    PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -573,8 +604,9 @@ Database::BattlePlayer BattleSimulation::Player(bool human) const {
     for (uint8_t slot = 0; slot < Database::BattlePlayerHand::length; ++slot) {
         player.hand.Set(slot, side.seat.deck.Get(slot));
         const auto origin = side.origins[slot];
-        player.positions.Set(slot, origin ? Database::BattleMinionStartPosition{origin->x, origin->y}
-                                          : Database::BattleMinionStartPosition{std::numeric_limits<float>::lowest(), 0});
+        player.positions.Set(slot, origin
+                                       ? Database::BattleMinionStartPosition{origin->x, origin->y}
+                                       : Database::BattleMinionStartPosition{std::numeric_limits<float>::lowest(), 0});
     }
     return player;
 }

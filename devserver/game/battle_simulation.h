@@ -49,6 +49,9 @@ public:
     void MoveSquad(uint8_t slot, Vec2 delta);
     /// The human's squad of hand slot `slot` is withdrawn: it stands unplaced and leaves at the cut-off.
     void WithdrawSquad(uint8_t slot);
+    /// The human plays hand slot `slot` at `at` (left-half coordinates, kept inside the own half) during play. False,
+    /// and nothing placed, outside play, for an empty slot or without the card's mana.
+    bool PlayCard(uint8_t slot, Vec2 at);
     /// The human is ready: the preparation timer drops to kReadyTimer.
     void ReadyToBattle();
     void Pause() { paused_ = true; }
@@ -121,6 +124,8 @@ private:
         int64_t manaDue = 0;
         /// The origin of each hand slot's squad, in left-half coordinates; nothing while unplaced.
         std::array<std::optional<Vec2>, 8> origins{};
+        /// The hand slot that the computer saves its mana for in play.
+        int nextCard = -1;
     };
 
     Side& SideOf(bool human) { return human ? human_ : computer_; }
@@ -129,7 +134,10 @@ private:
     float Mirror(Database::BattlePlayerSide side) const;
 
     void SpawnHero(Side& side);
-    void SpawnSquad(Side& side, uint8_t slot);
+    /// Places the squad of a hand slot at `origin` (left-half coordinates), or unplaced when there is none.
+    void SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> origin);
+    bool Play(Side& side, uint8_t slot, Vec2 at);
+    void PlayComputerCard();
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
     void ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelta);

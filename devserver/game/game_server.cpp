@@ -174,6 +174,19 @@ void GameServer::Act(Battle& battle, uint8_t type, NetworkMessageRaw& message) {
         case PlayerGameMessage::PlayerReadyToBattle: simulation.ReadyToBattle(); return;
         case PlayerGameMessage::Pause: simulation.Pause(); return;
         case PlayerGameMessage::Resume: simulation.Resume(); return;
+        case PlayerGameMessage::ActionCard: {
+            const uint8_t slot = message.ReadByte();
+            const float x = message.ReadFloat();
+            const float y = message.ReadFloat();
+            if (message.failed || simulation.PlayCard(slot, Vec2(x, y))) return;
+            for (auto& [id, client] : clients_) {
+                if (client->battle != battle.id) continue;
+                NetworkMessageRaw refusal = Message(PlayerGameMessage::PlayerActionFailed);
+                refusal.Write(slot);
+                SendReliable(*client, refusal);
+            }
+            return;
+        }
         case PlayerGameMessage::FastKillHero: {
             const uint8_t whose = message.ReadByte();
             if (!message.failed) simulation.Decide(whose == static_cast<uint8_t>(Database::FastHeroKill::Enemy));
@@ -226,7 +239,8 @@ void GameServer::Stream(Battle& battle) {
     std::vector<Database::MinionSnapshot> units = simulation.Units();
     if (switches_.loss) {
         if (battle.lostUnit == 0) {
-            const auto first = std::ranges::find_if(units, [](const auto& unit) { return unit.minion.card_index != 0; });
+            const auto first =
+                std::ranges::find_if(units, [](const auto& unit) { return unit.minion.card_index != 0; });
             if (first != units.end()) battle.lostUnit = first->repl.index;
         }
         std::erase_if(units, [&](const auto& unit) { return unit.repl.index == battle.lostUnit; });

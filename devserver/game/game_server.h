@@ -33,7 +33,8 @@ struct BattleOutcome {
 /// A client authorises with 3 {player id} and is answered 3 {server time i64, battlefield u16}; after its 4 it gets
 /// the battle (7) with itself in slot 0, and after its 5 the stream: 8, 24 and 25 on the unreliable channel every
 /// kSnapshotPeriod, also while paused, with at most kUnitsPerMessage units a message. Everything else goes on the
-/// reliable channel. Heartbeats (1) are never echoed. The first 5 starts the preparation; a client that comes back
+/// reliable channel. In play a card comes as 11 {hand slot u8, x f32, y f32} and is refused with 16 {hand slot}.
+/// Heartbeats (1) are never echoed. The first 5 starts the preparation; a client that comes back
 /// while its battle runs goes through 3, 4, 7 and 5 again and finds it as it stands. At the end 10 carries the result
 /// and the outcome handler hears of it once. Everything runs in Update, on the caller's thread and clock.
 class GameServer {

@@ -14,8 +14,8 @@ namespace {
 
 using Database::BattleInstanceStatus;
 using Database::MinionState;
-using Testing::Design;
 using Testing::ArrangedBattle;
+using Testing::Design;
 
 /// The middle of the human's squad of a hand slot (the human's side and card), or nothing when it has no units.
 std::optional<Vec2> SquadCentre(const BattleSimulation& battle, uint16_t card) {
@@ -118,9 +118,9 @@ TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
     }
     ASSERT_TRUE(battle.Finished());
     using S = BattleInstanceStatus;
-    const std::vector<std::pair<S, bool>> expected{{S::Prepare, false}, {S::Playing, false}, {S::Playing, true},
-                                                   {S::FastKillingHeroes, true}, {S::Result, true},
-                                                   {S::Dispose, true}, {S::Finished, true}};
+    const std::vector<std::pair<S, bool>> expected{
+        {S::Prepare, false}, {S::Playing, false}, {S::Playing, true}, {S::FastKillingHeroes, true},
+        {S::Result, true},   {S::Dispose, true},  {S::Finished, true}};
     ASSERT_EQ(phases.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(phases[i].status, expected[i].first) << i;
@@ -138,7 +138,8 @@ TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
         const auto firstDeath =
             std::ranges::find_if(history, [](const auto& entry) { return entry.first == MinionState::Death; });
         if (firstDeath == history.end()) {
-            EXPECT_TRUE(std::ranges::any_of(history, [](const auto& e) { return e.first == MinionState::Celebrating; }));
+            EXPECT_TRUE(
+                std::ranges::any_of(history, [](const auto& e) { return e.first == MinionState::Celebrating; }));
             continue;
         }
         ++fallen;

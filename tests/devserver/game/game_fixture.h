@@ -5,8 +5,8 @@
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/game/battle_setup.h"
 #include "devserver/observer/design_tables.h"
-#include "engine/core/clock.h"
 #include "engine/core/build_info.h"
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 
 namespace Tarvex::Server::Testing {

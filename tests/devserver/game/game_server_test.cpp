@@ -247,6 +247,30 @@ TEST_F(GameServerTest, PlacementDeltasAndTimerPhases) {
     ASSERT_TRUE(Until([&] { return LastBattle().instance.status == BattleInstanceStatus::Playing; }));
     EXPECT_GE(LastBattle().instance.timer, 3000);
 
+    // In play a card is placed by 11 within the mana, and refused with 16 otherwise.
+    const auto play = [&](uint8_t slot, float x, float y) {
+        NetworkMessageRaw message;
+        message.Write(Byte(PlayerGameMessage::ActionCard));
+        message.Write(slot);
+        message.Write(x);
+        message.Write(y);
+        Send(message);
+    };
+    const size_t hedgeWardens = std::ranges::count_if(LastUnits(), [](const auto& unit) {
+        return unit.minion.card_index == 1 && unit.minion.side == Database::BattlePlayerSide::Left;
+    });
+    play(0, -5.f, -2.f);
+    play(9, -5.f, -2.f);
+    ASSERT_TRUE(Until([&] { return Count(PlayerGameMessage::PlayerActionFailed) == 1; }));
+    EXPECT_EQ(Last(PlayerGameMessage::PlayerActionFailed)->bytes, (std::vector<uint8_t>{16, 9}));
+    Until([] { return false; }, 100);
+    EXPECT_GT(std::ranges::count_if(LastUnits(),
+                                    [](const auto& unit) {
+                                        return unit.minion.card_index == 1 &&
+                                               unit.minion.side == Database::BattlePlayerSide::Left;
+                                    }),
+              hedgeWardens);
+
     Send({Byte(PlayerGameMessage::Pause)});
     ASSERT_TRUE(Until([&] { return LastBattle().instance.status == BattleInstanceStatus::Pause; }));
     const size_t snapshots = Count(PlayerGameMessage::BattleSnapshot);
@@ -332,7 +356,8 @@ TEST_F(GameServerTest, AWholeBattleReachesTheEndWithAWinner) {
     std::map<uint8_t, std::vector<Database::EffectState>> effects;
     for (const Packet& packet : received) {
         if (packet.type() == Byte(PlayerGameMessage::MinionSnapshot)) {
-            for (const auto& unit : packet.Read<Database::MinionSnapshotMessage>().records) states.insert(unit.minion.state);
+            for (const auto& unit : packet.Read<Database::MinionSnapshotMessage>().records)
+                states.insert(unit.minion.state);
         }
         if (packet.type() == Byte(PlayerGameMessage::EffectSnapshot)) {
             for (const auto& effect : packet.Read<Database::EffectSnapshotMessage>().records) {
@@ -341,7 +366,8 @@ TEST_F(GameServerTest, AWholeBattleReachesTheEndWithAWinner) {
             }
         }
     }
-    for (const MinionState state : {MinionState::Move, MinionState::Attack, MinionState::Death, MinionState::Celebrating})
+    for (const MinionState state :
+         {MinionState::Move, MinionState::Attack, MinionState::Death, MinionState::Celebrating})
         EXPECT_TRUE(states.contains(state)) << static_cast<int>(state);
     ASSERT_FALSE(effects.empty());
     using E = Database::EffectState;
@@ -380,7 +406,9 @@ TEST_F(GameServerTest, SwitchesScriptTheOutcomeAndTheFaults) {
     ASSERT_TRUE(SetGameSwitch(server->switches(), "win", true));
     server->StartBattle(Testing::ArrangedBattle());
     Join();
-    EXPECT_EQ(Last(PlayerGameMessage::BattleInstance)->Read<Database::BattleDescriptionMessage>().instance.players.player1.side,
+    EXPECT_EQ(Last(PlayerGameMessage::BattleInstance)
+                  ->Read<Database::BattleDescriptionMessage>()
+                  .instance.players.player1.side,
               Database::BattlePlayerSide::Right);
 
     ASSERT_TRUE(SetGameSwitch(server->switches(), "loss", true));
