@@ -60,6 +60,9 @@ public:
     bool HasSoftTutorialState(uint16_t state) const {
         return (static_cast<uint16_t>(tutorial_.menu_tutorial_state) & state) != 0;
     }
+    bool HasSoftTutorialState(Database::SoftTutorialState state) const {
+        return HasSoftTutorialState(static_cast<uint16_t>(state));
+    }
     const Database::DatabaseDictionary<uint16_t>& TutorialsSteps() const { return tutorial_.tutorials_steps; }
     int32_t MaxMana() const;
     /// Owned heroes whose next level costs less than the soft amount; heroes at the top level do not count.

@@ -114,6 +114,16 @@ TEST_F(ProfileTest, HeroBadgesSkipHeroesNotOwnedOrAtTheTop) {
     EXPECT_FALSE(profile.CanUpgradeMyHero());
 }
 
+TEST_F(ProfileTest, MenuTutorialStepsAreReadFromTheLowSixteenBitsOnly) {
+    player->tutorial.menu_tutorial_state(0x10004);
+    Build(true);
+    EXPECT_TRUE(profile.HasSoftTutorialState(Database::SoftTutorialState::UpgradeCard));
+    EXPECT_FALSE(profile.HasSoftTutorialState(Database::SoftTutorialState::OpenFirstLootbox));
+    profile.MenuTutorialState(0x10000);
+    EXPECT_FALSE(profile.HasSoftTutorialState(uint16_t{0xFFFF}));
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty());  // a local change only
+}
+
 TEST_F(ProfileTest, HeroCyclingFollowsTheDictionaryAndWraps) {
     player->heroes.Add(2, {});
     player->heroes.Add(3, {});
