@@ -54,7 +54,6 @@ protected:
 
     void SetUp() override {
         server = std::make_unique<GameServer>(clock, Testing::Design());
-        server->SetOutcomeHandler([this](const BattleOutcome& outcome) { outcomes.push_back(outcome); });
         client = Engine::Transport::CreateClient();
         Connect();
     }
@@ -67,6 +66,7 @@ protected:
     void Frame(int64_t milliseconds = 10) {
         clock.Advance(std::chrono::milliseconds(milliseconds));
         server->Update();
+        for (const BattleOutcome& outcome : server->TakeOutcomes()) outcomes.push_back(outcome);
         client->Update();
         while (auto event = client->PopEvent()) {
             if (event->type == Engine::TransportEventType::Data)
