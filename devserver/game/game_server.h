@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <utility>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/battle/battle_records.h"

@@ -427,6 +427,17 @@ TEST_F(GameServerTest, SwitchesScriptTheOutcomeAndTheFaults) {
     ASSERT_TRUE(Until([&] { return !outcomes.empty(); }, 20'000, 50));
     EXPECT_TRUE(outcomes[0].victory);
     EXPECT_EQ(outcomes[0].result.winner, static_cast<uint8_t>(Database::BattlePlayerSide::Right));
+
+    // A dropped client finds its battle still there. Each battle has a connection of its own.
+    ASSERT_TRUE(SetGameSwitch(server->switches(), "win", false));
+    client->Disconnect(connection);
+    server->StartBattle(Testing::ArrangedBattle());
+    Connect();
+    Join();
+    ASSERT_TRUE(SetGameSwitch(server->switches(), "drop", true));
+    ASSERT_TRUE(Until([&] { return !client->IsConnected(connection); }));
+    EXPECT_TRUE(server->HasBattle(Testing::kPlayer));
+    EXPECT_FALSE(server->switches().drop) << "once";
 }
 
 TEST_F(GameServerTest, AnUnknownPlayerIsTurnedAway) {
