@@ -39,6 +39,7 @@ int Run(const App::AppOptions& options) {
         // With no step due, wait a little rather than spin: a step is 16.7 ms.
         if (host.runtime().Tick() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    App::StopClient();
     return 0;
 }
 

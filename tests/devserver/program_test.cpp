@@ -10,6 +10,7 @@
 
 #include "engine/core/files.h"
 #include "engine/net/https_client.h"
+#include "engine/net/transport.h"
 
 extern char** environ;
 
@@ -91,6 +92,16 @@ TEST(Program, ServesTheCompiledDataOverHttpsAndStopsCleanlyOnTerm) {
     EXPECT_GT(database.body.size(), 1000u);
     EXPECT_TRUE(client.Get(base + "Locales/pt.csv").ok);
     EXPECT_EQ(client.Get(base + "Locales/de.csv").status, 404);
+
+    // The observer takes connections on its UDP port.
+    const auto observer = Engine::Transport::CreateClient();
+    const auto connection =
+        observer->Connect(Engine::Endpoint::Loopback(static_cast<uint16_t>(std::stoi(settings.at("observer")))));
+    for (auto waited = 0ms; waited < 5s && !observer->IsConnected(connection); waited += 10ms) {
+        observer->Update();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(observer->IsConnected(connection));
 
     child.Signal(SIGTERM);
     EXPECT_EQ(child.AwaitExit(10s), 0);

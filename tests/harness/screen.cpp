@@ -130,6 +130,8 @@ std::string ScreenReader::Tree() const {
     for (Scene* scene : host_.runtime().scenes()) {
         for (const auto& root : scene->roots()) {
             VisitActive(*root, [&](const Object& object) {
+                // Bare points in the world (a model's joints) would only crowd the listing.
+                if (!object.transform().rect() && object.behaviours().empty()) return;
                 const std::optional<Rect> rect = VisibleRect(object);
                 if (!rect) return;
                 tree += fmt::format("{}  ({:.0f}, {:.0f}) {:.0f}x{:.0f}", PathOf(object), rect->min.x, rect->min.y,

@@ -35,7 +35,8 @@ public:
     /// A world point (the ground at x, z) on screen, or none behind the camera or off the screen.
     std::optional<Engine::Vec2> GroundPoint(Engine::Vec2 field) const;
 
-    /// Every visible object as `path  (x, y) WxH  "text"`, one a line.
+    /// Every visible object as `path  (x, y) WxH  "text"`, one a line; objects in the world without behaviours
+    /// (a model's joints) are left out.
     std::string Tree() const;
 
     /// A visible text that shows a raw locale key, as "path: text"; none when all read well.

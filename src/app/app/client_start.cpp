@@ -1,11 +1,108 @@
 #include "app/app/client_start.h"
 
+#include <memory>
+
 #include "app/app/game_host.h"
+#include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/units/register_units.h"
+#include "client/app/app_init_settings.h"
+#include "client/app/bootstrap.h"
+#include "client/app/scene_links.h"
+#include "client/app/register_app.h"
+#include "client/app/state_machine_system.h"
+#include "client/audio/sound_services.h"
+#include "client/ui/debug_overlay.h"
+#include "client/net/register_net.h"
+#include "data/database/data_host.h"
+#include "data/database/locales.h"
+#include "engine/core/build_info.h"
+#include "engine/net/https_client.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/catalogue.h"
 
 namespace Tarvex::App {
+namespace {
 
-void StartClient(GameHost&, const ServiceOverrides&) {
-    // The client's flow is wired here once it exists: until then the game opens on an empty window.
+/// What one start of the client keeps alive: the HTTPS client behind every download, and the start-up's setup,
+/// which owns the client world.
+struct ClientSession {
+    std::unique_ptr<Engine::HttpsClient> https;
+    Client::SceneLoadingCover cover;
+    Client::SceneMenuScreens menu;
+    std::unique_ptr<Client::BootstrapSetup> setup;
+};
+
+std::unique_ptr<ClientSession>& CurrentSession() {
+    static std::unique_ptr<ClientSession> session;
+    return session;
+}
+
+/// The host part of a domain that may end in ":port".
+std::string WithoutPort(const std::string& domain) {
+    const size_t colon = domain.rfind(':');
+    return colon == std::string::npos ? domain : domain.substr(0, colon);
+}
+
+}  // namespace
+
+void StartClient(GameHost& host, const ServiceOverrides& overrides) {
+    auto& session = CurrentSession();
+    Client::Bootstrap::Configure(nullptr);
+    session.reset();  // a restart ends the last client before it makes the next one
+    // Content without the start-up settings (a test's own scenes) has no client to start.
+    if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
+    session = std::make_unique<ClientSession>();
+
+    Client::AppInitSettings::Unload();
+    Client::AppInitSettings::UseResources(&host.catalogue());
+    Client::AppInitSettings& settings = Client::AppInitSettings::Instance();
+    const std::string word = settings.GetBinaryDatabaseHost();
+    std::string domain = WithoutPort(overrides.serviceDomain.value_or(settings.serviceDomain));
+    std::string filesDomain = overrides.serviceDomain.value_or(settings.serviceDomain);
+    if (overrides.httpsPort) filesDomain = domain + ":" + std::to_string(*overrides.httpsPort);
+
+    Engine::HttpsSettings https;
+    if (overrides.caFile) https.caFile = *overrides.caFile;
+    session->https = std::make_unique<Engine::HttpsClient>(https);
+
+    Database::DataHost files{.fetch = Database::HttpsFetch(*session->https), .domainWord = word,
+                             .serviceDomain = filesDomain};
+    host.assets().SetFetcher([files](const std::string& file) {
+        const Database::FetchResult result = files.Get("content/" + file);
+        return Engine::FetchedFile{.ok = result.Succeeded(), .bytes = result.body, .error = result.Failure()};
+    });
+
+    // The client's sound and the debug console's key.
+    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue().folder() / "sounds");
+    Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
+    Client::DebugOverlay::SetKeyboard(&host.input());
+
+    session->setup = std::make_unique<Client::BootstrapSetup>();
+    Client::BootstrapSetup& setup = *session->setup;
+    setup.environment = Client::ClientEnvironment{
+        .platform = &host.platform(),
+        .clock = &host.clock(),
+        .observer = {word + "." + domain, overrides.observerPort.value_or(settings.GetObserverPort())},
+        .database = {.isLocal = false,
+                     .host = files,
+                     .applicationVersion = std::string(Engine::ApplicationVersion()),
+                     .deviceLanguage = Database::LanguageFromLocaleName(host.platform().Device().language)},
+        .assets = &host.assets(),
+        .flow = {.cover = &session->cover, .menu = &session->menu},
+    };
+    Client::RegisterAppSystems(setup.systems);
+    Client::RegisterNetSystems(setup.systems);
+    Client::RegisterFlowSystems(setup.systems);
+    Client::RegisterSyncSystems(setup.systems);
+    Client::RegisterUnitSystems(setup.systems);
+    Client::Bootstrap::Configure(&setup);
+    host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
+}
+
+void StopClient() {
+    Client::Bootstrap::Configure(nullptr);
+    CurrentSession().reset();
 }
 
 }  // namespace Tarvex::App

@@ -23,5 +23,7 @@ struct ServiceOverrides {
 /// connections to the servers that `overrides` point to. The one place where the client meets the engine; the
 /// program and the journey runner both call it, and `restart` in a journey calls it again on a new host.
 void StartClient(GameHost& host, const ServiceOverrides& overrides);
+/// Ends the client that StartClient made, while the host it runs on is still up.
+void StopClient();
 
 }  // namespace Tarvex::App

@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/font.h"
+#include "engine/ui/sprite_sheet.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_system.h"
 
@@ -31,6 +32,8 @@ namespace {
 
 /// The colours that content may name.
 constexpr std::string_view kPaletteAddress = "palette";
+/// The pictures that images and particles name, when the catalogue lists them.
+constexpr std::string_view kSpritesAddress = "sprites";
 
 Catalogue OpenCatalogue(const std::filesystem::path& folder) {
     std::error_code error;
@@ -83,6 +86,13 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
         throw StartupError(fmt::format("the font is missing: {}", error.what()));
     }
     uiRenderer_ = std::make_unique<UiRenderer>(graphics_->renderer().Shaders());
+    if (catalogue_->Find(kSpritesAddress)) {
+        try {
+            LoadSpriteSheet(*ui_, *catalogue_, kSpritesAddress);
+        } catch (const ContentError& broken) {
+            throw StartupError(fmt::format("the sprites are broken: {}", broken.what()));
+        }
+    }
     audio_ = std::make_unique<AudioSystem>(clock, settings.openAudioDevice);
     assets_ = std::make_unique<Assets>(*runtime_, *catalogue_);
 

@@ -1,6 +1,9 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "client/app/register_app.h"
+#include "client/audio/register_audio.h"
+#include "client/ui/register_client_ui.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
@@ -16,6 +19,9 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterAnimation(registry);
     Engine::RegisterParticles(registry);
     RegisterShowcase(registry);
+    Client::RegisterAppBehaviours(registry);
+    Client::RegisterAudio(registry);
+    Client::RegisterClientUi(registry);
 }
 
 }  // namespace Tarvex::App

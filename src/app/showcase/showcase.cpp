@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -90,11 +91,17 @@ void ShowcaseCard::OnEndDrag(const PointerEventData& data) {
     const Ray ray = camera->ScreenPointToRay(data.position);
     if (ray.direction.y >= 0) return;  // towards the sky: no ground there
     const Vec3 ground = ray.At(-ray.origin.y / ray.direction.y);
-    Tween::Jump(*unit, Vec3(ground.x, 0, ground.z), kHopHeight, 1, kHopSeconds);
+    Tween::Jump(*unit, Vec3(ground.x, 0, ground.z), kHopHeight, 1, kHopSeconds).OnComplete([this] { Land(); });
     if (status) {
         status->SetText(fmt::format(fmt::runtime(movedText), fmt::arg("x", fmt::format("{:.1f}", ground.x)),
                                     fmt::arg("z", fmt::format("{:.1f}", ground.z))));
     }
+}
+
+void ShowcaseCard::Land() {
+    if (!unit) return;
+    if (const Ref<Animator> animator = unit->object().Get<Animator>()) animator->SetTrigger("Cheer");
+    if (dust) dust->Play();
 }
 
 void ShowcaseCard::FlyHome() { Tween::Anchored(transform(), home_, kSettleSeconds).Ease(Ease::OutQuad); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/pointer_events.h"
@@ -53,12 +54,14 @@ private:
 };
 
 /// A card that the pointer carries. Let go over `slot`, it settles there; let go over the ground (y = 0, seen
-/// through the main camera), `unit` hops to that spot and the card flies home. `status` tells what happened.
+/// through the main camera), `unit` hops to that spot, cheers if its animator can and raises `dust` as it lands,
+/// and the card flies home. `status` tells what happened.
 class ShowcaseCard final : public Engine::Behaviour, public Engine::DragHandler {
 public:
     static void Describe(Engine::Schema<ShowcaseCard>& s) {
         s.Field("slot", &ShowcaseCard::slot);
         s.Field("unit", &ShowcaseCard::unit);
+        s.Field("dust", &ShowcaseCard::dust);
         s.Field("status", &ShowcaseCard::status);
         s.Field("placedText", &ShowcaseCard::placedText);
         s.Field("movedText", &ShowcaseCard::movedText);
@@ -74,9 +77,11 @@ private:
     std::optional<Engine::Vec2> InParent(Engine::Vec2 screen) const;
     bool OverSlot(Engine::Vec2 screen) const;
     void FlyHome();
+    void Land();
 
     Engine::Ref<Engine::Object> slot;
     Engine::Ref<Engine::Transform> unit;
+    Engine::Ref<Engine::ParticleSystem> dust;
     Engine::Ref<Engine::Text> status;
     std::string placedText = "Placed";
     /// "{x}" and "{z}" stand for where the unit went.

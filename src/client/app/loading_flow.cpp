@@ -45,12 +45,12 @@ void StateMachineSystem::EnterLoading() {
         return;
     }
     const Engine::AssetRequest catalogue = assets->InitialiseCatalogue();
-    catalogue->Completed.Add(*owner_, [this, catalogue](const Engine::AssetOperation&) {
-        StageComplete(LoadingOperaiton::LoadSettingsList, catalogue);
+    catalogue->Completed.Add(*owner_, [this](const Engine::AssetOperation& operation) {
+        StageComplete(LoadingOperaiton::LoadSettingsList, &operation);
     });
 }
 
-void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::AssetRequest& handle) {
+void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::AssetOperation* handle) {
     ClientWorld& world = Client();
     if (handle) {
         if (handle->failed()) {
@@ -63,8 +63,8 @@ void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::Asse
     switch (type) {
         case LoadingOperaiton::LoadSettingsList: {
             const Engine::AssetRequest list = assets.Locations(std::string(SettingObject::kLabel));
-            list->Completed.Add(*owner_, [this, list](const Engine::AssetOperation&) {
-                StageComplete(LoadingOperaiton::LoadSettings, list);
+            list->Completed.Add(*owner_, [this](const Engine::AssetOperation& operation) {
+                StageComplete(LoadingOperaiton::LoadSettings, &operation);
             });
             break;
         }
@@ -100,9 +100,9 @@ void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::Asse
         }
         case LoadingOperaiton::CheckNeedDownload: {
             const Engine::AssetRequest size = assets.DownloadSize(std::string(kServerLabel));
-            size->Completed.Add(*owner_, [this, size](const Engine::AssetOperation& operation) {
+            size->Completed.Add(*owner_, [this](const Engine::AssetOperation& operation) {
                 Engine::Log::Info("t:{:.3f} >> GetDownloadSize: {}", Seconds(Client()), operation.bytes());
-                StageComplete(LoadingOperaiton::DownloadContent, size);
+                StageComplete(LoadingOperaiton::DownloadContent, &operation);
             });
             break;
         }
@@ -132,10 +132,7 @@ void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::Asse
 }
 
 void StateMachineSystem::LoadingMessage(float percent) {
-    if (LoadingCover* cover = Links().cover) {
-        const int whole = static_cast<int>(percent);
-        cover->UpdateLoadingView(percent, Database::Locales::Get("locale:6677") + " " + std::to_string(whole) + "%");
-    }
+    if (LoadingCover* cover = Links().cover) cover->UpdateLoadingView(percent, Database::Locales::Get("locale:6677"));
 }
 
 void StateMachineSystem::GoToMainMenu() {

@@ -127,7 +127,7 @@ private:
     // Loading (loading_flow.cpp).
     void EnterLoading();
     void UpdateLoading();
-    void StageComplete(LoadingOperaiton type, const Engine::AssetRequest& handle);
+    void StageComplete(LoadingOperaiton type, const Engine::AssetOperation* handle);
     void LoadingMessage(float percent);
     void GoToMainMenu();
     void HandleLoading(NetworkMessageHelper& message);

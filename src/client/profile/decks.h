@@ -108,7 +108,7 @@ private:
     ClientWorld& world_;
     std::vector<std::shared_ptr<CardSet>> cardSets_;
     std::shared_ptr<CardSet> activeSet_;
-    int32_t activeSetId_ = -1;
+    int32_t activeSetId_ = 0;
     Inventory& inventory_;
     std::vector<uint16_t> inCollection_;
     std::vector<uint16_t> unavailable_;

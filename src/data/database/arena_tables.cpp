@@ -72,6 +72,8 @@ uint8_t ArenaSettings::GetNumber(uint16_t index) const {
 bool ArenaSettings::RatingBattlefield(uint32_t rating, BinaryBattlefields& record, const Battlefields& fields) const {
     for (uint8_t i = 0; i < queue.Length(); ++i) {
         const BinaryBattlefields* field = fields.Find(queue.Item(i));
+        // The walk stops at the fifth arena whether or not it has a record.
+        if (!field && i == kLastRatedArena) break;
         if (!field) continue;
         if (rating < field->rating || i == kLastRatedArena || i == queue.last()) {
             record = *field;

@@ -1,10 +1,12 @@
 #include "data/database/levels.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "data/database/design_data.h"
+#include "data/game_debug.h"
 #include "engine/core/enum_names.h"
-#include "engine/core/log.h"
 
 namespace Tarvex::Database {
 namespace {
@@ -35,7 +37,7 @@ uint32_t BinaryLevel::GetCountToUpgrade(UpgradeCostType type) const {
         case UpgradeCostType::HeroSoft: return hero_soft;
         case UpgradeCostType::ExpAccountHero: return account_exp_hero;
     }
-    Log::Error("Unknown LevelCountUpgradeType.");
+    GameDebug::LogError("Unknown LevelCountUpgradeType.");
     return 0;
 }
 
@@ -63,7 +65,8 @@ bool Levels::GetCountFromLevel(uint8_t level, UpgradeCostType type, uint32_t& re
     result = kUnaffordable;
     if (const BinaryLevel* row = _dict.Find(level)) result = row->GetCountToUpgrade(type);
     if (result != kUnaffordable) return true;
-    Log::Error("Level not found. Try to found level number: {} with type: {}.", level, TypeName(type));
+    GameDebug::LogError(
+        fmt::format("Level not found. Try to found level number: {} with type: {}.", level, TypeName(type)));
     return false;
 }
 
@@ -73,7 +76,8 @@ uint32_t Levels::GetToUpgradeCount(uint8_t level, UpgradeCostType type) {
     const uint8_t next = static_cast<uint8_t>(level + 1);
     uint32_t result = 0;
     if (GetCountFromLevel(next, type, result)) return result;
-    Log::Error("Not Founded info for new Level UpgradeCount. NextLevel: {}, type: {}.", next, TypeName(type));
+    GameDebug::LogError(
+        fmt::format("Not Founded info for new Level UpgradeCount. NextLevel: {}, type: {}.", next, TypeName(type)));
     return kUnaffordable;
 }
 
@@ -86,11 +90,13 @@ uint32_t Levels::GetCountToUpgradeCard(uint16_t cardID, uint8_t currentCardLevel
     }
     // A card below its start level would wrap round to a far row; it has no row at all.
     uint32_t result = 0;
-    if (tableLevel >= 0 && tableLevel <= UINT8_MAX && GetCountFromLevel(static_cast<uint8_t>(tableLevel), type, result)) {
+    if (tableLevel >= 0 && tableLevel <= UINT8_MAX &&
+        GetCountFromLevel(static_cast<uint8_t>(tableLevel), type, result)) {
         return result;
     }
-    Log::Error("Not Founded info for new Level CardID: {}. currentCardLevel: {}, type: {}, nextLevel: {}. ", cardID,
-               currentCardLevel, TypeName(type), tableLevel);
+    GameDebug::LogError(
+        fmt::format("Not Founded info for new Level CardID: {}. currentCardLevel: {}, type: {}, nextLevel: {}. ",
+                    cardID, currentCardLevel, TypeName(type), tableLevel));
     return kUnaffordable;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
+#include "data/game_debug.h"
 
 namespace Tarvex::Database {
 namespace {
@@ -82,7 +84,7 @@ void Locales::Init(Language lang, const DataHost& host) {
             state.table = Parse(reply.body);
             return;
         }
-        Log::Error("Can't load language {} locales.", fmt::format("{} ({})", code, reply.Failure()));
+        GameDebug::LogError(fmt::format("Can't load language {} locales.", reply.Failure()));
         // English is tried once; when it fails too, every lookup shows its key.
         if (state.current == DefaultLanguage) return;
         state.current = DefaultLanguage;

@@ -7,11 +7,10 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
-#include "engine/tween/runtime_service.h"
 
 namespace Tarvex::Engine {
 
-AnimationLibrary& AnimationLibrary::Of(Runtime& runtime) { return RuntimeService<AnimationLibrary>::Of(runtime); }
+AnimationLibrary& AnimationLibrary::Of(Runtime& runtime) { return runtime.Service<AnimationLibrary>(); }
 
 ContentNode AnimationLibrary::Read(std::string_view name) const { return runtime_.templates().source().Read(name); }
 
@@ -58,7 +57,7 @@ AnimationRunner::AnimationRunner(Runtime& runtime) {
     runtime.OnPhase(Phase::Animation).Add(*this, [this](const GameTime& time) { Step(time); });
 }
 
-AnimationRunner& AnimationRunner::Of(Runtime& runtime) { return RuntimeService<AnimationRunner>::Of(runtime); }
+AnimationRunner& AnimationRunner::Of(Runtime& runtime) { return runtime.Service<AnimationRunner>(); }
 
 void AnimationRunner::Add(Behaviour& behaviour, Animated& animated) {
     Remove(behaviour);

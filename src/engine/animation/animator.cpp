@@ -32,8 +32,9 @@ void Animator::OnDisable() {
 }
 
 void Animator::SetController(std::string_view fileName) {
-    controllerFile_ = std::string(fileName);
-    SetController(AnimationLibrary::Of(runtime()).Controller(fileName));
+    std::string name(fileName);  // the view may be of controllerFile_ itself, which the assignment frees
+    controllerFile_ = name;
+    SetController(AnimationLibrary::Of(runtime()).Controller(name));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/fault.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -202,7 +203,9 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root
         if (!target.object) where.Fail(fmt::format("no object at '{}' from '{}'", track.path, root.Path()));
         if (track.property == TrackProperty::Color || track.property == TrackProperty::Alpha) {
             target.behaviour = target.object->Get<Graphic>();
-            if (!target.behaviour) where.Fail(fmt::format("'{}' has no graphic to colour", target.object->Path()));
+            if (!target.behaviour) target.behaviour = target.object->Get<MeshRenderer>();
+            if (!target.behaviour)
+                where.Fail(fmt::format("'{}' has no graphic or mesh to colour", target.object->Path()));
         } else if (track.property == TrackProperty::Field) {
             const ContentNode& property = track.source["property"];
             const BehaviourType* type = registry.Find(track.type);
@@ -253,15 +256,24 @@ void ClipBinding::ApplyTrack(const Target& target, float time, float weight) con
             if (object.activeSelf() != active) object.SetActive(active);
             break;
         }
-        case TrackProperty::Color: {
-            auto& graphic = static_cast<Graphic&>(*target.behaviour);
-            const Color next{value(0), value(1), value(2), value(3)};
-            graphic.color = LerpUnclamped(graphic.color, next, weight);
-            break;
-        }
+        case TrackProperty::Color:
         case TrackProperty::Alpha: {
-            auto& graphic = static_cast<Graphic&>(*target.behaviour);
-            graphic.color.a = LerpUnclamped(graphic.color.a, value(0), weight);
+            // A graphic's colour, or the tint of a model's own material.
+            auto* graphic = dynamic_cast<Graphic*>(target.behaviour.Get());
+            Material* material = graphic ? nullptr : &static_cast<MeshRenderer&>(*target.behaviour).material();
+            const Color now = graphic ? graphic->color : material->GetColor("color");
+            Color next = now;
+            if (track.property == TrackProperty::Color) {
+                next = {value(0), value(1), value(2), value(3)};
+            } else {
+                next.a = value(0);
+            }
+            const Color shown = LerpUnclamped(now, next, weight);
+            if (graphic) {
+                graphic->color = shown;
+            } else {
+                material->Set("color", shown);
+            }
             break;
         }
         case TrackProperty::Field: {

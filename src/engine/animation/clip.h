@@ -26,7 +26,7 @@ enum class TrackProperty {
     Scale,
     /// The object's own active switch.
     Active,
-    /// The colour of the graphic on the object, or its alpha alone.
+    /// The colour of the graphic on the object (or the tint of its model's material), or its alpha alone.
     Color,
     Alpha,
     /// A field of a behaviour, as its Schema names it ("CanvasGroup.alpha").

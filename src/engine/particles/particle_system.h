@@ -106,8 +106,8 @@ public:
     void Clear(bool withChildren = true);
 
     /// From Play until it has stopped.
-    bool isPlaying() const { return playing_; }
-    bool isEmitting() const { return emitting_; }
+    bool IsPlaying() const { return playing_; }
+    bool IsEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::span<const Particle> particles() const { return particles_; }
     /// Seconds into the current run of `duration`.

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/tween/runtime_service.h"
+#include "engine/scene/runtime.h"
 #include "engine/tween/tween_core.h"
 
 namespace Tarvex::Engine {
@@ -174,7 +174,7 @@ namespace {
 template <class Match>
 int KillWhere(Match match, bool complete) {
     int killed = 0;
-    for (TweenRunner* runner : RuntimeService<TweenRunner>::All()) {
+    for (TweenRunner* runner : TweenRunner::All()) {
         const auto snapshot = runner->tweens();
         for (const auto& core : snapshot) {
             if (core->finished || core->inSequence || !match(*core)) continue;
@@ -196,7 +196,7 @@ int Tween::KillId(std::string_view id, bool complete) {
 }
 
 bool Tween::IsTweening(const Tracked& target) {
-    for (TweenRunner* runner : RuntimeService<TweenRunner>::All()) {
+    for (TweenRunner* runner : TweenRunner::All()) {
         for (const auto& core : runner->tweens()) {
             if (!core->finished && !core->inSequence && core->IsOn(target)) return true;
         }
@@ -220,7 +220,7 @@ void Register(TweenCore& sequence, const std::shared_ptr<TweenCore>& self, Runti
     if (sequence.registered) return;
     sequence.registered = true;
     sequence.target.runtime = &runtime;
-    RuntimeService<TweenRunner>::Of(runtime).Add(self);
+    runtime.Service<TweenRunner>().Add(self);
 }
 
 }  // namespace

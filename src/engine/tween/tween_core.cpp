@@ -9,7 +9,6 @@
 #include "engine/core/fault.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
-#include "engine/tween/runtime_service.h"
 
 namespace Tarvex::Engine::Detail {
 namespace {
@@ -151,9 +150,23 @@ bool TweenCore::Carries(std::string_view wanted) const {
                                [&](const SequenceItem& item) { return item.tween && item.tween->Carries(wanted); });
 }
 
+namespace {
+
+std::vector<TweenRunner*>& LiveRunners() {
+    static std::vector<TweenRunner*> runners;
+    return runners;
+}
+
+}  // namespace
+
 TweenRunner::TweenRunner(Runtime& runtime) {
+    LiveRunners().push_back(this);
     runtime.OnPhase(Phase::Animation).Add(*this, [this](const GameTime& time) { Step(time.delta); });
 }
+
+TweenRunner::~TweenRunner() { std::erase(LiveRunners(), this); }
+
+const std::vector<TweenRunner*>& TweenRunner::All() { return LiveRunners(); }
 
 void TweenRunner::Step(float delta) {
     const auto snapshot = tweens_;
@@ -176,7 +189,7 @@ Tween MakeTween(TweenTarget target, std::unique_ptr<TweenValue> value, float dur
     core->value = std::move(value);
     core->duration = std::max(0.f, duration);
     core->registered = true;
-    RuntimeService<TweenRunner>::Of(*core->target.runtime).Add(core);
+    core->target.runtime->Service<TweenRunner>().Add(core);
     return Tween(core);
 }
 

@@ -102,6 +102,9 @@ private:
 class TweenRunner : public Tracked {
 public:
     explicit TweenRunner(Runtime& runtime);
+    ~TweenRunner() override;
+    /// The runners of every runtime that lives, for the searches by target and channel.
+    static const std::vector<TweenRunner*>& All();
 
     void Add(std::shared_ptr<TweenCore> core) { tweens_.push_back(std::move(core)); }
     void Step(float delta);

@@ -18,6 +18,10 @@ using Detail::TweenValue;
 
 namespace {
 
+/// Bounds on what a caller may ask for, so that a wild number costs neither memory nor time.
+constexpr int kMaxShakes = 1000;
+constexpr int kMaxPathResolution = 100;
+
 template <class T>
 struct Access {
     std::function<T()> get;
@@ -145,7 +149,7 @@ public:
     ShakeValue(Access<Vec3> access, Vec3 strength, int vibrato, float randomness, bool fadeOut)
         : access_(std::move(access)),
           strength_(strength),
-          vibrato_(std::max(1, vibrato)),
+          vibrato_(std::clamp(vibrato, 1, kMaxShakes)),
           randomness_(std::clamp(randomness, 0.f, 180.f)),
           fadeOut_(fadeOut) {}
 
@@ -208,7 +212,10 @@ private:
 class PathValue final : public TweenValue {
 public:
     PathValue(Access<Vec3> access, std::vector<Vec3> points, PathType type, int resolution)
-        : access_(std::move(access)), points_(std::move(points)), type_(type), resolution_(resolution) {}
+        : access_(std::move(access)),
+          points_(std::move(points)),
+          type_(type),
+          resolution_(std::clamp(resolution, 1, kMaxPathResolution)) {}
 
     void Begin() override {
         std::vector<Vec3> all{access_.get()};

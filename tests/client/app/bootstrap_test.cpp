@@ -10,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "tests/client/support/client_fixture.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -22,7 +23,7 @@ struct RecordingOverlay : LostConnectionOverlay {
 class BootstrapTest : public testing::Test {
 protected:
     void SetUp() override {
-        setup.environment = {&platform, &clock, {"prod.tarvex.localhost", 9}, {}};
+        setup.environment = {&platform, &clock, {"prod.tarvex.localhost", 9}, Testing::StandInDatabase()};
         RegisterAppSystems(setup.systems);
         RegisterNetSystems(setup.systems);
         setup.overlay = &overlay;
@@ -54,6 +55,7 @@ TEST_F(BootstrapTest, WaitsForInternetThenBuildsTheWorldThatRunsEveryFrame) {
     EXPECT_EQ(platform.screenSleepAllowed, false);
     EXPECT_TRUE(platform.RunsInBackground());
     EXPECT_NE(setup.world->GetExistingSystem<ObserverSendSystem>(), nullptr);
+    EXPECT_EQ(setup.world->Battle().versionResult(), 0) << "the design database loaded as the world was built";
 
     const int64_t before = setup.world->Battle().CurrentTime();
     clock.Advance(std::chrono::milliseconds(100));

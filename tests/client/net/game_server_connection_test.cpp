@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "client/net/server_components.h"
 #include "client/net/server_systems.h"
 #include "data/battle/battle_records.h"
@@ -73,8 +75,24 @@ protected:
         return entities.empty() ? nullptr : &world->Get<ServerConnectionClient>(entities.front());
     }
     PlayerGameStatus Status() { return Client() ? Client()->status : PlayerGameStatus::Disconnected; }
-    /// The client's clock when it handles what the server sends now, in the next frame.
-    int64_t NextHandling() const { return world->Battle().CurrentTime() + kFrameMilliseconds; }
+    /// Updates without moving the clock until `done` holds, so that what arrives meanwhile is handled at a known
+    /// client time however long the datagram takes.
+    bool HandleNow(const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 1000 && !done(); ++attempt) {
+            Frame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    /// Sends `message`, then a marker behind it on the same ordered channel, and handles both at the present time.
+    void Deliver(const NetworkMessageRaw& message) {
+        game.Send(message);
+        NetworkMessageRaw marker = Message(PlayerGameMessage::PlayerActionFailed);
+        marker.Write(uint8_t{0});
+        game.Send(marker);
+        const size_t markers = Incoming(Byte(PlayerGameMessage::PlayerActionFailed)).size();
+        ASSERT_TRUE(HandleNow([&] { return Incoming(Byte(PlayerGameMessage::PlayerActionFailed)).size() > markers; }));
+    }
 
     /// Connects, authorises at server time kServerStart, and starts the battle.
     void Play() {
@@ -89,7 +107,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Status() == PlayerGameStatus::Playing; }));
     }
     /// A server time that is `age` milliseconds old when the client handles it in the next frame.
-    int64_t ServerTimeAged(int64_t age) { return Client()->offset + NextHandling() - age; }
+    /// A server time that is `age` milliseconds old at the client's present.
+    int64_t ServerTimeAged(int64_t age) { return Client()->offset + world->Battle().CurrentTime() - age; }
 
     ScriptedGameServer game;
 };
@@ -106,8 +125,8 @@ TEST_F(GameServerConnection, AuthorisesWithThePlayerAndTakesTheServerTimeOnce) {
     authorized.Write(kServerStart);
     authorized.Write(uint16_t{7});
     game.Send(authorized);
-    const int64_t handled = NextHandling();
-    ASSERT_TRUE(RunUntil([&] { return Status() == PlayerGameStatus::Authorized; }));
+    const int64_t handled = world->Battle().CurrentTime();
+    ASSERT_TRUE(HandleNow([&] { return Status() == PlayerGameStatus::Authorized; }));
     EXPECT_EQ(Client()->offset, kServerStart - handled);
     const auto replies = Incoming(Byte(PlayerGameMessage::Authorization));
     ASSERT_EQ(replies.size(), 1u);
@@ -132,9 +151,8 @@ TEST_F(GameServerConnection, TakesSnapshotsOnlyWhilePlayingAndYoungerThan300Mill
         snapshot.serverTime = ServerTimeAged(age);
         NetworkMessageRaw message = Message(PlayerGameMessage::BattleSnapshot);
         ASSERT_TRUE(Database::Serialize(message, snapshot));
-        game.Send(message);
         const int64_t expected = snapshot.serverTime - Client()->offset;
-        Frame();
+        Deliver(message);
         const auto snapshots = world->With<Database::BattleSnapshot>().Entities();
         ASSERT_EQ(snapshots.size(), taken) << "age " << age;
         if (taken) EXPECT_EQ(world->Get<Database::BattleSnapshot>(snapshots.front()).time, expected);
@@ -153,8 +171,7 @@ TEST_F(GameServerConnection, MinionRecordsOfIndexZeroAndBrokenCountsAreDropped) 
     list.serverTime = ServerTimeAged(50);
     NetworkMessageRaw message = Message(PlayerGameMessage::MinionSnapshot);
     ASSERT_TRUE(Database::Serialize(message, list));
-    game.Send(message);
-    Frame();
+    Deliver(message);
     std::vector<int64_t> times;
     world->With<Database::MinionSnapshot>().Each(
         [&](Database::MinionSnapshot& snapshot) { times.push_back(snapshot.time); });
@@ -168,8 +185,7 @@ TEST_F(GameServerConnection, MinionRecordsOfIndexZeroAndBrokenCountsAreDropped) 
         broken.Write(count);
         nested.WriteBytes(std::vector<uint8_t>(2 * Database::MinionSnapshot::kWireSize, 1));
         broken.WriteMessage(nested);
-        game.Send(broken);
-        Frame();
+        Deliver(broken);
         EXPECT_EQ(world->With<Database::MinionSnapshot>().Count(), 2u) << "count " << count;
     }
 
@@ -179,8 +195,7 @@ TEST_F(GameServerConnection, MinionRecordsOfIndexZeroAndBrokenCountsAreDropped) 
     effects.serverTime = ServerTimeAged(50);
     NetworkMessageRaw effectMessage = Message(PlayerGameMessage::EffectSnapshot);
     ASSERT_TRUE(Database::Serialize(effectMessage, effects));
-    game.Send(effectMessage);
-    Frame();
+    Deliver(effectMessage);
     EXPECT_EQ(world->With<Database::EffectSnapshot>().Count(), 1u);
 }
 
@@ -190,12 +205,10 @@ TEST_F(GameServerConnection, TutorialSnapshotsNeedFocus) {
     message.Write(uint16_t{2});
     message.Write(uint8_t{1});
     platform.SetFocus(false);
-    game.Send(message);
-    Frame();
+    Deliver(message);
     EXPECT_EQ(world->With<Database::TutorialSnapshot>().Count(), 0u);
     platform.SetFocus(true);
-    game.Send(message);
-    Frame();
+    Deliver(message);
     ASSERT_EQ(world->With<Database::TutorialSnapshot>().Count(), 1u);
     EXPECT_EQ(world->GetSingleton<Database::TutorialSnapshot>().instance.index, 2);
 }

@@ -18,8 +18,13 @@
 
 namespace Tarvex::Testing {
 
+/// The design tables of the stand-in's design folder, read once.
+Database::DesignData& StandInDesign();
+/// Where the client world loads the same design files from, as if from the stand-in's file host.
+Database::BinaryDatabase::Source StandInDatabase();
+
 /// The client world with every system of the framework, on a virtual clock that the transport follows, with a fake
-/// device. Its design database has no host, so it loads nothing; the connections do not need it.
+/// device. Its design database comes from the stand-in's design folder.
 class ClientWorldFixture : public testing::Test {
 protected:
     static constexpr int64_t kFrameMilliseconds = 16;
@@ -29,7 +34,8 @@ protected:
 
     /// Makes the world aimed at an observer on this loopback port.
     void MakeWorld(uint16_t observerPort) {
-        Client::ClientEnvironment environment{&platform, &clock, {"prod.tarvex.localhost", observerPort}, {}};
+        Client::ClientEnvironment environment{
+            &platform, &clock, {"prod.tarvex.localhost", observerPort}, StandInDatabase()};
         world = std::make_unique<Client::ClientWorld>(std::string(Client::ClientWorld::kName), environment);
         Client::SystemTypeList types;
         Client::RegisterAppSystems(types);
@@ -70,8 +76,5 @@ protected:
     std::unique_ptr<Client::ClientWorld> world;
     std::function<void()> servers;
 };
-
-/// The design tables of the stand-in's design folder, read once.
-Database::DesignData& StandInDesign();
 
 }  // namespace Tarvex::Testing

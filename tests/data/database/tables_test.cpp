@@ -82,6 +82,12 @@ TEST(ArenaSettings, StopsRatingAtTheFifthArenaButNotTheArenaData) {
     EXPECT_EQ(found.index, 5);
     EXPECT_EQ(arenas.GetArenaData(650, fields).number, 6);
     EXPECT_EQ(arenas.GetArenaData(900, fields).rating, 200);
+
+    // A fifth arena without a record ends the walk: the sixth is never given instead.
+    auto gap = queue;
+    gap[4] = 99;
+    EXPECT_FALSE(Arenas(gap).RatingBattlefield(650, found, fields));
+    EXPECT_EQ(found.index, 0);
 }
 
 TEST(ArenaSettings, ListsCardsAndHeroesByArena) {

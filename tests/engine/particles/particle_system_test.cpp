@@ -41,7 +41,7 @@ with:
     auto& system = *object.Get<ParticleSystem>();
     system.Stopped.Add(root, [this] { ++stops; });
     object.SetActive(true);
-    EXPECT_TRUE(system.isPlaying()) << "plays on activation";
+    EXPECT_TRUE(system.IsPlaying()) << "plays on activation";
     Seconds(1.f / 60);
     EXPECT_EQ(system.particleCount(), 30);
     Seconds(29.f / 60);
@@ -52,7 +52,7 @@ with:
     EXPECT_EQ(system.particleCount(), 5);
     Seconds(0.5f);
     EXPECT_EQ(system.particleCount(), 0);
-    EXPECT_FALSE(system.isPlaying());
+    EXPECT_FALSE(system.IsPlaying());
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(object.Get<Listener>()->heard.size(), 1u);
     Seconds(1);
@@ -67,7 +67,7 @@ TEST_F(ParticleTest, EmitsAtItsRateUpToItsCapAndLoops) {
     system.object().SetActive(true);
     Seconds(1);
     EXPECT_NEAR(system.particleCount(), 60, 1);
-    EXPECT_TRUE(system.isEmitting()) << "looping";
+    EXPECT_TRUE(system.IsEmitting()) << "looping";
     system.maxParticles = 70;
     Seconds(1);
     EXPECT_EQ(system.particleCount(), 70);
@@ -91,8 +91,8 @@ TEST_F(ParticleTest, StopLetsTheParticlesFadeOrClearsThemAtOnce) {
     const int live = system.particleCount();
     EXPECT_GT(live, 0);
     system.Stop();
-    EXPECT_FALSE(system.isEmitting());
-    EXPECT_TRUE(system.isPlaying());
+    EXPECT_FALSE(system.IsEmitting());
+    EXPECT_TRUE(system.IsPlaying());
     EXPECT_EQ(system.particleCount(), live);
     Seconds(0.5f);
     EXPECT_EQ(stops, 1);
@@ -122,7 +122,7 @@ TEST_F(ParticleTest, PlayStopAndClearReachTheChildrenAndDeactivationClearsQuietl
     Seconds(0.2f);
     parent.object().SetActive(false);
     EXPECT_EQ(parent.particleCount(), 0);
-    EXPECT_FALSE(parent.isPlaying());
+    EXPECT_FALSE(parent.IsPlaying());
     EXPECT_EQ(stops, 0);
 }
 
