@@ -22,9 +22,9 @@ const SoundServices& SoundServicesOf(Engine::Runtime& runtime) {
 }
 
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
-                     const std::filesystem::path& soundFolder) {
+                     const Engine::Catalogue& catalogue) {
     audio.mixer().Load(mixerLayout);
-    audio.LoadClips(soundFolder);
+    audio.LoadClips(catalogue);
 }
 
 }  // namespace Tarvex::Client
