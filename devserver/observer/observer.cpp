@@ -188,7 +188,10 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
 }
 
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
-    const CommandOutcome outcome = ApplyUserCommand(command, player.profile, design_, options_.applicationVersion);
+    std::optional<PaymentOutcome> payment;
+    if (CarriesReceipt(command, design_)) payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
+    const CommandOutcome outcome =
+        payment ? payment->command : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion);
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;
@@ -201,6 +204,11 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     if (outcome.refusal) {
         NetworkMessageRaw message = Message(ObserverPlayerMessage::Error);
         Database::Serialize(message, Database::ObserverPlayerErrorMessage{player.profile.id(), *outcome.refusal});
+        Send(player, message);
+    }
+    if (payment) {
+        NetworkMessageRaw message = Message(ObserverPlayerMessage::PaymentResult);
+        Database::Serialize(message, payment->result);
         Send(player, message);
     }
     Save(player);

@@ -10,6 +10,7 @@
 
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
+#include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
 #include "engine/core/clock.h"
 #include "engine/net/endpoint.h"
@@ -81,6 +82,7 @@ private:
     Database::DesignData& design_;
     ObserverOptions options_;
     ProfileStore store_;
+    ReceiptBook receipts_{options_.profileFolder / "accepted_receipts.txt"};
     std::unique_ptr<Engine::Transport> transport_;
     std::unordered_map<uint32_t, std::unique_ptr<Player>> players_;
     /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.

@@ -75,10 +75,10 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
-    StartGame();
 }
 
 JourneyRunner::~JourneyRunner() {
+    App::StopClient();
     host_.reset();
     standIn_.reset();
     platform_.reset();
@@ -88,19 +88,25 @@ JourneyRunner::~JourneyRunner() {
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
-void JourneyRunner::StartGame() {
+void JourneyRunner::StartGame(bool withClient) {
     host_ = std::make_unique<App::GameHost>(clock_, *platform_,
                                             App::HostSettings{.contentFolder = settings_.contentFolder,
                                                               .size = settings_.size,
                                                               .openAudioDevice = false,
                                                               .vsync = false});
     host_->SetDrawEachFrame(false);
-    App::StartClient(*host_, standIn_->overrides());
+    if (withClient) App::StartClient(*host_, standIn_->overrides());
 }
 
 void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
+    // The profiles chosen at the top are the stand-in's before the game's first log-in: it starts after them.
+    bool started = false;
     for (const JourneyStep& step : journey.steps) {
         try {
+            if (!started && step.kind != JourneyStep::Kind::Profile) {
+                StartGame();
+                started = true;
+            }
             Play(step, out);
         } catch (const StepFailure& failure) {
             throw JourneyError(journey.Where(step) + failure.what());
@@ -145,6 +151,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
         case Kind::Restart:
+            App::StopClient();
             host_.reset();
             return StartGame();
         case Kind::Server:
@@ -160,6 +167,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
 void JourneyRunner::Frame() {
     clock_.Advance(Runtime::kStepSpan);
     host_->runtime().Tick();
+    standIn_->Update();
     ++frames_;
     if (const int faults = TakeFaultCount(); faults > 0) {
         throw StepFailure(fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));
@@ -181,6 +189,10 @@ void JourneyRunner::Frames(int count) {
 void JourneyRunner::WaitSeconds(float seconds) { Frames(StepsFor(seconds)); }
 
 void JourneyRunner::OpenScene(const std::string& name) {
+    // A scene opened by name is looked at alone, on a host without the client and its cover.
+    App::StopClient();
+    host_.reset();
+    StartGame(false);
     const AssetRequest request = host_->assets().LoadScene(name);
     for (int step = 0; !request->done(); ++step) {
         if (step >= StepsFor(kLoadLimit)) throw StepFailure(fmt::format("scene {} did not load within {} s", name, kLoadLimit));

@@ -2,6 +2,8 @@
 
 #include "app/showcase/showcase.h"
 #include "client/app/register_app.h"
+#include "client/audio/register_audio.h"
+#include "client/ui/register_client_ui.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
@@ -18,6 +20,8 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterParticles(registry);
     RegisterShowcase(registry);
     Client::RegisterAppBehaviours(registry);
+    Client::RegisterAudio(registry);
+    Client::RegisterClientUi(registry);
 }
 
 }  // namespace Tarvex::App

@@ -8,6 +8,7 @@
 #include "data/battle/battle_records.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/event.h"
+#include "engine/scene/assets.h"
 
 // What the flow asks of the screens and services above the client framework. Each is implemented by the layer
 // that owns it and handed to the flow at start; a link that is not set stands for a screen that does not exist
@@ -33,10 +34,10 @@ public:
     Engine::Event<> FaderCompleted;
 
     virtual void ShowTips() = 0;
-    /// The bar at `percent` and its text.
-    virtual void UpdateLoadingView(float percent, const std::string& text) = 0;
+    /// The bar at `percent`, its line the prefix and the whole percent.
+    virtual void UpdateLoadingView(float percent, const std::string& prefix) = 0;
     /// The bar follows a scene load's progress until it ends.
-    virtual void FollowProgress(std::function<float()> progress) = 0;
+    virtual void FollowProgress(Engine::AssetRequest load) = 0;
     /// While set, download progress owns the bar.
     virtual void SetDownloadBundles(bool downloading) = 0;
     /// The version window, or the no-internet image instead.

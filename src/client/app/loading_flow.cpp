@@ -132,10 +132,7 @@ void StateMachineSystem::StageComplete(LoadingOperaiton type, const Engine::Asse
 }
 
 void StateMachineSystem::LoadingMessage(float percent) {
-    if (LoadingCover* cover = Links().cover) {
-        const int whole = static_cast<int>(percent);
-        cover->UpdateLoadingView(percent, Database::Locales::Get("locale:6677") + " " + std::to_string(whole) + "%");
-    }
+    if (LoadingCover* cover = Links().cover) cover->UpdateLoadingView(percent, Database::Locales::Get("locale:6677"));
 }
 
 void StateMachineSystem::GoToMainMenu() {

@@ -155,12 +155,7 @@ void StateMachineSystem::LoadScene(std::string scene, std::function<void(const s
         return;
     }
     const Engine::AssetRequest request = assets->LoadScene(scene);
-    if (LoadingCover* cover = Links().cover) {
-        cover->FollowProgress([weak = std::weak_ptr(request)] {
-            const auto alive = weak.lock();
-            return alive ? alive->progress() : 1.f;
-        });
-    }
+    if (LoadingCover* cover = Links().cover) cover->FollowProgress(request);
     request->Completed.Add(*owner_, [this, generation](const Engine::AssetOperation& operation) {
         if (generation != scene_.generation) return;  // a later load took its place
         if (operation.failed()) {

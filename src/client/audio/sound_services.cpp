@@ -22,9 +22,11 @@ const SoundServices& SoundServicesOf(Engine::Runtime& runtime) {
 }
 
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
-                     const Engine::Catalogue& catalogue) {
-    audio.mixer().Load(mixerLayout);
-    audio.LoadClips(catalogue);
+                     const std::filesystem::path& soundFolder) {
+    // A restart of the client on the same host finds the groups made already.
+    const auto& groups = mixerLayout["groups"].Items();
+    if (groups.empty() || !audio.mixer().FindGroup(groups.front()["name"].AsString())) audio.mixer().Load(mixerLayout);
+    audio.LoadClips(soundFolder);
 }
 
 }  // namespace Tarvex::Client

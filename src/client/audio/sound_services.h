@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
 
 namespace Tarvex::Client {
@@ -18,9 +17,9 @@ void AttachSoundServices(Engine::Runtime& runtime, Engine::AudioSystem& audio, E
 /// Empty fields when the host attached nothing: sound behaviours then stay silent and keep no switches.
 const SoundServices& SoundServicesOf(Engine::Runtime& runtime);
 
-/// Loads the mixer layout (groups and exposed volumes) and every clip recipe that the catalogue labels as a sound.
-/// A broken file throws a ContentError that names it.
+/// Loads the mixer layout (groups and exposed volumes; once for an audio system) and every clip recipe of the sound
+/// folder. A broken file throws a ContentError that names it.
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
-                     const Engine::Catalogue& catalogue);
+                     const std::filesystem::path& soundFolder);
 
 }  // namespace Tarvex::Client

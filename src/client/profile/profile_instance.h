@@ -133,6 +133,10 @@ public:
     const Database::PlayerProfileSettings& playerSettings() const { return player_->playerSettings; }
     const Database::PlayerProfileAnalyticEvents& analyticEvents() const { return player_->analyticEvents; }
     const Database::PlayerProfileBattleStatistic& battleStatistic() const { return player_->battleStatistic; }
+    /// The statistic of the mirror, for the flags that the rate-us window sets before the server answers.
+    Database::PlayerProfileBattleStatistic& battleStatistic() { return player_->battleStatistic; }
+    /// Marks a battle-tutorial analytics step in the mirror; the server's next profile replaces it.
+    void AddTutorialStep(uint8_t step) { player_->analyticEvents.AddTutorialStep(step); }
     const Database::PlayerProfileCustomRewardsInfo& customRewards() const { return player_->customRewards; }
     const Database::PlayerProfileAdvertising& advertising() const { return player_->advertising; }
     /// The tree of the last build, shared; a placeholder before the first.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kSoundLabel = "sounds";
 constexpr std::string_view kSoundPrefix = "sounds/";
+constexpr std::string_view kRecipeExtension = ".yaml";
 
 std::vector<int16_t> ToPcm(const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
@@ -80,6 +81,18 @@ void AudioSystem::LoadClips(const Catalogue& catalogue) {
         std::string_view name = entry->address;
         if (name.starts_with(kSoundPrefix)) name.remove_prefix(kSoundPrefix.size());
         AddClip(std::string(name), SoundRecipe::Read(catalogue.Read(entry->address)));
+    }
+}
+
+void AudioSystem::LoadClips(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == kRecipeExtension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    for (const auto& file : files) {
+        const SoundRecipe recipe = SoundRecipe::Read(ContentNode::Load(file));
+        AddClip(std::filesystem::relative(file, folder).replace_extension().generic_string(), recipe);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     /// Every recipe of the catalogue labelled "sounds", named by its address without the "sounds/" prefix
     /// ("sounds/ui/click" is "ui/click"). A bad recipe throws a ContentError that names its file and line.
     void LoadClips(const Catalogue& catalogue);
+    /// Every "*.yaml" recipe below `folder`, named by its path without the extension. Kept for the callers that
+    /// have no catalogue at hand; the game's content goes through the catalogue.
+    void LoadClips(const std::filesystem::path& folder);
     /// Null for a name without a clip.
     std::shared_ptr<const AudioClip> FindClip(std::string_view name) const;
     std::vector<std::string> ClipNames() const;

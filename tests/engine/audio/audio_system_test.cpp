@@ -174,6 +174,9 @@ TEST(AudioSystem, EveryShippedRecipeMakesASound) {
     AudioSystem audio(clock, false);
     audio.LoadClips(Catalogue::Load(ProjectFolder() / "content"));
     const auto names = audio.ClipNames();
+    AudioSystem byFolder(clock, false);
+    byFolder.LoadClips(ProjectFolder() / "content" / "sounds");
+    EXPECT_EQ(names, byFolder.ClipNames()) << "the catalogue lists every recipe of the sound folder";
     for (const char* expected :
          {"ui/click", "ui/coin", "battle/hit", "battle/arrow", "battle/explosion", "music/menu_theme",
           "music/battle_theme", "music/battle_theme_active", "music/battle_theme_super_active"}) {

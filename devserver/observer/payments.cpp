@@ -1,0 +1,153 @@
+#include "devserver/observer/payments.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/encoding.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace Tarvex::Server {
+
+using Database::NetworkMessageRaw;
+using Database::UserCommandType;
+
+namespace {
+
+enum ShopOperation : uint8_t { kBattlePass = 1, kBank = 5, kAction = 6 };
+constexpr uint8_t kBuyHero = 3;
+/// A receipt is far below this when unpacked.
+constexpr size_t kReceiptLimit = 64 * 1024;
+constexpr std::string_view kStoreName = "TestStore";
+
+struct Purchase {
+    UserCommandType group{};
+    uint8_t operation = 0;
+    uint16_t index = 0;
+    /// The store key the command's offer is sold under.
+    std::string productId;
+};
+
+std::optional<Purchase> ReadPurchase(NetworkMessageRaw& in, const Database::DesignData& design) {
+    Purchase purchase;
+    purchase.group = static_cast<UserCommandType>(in.ReadByte());
+    purchase.operation = in.ReadByte();
+    if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kBattlePass) {
+        purchase.productId = "zi_ze_4.99";
+        return in.failed ? std::nullopt : std::optional(purchase);
+    }
+    purchase.index = in.ReadUShort();
+    if (in.failed) return std::nullopt;
+    Database::BinaryBank bank;
+    Database::BinaryAction offer;
+    const Database::BinaryHero* hero = nullptr;
+    if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kBank &&
+        design.shop.Bank().Get(purchase.index, bank) && !bank.storeKeys.android.empty()) {
+        purchase.productId = bank.storeKeys.android;
+    } else if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kAction &&
+               design.shop.Actions().Get(purchase.index, offer) && !offer.store_keys.android.empty()) {
+        purchase.productId = offer.store_keys.android;
+    } else if (purchase.group == UserCommandType::HeroUpdate && purchase.operation == kBuyHero &&
+               (hero = design.heroes.Find(purchase.index)) && hero->price.isReal()) {
+        purchase.productId = hero->price.store_keys.android;
+    } else {
+        return std::nullopt;
+    }
+    return purchase;
+}
+
+/// The receipt's text: shop receipts travel packed (Base64 of a length and a gzip stream), a hero's as it is.
+std::optional<std::string> Unpack(const std::string& wire, bool packed) {
+    if (!packed) return wire;
+    const auto framed = Engine::Base64Decode(wire);
+    if (!framed || framed->size() < sizeof(uint32_t)) return std::nullopt;
+    uint32_t count = 0;
+    std::memcpy(&count, framed->data(), sizeof count);
+    const auto text = Engine::GzipDecompress(std::span(*framed).subspan(sizeof count), kReceiptLimit);
+    if (!text || text->size() != count) return std::nullopt;
+    return std::string(text->begin(), text->end());
+}
+
+}  // namespace
+
+ReceiptBook::ReceiptBook(std::filesystem::path file) : file_(std::move(file)) {
+    std::istringstream lines(Engine::ReadFile(file_).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) accepted_.insert(line);
+    }
+}
+
+bool ReceiptBook::Accept(const std::string& transaction) {
+    accepted_.insert(transaction);
+    std::string text;
+    for (const auto& each : accepted_) text += each + '\n';
+    if (Engine::WriteFileAtomically(file_, text)) return true;
+    accepted_.erase(transaction);
+    return false;
+}
+
+bool CarriesReceipt(const NetworkMessageRaw& command, const Database::DesignData& design) {
+    NetworkMessageRaw peek = command;
+    const auto purchase = ReadPurchase(peek, design);
+    if (!purchase) return false;
+    // A hero bought with game currency comes without a receipt: its length reads as 0.
+    return purchase->group != UserCommandType::HeroUpdate || peek.ReadUShort() > 0;
+}
+
+PaymentOutcome ApplyPurchase(NetworkMessageRaw& in, Database::PlayerProfileInstance& profile,
+                             Database::DesignData& design, ReceiptBook& book, Engine::UtcTime now) {
+    PaymentOutcome outcome;
+    outcome.command.understood = true;
+    outcome.result.player_index = profile.id();
+    const auto purchase = ReadPurchase(in, design);
+    const auto wire = in.ReadString<4096>();
+    if (!purchase || in.failed) {
+        Log::Warning("A purchase command ends early; its receipt is refused");
+        return outcome;
+    }
+    outcome.result.receiptHash = static_cast<int32_t>(std::hash<std::string>{}(wire.str()));
+    const auto text = Unpack(wire.str(), purchase->group == UserCommandType::ShopUpdate);
+    const auto receipt = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!receipt.is_object() || receipt.value("Store", "") != kStoreName ||
+        receipt.value("ProductID", "") != purchase->productId || !receipt.contains("TransactionID") ||
+        !receipt["TransactionID"].is_string()) {
+        Log::Warning("A receipt for {} is not one of the test store's; it is refused", purchase->productId);
+        return outcome;
+    }
+    const std::string transaction = receipt["TransactionID"].get<std::string>();
+    Database::PlayerPayment& payment = outcome.result.payment;
+    payment.transactionID.Assign(transaction);
+    payment.productID.Assign(purchase->productId);
+    payment.title.Assign(purchase->productId);
+    payment.ISOCurrencyCode.Assign(receipt.value("Currency", "USD"));
+    payment.price = receipt.value("Price", 0.f);
+    payment.quantity = 1;
+    payment.purchaseTime = now;
+    if (book.Seen(transaction) || !book.Accept(transaction)) {
+        Log::Warning("The receipt {} was accepted before; it is refused", transaction);
+        return outcome;
+    }
+    outcome.result.success = true;
+    profile.payer(true);
+    Database::BinaryBank bank;
+    if (purchase->operation == kBank && design.shop.Bank().Get(purchase->index, bank)) {
+        const bool soft = bank.type == static_cast<uint8_t>(Database::CurrencyType::Soft);
+        if (soft) {
+            profile.currency.soft(profile.currency.soft() + bank.count);
+        } else {
+            profile.currency.hard(profile.currency.hard() + bank.count);
+        }
+        outcome.command.currencyChanges.push_back(
+            {profile.id(), static_cast<int32_t>(bank.count), purchase->index,
+             soft ? Database::CurrencyType::Soft : Database::CurrencyType::Hard,
+             Database::CurrencyChangeSourceType::ShopBank});
+    } else if (purchase->group == UserCommandType::HeroUpdate && !profile.heroes.ContainsKey(purchase->index)) {
+        profile.heroes.Add(purchase->index, Database::PlayerProfileInstance::AddHero());
+    }
+    return outcome;
+}
+
+}  // namespace Tarvex::Server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/app/flow_links.h"
+#include "engine/core/ref.h"
+
+namespace Tarvex::Client {
+
+/// The flow's cover: the loading cover and the fader of the scenes, whichever are up at the time. Without a fader
+/// the screen counts as covered at once.
+class SceneLoadingCover final : public LoadingCover, public Engine::Tracked {
+public:
+    void ResetView() override;
+    void SetCoverActive(bool active) override;
+    void SetFaderHide(bool hide) override;
+    bool IsFaderOpaqueAndIdle() const override;
+    void ShowTips() override;
+    void UpdateLoadingView(float percent, const std::string& prefix) override;
+    void FollowProgress(Engine::AssetRequest load) override;
+    void SetDownloadBundles(bool downloading) override;
+    void CreateVersionWindow(bool noInternet) override;
+};
+
+/// The flow's menu: the window manager of the menu scene while there is one.
+class SceneMenuScreens final : public MenuScreens {
+public:
+    void InitWindows(Callback done) override;
+    void StartMenu() override;
+    /// The battle start window belongs to the battle interface, which is not part of these screens.
+    BattleStartWindow* CurrentBattleStartWindow() override { return nullptr; }
+    void ShowErrorWindow(Database::CommandError code) override;
+    void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
+    /// The menu music comes with the sound of the menu.
+    void PlayMenuMusic() override {}
+    bool DeliverLoot(const Database::PlayerUpdateLootEvent&) override { return false; }
+};
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,159 @@
+#include "services/store/iap_manager.h"
+
+#include <algorithm>
+
+#include "client/app/client_world.h"
+#include "client/profile/profile_instance.h"
+#include "data/database/shop_tables.h"
+#include "data/database/unit_tables.h"
+#include "engine/core/log.h"
+#include "services/analytics/analytics_manager.h"
+
+namespace Tarvex::Client {
+namespace {
+
+IAPManager* instance = nullptr;
+
+template <class Records, class KeyOf>
+std::optional<uint16_t> IndexWithKey(const Records& records, const std::string& key, KeyOf keyOf) {
+    for (const auto& record : records) {
+        if (keyOf(record) == key) return record.index;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+IAPManager::IAPManager(ClientWorld& world, PurchaseStore& store) : world_(world), store_(store) { instance = this; }
+
+IAPManager::~IAPManager() {
+    if (instance == this) instance = nullptr;
+    inPayment_ = false;
+}
+
+IAPManager* IAPManager::Instance() { return instance; }
+
+std::vector<std::string> IAPManager::ProductIds() const {
+    std::vector<std::string> ids{battle_pass};
+    for (const auto& bank : Database::Shop::Instance().Bank().Values()) {
+        if (!bank.storeKeys.android.empty()) ids.push_back(bank.storeKeys.android);
+    }
+    for (const auto& [index, hero] : Database::Heroes::Instance().List()) {
+        if (hero.price.isReal()) ids.push_back(hero.price.store_keys.android);
+    }
+    const auto offers = world_.Profile().actions().GetActualActionsList(Database::Shop::Instance().Actions(),
+                                                                         Database::BattlePass::currentServTime());
+    for (const auto& offer : offers.Values()) {
+        if (!offer.store_keys.android.empty()) ids.push_back(offer.store_keys.android);
+    }
+    return ids;
+}
+
+void IAPManager::Init() {
+    if (initialized_ || initializing_) return;
+    std::vector<std::string> ids = ProductIds();
+    for (const auto& id : ids) {
+        if (std::find(storeKeys_.begin(), storeKeys_.end(), id) == storeKeys_.end()) storeKeys_.push_back(id);
+    }
+    initializing_ = true;
+    store_.Initialize(std::move(ids), *this);
+}
+
+std::optional<ProductMetadata> IAPManager::GetItemMetadata(const std::string& storeKey) const {
+    if (!initialized_) return std::nullopt;
+    return store_.Metadata(storeKey);
+}
+
+bool IAPManager::BuyCustomKey(const std::string& key, const Engine::Tracked& owner, ReceiptCallback callback) {
+    if (!initialized_) {
+        Log::Info("BuyProductID FAIL. Not initialized.");
+        return false;
+    }
+    if (!store_.IsAvailable(key)) {
+        Log::Info("BuyProductID - {}: FAIL. Not purchasing product, either is not found or is not available for "
+                  "purchase.",
+                  key);
+        return false;
+    }
+    // The callback belongs to this purchase alone; one that started earlier and never finished is forgotten, and
+    // its receipt, should it still come, goes to the server by its product's command.
+    pending_ = PendingPurchase{key, Engine::Ref<const Engine::Tracked>(&owner), std::move(callback)};
+    inPayment_ = true;
+    Log::Info("Purchasing product asychronously: '{}'", key);
+    store_.Purchase(key);
+    return true;
+}
+
+bool IAPManager::ProcessPurchase(const StorePurchase& purchase) {
+    if (std::find(storeKeys_.begin(), storeKeys_.end(), purchase.productId) == storeKeys_.end()) {
+        Log::Error("No such productID in storeKeys. Key: {}", purchase.productId);
+        return false;
+    }
+    std::optional<PendingPurchase> taker;
+    if (pending_ && pending_->productId == purchase.productId) {
+        taker = std::move(pending_);
+        pending_.reset();
+        inPayment_ = false;
+    }
+    if (taker && taker->owner.Get() && taker->callback) {
+        taker->callback(purchase.receipt);
+        return true;
+    }
+    // No live view takes it: send it ourselves. Only a receipt that left is confirmed to the store.
+    return SendReceipt(purchase);
+}
+
+bool IAPManager::SendReceipt(const StorePurchase& purchase) {
+    ProfileInstance& profile = world_.Profile();
+    const std::string& id = purchase.productId;
+    const std::string& receipt = purchase.receipt;
+    if (id == battle_pass) return profile.BuyBattlePass(receipt);
+    const auto& shop = Database::Shop::Instance();
+    if (const auto bank = IndexWithKey(shop.Bank().Values(), id, [](const auto& r) { return r.storeKeys.android; })) {
+        return profile.BuyFromBank(*bank, receipt);
+    }
+    if (const auto offer = IndexWithKey(shop.Actions().Values(), id, [](const auto& r) { return r.store_keys.android; })) {
+        return profile.BuyAction(*offer, receipt);
+    }
+    for (const auto& [index, hero] : Database::Heroes::Instance().List()) {
+        if (hero.price.isReal() && hero.price.store_keys.android == id) return profile.CreateHero(index, receipt);
+    }
+    Log::Error("A purchase of {} names no offer; it stays with the store", id);
+    return false;
+}
+
+void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    if (pending_ && pending_->productId == productId) pending_.reset();
+    inPayment_ = false;
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);
+}
+
+void IAPManager::OnInitialized() {
+    Log::Info("OnInitialized: PASS");
+    initializing_ = false;
+    initialized_ = true;
+}
+
+void IAPManager::OnInitializeFailed(const std::string& reason) {
+    Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
+    initializing_ = false;
+}
+
+void IAPManager::CompletePurchase(const Database::PlayerPayment& payment) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (!isPlayerPayer_) {
+        isPlayerPayer_ = true;
+        if (analytics) analytics->FirstPayment(payment);
+    }
+    if (analytics) analytics->RealPayment(payment);
+}
+
+void IAPManager::RestorePurchases() {
+    if (!initialized_) {
+        Log::Info("RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+}
+
+}  // namespace Tarvex::Client

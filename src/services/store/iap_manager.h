@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/wire/observer_records.h"
+#include "engine/core/ref.h"
+#include "services/store/purchase_store.h"
+
+namespace Tarvex::Client {
+
+class ClientWorld;
+
+/// The client's side of real-money purchases.
+///
+/// A view starts a purchase for one product and is handed that product's receipt alone, while it lives; the
+/// receipt goes to the observer server by the view's own command. A purchase with no live view to take it (the
+/// view closed, or the purchase was left unconfirmed by an earlier run) is sent to the server here, by the command
+/// its product implies, so that no paid receipt is lost. The store is told the purchase is complete once the receipt
+/// is on its way; the server's validation comes later, as a payment result, which CompletePurchase reports.
+class IAPManager : public PurchaseListener {
+public:
+    static constexpr const char* battle_pass = "zi_ze_4.99";
+    using ReceiptCallback = std::function<void(const std::string& receipt)>;
+
+    /// `world` and `store` must outlive the manager.
+    IAPManager(ClientWorld& world, PurchaseStore& store);
+    ~IAPManager() override;
+
+    static IAPManager* Instance();
+    /// True while a store purchase is under way; the observer watchdog then neither counts focus nor reloads.
+    static bool InPayment() { return inPayment_; }
+
+    /// Registers the products and starts the store, unless it is initialised already. After every authorisation.
+    void Init();
+    bool IsInitialized() const { return initialized_; }
+    void SetPayer(bool payer) { isPlayerPayer_ = payer; }
+    bool isPlayerPayer() const { return isPlayerPayer_; }
+
+    std::optional<ProductMetadata> GetItemMetadata(const std::string& storeKey) const;
+    std::optional<ProductMetadata> GetBattlePassMetadata() const { return GetItemMetadata(battle_pass); }
+
+    /// `callback` runs once with the receipt of `key`, while `owner` lives. False when the purchase did not start.
+    bool BuyCustomKey(const std::string& key, const Engine::Tracked& owner, ReceiptCallback callback);
+    bool BuyBattlePass(const Engine::Tracked& owner, ReceiptCallback callback) {
+        return BuyCustomKey(battle_pass, owner, std::move(callback));
+    }
+    /// The observer server validated a payment: FirstPayment for a first-time payer, then RealPayment.
+    void CompletePurchase(const Database::PlayerPayment& payment);
+    /// Restoring is an Apple-platform feature; here it only logs that it is not supported.
+    void RestorePurchases();
+
+    const std::vector<std::string>& storeKeys() const { return storeKeys_; }
+
+    void OnInitialized() override;
+    void OnInitializeFailed(const std::string& reason) override;
+    bool ProcessPurchase(const StorePurchase& purchase) override;
+    void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+
+private:
+    struct PendingPurchase {
+        std::string productId;
+        Engine::Ref<const Engine::Tracked> owner;
+        ReceiptCallback callback;
+    };
+
+    std::vector<std::string> ProductIds() const;
+    /// Sends the receipt with the command that its product implies; false for a product no offer names.
+    bool SendReceipt(const StorePurchase& purchase);
+
+    ClientWorld& world_;
+    PurchaseStore& store_;
+    std::vector<std::string> storeKeys_;
+    std::optional<PendingPurchase> pending_;
+    bool initializing_ = false;
+    bool initialized_ = false;
+    bool isPlayerPayer_ = false;
+    static inline bool inPayment_ = false;
+};
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "devserver/design_compiler/design_compiler.h"
+#include "devserver/observer/design_tables.h"
+#include "devserver/observer/payments.h"
+#include "engine/core/build_info.h"
+#include "engine/core/files.h"
+
+namespace Tarvex::Server {
+namespace {
+
+using Database::NetworkMessageRaw;
+
+Database::DesignData& Design() {
+    static const auto design = ReadDesignTables(CompileDesign(Engine::ProjectFolder() / "devserver" / "design",
+                                                              {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
+    return *design;
+}
+
+std::string Receipt(std::string_view product, std::string_view transaction, std::string_view store = "TestStore") {
+    return fmt::format(R"({{"Store":"{}","TransactionID":"{}","ProductID":"{}","Price":0.99,"Currency":"USD"}})",
+                       store, transaction, product);
+}
+
+/// The bank command for pack 11 with a packed receipt, its cursor after the type byte.
+NetworkMessageRaw BankCommand(const std::string& receipt) {
+    NetworkMessageRaw message;
+    message.Write(uint8_t{5});
+    message.Write(uint8_t{5});
+    message.Write(uint16_t{11});
+    Database::FixedString4096 text;
+    text.Assign(NetworkMessageRaw::Zip(receipt));
+    message.Write(text);
+    message.size = 0;
+    return message;
+}
+
+class PaymentsTest : public testing::Test {
+protected:
+    PaymentOutcome Buy(const std::string& receipt) {
+        NetworkMessageRaw command = BankCommand(receipt);
+        EXPECT_TRUE(CarriesReceipt(command, Design()));
+        return ApplyPurchase(command, profile, Design(), book, Engine::VirtualClock().UtcNow());
+    }
+    Engine::TemporaryFolder folder;
+    ReceiptBook book{folder.path() / "receipts.txt"};
+    Database::PlayerProfileInstance profile;
+};
+
+TEST_F(PaymentsTest, AReceiptIsAcceptedOnceAndMakesAPayerWithThePacksCurrency) {
+    const PaymentOutcome first = Buy(Receipt("tarvex.gems.80", "TS.1"));
+    EXPECT_TRUE(first.result.success);
+    EXPECT_EQ(first.result.payment.transactionID.str(), "TS.1");
+    EXPECT_TRUE(profile.payer());
+    EXPECT_EQ(profile.currency.hard(), 80u);
+    ASSERT_EQ(first.command.currencyChanges.size(), 1u);
+
+    EXPECT_FALSE(Buy(Receipt("tarvex.gems.80", "TS.1")).result.success);
+    ReceiptBook reopened{folder.path() / "receipts.txt"};
+    EXPECT_TRUE(reopened.Seen("TS.1"));
+    EXPECT_EQ(profile.currency.hard(), 80u);
+}
+
+TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
+    for (const std::string& receipt : {Receipt("tarvex.gems.500", "TS.2"), Receipt("tarvex.gems.80", "TS.3", "Other"),
+                                       std::string("not json")}) {
+        const PaymentOutcome outcome = Buy(receipt);
+        EXPECT_FALSE(outcome.result.success) << receipt;
+        EXPECT_TRUE(outcome.command.understood);
+    }
+    EXPECT_FALSE(profile.payer());
+    EXPECT_EQ(profile.currency.hard(), 0u);
+}
+
+}  // namespace
+}  // namespace Tarvex::Server

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "services/store/iap_manager.h"
+#include "services/store/test_store.h"
+#include "tests/services/services_fixture.h"
+
+namespace Tarvex::Client {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Bytes = std::vector<uint8_t>;
+using T = CustomEventTypes;
+
+/// Holds the store's question until the test answers it.
+class HeldDialog : public PurchaseDialog {
+public:
+    void Ask(const std::string& productId, const ProductMetadata&, std::function<void(bool)> answer) override {
+        asked.push_back(productId);
+        answer_ = std::move(answer);
+    }
+    void Answer(bool buy) {
+        auto answer = std::move(answer_);
+        answer_ = nullptr;
+        answer(buy);
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::function<void(bool)> answer_;
+};
+
+/// Takes nothing, as a run that ends before the receipt is handed on.
+class EndedRun : public PurchaseListener {
+public:
+    void OnInitialized() override {}
+    void OnInitializeFailed(const std::string&) override {}
+    bool ProcessPurchase(const StorePurchase&) override { return false; }
+    void OnPurchaseFailed(const std::string&, const std::string&) override {}
+};
+
+constexpr const char* kBankKey = "tarvex.gems.80";  // bank pack 11
+const Bytes kBankCommand{62, 5, 5, 11, 0};
+
+class IapTest : public ServicesFixture {
+protected:
+    /// The command's group, operation and offer, without the receipt behind them.
+    static std::vector<Bytes> Heads(const std::vector<Bytes>& messages) {
+        std::vector<Bytes> heads;
+        for (const auto& message : messages) heads.emplace_back(message.begin(), message.begin() + std::min<size_t>(5, message.size()));
+        return heads;
+    }
+
+    Engine::TemporaryFolder folder;
+    HeldDialog dialog;
+    TestStore store{folder.path() / "pending.tsv", &dialog};
+    IAPManager iap{world, store};
+};
+
+TEST_F(IapTest, APurchaseStartsOnlyOnceTheStoreIsUpAndForAProductItSells) {
+    Engine::Tracked view;
+    EXPECT_FALSE(iap.BuyCustomKey(kBankKey, view, [](const std::string&) {}));
+    EXPECT_FALSE(IAPManager::InPayment());
+    iap.Init();
+    EXPECT_EQ(iap.storeKeys().front(), IAPManager::battle_pass);
+    EXPECT_FALSE(iap.BuyCustomKey("tarvex.unknown", view, [](const std::string&) {}));
+    ASSERT_TRUE(iap.GetItemMetadata(IAPManager::battle_pass));
+    EXPECT_EQ(iap.GetBattlePassMetadata()->localizedPriceString, "$4.99");
+}
+
+TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
+    iap.Init();
+    std::vector<std::string> receipts;
+    Engine::Tracked view;
+    ASSERT_TRUE(iap.BuyCustomKey(kBankKey, view, [&](const std::string& receipt) { receipts.push_back(receipt); }));
+    EXPECT_TRUE(IAPManager::InPayment());
+    dialog.Answer(false);
+    EXPECT_FALSE(IAPManager::InPayment());
+    EXPECT_THAT(receipts, IsEmpty());
+
+    ASSERT_TRUE(iap.BuyCustomKey(kBankKey, view, [&](const std::string& receipt) { receipts.push_back(receipt); }));
+    dialog.Answer(true);
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_THAT(receipts[0], testing::HasSubstr(R"("ProductID":"tarvex.gems.80")"));
+    EXPECT_FALSE(IAPManager::InPayment());
+    EXPECT_THAT(store.Unconfirmed(), IsEmpty());
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty());  // the view sends it
+
+    // A later purchase of another product never reaches the first view's callback.
+    ASSERT_TRUE(iap.BuyBattlePass(view, [](const std::string&) {}));
+    dialog.Answer(true);
+    EXPECT_EQ(receipts.size(), 1u);
+}
+
+TEST_F(IapTest, AReceiptWithNoLiveViewIsSentByItsProductsCommand) {
+    iap.Init();
+    bool called = false;
+    {
+        Engine::Tracked closedView;
+        ASSERT_TRUE(iap.BuyCustomKey(kBankKey, closedView, [&](const std::string&) { called = true; }));
+    }
+    dialog.Answer(true);
+    EXPECT_FALSE(called);
+    EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(kBankCommand));
+    EXPECT_THAT(store.Unconfirmed(), IsEmpty());
+}
+
+TEST_F(IapTest, APurchasePaidButNotHandedOnIsSentOnceAtTheNextStart) {
+    const auto file = folder.path() / "killed.tsv";
+    {
+        TestStore earlier(file, &dialog);
+        EndedRun run;
+        earlier.Initialize({kBankKey}, run);
+        earlier.Purchase(kBankKey);
+        dialog.Answer(true);
+        EXPECT_EQ(earlier.Unconfirmed().size(), 1u);
+    }
+    TestStore next(file, &dialog);
+    IAPManager nextRun{world, next};
+    nextRun.Init();
+    EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(kBankCommand));
+    EXPECT_THAT(next.Unconfirmed(), IsEmpty());
+
+    TestStore third(file, &dialog);
+    IAPManager thirdRun{world, third};
+    thirdRun.Init();
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty());
+}
+
+TEST_F(IapTest, AValidatedPaymentIsAFirstPaymentOnlyForANewPayer) {
+    Database::PlayerPayment payment;
+    payment.price = 0.99f;
+    iap.CompletePurchase(payment);
+    iap.CompletePurchase(payment);
+    EXPECT_THAT(SentTypes(), ElementsAre(T::FirstPayment, T::RealPayment, T::RealPayment));
+}
+
+}  // namespace
+}  // namespace Tarvex::Client
