@@ -141,19 +141,21 @@ void ObjectPooler::InitMinion(uint16_t index, std::function<void()> callback) {
     }
 }
 
-void ObjectPooler::LoadMinion(const Database::BinaryEntity& entity, Engine::Object* parent, ObjectCallback callback) {
+void ObjectPooler::LoadMinion(const Database::BinaryEntity& entity, Engine::Object* parent, ObjectCallback callback,
+                              std::function<void()> failed) {
     Engine::Assets* loader = Loader();
-    if (!loader || !Minions) return;
-    if (!IsTemplateName(entity.prefab)) {
-        Engine::Log::Warning("a unit template name '{}' that is not a plain name is not loaded", entity.prefab);
+    if (!loader || !Minions || !IsTemplateName(entity.prefab)) {
+        Engine::Log::Warning("the unit template '{}' cannot be loaded", entity.prefab);
+        if (failed) failed();
         return;
     }
     const Engine::AssetRequest request =
         loader->Instantiate(MinionsPath + "/" + entity.prefab, parent ? parent : &Minions->object());
-    Listen(request->Completed, [this, entity, callback](const Engine::AssetOperation& operation) {
+    Listen(request->Completed, [this, entity, callback, failed](const Engine::AssetOperation& operation) {
         Engine::Object* copy = operation.object().Get();
         if (operation.failed() || !copy || !Minions) {
             Engine::Log::Warning("the unit template '{}' did not load: {}", entity.prefab, operation.error());
+            if (failed) failed();
             return;
         }
         copy->SetActive(false);
@@ -164,7 +166,8 @@ void ObjectPooler::LoadMinion(const Database::BinaryEntity& entity, Engine::Obje
     });
 }
 
-Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback) {
+Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback,
+                                        std::function<void()> failed) {
     Engine::Log::Info("RequestedFromMinionsPool: {}", entity.prefab);
     Engine::Object* free = nullptr;
     if (Minions) {
@@ -179,7 +182,7 @@ Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, Ob
         }
     }
     if (!free) {
-        GetAdditionalUnit(entity, std::move(callback));
+        GetAdditionalUnit(entity, std::move(callback), std::move(failed));
         return nullptr;
     }
     ScaleDebugCircles(*free, entity);
@@ -187,9 +190,10 @@ Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, Ob
     return free;
 }
 
-void ObjectPooler::GetAdditionalUnit(const Database::BinaryEntity& entity, ObjectCallback callback) {
+void ObjectPooler::GetAdditionalUnit(const Database::BinaryEntity& entity, ObjectCallback callback,
+                                     std::function<void()> failed) {
     Engine::Log::Info("No free unit object {} in the pool: making one more", entity.prefab);
-    LoadMinion(entity, nullptr, std::move(callback));
+    LoadMinion(entity, nullptr, std::move(callback), std::move(failed));
 }
 
 Engine::Object* ObjectPooler::GetEffect(const std::string& name) {

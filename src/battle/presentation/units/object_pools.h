@@ -91,11 +91,15 @@ public:
     /// Loads one copy of the unit's template into the unit pool's list of its name, under `parent` (the unit pool
     /// when null). The template is found by its catalogue address alone; a name that is not one plain word loads
     /// nothing.
-    void LoadMinion(const Database::BinaryEntity& entity, Engine::Object* parent, ObjectCallback callback);
+    /// `failed` runs instead of `callback` when the copy cannot be made.
+    void LoadMinion(const Database::BinaryEntity& entity, Engine::Object* parent, ObjectCallback callback,
+                    std::function<void()> failed = {});
     /// A free unit object, given to `callback` before it returns; else null, and a new one goes to `callback` once
     /// loaded.
-    Engine::Object* GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback);
-    void GetAdditionalUnit(const Database::BinaryEntity& entity, ObjectCallback callback);
+    Engine::Object* GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback,
+                              std::function<void()> failed = {});
+    void GetAdditionalUnit(const Database::BinaryEntity& entity, ObjectCallback callback,
+                           std::function<void()> failed = {});
     Engine::Object* GetEffect(const std::string& name);
     /// Puts the object under the unit pool again, where it is in the world.
     void MinionBack(Engine::Object& object);
