@@ -48,7 +48,7 @@ EventData PaymentData(const Database::PlayerPayment& payment) {
 
 }  // namespace
 
-AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world) { instance = this; }
+AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) { instance = this; }
 
 AnalyticsManager::~AnalyticsManager() {
     SessionEnd();
@@ -61,7 +61,7 @@ ProfileInstance& AnalyticsManager::Profile() { return world_.Profile(); }
 
 std::string AnalyticsManager::TimeText() const {
     using namespace std::chrono;
-    const Engine::UtcTime now = world_.clock().UtcNow();
+    const Engine::UtcTime now = clock_.UtcNow();
     const sys_time<microseconds> point{duration_cast<microseconds>(now.SinceUnixEpoch())};
     const auto day = floor<days>(point);
     const year_month_day date{day};

@@ -332,7 +332,7 @@ void CrashAnalyticsSender::Init() {
 
 void CrashAnalyticsSender::SendEvent(CustomEventTypes eventType, const EventData& data) {
     Guarded("CrashAnalytics", eventType, [&] {
-        const std::string user = UserIdText(world_);
+        const auto userId = [&] { return UserIdText(world_); };
         switch (eventType) {
             case T::TutorialStep: {
                 const int32_t step = Int(Attr::TUTORIAL_STEP, data);
@@ -340,7 +340,7 @@ void CrashAnalyticsSender::SendEvent(CustomEventTypes eventType, const EventData
                 if (step == 1) client_.Call("logEvent", Args({Q("tutorial_begin")}));
                 const std::string name = EventEnum::Of(static_cast<Database::AnalyticTutorialStep>(step)).name;
                 client_.Call("logEvent", Args({Q("tutorial_step_" + name),
-                                               Json::ObjectWriter().Raw("user_id", Q(user))
+                                               Json::ObjectWriter().Raw("user_id", Q(userId()))
                                                    .Raw("tutorial_step", Q(std::to_string(step))).str()}));
                 break;
             }
@@ -348,7 +348,7 @@ void CrashAnalyticsSender::SendEvent(CustomEventTypes eventType, const EventData
             case T::FirstPayment: {
                 const std::string params =
                     Json::ObjectWriter()
-                        .Raw("user_id", Q(user))
+                        .Raw("user_id", Q(userId()))
                         .Raw(Attr::REAL_PAYMENT_TRANSACTION_ID, Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)))
                         .Raw(Attr::REAL_PAYMENT_IN_APP_PRICE,
                              fmt::format("{}", static_cast<double>(AsFloat(GetEventParam(Attr::REAL_PAYMENT_IN_APP_PRICE, data)))))
