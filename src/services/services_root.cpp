@@ -40,8 +40,8 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
     const std::filesystem::path clients = world.platform().DataFolder() / ClientCallLog::kFileName;
     analytics_ = std::make_unique<AnalyticsManager>(world);
     analytics_->AddSender(std::make_unique<EventAnalyticsSender>(world, ClientCallLog(clients, "events")));
-    analytics_->AddSender(std::make_unique<AttributionSender>(ClientCallLog(clients, "attribution"),
-                                                              std::move(settings.attribution)));
+    analytics_->AddSender(
+        std::make_unique<AttributionSender>(ClientCallLog(clients, "attribution"), std::move(settings.attribution)));
     auto social = std::make_unique<SocialEventsSender>(ClientCallLog(clients, "social"));
     social_ = social.get();
     analytics_->AddSender(std::move(social));

@@ -15,16 +15,30 @@ class ServicesLink : public FlowServices {
 public:
     ServicesRoot* root = nullptr;
 
-    void StartSession(bool payer) override { if (root) root->StartSession(payer); }
-    void HomeLoaded() override { if (root) root->HomeLoaded(); }
-    void BundlesLoadingFinished() override { if (root) root->BundlesLoadingFinished(); }
-    void CardsReceive(const Database::PlayerUpdateLootEvent& loot) override { if (root) root->CardsReceive(loot); }
+    void StartSession(bool payer) override {
+        if (root) root->StartSession(payer);
+    }
+    void HomeLoaded() override {
+        if (root) root->HomeLoaded();
+    }
+    void BundlesLoadingFinished() override {
+        if (root) root->BundlesLoadingFinished();
+    }
+    void CardsReceive(const Database::PlayerUpdateLootEvent& loot) override {
+        if (root) root->CardsReceive(loot);
+    }
     void CurrencyChange(const Database::ObserverPlayerCurrencyChangeEventInfo& change) override {
         if (root) root->CurrencyChange(change);
     }
-    void CompletePurchase(const Database::PlayerPayment& payment) override { if (root) root->CompletePurchase(payment); }
-    void InitBattleTriggerSystem() override { if (root) root->InitBattleTriggerSystem(); }
-    void ClearMenuTutorialStep() override { if (root) root->ClearMenuTutorialStep(); }
+    void CompletePurchase(const Database::PlayerPayment& payment) override {
+        if (root) root->CompletePurchase(payment);
+    }
+    void InitBattleTriggerSystem() override {
+        if (root) root->InitBattleTriggerSystem();
+    }
+    void ClearMenuTutorialStep() override {
+        if (root) root->ClearMenuTutorialStep();
+    }
 };
 
 /// What the services of a client start are made with. Everything must outlive the client world.

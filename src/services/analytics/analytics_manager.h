@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/database/tutorial_tables.h"
-#include "engine/core/clock.h"
 #include "data/wire/message_types.h"
 #include "data/wire/observer_records.h"
+#include "engine/core/clock.h"
 #include "services/analytics/analytics_sender.h"
 
 namespace Tarvex::Database {

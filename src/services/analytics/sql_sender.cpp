@@ -74,8 +74,14 @@ void SqlSender::SendEvent(CustomEventTypes eventType, const EventData& data) {
                 add("currency", Json::Quote(AsText(GetEventParam(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data))));
                 SQLanaliticsRequest(Body(fields), PAYMENTS);
                 break;
-            case CustomEventTypes::FirstOpen: common(); SQLanaliticsRequest(Body(fields), INSTALL); break;
-            case CustomEventTypes::Login: common(); SQLanaliticsRequest(Body(fields), LOGIN); break;
+            case CustomEventTypes::FirstOpen:
+                common();
+                SQLanaliticsRequest(Body(fields), INSTALL);
+                break;
+            case CustomEventTypes::Login:
+                common();
+                SQLanaliticsRequest(Body(fields), LOGIN);
+                break;
             case CustomEventTypes::AdvertisingOpened:
                 common();
                 add("Aid", Json::Quote(world_.platform().Device().id));
@@ -96,13 +102,14 @@ void SqlSender::SendAdvert(std::string fields) {
 
 void SqlSender::SQLanaliticsRequest(std::string body, std::string_view endPoint) {
     const std::string url = address_ + std::string(endPoint);
-    https_.Post(*this, url, std::move(body), {"Content-Type: application/json"}, [](const Engine::HttpsResponse& answer) {
-        if (answer.status == 0) {
-            Log::Info("SqlSender : Error While Sending: {}", answer.error);
-        } else {
-            Log::Info("SqlSender : Received: {}", answer.body);
-        }
-    });
+    https_.Post(*this, url, std::move(body), {"Content-Type: application/json"},
+                [](const Engine::HttpsResponse& answer) {
+                    if (answer.status == 0) {
+                        Log::Info("SqlSender : Error While Sending: {}", answer.error);
+                    } else {
+                        Log::Info("SqlSender : Received: {}", answer.body);
+                    }
+                });
 }
 
 }  // namespace Tarvex::Client
