@@ -25,10 +25,11 @@ using testing::HasSubstr;
 /// The game, started with its output in files, killed when a test leaves it running.
 class Game {
 public:
-    Game(const Engine::TemporaryFolder& folder, std::vector<std::string> arguments, const char* videoDriver = "offscreen")
+    Game(const Engine::TemporaryFolder& folder, std::vector<std::string> arguments, const char* videoDriver = "offscreen",
+         const char* program = "tarvex")
         : out_(folder.path() / "out"), err_(folder.path() / "err") {
         arguments.insert(arguments.begin(),
-                         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarvex").string());
+                         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -110,6 +111,42 @@ TEST(Program, QuitsCleanlyOnTerm) {
     std::this_thread::sleep_for(200ms);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.AwaitExit(20s), 0) << game.Err();
+}
+
+/// The value of `key=` in the stand-in's ports file.
+std::string Setting(const std::string& file, const std::string& key) {
+    const size_t start = file.find(key + "=");
+    if (start == std::string::npos) return {};
+    const size_t value = start + key.size() + 1;
+    return file.substr(value, file.find('\n', value) - value);
+}
+
+TEST(Program, LogsInToTheStandInReachesTheMenuAndQuitsOnTerm) {
+    const Engine::TemporaryFolder serverFolder;
+    const std::filesystem::path ports = serverFolder.path() / "ports";
+    Game server(serverFolder, {"--data-dir", (serverFolder.path() / "data").string(), "--ports-file", ports.string()},
+                "offscreen", "tarvex-devserver");
+    std::string settings;
+    for (auto waited = 0ms; waited < 30s && settings.find("ready") == std::string::npos; waited += 20ms) {
+        std::this_thread::sleep_for(20ms);
+        settings = Engine::ReadFile(ports).value_or("");
+    }
+    ASSERT_THAT(settings, HasSubstr("ready")) << server.Err();
+
+    const Engine::TemporaryFolder folder;
+    Game game(folder, {"--data-dir", (folder.path() / "data").string(), "--size", "320x200", "--service-domain",
+                       Setting(settings, "domain"), "--https-port", Setting(settings, "https"), "--observer-port",
+                       Setting(settings, "observer"), "--ca-file", Setting(settings, "ca")});
+    const auto log = [&] { return game.Out() + game.Err(); };
+    for (auto waited = 0ms; waited < 60s && log().find("OnMainComplete") == std::string::npos; waited += 50ms) {
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_THAT(log(), HasSubstr("OnMainComplete"));
+    EXPECT_THAT(log(), HasSubstr("signal: 53"));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.AwaitExit(20s), 0) << game.Err();
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.AwaitExit(20s), 0) << server.Err();
 }
 
 TEST(GameHost, AMissingContentFolderIsOneLineThatNamesIt) {

@@ -75,7 +75,6 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
-    StartGame();
 }
 
 JourneyRunner::~JourneyRunner() {
@@ -100,8 +99,14 @@ void JourneyRunner::StartGame(bool withClient) {
 }
 
 void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
+    // The profiles chosen at the top are the stand-in's before the game's first log-in: it starts after them.
+    bool started = false;
     for (const JourneyStep& step : journey.steps) {
         try {
+            if (!started && step.kind != JourneyStep::Kind::Profile) {
+                StartGame();
+                started = true;
+            }
             Play(step, out);
         } catch (const StepFailure& failure) {
             throw JourneyError(journey.Where(step) + failure.what());
@@ -162,6 +167,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
 void JourneyRunner::Frame() {
     clock_.Advance(Runtime::kStepSpan);
     host_->runtime().Tick();
+    standIn_->Update();
     ++frames_;
     if (const int faults = TakeFaultCount(); faults > 0) {
         throw StepFailure(fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));

@@ -31,9 +31,10 @@ struct RunnerSettings {
     std::filesystem::path contentFolder;
 };
 
-/// Plays journeys: the real game on a virtual clock in this process, beside the stand-in, with touches put into
+/// Plays a journey: the real game on a virtual clock in this process, beside the stand-in, with touches put into
 /// the game's input where the player would touch. Only captured frames are drawn. The game's data lives in a
-/// folder of its own, kept across `restart` and removed at the end.
+/// folder of its own, kept across `restart` and removed at the end. `scene NAME` starts the game again on that
+/// scene alone, without the client. One runner plays one journey.
 class JourneyRunner {
 public:
     explicit JourneyRunner(RunnerSettings settings);
@@ -41,7 +42,8 @@ public:
     JourneyRunner(const JourneyRunner&) = delete;
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
-    /// Plays every step in order; the first that fails throws a JourneyError naming its line and the cause.
+    /// Starts the game (after the profile steps at the top) and plays every step in order; the first that fails
+    /// throws a JourneyError naming its line and the cause.
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
@@ -82,6 +84,8 @@ private:
     std::vector<SentMessage> sent_;
     /// How far `expect sent` has read, a server.
     std::map<std::string, size_t, std::less<>> readUpTo_;
+    /// Off for a journey that opens a scene of its own.
+    bool withClient_ = true;
     int nextTouch_ = 1;
     int64_t frames_ = 0;
 };

@@ -4,8 +4,12 @@
 #include "devserver/host/analytics_log.h"
 #include "devserver/host/certificate.h"
 #include "devserver/host/file_host.h"
+#include "devserver/observer/design_tables.h"
+#include "devserver/observer/observer.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
+#include "engine/net/transport.h"
+#include "engine/scene/templates.h"
 
 namespace Tarvex::Harness {
 
@@ -15,7 +19,7 @@ constexpr std::string_view kServiceDomain = "tarvex.localhost";
 
 }  // namespace
 
-StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& clock) {
+StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& clock) : clock_(clock) {
     const std::filesystem::path project = Engine::ProjectFolder();
     const Server::CompiledDesign design = Server::CompileDesign(
         project / "devserver" / "design",
@@ -30,16 +34,51 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
     overrides_.serviceDomain = domain;
     overrides_.httpsPort = host_->Start(0);
     overrides_.caFile = certificate.authority;
+
+    design_ = Server::ReadDesignTables(design);
+    gameServer_ = Engine::Transport::Listen(0);
+    if (!gameServer_) throw std::runtime_error("cannot take a port for the game server");
+    observerOptions_ = std::make_unique<Server::ObserverOptions>(Server::ObserverOptions{
+        .profileFolder = dataFolder / "observer",
+        .startingProfiles = project / "devserver" / "observer" / "profiles",
+        .startingProfile = "veteran",
+        .port = 0,
+        .gameServer = Engine::Endpoint::Loopback(gameServer_->port()),
+        .applicationVersion = std::string(Engine::ApplicationVersion()),
+    });
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    observerOptions_->port = observer_->port();
+    overrides_.observerPort = observer_->port();
 }
 
 StandIn::~StandIn() {
     if (host_) host_->Stop();
 }
 
-std::vector<uint16_t> StandIn::PortsOf(std::string_view) const { return {}; }
+void StandIn::Update() { observer_->Update(); }
 
-bool StandIn::ChooseProfile(std::string_view) { return false; }
+std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
+    if (server == "observer") return {observer_->port()};
+    if (server == "game") return {gameServer_->port()};
+    return {};
+}
 
-bool StandIn::Switch(std::string_view) { return false; }
+bool StandIn::ChooseProfile(std::string_view name) {
+    if (!Engine::IsPlainContentName(name) || name.find('/') != std::string_view::npos) return false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(observerOptions_->startingProfiles / (std::string(name) + ".yaml"), error)) {
+        return false;
+    }
+    observerOptions_->startingProfile = std::string(name);
+    observer_.reset();  // frees the port for the next one
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    return true;
+}
+
+bool StandIn::Switch(std::string_view name) {
+    if (name != "silent" && name != "awake") return false;
+    observer_->SetSilent(name == "silent");
+    return true;
+}
 
 }  // namespace Tarvex::Harness

@@ -9,16 +9,25 @@
 #include "app/app/client_start.h"
 #include "engine/core/clock.h"
 
+namespace Tarvex::Database {
+struct DesignData;
+}
+namespace Tarvex::Engine {
+class Transport;
+}
 namespace Tarvex::Server {
 class AnalyticsLog;
 class FileHost;
+class Observer;
 class ServedFiles;
+struct ObserverOptions;
 }  // namespace Tarvex::Server
 
 namespace Tarvex::Harness {
 
 /// The stand-in for the game's servers, in the journey's process: it serves the same files as tarvex-devserver,
-/// over HTTPS on a free loopback port, with its own certificate.
+/// over HTTPS on a free loopback port with its own certificate, and runs the observer server on the journey's
+/// clock, stepped once a frame. The game server's port is held, so that messages to it can be checked.
 class StandIn {
 public:
     /// Keeps the certificate and the analytics log in `dataFolder`. Throws when it cannot start.
@@ -30,17 +39,27 @@ public:
     /// What the game is started with, so that it talks to this stand-in.
     const App::ServiceOverrides& overrides() const { return overrides_; }
 
-    /// The loopback ports of a message server ("observer", "game"); empty while the stand-in runs none of that name.
+    /// Answers what arrived and sends what is due, once a frame.
+    void Update();
+
+    /// The loopback ports of a message server ("observer", "game"); empty for another name.
     std::vector<uint16_t> PortsOf(std::string_view server) const;
-    /// Chooses the player that the next log-in is; false for a name the stand-in does not hold.
+    /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
+    /// starts again on the same port. False for a name it does not hold.
     bool ChooseProfile(std::string_view name);
-    /// Turns on a behaviour of the servers by name; false for a name the stand-in does not know.
+    /// "silent": the observer reads and sends nothing, as a hung server would; "awake": it goes on. False for
+    /// another name.
     bool Switch(std::string_view name);
 
 private:
     std::unique_ptr<Server::ServedFiles> files_;
     std::unique_ptr<Server::AnalyticsLog> analytics_;
     std::unique_ptr<Server::FileHost> host_;
+    const Engine::Clock& clock_;
+    std::unique_ptr<Database::DesignData> design_;
+    std::unique_ptr<Engine::Transport> gameServer_;
+    std::unique_ptr<Server::ObserverOptions> observerOptions_;
+    std::unique_ptr<Server::Observer> observer_;
     App::ServiceOverrides overrides_;
 };
 

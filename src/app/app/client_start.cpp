@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "app/app/game_host.h"
+#include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
 #include "client/app/scene_links.h"
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
+#include "client/audio/sound_services.h"
+#include "client/ui/debug_overlay.h"
 #include "client/net/register_net.h"
 #include "data/database/data_host.h"
 #include "data/database/locales.h"
@@ -75,6 +79,11 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
         return Engine::FetchedFile{.ok = result.Succeeded(), .bytes = result.body, .error = result.Failure()};
     });
 
+    // The client's sound and the debug console's key.
+    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue().folder() / "sounds");
+    Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
+    Client::DebugOverlay::SetKeyboard(&host.input());
+
     session->setup = std::make_unique<Client::BootstrapSetup>();
     Client::BootstrapSetup& setup = *session->setup;
     setup.environment = Client::ClientEnvironment{
@@ -100,6 +109,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterNetSystems(setup.systems);
     Client::RegisterFlowSystems(setup.systems);
     Client::RegisterServicesSystems(setup.systems);
+    Client::RegisterSyncSystems(setup.systems);
+    Client::RegisterUnitSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }

@@ -2,6 +2,7 @@
 
 #include "app/showcase/showcase.h"
 #include "client/app/register_app.h"
+#include "client/audio/register_audio.h"
 #include "client/ui/register_client_ui.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
@@ -19,6 +20,7 @@ void RegisterAll(Engine::Registry& registry) {
     Engine::RegisterParticles(registry);
     RegisterShowcase(registry);
     Client::RegisterAppBehaviours(registry);
+    Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
 }
 

@@ -5,45 +5,61 @@
 #include "engine/scene/object.h"
 
 namespace Tarvex::Client {
+namespace {
+
+/// The behaviour under the kept cross-scene root, which outlives the copies that later loads of the loading
+/// scene bring for a moment; without the root, the scene's own.
+template <class T>
+Engine::Ref<T> Kept(Engine::Ref<T> fallback) {
+    if (auto root = CrossSceneContainer::instance()) {
+        if (auto kept = root->object().GetInChildren<T>(Engine::Inactive::Include)) return kept;
+    }
+    return fallback;
+}
+
+Engine::Ref<LoadingGroup> Cover() { return Kept(LoadingGroup::Instance()); }
+Engine::Ref<FaderCanvas> Fader() { return Kept(FaderCanvas::Instance()); }
+
+}  // namespace
 
 void SceneLoadingCover::ResetView() {
-    if (auto cover = LoadingGroup::Instance()) cover->ResetView();
+    if (auto cover = Cover()) cover->ResetView();
 }
 
 void SceneLoadingCover::SetCoverActive(bool active) {
-    if (auto cover = LoadingGroup::Instance()) cover->object().SetActive(active);
+    if (auto cover = Cover()) cover->object().SetActive(active);
 }
 
 void SceneLoadingCover::SetFaderHide(bool hide) {
-    auto fader = FaderCanvas::Instance();
+    auto fader = Fader();
     if (!fader) return;
     fader->CompleteStateEvent.Add(*this, [this] { FaderCompleted.Invoke(); });
     fader->SetHide(hide);
 }
 
 bool SceneLoadingCover::IsFaderOpaqueAndIdle() const {
-    auto fader = FaderCanvas::Instance();
+    auto fader = Fader();
     return !fader || (fader->Hide() && fader->stateComplete());
 }
 
 void SceneLoadingCover::ShowTips() {
-    if (auto cover = LoadingGroup::Instance()) cover->ShowTips();
+    if (auto cover = Cover()) cover->ShowTips();
 }
 
 void SceneLoadingCover::UpdateLoadingView(float percent, const std::string& prefix) {
-    if (auto cover = LoadingGroup::Instance()) cover->UpdateLoadingView(percent, prefix);
+    if (auto cover = Cover()) cover->UpdateLoadingView(percent, prefix);
 }
 
 void SceneLoadingCover::FollowProgress(Engine::AssetRequest load) {
-    if (auto cover = LoadingGroup::Instance()) cover->SetSceneLoading(std::move(load));
+    if (auto cover = Cover()) cover->SetSceneLoading(std::move(load));
 }
 
 void SceneLoadingCover::SetDownloadBundles(bool downloading) {
-    if (auto cover = LoadingGroup::Instance()) cover->isDownloadBundles = downloading;
+    if (auto cover = Cover()) cover->isDownloadBundles = downloading;
 }
 
 void SceneLoadingCover::CreateVersionWindow(bool noInternet) {
-    if (auto cover = LoadingGroup::Instance()) cover->CreateVersionWindow(noInternet);
+    if (auto cover = Cover()) cover->CreateVersionWindow(noInternet);
 }
 
 void SceneMenuScreens::InitWindows(Callback done) {

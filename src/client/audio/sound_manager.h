@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/audio/sound_source.h"
-#include "engine/scene/scene_singleton.h"
+#include "client/ui/first_instance.h"
 #include "engine/scene/schema.h"
 
 namespace Tarvex::Client {
@@ -26,7 +26,7 @@ inline constexpr std::string_view kBattleEffects = "BattleEffectsVolume";
 ///
 /// A channel level from 0 to 1 maps linearly onto the decibels from `attenuationMin` to `attenuationMax`. The dip
 /// reads the menu level back as dB / 80 + 1, which holds for the range -80 to 0.
-class SoundManager : public Engine::SceneSingleton<SoundManager> {
+class SoundManager : public FirstInstance<SoundManager> {
 public:
     static void Describe(Engine::Schema<SoundManager>& s);
 
@@ -96,7 +96,7 @@ struct AudioInfo {
 };
 
 /// Plays the interface sounds on a pool of sources that grows when all of them play at once.
-class SoundsPlayerManager : public Engine::SceneSingleton<SoundsPlayerManager> {
+class SoundsPlayerManager : public FirstInstance<SoundsPlayerManager> {
 public:
     static constexpr size_t kInitialCapacity = 32;
 
@@ -119,7 +119,7 @@ private:
 };
 
 /// The click sounds of the game's button.
-class ButtonSoundPlayManager : public Engine::SceneSingleton<ButtonSoundPlayManager> {
+class ButtonSoundPlayManager : public FirstInstance<ButtonSoundPlayManager> {
 public:
     static void Describe(Engine::Schema<ButtonSoundPlayManager>& s) {
         s.Field("defaultButtonClip", &ButtonSoundPlayManager::defaultButtonClip);

@@ -23,7 +23,9 @@ const SoundServices& SoundServicesOf(Engine::Runtime& runtime) {
 
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
                      const std::filesystem::path& soundFolder) {
-    audio.mixer().Load(mixerLayout);
+    // A restart of the client on the same host finds the groups made already.
+    const auto& groups = mixerLayout["groups"].Items();
+    if (groups.empty() || !audio.mixer().FindGroup(groups.front()["name"].AsString())) audio.mixer().Load(mixerLayout);
     audio.LoadClips(soundFolder);
 }
 

@@ -6,6 +6,7 @@
 #include "data/database/locales.h"
 #include "data/database/records.h"
 #include "data/database/settings.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
@@ -56,14 +57,22 @@ void LoadingGroup::OnEnable() {
 
 void LoadingGroup::OnDisable() { LoadingDisabled.Invoke(); }
 
-void LoadingGroup::SetSceneLoading(AssetRequest load) {
-    sceneLoading_ = std::move(load);
+void LoadingGroup::SetSceneLoading(std::function<float()> progress) {
+    sceneLoading_ = std::move(progress);
     startTime_ = time().time;
     prevValue_ = 0;
 }
 
+void LoadingGroup::SetSceneLoading(const AssetRequest& load) {
+    SetSceneLoading([weak = std::weak_ptr(load)] {
+        const AssetRequest alive = weak.lock();
+        return alive ? alive->progress() : 1.f;
+    });
+}
+
+
 void LoadingGroup::ResetView() {
-    sceneLoading_.reset();
+    sceneLoading_ = nullptr;
     startTime_ = time().time;
     prevValue_ = 0;
     UpdateLoadingView(0, "");
@@ -71,7 +80,7 @@ void LoadingGroup::ResetView() {
 
 void LoadingGroup::Update() {
     if (!sceneLoading_ || isDownloadBundles) return;
-    const float progress = sceneLoading_->progress();
+    const float progress = sceneLoading_();
     float value = startValue_;
     if (progress < 1) {
         const auto elapsed = static_cast<float>(time().time - startTime_);
@@ -129,6 +138,9 @@ void FaderCanvas::Awake() {
         return;
     }
     instance_ = Ref<FaderCanvas>(this);
+    // Clear at start: the image shows only while a change runs or the screen is dark.
+    ShowAlpha();
+    if (faderImage && stateComplete_ && changeProgress_ <= 0) faderImage->SetEnabled(false);
 }
 
 void FaderCanvas::OnDestroy() {
@@ -193,6 +205,8 @@ void BlockingScreenSingleton::Switch(bool on) {
     if (canvas) canvas->SetEnabled(on);
 }
 
+void BlockingScreenSingleton::Awake() { Switch(false); }
+
 void BlockingScreenSingleton::EnableBlockingImageDelayed(float delay) {
     Invoke(delay, [this] { EnableBlockingImage(); });
 }
@@ -229,7 +243,9 @@ void CrossSceneContainer::Awake() {
 void CrossSceneContainer::OnDestroy() {
     if (instance_.Get() != this) return;
     instance_ = {};
-    if (ClientWorld* world = ClientWorld::Instance()) world->SetLostConnectionOverlay(nullptr);
+    if (ClientWorld* world = ClientWorld::Instance()) {
+        world->SetLostConnectionOverlay(nullptr);
+    }
 }
 
 void CrossSceneContainer::ShowLostConnection(bool active) {

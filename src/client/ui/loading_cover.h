@@ -6,7 +6,7 @@
 #include "client/app/client_world.h"
 #include "engine/core/event.h"
 #include "engine/scene/assets.h"
-#include "engine/scene/scene_singleton.h"
+#include "client/ui/first_instance.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -17,7 +17,7 @@ namespace Tarvex::Client {
 
 /// The loading cover: a progress bar with its percent line, a random tip, the no-internet image and the place of
 /// the version window. Its object's activation raises LoadingEnabled, its deactivation LoadingDisabled.
-class LoadingGroup : public Engine::SceneSingleton<LoadingGroup> {
+class LoadingGroup : public FirstInstance<LoadingGroup> {
 public:
     static constexpr float kLoadingPeriod1 = 0.65f;
     static constexpr float kSpeedA = 0.5f;
@@ -28,8 +28,9 @@ public:
 
     static void Describe(Engine::Schema<LoadingGroup>& s);
 
-    /// The scene load whose progress the bar follows.
-    void SetSceneLoading(Engine::AssetRequest load);
+    /// The scene load whose progress (0 to 1) the bar follows.
+    void SetSceneLoading(std::function<float()> progress);
+    void SetSceneLoading(const Engine::AssetRequest& load);
     void ResetView();
     /// "{prefix} {value truncated} %".
     void UpdateLoadingView(float newValue, const std::string& prefix);
@@ -63,7 +64,7 @@ protected:
     void Update() override;
 
 private:
-    Engine::AssetRequest sceneLoading_;
+    std::function<float()> sceneLoading_;
     Engine::Ref<Engine::Object> versionWindow_;
     double startTime_ = 0;
     float prevValue_ = 0;
@@ -112,7 +113,7 @@ private:
 };
 
 /// An invisible full-screen input blocker that screens switch on during their animations.
-class BlockingScreenSingleton : public Engine::SceneSingleton<BlockingScreenSingleton> {
+class BlockingScreenSingleton : public FirstInstance<BlockingScreenSingleton> {
 public:
     static void Describe(Engine::Schema<BlockingScreenSingleton>& s) {
         s.Field("blockingImage", &BlockingScreenSingleton::blockingImage);
@@ -127,6 +128,9 @@ public:
     Engine::Ref<Engine::UiImage> blockingImage;
     Engine::Ref<Engine::Canvas> canvas;
 
+protected:
+    void Awake() override;
+
 private:
     void Switch(bool on);
 };
@@ -136,7 +140,7 @@ class ConnectionLostBehaviour : public Engine::Behaviour {
 public:
     static constexpr float kPulse = 0.66f;
     static void Describe(Engine::Schema<ConnectionLostBehaviour>& s) { s.Field("icon", &ConnectionLostBehaviour::icon); }
-    Engine::Ref<Engine::UiImage> icon;
+    Engine::Ref<Engine::Graphic> icon;
 
 protected:
     void Awake() override;

@@ -16,7 +16,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view kAlertsLayer = "Alerts";
+/// Alerts draw over every menu and battle canvas, below the loading cover.
+constexpr int kAlertsOrder = 500;
 
 Vec2 ScreenSize(Runtime& runtime) {
     const UiSystem* ui = UiSystem::Of(runtime);
@@ -85,7 +86,7 @@ void PopupAlertBehaviour::ShowPopupAlert(float x, float y, const std::string& te
     Ref<Canvas> own = made->Get<Canvas>();
     if (!own) own = Ref<Canvas>(&made->Add<Canvas>());
     own->overrideSorting = true;
-    own->sortingLayer = std::string(kAlertsLayer);
+    own->sortingOrder = kAlertsOrder;
 
     Sequence punch;
     punch.Append(Tween::Scale(made->transform(), 1.05f, 0.1f)).Append(Tween::Scale(made->transform(), 1, 0.05f));

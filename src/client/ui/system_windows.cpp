@@ -20,7 +20,7 @@ void SystemWindow::SelfOpen() {
     object().SetActive(true);
     Tween::KillOf(transform());
     Sequence pop;
-    pop.Append(Tween::Scale(transform(), 1.04f, 0.15f).From(0.85f).Ease(Ease::OutSine))
+    pop.Append(Tween::Scale(transform(), 1.04f, 0.15f).From(Vec3(0.85f)).Ease(Ease::OutSine))
         .Append(Tween::Scale(transform(), 1, 0.07f));
 }
 

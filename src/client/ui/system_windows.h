@@ -72,12 +72,14 @@ public:
     static constexpr std::string_view kDefaultStorePage = "market://details?id=";
 
     static void Describe(Engine::Schema<VersionWindowBehawior>& s) {
+        s.Field("storePage", &VersionWindowBehawior::storePage);
         s.Operation("RedirectToDownloadNewVersion", &VersionWindowBehawior::RedirectToDownloadNewVersion);
     }
     void RedirectToDownloadNewVersion();
 
-    /// The store page, followed by the application's identifier. A setting: the default is the platform's store.
-    static inline std::string storePage{kDefaultStorePage};
+    /// The store page, followed by the application's identifier: a setting of the window's content, by default
+    /// the platform's store.
+    std::string storePage{kDefaultStorePage};
 };
 
 /// Asks the client world to drop the observer connection and reload (nothing without a world).

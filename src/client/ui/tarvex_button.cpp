@@ -42,7 +42,9 @@ void TarvexButton::OnPointerClick(const PointerEventData& data) {
 void TarvexButton::Click(Vec2 at) {
     const double t = time().time;
     click_ = t;
-    if (previousClick_ != 0 && t - previousClick_ <= kDebounce) return;
+    // Game time adds up step by step: a tap exactly half a second later must not slip past by a rounding.
+    constexpr double kTolerance = 1e-4;
+    if (previousClick_ != 0 && t - previousClick_ <= kDebounce + kTolerance) return;
     previousClick_ = t;
 
     Button::OnClick();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "client/app/client_world.h"
+#include "engine/particles/particle_system.h"
 
 namespace Tarvex::Client::TarvexHelpers {
 
@@ -96,7 +97,18 @@ void SetAlpha(Object* object, float alpha, std::shared_ptr<Material> material) {
     }
 }
 
-void DisableNonBattleHeroComponents(Object& hero) { SafeEnableComponent<BattleOnlyPart>(hero, false); }
+void TurnParticlesOn(Object& object) {
+    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include)) particles->Play(false);
+}
+
+void TurnParticlesOff(Object& object) {
+    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include)) particles->Stop(false);
+}
+
+void DisableNonBattleHeroComponents(Object& hero) {
+    SafeEnableComponent<BattleOnlyPart>(hero, false);
+    for (Ref<ParticleSystem>& particles : hero.GetAllInChildren<ParticleSystem>(Inactive::Skip)) particles->Stop(false);
+}
 
 bool SetParent(Entity item, Entity container) {
     ClientWorld* world = ClientWorld::Instance();

@@ -61,11 +61,15 @@ void SafeEnableComponent(Engine::Object& object, bool enable) {
     }
 }
 
+/// Plays / stops every particle system in the object and its children, inactive ones included.
+void TurnParticlesOn(Engine::Object& object);
+void TurnParticlesOff(Engine::Object& object);
+
 /// Sets the alpha of the colour "_BaseColor" of every shared material of the mesh renderers in the object and
 /// its children, inactive ones included; with `material`, each renderer first receives it.
 void SetAlpha(Engine::Object* object, float alpha, std::shared_ptr<Engine::Material> material = nullptr);
 void SetAlpha(Engine::MeshRenderer& renderer, float alpha);
-/// Switches off the battle-only parts of a hero model.
+/// Switches off the battle-only parts of a hero model and stops the particle systems in it and its active children.
 void DisableNonBattleHeroComponents(Engine::Object& hero);
 
 /// Parents the scene object of `item` under that of `container` when both entities carry one in the client

@@ -54,22 +54,30 @@ void UITimerValueBehaviour::Init(float valueFontSize, float valueTypeFontSize, T
     if (ValueTypeText) {
         ValueTypeText->fontSize = valueTypeFontSize;
         ValueTypeText->SetText(Database::Locales::Get(LetterKey(type)));
-        // The letter's top offset lines it up with the number's baseline.
+        // The letter's offset down from the cell's top lines it up with the number's baseline.
         if (RectTransform* rect = ValueTypeText->transform().rect()) {
-            const float previousTop = rect->anchoredPosition.y;
-            rect->anchoredPosition.y = (valueFontSize - valueTypeFontSize) / 2 + valueTypeFontSize - previousTop;
+            const float previousTop = -rect->anchoredPosition.y;
+            rect->anchoredPosition.y = -((valueFontSize - valueTypeFontSize) / 2 + valueTypeFontSize - previousTop);
         }
     }
 }
 
 void UITimerValueBehaviour::ShowNumber(int value) {
+    if (value == shown_) return;
+    shown_ = value;
     if (ValueText) ValueText->SetText(std::to_string(value));
 }
 
 void UITimerValueBehaviour::Update() {
-    if (newValue_ == Truncate<int>(currentValue_)) return;
-    currentValue_ += (newValue_ - currentValue_) * LerpSpeed;
     // Where the glide stops, the cell shows its target, not the rounding of where it stopped.
+    if (newValue_ == Truncate<int>(currentValue_)) {
+        ShowNumber(newValue_);
+        return;
+    }
+    const float before = currentValue_;
+    currentValue_ += (newValue_ - currentValue_) * LerpSpeed;
+    // A step too small to change the number ends the glide at its target.
+    if (currentValue_ == before) currentValue_ = newValue_;
     ShowNumber(newValue_ == Truncate<int>(currentValue_) ? newValue_ : RoundToInt<int>(currentValue_));
 }
 

@@ -40,6 +40,8 @@ private:
     TimerValueType valueType_ = TimerValueType::d;
     float currentValue_ = 0;
     uint8_t newValue_ = 0;
+    /// The number on the text; -1 before the first.
+    int shown_ = -1;
 };
 
 /// A remaining time as a row of cells, days to seconds: a countdown to a moment, refreshed twice a second, or a

@@ -199,6 +199,14 @@ void WindowManager::SubscribePriceButtonForProfileUpdate() {
 
 void WindowManager::OpenFailPurchasePopup(int result) { Log::Info("a payment was rejected: {}", result); }
 
+bool WindowManager::DeliverLoot(const Database::PlayerUpdateLootEvent& loot) {
+    for (const Ref<WindowBehaviour>& window : Windows) {
+        auto* taker = dynamic_cast<LootWindow*>(window.Get());
+        if (taker && taker->TakeLoot(loot)) return true;
+    }
+    return false;
+}
+
 void WindowManager::StartMenu() {
     if (FirstWindow) {
         OpenWindow(*FirstWindow);
@@ -228,7 +236,7 @@ void WindowManager::InitWindows(std::function<void()> callback) {
         if (window->type == WindowType::CrossScene) {
             if (!CrossSceneCanvasObject && !CrossSceneCanvasTemplate.empty()) {
                 CrossSceneCanvasObject = runtime().templates().Instantiate(CrossSceneCanvasTemplate, nullptr);
-                if (Ref<Canvas> canvas = CrossSceneCanvasObject->Get<Canvas>()) canvas->sortingLayer = "CrossScene";
+                if (Ref<Canvas> canvas = CrossSceneCanvasObject->Get<Canvas>()) canvas->sortingOrder = kCrossSceneOrder;
             }
             if (CrossSceneCanvasObject) window->object().SetParent(CrossSceneCanvasObject.Get(), Keep::Local);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/wire/observer_records.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
@@ -153,6 +154,14 @@ public:
     virtual void AskDownloadSize(const Engine::Tracked& owner, std::string label, std::function<void(int64_t)> answer) = 0;
 };
 
+/// A window that can take a loot result the menu's flow hands on (the loot-box window, the arena path's reward).
+class LootWindow {
+public:
+    virtual ~LootWindow() = default;
+    /// False when it does not wait for one.
+    virtual bool TakeLoot(const Database::PlayerUpdateLootEvent& loot) = 0;
+};
+
 /// The menu's navigation: opens and closes windows, keeps each window's parent, configures the top panel and the
 /// canvas match, moves the 3D hero render, and switches menu input off while the loading cover shows.
 class WindowManager : public Engine::SceneSingleton<WindowManager> {
@@ -160,6 +169,8 @@ public:
     static constexpr float kOpenDebounce = 0.5f;
     static constexpr int32_t kDefaultUpPanel = 31;
     static constexpr int32_t kRemoteContentRating = 350;
+    /// The canvas of cross-scene windows draws over the menu's.
+    static constexpr int kCrossSceneOrder = 100;
 
     /// Fixed entries of `Windows`.
     static constexpr size_t kHeroWindow = 4, kLootBoxWindow = 8, kLevelUpWindow = 15, kNeedDownloadWindow = 17,
@@ -184,6 +195,8 @@ public:
     void StartMenu();
     void CheckNeedDownloadContent();
     void InitWindows(std::function<void()> callback);
+    /// To the first window of the list that takes it; false when none waits for it.
+    bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot);
     void EnableEventSystem();
     void DisableEventSystem();
     void SetUiInteractable(bool interactable);

@@ -92,6 +92,9 @@ TEST_F(JourneyRunnerTest, PlaysTapsDragsPicturesAndRestarts) {
     const Engine::TemporaryFolder shots;
     EXPECT_EQ(Play(R"(
 scene Probe
+profile fresh
+server silent
+server awake
 until visible Canvas/Next
 expect text Canvas/Greeting "Hello"
 tap Sign/Press
@@ -138,8 +141,9 @@ TEST_F(JourneyRunnerTest, FailsWhereAPlayerCouldNotGoOn) {
         {"expect hidden Canvas/Next", "Canvas/Next is visible"},
         {"tap Canvas/Next\ntap Canvas/Next", "probe.journey:4: a raw locale key shows: Canvas/Greeting: locale:1009"},
         {"drag Canvas/Card to field 0 -500", "the field at 0 -500 is not on the screen"},
-        {"expect sent observer 35", "the stand-in runs no observer server"},
-        {"profile veteran", "the stand-in holds no player profile 'veteran'"},
+        {"expect sent observer 35", "no message 35 went to the observer server within 5 s; it was sent: nothing"},
+        {"profile nobody", "the stand-in holds no player profile 'nobody'"},
+        {"profile ../veteran", "the stand-in holds no player profile '../veteran'"},
         {"server drop", "the stand-in knows no switch 'drop'"},
         {"shot ../escape", "a picture's name is letters, digits, - and _, not '../escape'"},
         {"scene Missing", "scene Missing did not load"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/app/client_world.h"
+#include "client/app/loading_behaviour.h"
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/fake_platform.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -290,6 +292,30 @@ TEST_F(FlowTest, AReturningPlayerArrivesInTheMenuOnceItsSceneHasWaited) {
     EXPECT_FALSE(cover.coverActive);
 }
 
+TEST_F(FlowTest, AnAuthorisationWithARunningBattleRejoinsItAndDropsTheRestOfTheQueue) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return flow->isSettingsLoaded(); }));
+    NetworkMessageRaw message;
+    message.Write(int64_t{0});
+    ASSERT_TRUE(Veteran(350).Serialize(message));
+    message.Write(true);
+    message.Write(Database::FixedString64::Clipped("127.0.0.1"));
+    message.Write(uint16_t{4100});
+    Receive(53, message);
+    Receive(79);  // would open the error window in the menu
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }, 5));
+    EXPECT_TRUE(flow->IsConnectedTooExistedBattle());
+    const auto requests = world->With<Server::ServerConnectionRequest>().Entities();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(world->Get<Server::ServerConnectionRequest>(requests[0]).port, 4100);
+    EXPECT_EQ(world->Get<Server::ServerConnectionAuthorization>(requests[0]).player, 42u);
+    for (const auto entity : world->With<ObserverConnectionAuthorization>().Entities()) {
+        EXPECT_EQ(world->Get<ObserverConnectionAuthorization>(entity).player_id, 42u);
+    }
+    EXPECT_TRUE(world->Battle().IsSimulationOn());
+    EXPECT_THAT(menu.log, testing::IsEmpty());
+}
+
 TEST_F(FlowTest, ANewPlayerAsksForTheFirstTutorialBattleAndStays) {
     Start();
     ASSERT_TRUE(RunUntil([&] { return flow->isSettingsLoaded(); }));
@@ -337,6 +363,23 @@ TEST_F(FlowTest, AVersionMismatchShowsOneVersionWindowAlsoAfterAReload) {
     RunFrames(5);
     EXPECT_EQ(flow->CurrentState(), ClientState::Loading);
     EXPECT_EQ(cover.versionWindows, 1);
+}
+
+TEST_F(FlowTest, AReloadLoadsTheLoadingSceneAsksForANewConnectionAndReturnsToTheMenu) {
+    ReachMenu();
+    world->Destroy(world->With<ObserverConnectionAuthorization>());  // the watchdog dropped the connection
+    world->ReloadGame();
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Loading; }));
+    EXPECT_FALSE(world->Home().IsActive());
+    EXPECT_TRUE((world->With<ObserverConnectionRequest, ObserverConnectionAuthorization>().Any()));
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Loading"; }));
+
+    Database::PlayerProfileInstance russian = Veteran(350);
+    russian.playerSettings.language(Database::Language::ru);
+    ReceiveAuthorization(russian);
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Home"; }));
+    EXPECT_EQ(flow->CurrentState(), ClientState::MainMenu);
+    EXPECT_EQ(world->Profile().playerSettings().language(), Database::Language::ru);
 }
 
 TEST_F(FlowTest, CoverOperationsGoOnAtOnceWhenTheFaderIsAlreadyOpaque) {
@@ -409,6 +452,35 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     EXPECT_FALSE((world->With<NetworkMessageRaw, Server::ServerMessageTag>().Any()));
 }
 
+TEST_F(FlowTest, ANextBattleOnAnotherFieldLoadsItUnderTheCoverAndLowersItAtTheBattleInstance) {
+    ReachMenu();
+    flow->ForceExitBattle(ClientState::Battle);
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
+    RunFrames(5);
+    Receive(59);  // the next battle from the result window (no observer connection: only the reset)
+    Frame();
+    ASSERT_TRUE(flow->IsBattleFromBattle());
+    cover.coverActive = false;
+
+    NetworkMessageRaw field;
+    field.Write(uint16_t{1});  // a battlefield whose scene is not the one loaded
+    Receive(3, field);
+    ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Battlefields/Glade"; }));
+    EXPECT_TRUE(cover.coverActive);
+    const auto sentToGame = [&] {
+        std::vector<uint8_t> types;
+        world->With<NetworkMessageRaw, Server::ServerMessageTag>().Each(
+            [&](NetworkMessageRaw& message, Server::ServerMessageTag&) { types.push_back(message.content[0]); });
+        return types;
+    };
+    EXPECT_THAT(sentToGame(), ElementsAre(4));
+
+    Receive(7);
+    ASSERT_TRUE(RunUntil([&] { return !cover.coverActive; }));
+    RunFrames(3);
+    EXPECT_THAT(sentToGame(), ElementsAre(4, 5));
+}
+
 TEST_F(FlowTest, AMenuBattleReadyGoesIntoBattleOnceTheOpponentWasShown) {
     ReachMenu();
     MarkObserverConnected();
@@ -451,6 +523,21 @@ TEST(StateMachine, SwitchingLeavesAndEntersAndAnUnknownStateChangesNothing) {
         EXPECT_THAT(error.what(), testing::StartsWith("GAME ASSERT FAILED : Trying to switch to unknown state C"));
     }
     EXPECT_EQ(machine.CurrentState(), Id::B);
+}
+
+}  // namespace
+}  // namespace Tarvex::Client
+
+namespace Tarvex::Client {
+namespace {
+
+TEST(LoadingBehaviour, DoesNothingBeforeTheClientWorldExists) {
+    ASSERT_EQ(ClientWorld::Instance(), nullptr);
+    Engine::VirtualClock clock;
+    Engine::Runtime runtime{clock};
+    runtime.CreateScene("Loading").CreateObject("Start").Add<LoadingBehaviour>();
+    runtime.RunSteps(3);
+    EXPECT_EQ(ClientWorld::Instance(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/battle/battle_records.h"
+
+namespace Tarvex::Server {
+
+/// One side of an arranged battle, as the matchmaker describes it.
+struct BattleSeat {
+    /// The profile id; the client's authorisation (3) carries it. 0 for a computer opponent.
+    uint32_t player = 0;
+    Database::FixedString64 name;
+    Database::BattlePlayerProfileHero hero;
+    /// The hand is the deck's first eight cards.
+    Database::BattlePlayerDeck deck;
+    /// Where each hand slot's squad starts, in left-half coordinates; a slot whose x is the lowest float has none.
+    Database::BattleMinionStartPositions positions;
+    /// The mana a computer opponent may spend on its placing; 0 takes the settings' start value.
+    uint8_t placingMana = 0;
+};
+
+/// Everything the game server needs to run one battle between a client and the computer.
+struct BattleSetup {
+    uint16_t battlefield = 0;
+    BattleSeat human;
+    BattleSeat opponent;
+    /// The human plays the right half (the field is mirrored for it on the client).
+    bool humanOnRight = false;
+    uint64_t seed = 1;
+};
+
+}  // namespace Tarvex::Server

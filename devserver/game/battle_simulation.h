@@ -1,0 +1,192 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/battle/battle_records.h"
+#include "data/battle/minion_records.h"
+#include "data/database/design_data.h"
+#include "devserver/game/battle_setup.h"
+#include "devserver/game/replication_indexes.h"
+#include "engine/core/random.h"
+
+namespace Tarvex::Server {
+
+/// A small seeded battle between two sides, stepped in fixed 50 ms steps.
+///
+/// Phases: waiting until Begin; preparation, in which every hand card's squad stands on the field (unplaced ones
+/// around x = ∓30) and the human moves or withdraws them; play, with additional time and then the fast kill of the
+/// heroes when no hero has fallen; and the end: the winners celebrate, then Result and Dispose, then Finished.
+/// Positions are field coordinates with the left side at negative x; the human's commands come in left-half
+/// coordinates and are mirrored when the human plays the right half.
+class BattleSimulation {
+public:
+    static constexpr int64_t kStep = 50;
+    static constexpr int32_t kReadyTimer = 5000;
+    /// When the preparation timer reaches this, squads that were withdrawn or never placed leave the field.
+    static constexpr int32_t kUnusedCutoff = 2000;
+    static constexpr int32_t kMinimumPlayTimer = 3000;
+    static constexpr int64_t kDeathRepeat = 500;
+    static constexpr int64_t kExpireRepeat = 500;
+    static constexpr int64_t kHeroZeroHealth = 200;
+    static constexpr int64_t kUnitRest = 2000;
+    static constexpr int64_t kEffectRest = 4000;
+    static constexpr int64_t kCelebrating = 1500;
+    static constexpr int64_t kResultPhase = 1200;
+    static constexpr int64_t kDisposePhase = 1200;
+    static constexpr float kUnplacedX = -30.f;
+    static constexpr float kHeroX = 12.f;
+    static constexpr float kBridgeZ = 5.5f;
+
+    BattleSimulation(const Database::DesignData& design, BattleSetup setup);
+
+    /// Starts the preparation: both heroes and every hand card's squad appear.
+    void Begin();
+    void Step();
+
+    /// The human's squad of hand slot `slot` moves by `delta` (left-half coordinates); a withdrawn squad comes back.
+    void MoveSquad(uint8_t slot, Vec2 delta);
+    /// The human's squad of hand slot `slot` is withdrawn: it stands unplaced and leaves at the cut-off.
+    void WithdrawSquad(uint8_t slot);
+    /// The human plays hand slot `slot` at `at` (left-half coordinates, kept inside the own half) during play. False,
+    /// and nothing placed, outside play, for an empty slot or without the card's mana.
+    bool PlayCard(uint8_t slot, Vec2 at);
+    /// The human is ready: the preparation timer drops to kReadyTimer.
+    void ReadyToBattle();
+    void Pause() { paused_ = true; }
+    void Resume() { paused_ = false; }
+    /// Ends the play at once with this winner: the other hero falls.
+    void Decide(bool humanWins);
+
+    bool Begun() const { return phase_ != Phase::Waiting; }
+    bool Finished() const { return phase_ == Phase::Finished; }
+    const BattleSetup& setup() const { return setup_; }
+    Database::BattlePlayerSide HumanSide() const;
+
+    /// The battle record, with the human in slot 0 and the computer in slot 1.
+    Database::BattleInstance Instance() const;
+    Database::BattlePlayer Player(bool human) const;
+    /// Every unit and effect on the field, in index order.
+    std::vector<Database::MinionSnapshot> Units() const;
+    std::vector<Database::EffectSnapshot> Effects() const;
+    /// The winner's side (0 before the end) and each side's stars.
+    Database::BattleInstanceResult Result() const;
+    /// Milliseconds since the battle was created.
+    int64_t time() const { return time_; }
+
+private:
+    enum class Phase { Waiting, Prepare, Playing, Ending, Result, Dispose, Finished };
+
+    struct Unit {
+        uint8_t index = 0;
+        uint16_t db = 0;
+        Database::BattlePlayerSide side{};
+        Database::MinionLayerType layer{};
+        uint8_t level = 1;
+        uint16_t cardIndex = 0;
+        int slot = -1;  ///< hand slot of the squad; -1 for a hero
+        bool hero = false;
+        float health = 0;
+        float maxHealth = 0;
+        Database::MinionOffence offence;
+        float speed = 0;
+        float collider = 0.5f;
+        float mass = 1;
+        uint16_t appearTime = 0;
+        uint16_t chillTime = 0;
+        Vec2 position{0};
+        float yaw = 0;
+        Database::MinionState state = Database::MinionState::Idle;
+        int32_t charge = 0;
+        uint8_t target = 0;
+        /// The battle time at which a health of 0 turns into Death, and at which Death ends.
+        std::optional<int64_t> zeroSince;
+        std::optional<int64_t> deathUntil;
+    };
+    struct Effect {
+        uint8_t index = 0;
+        uint16_t db = 0;
+        Database::EffectState state = Database::EffectState::Create;
+        int64_t stateUntil = 0;
+        int64_t delay = 0;
+        int64_t active = 0;
+        uint8_t level = 1;
+        uint8_t target = 0;
+        uint8_t source = 0;
+        Database::BattlePlayerSide side{};
+        Vec2 position{0};
+    };
+    struct Side {
+        BattleSeat seat;
+        Database::BattlePlayerSide side{};
+        float mana = 0;
+        int64_t manaDue = 0;
+        /// The origin of each hand slot's squad, in left-half coordinates; nothing while unplaced.
+        std::array<std::optional<Vec2>, 8> origins{};
+        /// The hand slot that the computer saves its mana for in play.
+        int nextCard = -1;
+    };
+
+    Side& SideOf(bool human) { return human ? human_ : computer_; }
+    const Side& SideOf(bool human) const { return human ? human_ : computer_; }
+    bool IsHuman(Database::BattlePlayerSide side) const { return side == human_.side; }
+    float Mirror(Database::BattlePlayerSide side) const;
+
+    void SpawnHero(Side& side);
+    /// Places the squad of a hand slot at `origin` (left-half coordinates), or unplaced when there is none.
+    void SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> origin);
+    bool Play(Side& side, uint8_t slot, Vec2 at);
+    void PlayComputerCard();
+    std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
+    void PlaceComputerHand();
+    void ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelta);
+    void RemoveUnusedSquads();
+    void StartPlay();
+
+    void StepPlay();
+    void StepUnit(Unit& unit);
+    Unit* FindTarget(const Unit& unit);
+    Unit* UnitAt(uint8_t index);
+    void Strike(Unit& attacker, Unit& target);
+    void Walk(Unit& unit);
+    void Turn(Unit& unit, Vec2 towards);
+    void Separate();
+    void CaptureBridges();
+    void RestoreMana();
+    void FastKillHeroes();
+    void StepDeaths();
+    void StepEffects();
+    void SpawnEffect(uint16_t db, const Unit& source, const Unit& target);
+    void CheckHeroes();
+    void BeginEnding(Database::BattlePlayerSide winner);
+    void StepEnding();
+    uint8_t StarsTaken(Database::BattlePlayerSide from) const;
+    const Unit* HeroOf(Database::BattlePlayerSide side) const;
+
+    const Database::DesignData& design_;
+    BattleSetup setup_;
+    Database::BaseBattleSettings settings_;
+    Engine::Random random_;
+    ReplicationIndexes unitIndexes_;
+    ReplicationIndexes effectIndexes_;
+    std::vector<Unit> units_;
+    std::vector<Effect> effects_;
+    Side human_;
+    Side computer_;
+    Phase phase_ = Phase::Waiting;
+    int64_t time_ = 0;
+    int32_t timer_ = 0;
+    int64_t phaseUntil_ = 0;
+    bool unusedRemoved_ = false;
+    bool additionalTime_ = false;
+    bool fastKill_ = false;
+    bool paused_ = false;
+    Database::BattleInstanceBridges bridges_;
+    Database::BattlePlayerSide winner_ = Database::BattlePlayerSide::None;
+    int32_t playedTime_ = 0;
+    /// The effect that a ranged hit leaves; 0 when the design has none.
+    uint16_t hitEffect_ = 0;
+};
+
+}  // namespace Tarvex::Server

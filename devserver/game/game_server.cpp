@@ -1,0 +1,317 @@
+#include "devserver/game/game_server.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/battle/minion_records.h"
+#include "data/wire/message_types.h"
+#include "data/wire/wire_io.h"
+#include "engine/core/log.h"
+
+namespace Tarvex::Server {
+
+using Database::NetworkMessageRaw;
+using Database::PlayerGameMessage;
+using Engine::Channel;
+
+namespace {
+
+NetworkMessageRaw Message(PlayerGameMessage type) {
+    NetworkMessageRaw message;
+    message.Write(static_cast<uint8_t>(type));
+    return message;
+}
+
+}  // namespace
+
+struct GameServer::Battle {
+    uint32_t id = 0;
+    BattleSimulation simulation;
+    int64_t nextStep = 0;
+    bool decided = false;
+    /// The unit that the "loss" switch leaves out of the stream.
+    uint8_t lostUnit = 0;
+};
+
+struct GameServer::Client {
+    enum class Stage { Connected, Authorized, Described, Streaming };
+
+    Engine::ConnectionId connection;
+    Stage stage = Stage::Connected;
+    uint32_t player = 0;
+    uint32_t battle = 0;
+    std::deque<NetworkMessageRaw> outbox;
+};
+
+GameServer::GameServer(const Engine::Clock& clock, const Database::DesignData& design, uint16_t port)
+    : clock_(clock), design_(design), transport_(Engine::Transport::Listen(port)) {
+    if (!transport_) throw std::runtime_error("the game server cannot take its port");
+}
+
+GameServer::~GameServer() = default;
+
+uint16_t GameServer::port() const { return transport_->port(); }
+
+uint32_t GameServer::StartBattle(BattleSetup setup) {
+    setup.humanOnRight = setup.humanOnRight || switches_.rightSide;
+    const uint32_t player = setup.human.player;
+    std::erase_if(battles_, [&](const auto& entry) {
+        return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Begun();
+    });
+    const uint32_t id = nextBattle_++;
+    battles_.emplace(id, std::make_unique<Battle>(Battle{.id = id, .simulation = BattleSimulation(design_, setup)}));
+    Log::Info("game: battle {} arranged for player {}", id, player);
+    return id;
+}
+
+bool GameServer::HasBattle(uint32_t player) const {
+    return std::ranges::any_of(battles_, [&](const auto& entry) {
+        return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Finished();
+    });
+}
+
+GameServer::Battle* GameServer::BattleOf(uint32_t player) {
+    // The newest battle of the player that has not finished.
+    for (auto entry = battles_.rbegin(); entry != battles_.rend(); ++entry) {
+        const BattleSimulation& simulation = entry->second->simulation;
+        if (simulation.setup().human.player == player && !simulation.Finished()) return entry->second.get();
+    }
+    return nullptr;
+}
+
+void GameServer::Update() {
+    if (switches_.silence) return;
+    transport_->Update();
+    while (auto event = transport_->PopEvent()) Receive(*event);
+    if (switches_.drop) {
+        switches_.drop = false;
+        for (auto& [id, client] : clients_) transport_->Disconnect(client->connection);
+        clients_.clear();
+    }
+    if (switches_.delay) {
+        switches_.delay = false;
+        stalledUntil_ = clock_.Milliseconds() + kStall;
+    }
+    StepBattles();
+    FlushOutboxes();
+    transport_->Update();
+}
+
+void GameServer::Receive(const Engine::TransportEvent& event) {
+    switch (event.type) {
+        case Engine::TransportEventType::Connect:
+            clients_[event.connection.value] = std::make_unique<Client>(Client{.connection = event.connection});
+            return;
+        case Engine::TransportEventType::Disconnect: clients_.erase(event.connection.value); return;
+        case Engine::TransportEventType::Data: break;
+    }
+    const auto found = clients_.find(event.connection.value);
+    if (found == clients_.end()) return;
+    auto packet = Database::FrameReceivedPacket(event.data);
+    if (!packet) return;
+    if (packet->type == static_cast<uint8_t>(PlayerGameMessage::Alive)) return;
+    received_.push_back(event.data);
+    Handle(*found->second, packet->type, packet->message);
+}
+
+void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message) {
+    using Stage = Client::Stage;
+    const auto battle = battles_.find(client.battle);
+    switch (static_cast<PlayerGameMessage>(type)) {
+        case PlayerGameMessage::Authorization:
+            if (client.stage == Stage::Connected) Authorize(client, message);
+            return;
+        case PlayerGameMessage::Disconnect:
+            transport_->Disconnect(client.connection);
+            clients_.erase(client.connection.value);
+            return;
+        case PlayerGameMessage::PlayerPrepare:
+            if (client.stage != Stage::Authorized || battle == battles_.end()) return;
+            {
+                Database::BattleDescriptionMessage description{battle->second->simulation.Instance()};
+                NetworkMessageRaw reply = Message(PlayerGameMessage::BattleInstance);
+                Database::Serialize(reply, description);
+                SendReliable(client, reply);
+            }
+            client.stage = Stage::Described;
+            return;
+        case PlayerGameMessage::PlayerReady:
+            if (client.stage != Stage::Described || battle == battles_.end()) return;
+            client.stage = Stage::Streaming;
+            if (!battle->second->simulation.Begun()) {
+                battle->second->simulation.Begin();
+                battle->second->nextStep = clock_.Milliseconds();
+            }
+            return;
+        default:
+            if (client.stage == Stage::Streaming && battle != battles_.end()) Act(*battle->second, type, message);
+            return;
+    }
+}
+
+void GameServer::Authorize(Client& client, NetworkMessageRaw& message) {
+    const uint32_t player = message.ReadUInt();
+    Battle* battle = message.failed ? nullptr : BattleOf(player);
+    if (!battle) {
+        Log::Warning("game: player {} has no battle; closing its connection", player);
+        transport_->Disconnect(client.connection);
+        clients_.erase(client.connection.value);
+        return;
+    }
+    client.player = player;
+    client.battle = battle->id;
+    client.stage = Client::Stage::Authorized;
+    NetworkMessageRaw reply = Message(PlayerGameMessage::Authorization);
+    reply.Write(clock_.Milliseconds());
+    reply.Write(battle->simulation.setup().battlefield);
+    SendReliable(client, reply);
+}
+
+/// The client's battle actions; a malformed one is ignored.
+void GameServer::Act(Battle& battle, uint8_t type, NetworkMessageRaw& message) {
+    BattleSimulation& simulation = battle.simulation;
+    switch (static_cast<PlayerGameMessage>(type)) {
+        case PlayerGameMessage::PlayerReadyToBattle: simulation.ReadyToBattle(); return;
+        case PlayerGameMessage::Pause: simulation.Pause(); return;
+        case PlayerGameMessage::Resume: simulation.Resume(); return;
+        case PlayerGameMessage::ActionCard: {
+            const uint8_t slot = message.ReadByte();
+            const float x = message.ReadFloat();
+            const float y = message.ReadFloat();
+            if (message.failed || simulation.PlayCard(slot, Vec2(x, y))) return;
+            for (auto& [id, client] : clients_) {
+                if (client->battle != battle.id) continue;
+                NetworkMessageRaw refusal = Message(PlayerGameMessage::PlayerActionFailed);
+                refusal.Write(slot);
+                SendReliable(*client, refusal);
+            }
+            return;
+        }
+        case PlayerGameMessage::FastKillHero: {
+            const uint8_t whose = message.ReadByte();
+            if (!message.failed) simulation.Decide(whose == static_cast<uint8_t>(Database::FastHeroKill::Enemy));
+            return;
+        }
+        case PlayerGameMessage::MoveMinionOnStart: {
+            message.ReadUShort();  // the card; the hand slot names the squad
+            const float dx = message.ReadFloat();
+            const float dy = message.ReadFloat();
+            const uint8_t slot = message.ReadByte();
+            if (!message.failed) simulation.MoveSquad(slot, Vec2(dx, dy));
+            return;
+        }
+        case PlayerGameMessage::DestroyNotUsedCard: {
+            const uint8_t slot = message.ReadByte();
+            if (!message.failed) simulation.WithdrawSquad(slot);
+            return;
+        }
+        default: return;
+    }
+}
+
+void GameServer::StepBattles() {
+    const int64_t now = clock_.Milliseconds();
+    for (auto entry = battles_.begin(); entry != battles_.end();) {
+        Battle& battle = *entry->second;
+        if (!battle.simulation.Begun()) {
+            ++entry;
+            continue;
+        }
+        while (battle.nextStep <= now && !battle.simulation.Finished()) {
+            if (switches_.win || switches_.defeat) battle.simulation.Decide(switches_.win);
+            battle.simulation.Step();
+            battle.nextStep += kSnapshotPeriod;
+            if (battle.nextStep > now) Stream(battle);
+        }
+        if (battle.simulation.Finished()) {
+            Finish(battle);
+            entry = battles_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void GameServer::Stream(Battle& battle) {
+    const int64_t now = clock_.Milliseconds();
+    if (now < stalledUntil_) return;
+    const BattleSimulation& simulation = battle.simulation;
+    std::vector<Database::MinionSnapshot> units = simulation.Units();
+    if (switches_.loss) {
+        if (battle.lostUnit == 0) {
+            const auto first =
+                std::ranges::find_if(units, [](const auto& unit) { return unit.minion.card_index != 0; });
+            if (first != units.end()) battle.lostUnit = first->repl.index;
+        }
+        std::erase_if(units, [&](const auto& unit) { return unit.repl.index == battle.lostUnit; });
+    }
+
+    Database::BattleSnapshotMessage snapshot;
+    snapshot.serverTime = now;
+    snapshot.instance = simulation.Instance();
+    snapshot.player = simulation.Player(true);
+    snapshot.enemy = simulation.Player(false);
+    NetworkMessageRaw battleMessage = Database::Compose(PlayerGameMessage::BattleSnapshot, snapshot);
+
+    std::vector<NetworkMessageRaw> unitMessages;
+    for (size_t first = 0; first < units.size(); first += kUnitsPerMessage) {
+        Database::MinionSnapshotMessage part;
+        part.serverTime = now;
+        const size_t end = std::min(units.size(), first + kUnitsPerMessage);
+        part.records.assign(units.begin() + static_cast<ptrdiff_t>(first), units.begin() + static_cast<ptrdiff_t>(end));
+        unitMessages.push_back(Database::Compose(PlayerGameMessage::MinionSnapshot, part));
+    }
+    Database::EffectSnapshotMessage effects;
+    effects.serverTime = now;
+    effects.records = simulation.Effects();
+    const NetworkMessageRaw effectMessage = Database::Compose(PlayerGameMessage::EffectSnapshot, effects);
+
+    for (auto& [id, client] : clients_) {
+        if (client->battle != battle.id || client->stage != Client::Stage::Streaming) continue;
+        SendUnreliable(*client, battleMessage);
+        for (const NetworkMessageRaw& message : unitMessages) SendUnreliable(*client, message);
+        SendUnreliable(*client, effectMessage);
+    }
+}
+
+void GameServer::Finish(Battle& battle) {
+    const Database::BattleInstanceResult result = battle.simulation.Result();
+    NetworkMessageRaw finish = Database::Compose(PlayerGameMessage::BattleFinish, result);
+    for (auto& [id, client] : clients_) {
+        if (client->battle == battle.id && client->stage == Client::Stage::Streaming) SendReliable(*client, finish);
+    }
+    const BattleOutcome outcome{.battle = battle.id,
+                                .player = battle.simulation.setup().human.player,
+                                .victory = result.winner == static_cast<uint8_t>(battle.simulation.HumanSide()),
+                                .result = result};
+    Log::Info("game: battle {} ends, {}", battle.id, outcome.victory ? "won" : "lost");
+    outcomes_.push_back(outcome);
+}
+
+void GameServer::SendReliable(Client& client, const NetworkMessageRaw& message) {
+    if (message.failed) {
+        Log::Error("game: a message of type {} overran its buffer and is not sent", message.content[0]);
+        return;
+    }
+    client.outbox.push_back(message);
+}
+
+void GameServer::SendUnreliable(Client& client, const NetworkMessageRaw& message) {
+    if (message.failed) {
+        Log::Error("game: a snapshot of type {} overran its buffer and is not sent", message.content[0]);
+        return;
+    }
+    transport_->Send(client.connection, Channel::Unreliable, {message.content.data(), message.size});
+}
+
+void GameServer::FlushOutboxes() {
+    for (auto& [id, client] : clients_) {
+        while (!client->outbox.empty()) {
+            const NetworkMessageRaw& next = client->outbox.front();
+            if (!transport_->Send(client->connection, Channel::Reliable, {next.content.data(), next.size})) break;
+            client->outbox.pop_front();
+        }
+    }
+}
+
+}  // namespace Tarvex::Server

@@ -1,0 +1,117 @@
+#include "tests/battle/presentation/support/battle_world_fixture.h"
+
+#include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/units/register_units.h"
+#include "client/app/app_init_settings.h"
+#include "client/app/system_groups.h"
+#include "devserver/design_compiler/design_compiler.h"
+#include "data/database/data_host.h"
+#include "engine/core/build_info.h"
+#include "engine/core/content_node.h"
+
+namespace Tarvex::Testing {
+namespace {
+
+constexpr std::string_view kDesignVersion = "test";
+
+const Server::CompiledDesign& StandInFiles() {
+    static const Server::CompiledDesign files =
+        Server::CompileDesign(Engine::ProjectFolder() / "devserver" / "design",
+                              {.version = std::string(kDesignVersion), .now = Engine::VirtualClock().UtcNow()});
+    return files;
+}
+
+Database::FetchResult FetchStandInFile(const Database::FetchRequest& request) {
+    const Server::CompiledDesign& files = StandInFiles();
+    if (request.url.ends_with(Database::kDatabaseFile)) return {.received = true, .status = 200, .body = files.database};
+    if (request.url.ends_with(Database::kGridFile)) return {.received = true, .status = 200, .body = files.grid};
+    return {.received = true, .status = 404};
+}
+
+Database::BinaryDatabase::Source StandInDatabase() {
+    Database::BinaryDatabase::Source source;
+    source.host = {.fetch = FetchStandInFile, .domainWord = "prod", .serviceDomain = "tarvex.localhost"};
+    source.applicationVersion = std::string(kDesignVersion);
+    return source;
+}
+
+}  // namespace
+
+void MemoryContent::Add(std::string name, std::string_view yaml) {
+    files_.insert_or_assign(name, Engine::ContentNode::Parse(yaml, name + ".yaml"));
+}
+
+Engine::ContentNode MemoryContent::Read(std::string_view name) const {
+    const auto found = files_.find(name);
+    if (found == files_.end()) throw Engine::ContentError(fmt::format("no content '{}'", name));
+    return found->second;
+}
+
+BattleWorldFixture::BattleWorldFixture() {
+    content.Add(std::string(Client::AppInitSettings::kResource),
+                "observerIPs: [{connectionID: Prod, IPv4: 127.0.0.1, Port: 5000, BinaryDomain: prod}]\n"
+                "serviceDomain: tarvex.localhost\nsnapshotExpireTime: 300\nsnapshotDiffTime: 150\n");
+    Client::AppInitSettings::UseResources(&content);
+    world = std::make_unique<Client::ClientWorld>(
+        std::string(Client::ClientWorld::kName),
+        Client::ClientEnvironment{.platform = &platform, .clock = &clock, .database = StandInDatabase()});
+    Client::SystemTypeList types;
+    Client::RegisterSyncSystems(types);
+    Client::RegisterUnitSystems(types);
+    world->AddSystems(types);
+    Client::BattleSystems& battle = world->Battle();
+    EXPECT_EQ(battle.versionResult(), 0);
+    battle.Initialization(true);
+    battle.Simulation(true);
+    battle.Presentation(true);
+}
+
+BattleWorldFixture::~BattleWorldFixture() {
+    world.reset();
+    Client::AppInitSettings::Unload();
+    Client::AppInitSettings::UseResources(nullptr);
+}
+
+int64_t BattleWorldFixture::Now() const { return world->Battle().CurrentTime(); }
+
+void BattleWorldFixture::FrameAt(int64_t now) {
+    clock.Advance(std::chrono::milliseconds(now - Now()));
+    world->Update();
+}
+
+Engine::Entity BattleWorldFixture::AddBattle(Database::BattleInstance battle) { return world->Create(battle); }
+
+void BattleWorldFixture::SetTimer(int32_t timer) {
+    world->With<Database::BattleInstance>().Each([&](Database::BattleInstance& battle) { battle.timer = timer; });
+}
+
+Engine::Entity BattleWorldFixture::AddMinionSnapshot(uint8_t index, int64_t time, Database::MinionData minion,
+                                                     uint16_t db) {
+    return world->Create(Database::MinionSnapshot{.minion = minion, .repl = {.index = index, .db = db}, .time = time});
+}
+
+Engine::Entity BattleWorldFixture::AddEffectSnapshot(uint8_t index, int64_t time, Database::EffectData effect,
+                                                     uint16_t db) {
+    return world->Create(
+        Database::EffectSnapshot{.effect = effect, .database = {.index = index, .db = db}, .time = time});
+}
+
+std::vector<Engine::Entity> BattleWorldFixture::MinionsOf(uint8_t index) {
+    std::vector<Engine::Entity> found;
+    world->With<Database::MinionData, Database::EntityDatabase>().Each(
+        [&](Engine::Entity entity, Database::MinionData&, Database::EntityDatabase& repl) {
+            if (repl.index == index) found.push_back(entity);
+        });
+    return found;
+}
+
+std::vector<Engine::Entity> BattleWorldFixture::EffectsOf(uint8_t index) {
+    std::vector<Engine::Entity> found;
+    world->With<Database::EffectData, Database::EntityDatabase>().Each(
+        [&](Engine::Entity entity, Database::EffectData&, Database::EntityDatabase& repl) {
+            if (repl.index == index) found.push_back(entity);
+        });
+    return found;
+}
+
+}  // namespace Tarvex::Testing
