@@ -140,10 +140,9 @@ PaymentOutcome ApplyPurchase(NetworkMessageRaw& in, Database::PlayerProfileInsta
         } else {
             profile.currency.hard(profile.currency.hard() + bank.count);
         }
-        outcome.command.currencyChanges.push_back(
-            {profile.id(), static_cast<int32_t>(bank.count), purchase->index,
-             soft ? Database::CurrencyType::Soft : Database::CurrencyType::Hard,
-             Database::CurrencyChangeSourceType::ShopBank});
+        outcome.command.currencyChanges.push_back({profile.id(), static_cast<int32_t>(bank.count), purchase->index,
+                                                   soft ? Database::CurrencyType::Soft : Database::CurrencyType::Hard,
+                                                   Database::CurrencyChangeSourceType::ShopBank});
     } else if (purchase->group == UserCommandType::HeroUpdate && !profile.heroes.ContainsKey(purchase->index)) {
         profile.heroes.Add(purchase->index, Database::PlayerProfileInstance::AddHero());
     }

@@ -6,6 +6,29 @@
 
 namespace Tarvex::Client {
 
+ServicesSettings ShippedServicesSettings(const std::string& analyticsBase) {
+    constexpr int32_t kReminderMinutes = 8 * 60;
+    constexpr int32_t kPlaymeHours = 24;
+    const auto kind = [](std::string_view name) {
+        const std::string key = "notifications:" + std::string(name) + ":";
+        return NotificationKindSettings{.enabled = true,
+                                        .title = key + "title",
+                                        .subtitle = key + "subtitle",
+                                        .message = key + "message",
+                                        .smallIcon = "notify_small_" + std::string(name),
+                                        .largeIcon = "notify_large_" + std::string(name)};
+    };
+    ServicesSettings settings;
+    settings.endpoint = {.production = analyticsBase, .test = analyticsBase + "test/"};
+    settings.notifications = {.chestOpening = kind("chest_opening"),
+                              .chestReminder = kind("chest_reminder"),
+                              .daily = kind("daily"),
+                              .playme = kind("playme"),
+                              .ChestReminderDurationMinutes = kReminderMinutes,
+                              .PlaymeDurationHours = kPlaymeHours};
+    return settings;
+}
+
 ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, ServicesSettings settings,
                            PurchaseDialog* dialog, FlowServices* tutorial)
     : world_(world),
@@ -17,8 +40,8 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
     const std::filesystem::path clients = world.platform().DataFolder() / ClientCallLog::kFileName;
     analytics_ = std::make_unique<AnalyticsManager>(world);
     analytics_->AddSender(std::make_unique<EventAnalyticsSender>(world, ClientCallLog(clients, "events")));
-    analytics_->AddSender(std::make_unique<AttributionSender>(ClientCallLog(clients, "attribution"),
-                                                              std::move(settings.attribution)));
+    analytics_->AddSender(
+        std::make_unique<AttributionSender>(ClientCallLog(clients, "attribution"), std::move(settings.attribution)));
     auto social = std::make_unique<SocialEventsSender>(ClientCallLog(clients, "social"));
     social_ = social.get();
     analytics_->AddSender(std::move(social));

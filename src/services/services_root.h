@@ -28,6 +28,10 @@ struct ServicesSettings {
     PushNotificationSettings notifications;
 };
 
+/// The settings the game ships with, its analytics endpoint at `analyticsBase` (ending in "/"); events before the
+/// first login go to its "test/" folder.
+ServicesSettings ShippedServicesSettings(const std::string& analyticsBase);
+
 /// The services of one client start, with this platform's stand-ins behind them, and the flow's calls into them.
 /// Made after the client world and gone before it. The services keep their files in the platform's data folder.
 class ServicesRoot : public FlowServices, public Engine::Tracked {

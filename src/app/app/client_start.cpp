@@ -20,6 +20,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
+#include "services/services_system.h"
 
 namespace Tarvex::App {
 namespace {
@@ -30,6 +31,10 @@ struct ClientSession {
     std::unique_ptr<Engine::HttpsClient> https;
     Client::SceneLoadingCover cover;
     Client::SceneMenuScreens menu;
+    /// The analytics endpoint's posts go on their own client, so that a slow endpoint holds up no download.
+    std::unique_ptr<Engine::HttpsClient> analyticsHttps;
+    Client::ServicesLink services;
+    Client::ServicesStart servicesStart;
     std::unique_ptr<Client::BootstrapSetup> setup;
 };
 
@@ -49,6 +54,7 @@ std::string WithoutPort(const std::string& domain) {
 void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     auto& session = CurrentSession();
     Client::Bootstrap::Configure(nullptr);
+    Client::ServicesSystem::Configure(nullptr);
     session.reset();  // a restart ends the last client before it makes the next one
     // Content without the start-up settings (a test's own scenes) has no client to start.
     if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
@@ -74,7 +80,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     });
 
     // The client's sound and the debug console's key.
-    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue().folder() / "sounds");
+    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue());
     Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
     Client::DebugOverlay::SetKeyboard(&host.input());
 
@@ -89,11 +95,20 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
                      .applicationVersion = std::string(Engine::ApplicationVersion()),
                      .deviceLanguage = Database::LanguageFromLocaleName(host.platform().Device().language)},
         .assets = &host.assets(),
-        .flow = {.cover = &session->cover, .menu = &session->menu},
+        .flow = {.cover = &session->cover, .menu = &session->menu, .services = &session->services},
     };
+    session->analyticsHttps = std::make_unique<Engine::HttpsClient>(https);
+    const std::string analyticsBase = "https://" + word + "." + filesDomain + "/";
+    session->servicesStart = Client::ServicesStart{
+        .https = session->analyticsHttps.get(),
+        .settings = Client::ShippedServicesSettings(analyticsBase),
+        .link = &session->services,
+    };
+    Client::ServicesSystem::Configure(&session->servicesStart);
     Client::RegisterAppSystems(setup.systems);
     Client::RegisterNetSystems(setup.systems);
     Client::RegisterFlowSystems(setup.systems);
+    Client::RegisterServicesSystems(setup.systems);
     Client::RegisterSyncSystems(setup.systems);
     Client::RegisterUnitSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
@@ -102,6 +117,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
 
 void StopClient() {
     Client::Bootstrap::Configure(nullptr);
+    Client::ServicesSystem::Configure(nullptr);
     CurrentSession().reset();
 }
 

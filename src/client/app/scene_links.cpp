@@ -4,6 +4,9 @@
 #include "client/ui/loading_cover.h"
 #include "client/ui/window_manager.h"
 #include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -48,7 +51,18 @@ void SceneLoadingCover::ShowTips() {
 }
 
 void SceneLoadingCover::UpdateLoadingView(float percent, const std::string& prefix) {
-    if (auto cover = Cover()) cover->UpdateLoadingView(percent, prefix);
+    auto cover = Cover();
+    if (!cover) return;
+    // A loading scene may carry a slider of its own for the download.
+    for (Engine::Scene* scene : cover->runtime().scenes()) {
+        const Engine::Ref<Engine::Object> object = scene->FindObject(kDownloadSlider);
+        if (!object) continue;
+        if (auto slider = object->Get<Engine::Slider>()) {
+            slider->SetValue(percent);
+            break;
+        }
+    }
+    cover->UpdateLoadingView(percent, prefix);
 }
 
 void SceneLoadingCover::FollowProgress(Engine::AssetRequest load) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "client/app/flow_links.h"
 #include "engine/core/ref.h"
 
@@ -9,11 +11,14 @@ namespace Tarvex::Client {
 /// the screen counts as covered at once.
 class SceneLoadingCover final : public LoadingCover, public Engine::Tracked {
 public:
+    static constexpr std::string_view kDownloadSlider = "DownloadSlider";
+
     void ResetView() override;
     void SetCoverActive(bool active) override;
     void SetFaderHide(bool hide) override;
     bool IsFaderOpaqueAndIdle() const override;
     void ShowTips() override;
+    /// Also sets the slider of a scene object named "DownloadSlider", when a loaded scene has one.
     void UpdateLoadingView(float percent, const std::string& prefix) override;
     void FollowProgress(Engine::AssetRequest load) override;
     void SetDownloadBundles(bool downloading) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "client/ui/loading_tips.h"
 #include "data/database/unit_tables.h"
 #include "engine/core/content_node.h"
 #include "engine/core/enum_names.h"
@@ -79,7 +80,7 @@ const T& LastOrFront(const std::vector<T>& list, Match match, std::string_view w
 std::shared_ptr<SettingObject> SettingObject::Read(const ContentNode& node) {
     static constexpr std::string_view kTypes[] = {"VisualContent",        "TemporaryDatabase",    "CardIcons",
                                                   "SkillParamsConfig",    "HeroSkillsParamConfig", "HeroStatsBarsConfig",
-                                                  "ArenaTemporarySettings", "CutsceneConfig"};
+                                                  "ArenaTemporarySettings", "CutsceneConfig",    "LoadingTips"};
     const size_t type = node["type"].AsChoice(kTypes);
     const auto make = [&]<class T>(std::in_place_type_t<T>) -> std::shared_ptr<SettingObject> {
         auto asset = std::make_shared<T>();
@@ -95,7 +96,8 @@ std::shared_ptr<SettingObject> SettingObject::Read(const ContentNode& node) {
         case 4: return make(std::in_place_type<HeroSkillsParamConfig>);
         case 5: return make(std::in_place_type<HeroStatsBarsConfig>);
         case 6: return make(std::in_place_type<ArenaTemporarySettings>);
-        default: return make(std::in_place_type<CutsceneConfig>);
+        case 7: return make(std::in_place_type<CutsceneConfig>);
+        default: return make(std::in_place_type<LoadingTips>);
     }
 }
 

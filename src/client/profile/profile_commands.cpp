@@ -1,11 +1,13 @@
 // The profile commands of the mirror: each posts one message 62 for the observer server.
 #include <cstddef>
+#include <fmt/format.h>
 
 #include "client/app/client_world.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
 #include "data/database/settings.h"
 #include "data/database/unit_tables.h"
+#include "data/game_debug.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -68,7 +70,7 @@ bool WriteReceipt(NetworkMessageRaw& message, std::string_view receipt) {
 /// The receipt compressed for the wire, as the shop commands carry it.
 std::string CompressReceipt(std::string_view receipt) {
     std::string compressed = NetworkMessageRaw::Zip(receipt);
-    Engine::Log::Info("After Compress ReceiptLenght: {}", compressed.size());
+    Database::GameDebug::Log(fmt::format("After Compress ReceiptLenght: {}", compressed.size()));
     return compressed;
 }
 
@@ -78,7 +80,7 @@ void ProfileInstance::Post(const NetworkMessageRaw& message) { NetworkMessageHel
 
 bool ProfileInstance::SendWithReceipt(NetworkMessageRaw message, std::string_view receipt) {
     if (!WriteReceipt(message, CompressReceipt(receipt))) return false;
-    Engine::Log::Info("Receipt writed.");
+    Database::GameDebug::Log("Receipt writed.");
     Post(message);
     return true;
 }

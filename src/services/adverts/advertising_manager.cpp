@@ -32,8 +32,8 @@ void AdvertisingManager::ShowRewardedAd(RewardCallback callback, Database::Adver
 }
 
 void AdvertisingManager::OnCompleted() {
-    rewards_.push_back(Reward{world_.clock().Milliseconds() + kRewardDelayMilliseconds, showingType_, count_,
-                              std::move(callback_)});
+    rewards_.push_back(
+        Reward{world_.clock().Milliseconds() + kRewardDelayMilliseconds, showingType_, count_, std::move(callback_)});
     callback_ = nullptr;
 }
 

@@ -48,7 +48,7 @@ EventData PaymentData(const Database::PlayerPayment& payment) {
 
 }  // namespace
 
-AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world) { instance = this; }
+AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) { instance = this; }
 
 AnalyticsManager::~AnalyticsManager() {
     SessionEnd();
@@ -61,7 +61,7 @@ ProfileInstance& AnalyticsManager::Profile() { return world_.Profile(); }
 
 std::string AnalyticsManager::TimeText() const {
     using namespace std::chrono;
-    const Engine::UtcTime now = world_.clock().UtcNow();
+    const Engine::UtcTime now = clock_.UtcNow();
     const sys_time<microseconds> point{duration_cast<microseconds>(now.SinceUnixEpoch())};
     const auto day = floor<days>(point);
     const year_month_day date{day};
@@ -197,8 +197,8 @@ void AnalyticsManager::BattleEnd(const BattleEndFacts& battle) {
     ProfileInstance& profile = Profile();
     const Database::PlayerProfileHero* hero = profile.CurrentHero();
     EventData data;
-    data.Set(Attr::BATTLE_RESULT, std::string(battle.victory ? CustomEventEnum::RESULT_WIN
-                                                             : CustomEventEnum::RESULT_DEFEAT));
+    data.Set(Attr::BATTLE_RESULT,
+             std::string(battle.victory ? CustomEventEnum::RESULT_WIN : CustomEventEnum::RESULT_DEFEAT));
     data.Set(Attr::HERO_ID, static_cast<int32_t>(profile.SelectedHero()));
     data.Set(Attr::HERO_LEVEL, static_cast<int32_t>(hero ? hero->level() : 0));
     data.Set(Attr::STARS_GET, battle.stars);
@@ -366,9 +366,18 @@ void AnalyticsManager::AddReward(EventData& data, int32_t rewardId) {
     int32_t amount = 0;
     if (const Database::BinaryReward* reward = Database::Rewards::Instance().Find(static_cast<uint16_t>(rewardId))) {
         switch (reward->Type()) {
-            case Database::RewardType::Hard: type = CustomEventEnum::REWARD_HARD; amount = reward->hard; break;
-            case Database::RewardType::Soft: type = CustomEventEnum::REWARD_SOFT; amount = reward->soft; break;
-            case Database::RewardType::LootBox: type = CustomEventEnum::REWARD_LOOTBOX; amount = 1; break;
+            case Database::RewardType::Hard:
+                type = CustomEventEnum::REWARD_HARD;
+                amount = reward->hard;
+                break;
+            case Database::RewardType::Soft:
+                type = CustomEventEnum::REWARD_SOFT;
+                amount = reward->soft;
+                break;
+            case Database::RewardType::LootBox:
+                type = CustomEventEnum::REWARD_LOOTBOX;
+                amount = 1;
+                break;
             case Database::RewardType::Card:
                 type = CustomEventEnum::REWARD_CARD;
                 amount = reward->cards.empty() ? 0 : reward->cards.front().count;
@@ -406,9 +415,9 @@ void AnalyticsManager::ArenaOpen(int32_t number) {
     const int32_t reported = ReportedArenaNumber(number);
     // The arena's position in the queue is the reported number itself when the queue has it.
     Database::BattlefieldInfo info;
-    const bool known = reported >= 0 && reported <= 255 &&
-                       Database::Components::Instance().First<Database::ArenaSettings>().Index(
-                           static_cast<uint8_t>(reported), info);
+    const bool known =
+        reported >= 0 && reported <= 255 &&
+        Database::Components::Instance().First<Database::ArenaSettings>().Index(static_cast<uint8_t>(reported), info);
     EventData data;
     data.Set(Attr::ARENA_NUMBER, reported);
     data.Set(Attr::ARENA_ID, static_cast<uint8_t>(known ? reported : 0));
@@ -422,9 +431,8 @@ void AnalyticsManager::NameChosen(std::string_view name) {
     Send(CustomEventTypes::NameChosen, std::move(data));
 }
 
-void AnalyticsManager::InAppPurchase(std::string_view purchaseId, std::string_view purchaseType,
-                                     int32_t purchaseAmount, int32_t purchasePrice,
-                                     std::string_view purchaseCurrency) {
+void AnalyticsManager::InAppPurchase(std::string_view purchaseId, std::string_view purchaseType, int32_t purchaseAmount,
+                                     int32_t purchasePrice, std::string_view purchaseCurrency) {
     EventData data;
     data.Set(Attr::PURCHASE_ID, std::string(purchaseId));
     data.Set(Attr::PURCHASE_TYPE, std::string(purchaseType));

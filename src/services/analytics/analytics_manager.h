@@ -10,6 +10,7 @@
 #include "data/database/tutorial_tables.h"
 #include "data/wire/message_types.h"
 #include "data/wire/observer_records.h"
+#include "engine/core/clock.h"
 #include "services/analytics/analytics_sender.h"
 
 namespace Tarvex::Database {
@@ -44,7 +45,7 @@ class AnalyticsManager {
 public:
     /// The profile is reached through `world` on first use; `world` must outlive the manager.
     explicit AnalyticsManager(ClientWorld& world);
-    /// Sends SessionEnd.
+    /// Sends SessionEnd. The senders must not reach the world for it: it may be on its way out.
     ~AnalyticsManager();
     AnalyticsManager(const AnalyticsManager&) = delete;
     AnalyticsManager& operator=(const AnalyticsManager&) = delete;
@@ -126,6 +127,8 @@ private:
     void SendBattleTutorialSteps(const std::vector<std::vector<uint8_t>>& byState);
 
     ClientWorld& world_;
+    /// Kept apart from the world: the last event, SessionEnd, may go while the world is being taken down.
+    const Engine::Clock& clock_;
     std::vector<std::unique_ptr<AnalyticsSender>> senders_;
 };
 

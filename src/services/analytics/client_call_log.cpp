@@ -8,8 +8,11 @@
 namespace Tarvex::Client {
 
 void ClientCallLog::Call(std::string_view call, std::string_view argsJson) const {
-    const std::string line =
-        Json::ObjectWriter().Raw("client", Json::Quote(client_)).Raw("call", Json::Quote(call)).Raw("args", argsJson).str();
+    const std::string line = Json::ObjectWriter()
+                                 .Raw("client", Json::Quote(client_))
+                                 .Raw("call", Json::Quote(call))
+                                 .Raw("args", argsJson)
+                                 .str();
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     std::ofstream out(file_, std::ios::app | std::ios::binary);

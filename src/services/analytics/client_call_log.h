@@ -14,7 +14,8 @@ public:
     /// The file, in the data folder, that every client appends to.
     static constexpr std::string_view kFileName = "analytics_clients.jsonl";
 
-    ClientCallLog(std::filesystem::path file, std::string client) : file_(std::move(file)), client_(std::move(client)) {}
+    ClientCallLog(std::filesystem::path file, std::string client)
+        : file_(std::move(file)), client_(std::move(client)) {}
 
     /// Appends one call; `argsJson` is a JSON array or object.
     void Call(std::string_view call, std::string_view argsJson = "[]") const;

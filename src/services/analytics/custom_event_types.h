@@ -73,9 +73,8 @@ enum class InAppPurchaseType : int32_t {
 /// The events that reach the senders once per profile. A kind's position here is its bit in the profile's analytic
 /// events mask.
 struct CustomEventOnce {
-    static constexpr CustomEventTypes UniqueEventsList[] = {CustomEventTypes::FirstOpen,
-                                                            CustomEventTypes::CompleteRegistration,
-                                                            CustomEventTypes::FirstLoadComplete};
+    static constexpr CustomEventTypes UniqueEventsList[] = {
+        CustomEventTypes::FirstOpen, CustomEventTypes::CompleteRegistration, CustomEventTypes::FirstLoadComplete};
     /// The once-only index of `type`, or nothing for an event that may repeat.
     static std::optional<uint8_t> HasCustomEventOnce(CustomEventTypes type) {
         for (uint8_t index = 0; index < std::size(UniqueEventsList); ++index) {
@@ -97,22 +96,21 @@ inline constexpr std::string_view UID = "user_id", TIME = "time", TUTORIAL_STEP 
                                   REWARD_ID = "reward_id", SEASON_ID = "season_id", RATING_RESULT = "rating_result",
                                   STARS_GET = "stars_get", RIVAL = "rival", ARENA_ID = "arena_id",
                                   ARENA_NUMBER = "arena_number", ARENA_REWARD_ORDER = "reward_order",
-                                  ARENA_REWARD_TYPE = "reward_type", USER_ARENA = "user_arena",
-                                  USER_NAME = "user_name", USER_RATING = "user_rating",
-                                  BATTLE_NUMBER = "battle_number", BATTLE_RESULT = "battle_result",
-                                  HERO_ID = "hero_id", HERO_LEVEL = "hero_level", HERO_NEW_LEVEL = "hero_new_level",
-                                  CHEST_ID = "chest_id", CHEST_SOURCE_TYPE = "source_type", CHEST_COST = "cost",
-                                  CHEST_TIME_TO_OPEN = "time", CARD_ID = "card_id", CARD_LEVEL = "card_level",
-                                  CARD_TYPE = "card_type", CARD_AMOUNT = "card_amount",
-                                  CARD_SOURCE_TYPE = "source_type", CARD_SOURCE_ID = "source_id",
-                                  CARD_NEW_CARD = "new_card", CARD_NEW_LEVEL = "card_new_level",
-                                  CURRENCY_SOURCE_ID = "source_id", CURRENCY_SOURCE_TYPE = "source_type",
-                                  CURRENCY_AMOUNT = "currency_amount", CURRENCY_TYPE = "currency_type",
-                                  BP_REWARD_ORDER = "reward_order", BP_REWARD_TYPE = "reward_type", BP_TYPE = "type",
-                                  PURCHASE_ID = "purchaseId", PURCHASE_TYPE = "purchaseType",
-                                  PURCHASE_AMOUNT = "purchaseAmount", PURCHASE_PRICE = "purchasePrice",
-                                  PURCHASE_CURRENCY = "purchaseCurrency", LANGUAGE = "language",
-                                  BINARY_DOMAIN = "binary_domain", ENEMY_RATING = "enemy_rating",
+                                  ARENA_REWARD_TYPE = "reward_type", USER_ARENA = "user_arena", USER_NAME = "user_name",
+                                  USER_RATING = "user_rating", BATTLE_NUMBER = "battle_number",
+                                  BATTLE_RESULT = "battle_result", HERO_ID = "hero_id", HERO_LEVEL = "hero_level",
+                                  HERO_NEW_LEVEL = "hero_new_level", CHEST_ID = "chest_id",
+                                  CHEST_SOURCE_TYPE = "source_type", CHEST_COST = "cost", CHEST_TIME_TO_OPEN = "time",
+                                  CARD_ID = "card_id", CARD_LEVEL = "card_level", CARD_TYPE = "card_type",
+                                  CARD_AMOUNT = "card_amount", CARD_SOURCE_TYPE = "source_type",
+                                  CARD_SOURCE_ID = "source_id", CARD_NEW_CARD = "new_card",
+                                  CARD_NEW_LEVEL = "card_new_level", CURRENCY_SOURCE_ID = "source_id",
+                                  CURRENCY_SOURCE_TYPE = "source_type", CURRENCY_AMOUNT = "currency_amount",
+                                  CURRENCY_TYPE = "currency_type", BP_REWARD_ORDER = "reward_order",
+                                  BP_REWARD_TYPE = "reward_type", BP_TYPE = "type", PURCHASE_ID = "purchaseId",
+                                  PURCHASE_TYPE = "purchaseType", PURCHASE_AMOUNT = "purchaseAmount",
+                                  PURCHASE_PRICE = "purchasePrice", PURCHASE_CURRENCY = "purchaseCurrency",
+                                  LANGUAGE = "language", BINARY_DOMAIN = "binary_domain", ENEMY_RATING = "enemy_rating",
                                   LIKE_PRESSED_RSW = "like_pressed", ADVERTISING_TYPE = "advertising_type",
                                   ADVERTISING_WATCHED = "advertising_watched",
                                   BUNDLES_SIZE_TO_LOAD = "bunles_size_to_load", ON_BOARDING_STEP = "step",

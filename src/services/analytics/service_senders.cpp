@@ -22,8 +22,12 @@ namespace {
 class Params {
 public:
     explicit Params(const EventData& data) : data_(data) {}
-    Params& I(std::string_view key) { return Put(key, std::to_string(AsInt(AnalyticsSender::GetEventParam(key, data_)))); }
-    Params& Tx(std::string_view key) { return Put(key, Json::Quote(AsText(AnalyticsSender::GetEventParam(key, data_)))); }
+    Params& I(std::string_view key) {
+        return Put(key, std::to_string(AsInt(AnalyticsSender::GetEventParam(key, data_))));
+    }
+    Params& Tx(std::string_view key) {
+        return Put(key, Json::Quote(AsText(AnalyticsSender::GetEventParam(key, data_))));
+    }
     std::string Json() const { return writer_.str(); }
 
 private:
@@ -35,7 +39,9 @@ private:
     Json::ObjectWriter writer_;
 };
 
-std::string Text(std::string_view key, const EventData& data) { return AsText(AnalyticsSender::GetEventParam(key, data)); }
+std::string Text(std::string_view key, const EventData& data) {
+    return AsText(AnalyticsSender::GetEventParam(key, data));
+}
 int32_t Int(std::string_view key, const EventData& data) { return AsInt(AnalyticsSender::GetEventParam(key, data)); }
 
 std::string Args(std::initializer_list<std::string> values) {
@@ -86,8 +92,10 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
     switch (eventType) {
         case T::TutorialStep: {
             int32_t step = Int(Attr::TUTORIAL_STEP, data);
-            if (step == 1) step = -1;
-            else if (step == 16) step = -2;
+            if (step == 1)
+                step = -1;
+            else if (step == 16)
+                step = -2;
             client_.Call("tutorial", Args({std::to_string(step)}));
             break;
         }
@@ -95,25 +103,30 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
         case T::LevelUp: {
             ProfileInstance& profile = world_.Profile();
             client_.Call("setCurrentLevel", Args({std::to_string(profile.Level().level())}));
-            const std::string balances = Json::ObjectWriter()
-                                             .Raw("Soft", std::to_string(profile.Stock().GetCount(Database::CurrencyType::Soft)))
-                                             .Raw("Hard", std::to_string(profile.Stock().GetCount(Database::CurrencyType::Hard)))
-                                             .str();
+            const std::string balances =
+                Json::ObjectWriter()
+                    .Raw("Soft", std::to_string(profile.Stock().GetCount(Database::CurrencyType::Soft)))
+                    .Raw("Hard", std::to_string(profile.Stock().GetCount(Database::CurrencyType::Hard)))
+                    .str();
             client_.Call("levelUp", Args({std::to_string(Int(Attr::LEVEL_UP, data)), balances}));
             break;
         }
         case T::RealPayment:
-            client_.Call("realPayment", Args({Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)),
-                                              fmt::format("{}", PriceThroughText(data)),
-                                              Q(Text(Attr::REAL_PAYMENT_IN_APP_NAME, data)),
-                                              Q(Text(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data))}));
+            client_.Call("realPayment",
+                         Args({Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)),
+                               fmt::format("{}", PriceThroughText(data)), Q(Text(Attr::REAL_PAYMENT_IN_APP_NAME, data)),
+                               Q(Text(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data))}));
             break;
         case T::CurrencyEarn:
             client_.Call("currencyAccrual", Args({std::to_string(Int(Attr::CURRENCY_AMOUNT, data)),
                                                   Q(Text(Attr::CURRENCY_TYPE, data)), Q("earned")}));
             named("Earned_currency", [](Params& p) {
-                p.Tx(Attr::CURRENCY_TYPE).I(Attr::CURRENCY_AMOUNT).Tx(Attr::CURRENCY_SOURCE_TYPE)
-                    .Tx(Attr::CURRENCY_SOURCE_ID).Tx(Attr::USER_ARENA).Tx(Attr::USER_RATING);
+                p.Tx(Attr::CURRENCY_TYPE)
+                    .I(Attr::CURRENCY_AMOUNT)
+                    .Tx(Attr::CURRENCY_SOURCE_TYPE)
+                    .Tx(Attr::CURRENCY_SOURCE_ID)
+                    .Tx(Attr::USER_ARENA)
+                    .Tx(Attr::USER_RATING);
             });
             break;
         case T::CurrencySpend:
@@ -127,9 +140,18 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
             break;
         case T::BattleEnd:
             named("Battle_end", [](Params& p) {
-                p.Tx(Attr::BATTLE_RESULT).I(Attr::HERO_ID).I(Attr::HERO_LEVEL).I(Attr::STARS_GET).I(Attr::BATTLE_TIME)
-                    .I(Attr::BATTLE_NUMBER).I(Attr::RATING_RESULT).I(Attr::USER_RATING).I(Attr::USER_ARENA)
-                    .I(Attr::REWARD_ID).I("Soft").Tx(Attr::RIVAL);
+                p.Tx(Attr::BATTLE_RESULT)
+                    .I(Attr::HERO_ID)
+                    .I(Attr::HERO_LEVEL)
+                    .I(Attr::STARS_GET)
+                    .I(Attr::BATTLE_TIME)
+                    .I(Attr::BATTLE_NUMBER)
+                    .I(Attr::RATING_RESULT)
+                    .I(Attr::USER_RATING)
+                    .I(Attr::USER_ARENA)
+                    .I(Attr::REWARD_ID)
+                    .I("Soft")
+                    .Tx(Attr::RIVAL);
             });
             break;
         case T::CardUsed:
@@ -139,7 +161,11 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
             break;
         case T::SkillUsed:
             named("Skill_used", [](Params& p) {
-                p.I(Attr::SKILL_ID).I(Attr::HERO_ID).I(Attr::HERO_LEVEL).I(Attr::USER_ARENA).I(Attr::BATTLE_NUMBER)
+                p.I(Attr::SKILL_ID)
+                    .I(Attr::HERO_ID)
+                    .I(Attr::HERO_LEVEL)
+                    .I(Attr::USER_ARENA)
+                    .I(Attr::BATTLE_NUMBER)
                     .I(Attr::USER_RATING);
             });
             break;
@@ -153,29 +179,49 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
             break;
         case T::ChestSpeedUp:
             named("Chest_speedup", [](Params& p) {
-                p.I(Attr::CHEST_ID).I(Attr::CHEST_COST).I(Attr::USER_ARENA).I(Attr::CHEST_TIME_TO_OPEN)
+                p.I(Attr::CHEST_ID)
+                    .I(Attr::CHEST_COST)
+                    .I(Attr::USER_ARENA)
+                    .I(Attr::CHEST_TIME_TO_OPEN)
                     .I(Attr::USER_RATING);
             });
             break;
         case T::CardReceive:
             named("Card_receive", [](Params& p) {
-                p.I(Attr::CARD_ID).Tx(Attr::CARD_TYPE).I(Attr::CARD_AMOUNT).Tx(Attr::CARD_SOURCE_TYPE)
-                    .I(Attr::CARD_SOURCE_ID).I(Attr::USER_ARENA).Tx(Attr::CARD_NEW_CARD).I(Attr::USER_RATING);
+                p.I(Attr::CARD_ID)
+                    .Tx(Attr::CARD_TYPE)
+                    .I(Attr::CARD_AMOUNT)
+                    .Tx(Attr::CARD_SOURCE_TYPE)
+                    .I(Attr::CARD_SOURCE_ID)
+                    .I(Attr::USER_ARENA)
+                    .Tx(Attr::CARD_NEW_CARD)
+                    .I(Attr::USER_RATING);
             });
             break;
         case T::CardUpgrade:
             // The first letter is the Cyrillic capital Es (U+0421): the service knows the event by this name.
-            named("\xD0\xA1" "ard_upgrade", [](Params& p) {
-                p.I(Attr::CARD_ID).Tx(Attr::CARD_TYPE).I(Attr::CARD_NEW_LEVEL).I("Soft").I(Attr::CARD_AMOUNT)
-                    .I(Attr::USER_ARENA).I(Attr::USER_RATING);
-            });
+            named(
+                "\xD0\xA1"
+                "ard_upgrade",
+                [](Params& p) {
+                    p.I(Attr::CARD_ID)
+                        .Tx(Attr::CARD_TYPE)
+                        .I(Attr::CARD_NEW_LEVEL)
+                        .I("Soft")
+                        .I(Attr::CARD_AMOUNT)
+                        .I(Attr::USER_ARENA)
+                        .I(Attr::USER_RATING);
+                });
             break;
         case T::SoftExchange:
             named("Soft_exchange", [](Params& p) { p.I("Soft").I("Hard").I(Attr::USER_ARENA).I(Attr::USER_RATING); });
             break;
         case T::HeroBuy:
             named("Hero_buy", [](Params& p) {
-                p.I(Attr::HERO_ID).I(Attr::USER_ARENA).Tx(Attr::CURRENCY_TYPE).Tx(Attr::CURRENCY_AMOUNT)
+                p.I(Attr::HERO_ID)
+                    .I(Attr::USER_ARENA)
+                    .Tx(Attr::CURRENCY_TYPE)
+                    .Tx(Attr::CURRENCY_AMOUNT)
                     .Tx(Attr::USER_RATING);
             });
             break;
@@ -186,14 +232,24 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
             break;
         case T::BattlePassReward:
             named("Battle_Pass_Reward", [](Params& p) {
-                p.I(Attr::USER_ARENA).I(Attr::SEASON_ID).I(Attr::REWARD_ID).Tx(Attr::BP_REWARD_TYPE).I(Attr::AMOUNT)
-                    .I(Attr::BP_REWARD_ORDER).Tx(Attr::BP_TYPE);
+                p.I(Attr::USER_ARENA)
+                    .I(Attr::SEASON_ID)
+                    .I(Attr::REWARD_ID)
+                    .Tx(Attr::BP_REWARD_TYPE)
+                    .I(Attr::AMOUNT)
+                    .I(Attr::BP_REWARD_ORDER)
+                    .Tx(Attr::BP_TYPE);
             });
             break;
         case T::ArenaReward:
             named("Arena_Reward", [](Params& p) {
-                p.I(Attr::USER_ARENA).I(Attr::REWARD_ID).Tx(Attr::ARENA_REWARD_TYPE).I(Attr::AMOUNT)
-                    .I(Attr::USER_RATING).I(Attr::ARENA_REWARD_ORDER).I(Attr::ARENA_NUMBER);
+                p.I(Attr::USER_ARENA)
+                    .I(Attr::REWARD_ID)
+                    .Tx(Attr::ARENA_REWARD_TYPE)
+                    .I(Attr::AMOUNT)
+                    .I(Attr::USER_RATING)
+                    .I(Attr::ARENA_REWARD_ORDER)
+                    .I(Attr::ARENA_NUMBER);
             });
             break;
         case T::ArenaOpen:
@@ -209,12 +265,13 @@ void EventAnalyticsSender::Send(CustomEventTypes eventType, const EventData& dat
         case T::LocalesLoaded: named("Locales_loaded", [](Params& p) { p.Tx(Attr::LANGUAGE); }); break;
         case T::BinaryDomainRead: named("Binary_domain_read", [](Params& p) { p.Tx(Attr::BINARY_DOMAIN); }); break;
         case T::RatingVsRating:
-            named("Rating_vs_rating", [](Params& p) {
-                p.I(Attr::USER_ARENA).I(Attr::USER_RATING).I(Attr::ENEMY_RATING).Tx(Attr::RIVAL);
-            });
+            named("Rating_vs_rating",
+                  [](Params& p) { p.I(Attr::USER_ARENA).I(Attr::USER_RATING).I(Attr::ENEMY_RATING).Tx(Attr::RIVAL); });
             break;
         case T::AdvertisingOpened: named("Advertising_start", [](Params&) {}); break;
-        case T::RateUsWindowOpened: named("Rate_us_window_opened", [](Params& p) { p.Tx(Attr::LIKE_PRESSED_RSW); }); break;
+        case T::RateUsWindowOpened:
+            named("Rate_us_window_opened", [](Params& p) { p.Tx(Attr::LIKE_PRESSED_RSW); });
+            break;
         case T::AdvertisingFinished:
             named("Advertising_finished", [](Params& p) { p.Tx(Attr::ADVERTISING_WATCHED); });
             break;
@@ -263,19 +320,22 @@ void AttributionSender::SendEvent(CustomEventTypes eventType, const EventData& d
                 const std::string price = Text(Attr::REAL_PAYMENT_IN_APP_PRICE, data);
                 double revenue = 0;
                 const auto [end, error] = std::from_chars(price.data(), price.data() + price.size(), revenue);
-                if (error != std::errc() || end != price.data() + price.size()) throw std::runtime_error("the price is no number");
-                Track(tokens_.realPayment, Json::ObjectWriter()
-                                               .Raw("revenue", fmt::format("{}", revenue))
-                                               .Raw("currency", Q(Text(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data)))
-                                               .Raw("transactionId", Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)))
-                                               .str());
+                if (error != std::errc() || end != price.data() + price.size())
+                    throw std::runtime_error("the price is no number");
+                Track(tokens_.realPayment,
+                      Json::ObjectWriter()
+                          .Raw("revenue", fmt::format("{}", revenue))
+                          .Raw("currency", Q(Text(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data)))
+                          .Raw("transactionId", Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)))
+                          .str());
                 break;
             }
             case T::FirstPayment:
                 GetEventParam(Attr::REAL_PAYMENT_IN_APP_PRICE, data);
                 GetEventParam(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data);
-                Track(tokens_.firstPayment,
-                      Json::ObjectWriter().Raw("transactionId", Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data))).str());
+                Track(
+                    tokens_.firstPayment,
+                    Json::ObjectWriter().Raw("transactionId", Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data))).str());
                 break;
             case T::Login: Track(tokens_.login); break;
             case T::CompleteRegistration: Track(tokens_.registration); break;
@@ -332,31 +392,35 @@ void CrashAnalyticsSender::Init() {
 
 void CrashAnalyticsSender::SendEvent(CustomEventTypes eventType, const EventData& data) {
     Guarded("CrashAnalytics", eventType, [&] {
-        const std::string user = UserIdText(world_);
+        const auto userId = [&] { return UserIdText(world_); };
         switch (eventType) {
             case T::TutorialStep: {
                 const int32_t step = Int(Attr::TUTORIAL_STEP, data);
                 if (step == 16) client_.Call("logEvent", Args({Q("tutorial_complete")}));
                 if (step == 1) client_.Call("logEvent", Args({Q("tutorial_begin")}));
                 const std::string name = EventEnum::Of(static_cast<Database::AnalyticTutorialStep>(step)).name;
-                client_.Call("logEvent", Args({Q("tutorial_step_" + name),
-                                               Json::ObjectWriter().Raw("user_id", Q(user))
-                                                   .Raw("tutorial_step", Q(std::to_string(step))).str()}));
+                client_.Call("logEvent",
+                             Args({Q("tutorial_step_" + name), Json::ObjectWriter()
+                                                                   .Raw("user_id", Q(userId()))
+                                                                   .Raw("tutorial_step", Q(std::to_string(step)))
+                                                                   .str()}));
                 break;
             }
             case T::RealPayment:
             case T::FirstPayment: {
                 const std::string params =
                     Json::ObjectWriter()
-                        .Raw("user_id", Q(user))
+                        .Raw("user_id", Q(userId()))
                         .Raw(Attr::REAL_PAYMENT_TRANSACTION_ID, Q(Text(Attr::REAL_PAYMENT_TRANSACTION_ID, data)))
                         .Raw(Attr::REAL_PAYMENT_IN_APP_PRICE,
-                             fmt::format("{}", static_cast<double>(AsFloat(GetEventParam(Attr::REAL_PAYMENT_IN_APP_PRICE, data)))))
+                             fmt::format("{}", static_cast<double>(
+                                                   AsFloat(GetEventParam(Attr::REAL_PAYMENT_IN_APP_PRICE, data)))))
                         .Raw(Attr::REAL_PAYMENT_IN_APP_NAME, Q(Text(Attr::REAL_PAYMENT_IN_APP_NAME, data)))
                         .Raw(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE,
                              Q(Text(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data)))
                         .str();
-                client_.Call("logEvent", Args({Q(eventType == T::RealPayment ? "real_payment" : "first_payment"), params}));
+                client_.Call("logEvent",
+                             Args({Q(eventType == T::RealPayment ? "real_payment" : "first_payment"), params}));
                 break;
             }
             default: break;

@@ -43,7 +43,9 @@ std::string SqlSender::CreateObligatoryFields() const {
 
 void SqlSender::SendEvent(CustomEventTypes eventType, const EventData& data) {
     Guarded("SqlSender", eventType, [&] {
-        std::string fields = CreateObligatoryFields();
+        // Built only for the events that are posted: SessionEnd may come while the world is being taken down.
+        std::string fields;
+        const auto common = [&] { fields = CreateObligatoryFields(); };
         const auto add = [&](std::string_view key, std::string_view json) {
             fields += ',';
             fields += Json::Quote(key);
@@ -53,25 +55,35 @@ void SqlSender::SendEvent(CustomEventTypes eventType, const EventData& data) {
         switch (eventType) {
             case CustomEventTypes::TutorialStep: {
                 const int64_t step = AsInt64(GetEventParam(Attr::TUTORIAL_STEP, data));
+                if (step == 1 || step == 16) common();
                 if (step == 16) SQLanaliticsRequest(Body(fields), TUTORIALCOMPLITE);
                 if (step == 1) SQLanaliticsRequest(Body(fields), TUTORIALSTART);
                 break;
             }
             case CustomEventTypes::LevelUp:
                 if (AsInt(GetEventParam(Attr::LEVEL_UP, data)) == targetLevelToSendEvent) {
+                    common();
                     SQLanaliticsRequest(Body(fields), LEVEL_X_REACHED);
                 }
                 break;
             case CustomEventTypes::RealPayment:
+                common();
                 add("transaction_id", Json::Quote(AsText(GetEventParam(Attr::REAL_PAYMENT_TRANSACTION_ID, data))));
                 add("price_usd", Json::Value(AsFloat(GetEventParam(Attr::REAL_PAYMENT_IN_APP_PRICE, data))));
                 add("product_id", Json::Quote(AsText(GetEventParam(Attr::REAL_PAYMENT_IN_APP_NAME, data))));
                 add("currency", Json::Quote(AsText(GetEventParam(Attr::REAL_PAYMENT_IN_APP_CURRENCY_ISO_CODE, data))));
                 SQLanaliticsRequest(Body(fields), PAYMENTS);
                 break;
-            case CustomEventTypes::FirstOpen: SQLanaliticsRequest(Body(fields), INSTALL); break;
-            case CustomEventTypes::Login: SQLanaliticsRequest(Body(fields), LOGIN); break;
+            case CustomEventTypes::FirstOpen:
+                common();
+                SQLanaliticsRequest(Body(fields), INSTALL);
+                break;
+            case CustomEventTypes::Login:
+                common();
+                SQLanaliticsRequest(Body(fields), LOGIN);
+                break;
             case CustomEventTypes::AdvertisingOpened:
+                common();
                 add("Aid", Json::Quote(world_.platform().Device().id));
                 SendAdvert(std::move(fields));
                 break;
@@ -90,13 +102,14 @@ void SqlSender::SendAdvert(std::string fields) {
 
 void SqlSender::SQLanaliticsRequest(std::string body, std::string_view endPoint) {
     const std::string url = address_ + std::string(endPoint);
-    https_.Post(*this, url, std::move(body), {"Content-Type: application/json"}, [](const Engine::HttpsResponse& answer) {
-        if (answer.status == 0) {
-            Log::Info("SqlSender : Error While Sending: {}", answer.error);
-        } else {
-            Log::Info("SqlSender : Received: {}", answer.body);
-        }
-    });
+    https_.Post(*this, url, std::move(body), {"Content-Type: application/json"},
+                [](const Engine::HttpsResponse& answer) {
+                    if (answer.status == 0) {
+                        Log::Info("SqlSender : Error While Sending: {}", answer.error);
+                    } else {
+                        Log::Info("SqlSender : Received: {}", answer.body);
+                    }
+                });
 }
 
 }  // namespace Tarvex::Client

@@ -38,7 +38,8 @@ void LocalGameServices::Initialize() {
 
 void GameServicesBehaviour::Init(GameServices& services, const Engine::Tracked& owner) {
     services.LoginSucceeded.Add(owner, [] { Database::GameDebug::Log("GameServices success auth!"); });
-    services.LoginFailed.Add(owner, [](const std::string&) { Database::GameDebug::LogError("GameServices failed auth!"); });
+    services.LoginFailed.Add(owner,
+                             [](const std::string&) { Database::GameDebug::LogError("GameServices failed auth!"); });
     services.Initialize();
 }
 

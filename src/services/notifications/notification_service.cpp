@@ -15,7 +15,8 @@ namespace {
 constexpr char kSeparator = '\t';
 
 std::string Field(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -78,8 +79,9 @@ void LocalNotificationList::Save() const {
     const auto write = [&](std::string_view list, const PendingNotification& each) {
         const NotificationContent& c = each.content;
         std::string line = std::string(list);
-        for (const std::string& field : {std::to_string(each.id), std::to_string(each.trigger.ticks), std::to_string(c.badge),
-                                         c.categoryId, c.title, c.subtitle, c.body, c.smallIcon, c.largeIcon}) {
+        for (const std::string& field :
+             {std::to_string(each.id), std::to_string(each.trigger.ticks), std::to_string(c.badge), c.categoryId,
+              c.title, c.subtitle, c.body, c.smallIcon, c.largeIcon}) {
             line += kSeparator + Field(field);
         }
         for (const auto& [key, value] : c.userInfo) line += kSeparator + Field(key + "=" + value);

@@ -42,7 +42,7 @@ std::vector<std::string> IAPManager::ProductIds() const {
         if (hero.price.isReal()) ids.push_back(hero.price.store_keys.android);
     }
     const auto offers = world_.Profile().actions().GetActualActionsList(Database::Shop::Instance().Actions(),
-                                                                         Database::BattlePass::currentServTime());
+                                                                        Database::BattlePass::currentServTime());
     for (const auto& offer : offers.Values()) {
         if (!offer.store_keys.android.empty()) ids.push_back(offer.store_keys.android);
     }
@@ -70,9 +70,10 @@ bool IAPManager::BuyCustomKey(const std::string& key, const Engine::Tracked& own
         return false;
     }
     if (!store_.IsAvailable(key)) {
-        Log::Info("BuyProductID - {}: FAIL. Not purchasing product, either is not found or is not available for "
-                  "purchase.",
-                  key);
+        Log::Info(
+            "BuyProductID - {}: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase.",
+            key);
         return false;
     }
     // The callback belongs to this purchase alone; one that started earlier and never finished is forgotten, and
@@ -112,7 +113,8 @@ bool IAPManager::SendReceipt(const StorePurchase& purchase) {
     if (const auto bank = IndexWithKey(shop.Bank().Values(), id, [](const auto& r) { return r.storeKeys.android; })) {
         return profile.BuyFromBank(*bank, receipt);
     }
-    if (const auto offer = IndexWithKey(shop.Actions().Values(), id, [](const auto& r) { return r.store_keys.android; })) {
+    if (const auto offer =
+            IndexWithKey(shop.Actions().Values(), id, [](const auto& r) { return r.store_keys.android; })) {
         return profile.BuyAction(*offer, receipt);
     }
     for (const auto& [index, hero] : Database::Heroes::Instance().List()) {

@@ -122,7 +122,8 @@ void TestStore::Load() {
 void TestStore::Save() const {
     std::string text;
     for (const auto& [transaction, purchase] : unconfirmed_) {
-        if (!IsPlainField(transaction) || !IsPlainField(purchase.productId) || !IsPlainField(purchase.receipt)) continue;
+        if (!IsPlainField(transaction) || !IsPlainField(purchase.productId) || !IsPlainField(purchase.receipt))
+            continue;
         text += transaction + '\t' + purchase.productId + '\t' + purchase.receipt + '\n';
     }
     Engine::WriteFileAtomically(file_, text);

@@ -14,7 +14,8 @@ namespace Tarvex::Client {
 class PurchaseDialog {
 public:
     virtual ~PurchaseDialog() = default;
-    virtual void Ask(const std::string& productId, const ProductMetadata& product, std::function<void(bool)> answer) = 0;
+    virtual void Ask(const std::string& productId, const ProductMetadata& product,
+                     std::function<void(bool)> answer) = 0;
 };
 
 /// The store of this platform, for testing: no money moves. Every product is on sale at the price its id ends in

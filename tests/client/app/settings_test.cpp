@@ -3,6 +3,7 @@
 
 #include "client/app/app_init_settings.h"
 #include "client/app/settings_assets.h"
+#include "client/ui/loading_tips.h"
 #include "engine/core/content_node.h"
 
 namespace Tarvex::Client {
@@ -94,6 +95,10 @@ TEST(SettingsAssets, SmallLookupsAndTheirMisses) {
     const auto bars = Asset<HeroStatsBarsConfig>("type: HeroStatsBarsConfig\ncutscenesSetsHolder: [{type: 2, MinVal: 1, MaxVal: 9}]\n");
     EXPECT_EQ(bars->GetMaxVal(2), 9);
     EXPECT_EQ(bars->GetMinVal(3), 0);
+
+    // The loading tips are a settings asset like the others.
+    const auto tips = Asset<LoadingTips>("type: LoadingTips\ntips: [\"locale:99999\"]\n");
+    EXPECT_EQ(tips->GetRandomTips(), "locale:99999");  // a key no table holds comes back as it is
 
     EXPECT_THROW(SettingObject::Read(ContentNode::Parse("type: Palette\n", "asset.yaml")), Engine::ContentError);
 }

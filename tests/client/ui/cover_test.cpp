@@ -1,3 +1,4 @@
+#include "client/app/scene_links.h"
 #include "client/ui/loading_cover.h"
 #include "client/ui/popups.h"
 #include "tests/client/ui/client_ui_fixture.h"
@@ -77,6 +78,16 @@ TEST_F(Cover, OneContainerStaysAndTheOverlayFollowsTheLastCall) {
     EXPECT_TRUE(kept->ConnectionLost->object().activeSelf());
     kept->ShowLostConnection(false);
     EXPECT_FALSE(kept->ConnectionLost->object().activeSelf());
+}
+
+TEST_F(Cover, DownloadProgressAlsoMovesTheLoadingScenesOwnSlider) {
+    Slider& own = canvasObject.CreateChild(std::string(SceneLoadingCover::kDownloadSlider)).Add<Slider>();
+    own.maxValue = 100;
+    SceneLoadingCover link;
+    link.UpdateLoadingView(42.7f, "Loading");
+    EXPECT_FLOAT_EQ(own.value(), 42.7f);
+    EXPECT_FLOAT_EQ(cover->slider->value(), 42.7f);
+    EXPECT_EQ(cover->Loading_text->text, "Loading 42 %");
 }
 
 TEST(AlertPlacement, AlertsStayInsideTheCanvasWithRoomToRise) {

@@ -13,14 +13,14 @@ namespace {
 using Database::NetworkMessageRaw;
 
 Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(CompileDesign(Engine::ProjectFolder() / "devserver" / "design",
-                                                              {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
+    static const auto design = ReadDesignTables(CompileDesign(
+        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
     return *design;
 }
 
 std::string Receipt(std::string_view product, std::string_view transaction, std::string_view store = "TestStore") {
-    return fmt::format(R"({{"Store":"{}","TransactionID":"{}","ProductID":"{}","Price":0.99,"Currency":"USD"}})",
-                       store, transaction, product);
+    return fmt::format(R"({{"Store":"{}","TransactionID":"{}","ProductID":"{}","Price":0.99,"Currency":"USD"}})", store,
+                       transaction, product);
 }
 
 /// The bank command for pack 11 with a packed receipt, its cursor after the type byte.
@@ -63,8 +63,8 @@ TEST_F(PaymentsTest, AReceiptIsAcceptedOnceAndMakesAPayerWithThePacksCurrency) {
 }
 
 TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
-    for (const std::string& receipt : {Receipt("tarvex.gems.500", "TS.2"), Receipt("tarvex.gems.80", "TS.3", "Other"),
-                                       std::string("not json")}) {
+    for (const std::string& receipt :
+         {Receipt("tarvex.gems.500", "TS.2"), Receipt("tarvex.gems.80", "TS.3", "Other"), std::string("not json")}) {
         const PaymentOutcome outcome = Buy(receipt);
         EXPECT_FALSE(outcome.result.success) << receipt;
         EXPECT_TRUE(outcome.command.understood);

@@ -22,7 +22,8 @@ class SendersTest : public ServicesFixture {
 protected:
     SendersTest() {
         analytics.AddSender(std::make_unique<EventAnalyticsSender>(world, ClientCallLog(file, "events")));
-        analytics.AddSender(std::make_unique<AttributionSender>(ClientCallLog(file, "attribution"), AttributionTokens{}));
+        analytics.AddSender(
+            std::make_unique<AttributionSender>(ClientCallLog(file, "attribution"), AttributionTokens{}));
         analytics.AddSender(std::make_unique<CrashAnalyticsSender>(world, ClientCallLog(file, "crash")));
         Lines();
     }
@@ -46,10 +47,13 @@ protected:
 
 TEST_F(SendersTest, TutorialStepsReachEachServiceInItsOwnTerms) {
     analytics.SendTutorialStep(Step::Start);
-    EXPECT_THAT(Lines(), ElementsAre(R"({"client":"events","call":"tutorial","args":[-1]})",
-                                     R"({"client":"attribution","call":"trackEvent","args":[{"token":"t1xk4a"}]})",
-                                     R"({"client":"crash","call":"logEvent","args":["tutorial_begin"]})",
-                                     R"({"client":"crash","call":"logEvent","args":["tutorial_step_Start",{"user_id":"0","tutorial_step":"1"}]})"));
+    EXPECT_THAT(
+        Lines(),
+        ElementsAre(
+            R"({"client":"events","call":"tutorial","args":[-1]})",
+            R"({"client":"attribution","call":"trackEvent","args":[{"token":"t1xk4a"}]})",
+            R"({"client":"crash","call":"logEvent","args":["tutorial_begin"]})",
+            R"({"client":"crash","call":"logEvent","args":["tutorial_step_Start",{"user_id":"0","tutorial_step":"1"}]})"));
     analytics.SendTutorialStep(Step::Battle1Loaded);
     EXPECT_THAT(Lines(), ElementsAre(HasSubstr("\"args\":[2]"), HasSubstr("tutorial_step_Battle1Loaded")));
     analytics.SendTutorialStep(Step::TutorFinished);
@@ -91,7 +95,8 @@ TEST_F(SendersTest, ASenderThatFailsLogsItAndTheOthersGoOn) {
     broken.Set(CustomEventAttr::REAL_PAYMENT_IN_APP_NAME, std::string("Gems"));
     for (const auto& sender : analytics.senders()) sender->SendEvent(CustomEventTypes::RealPayment, broken);
     EXPECT_THAT(Lines(), IsEmpty());
-    EXPECT_TRUE(log.Contains("EventAnalytics Error [RealPayment] - No needed key in EventData: real_payment_in_app_currency"));
+    EXPECT_TRUE(
+        log.Contains("EventAnalytics Error [RealPayment] - No needed key in EventData: real_payment_in_app_currency"));
     EXPECT_TRUE(log.Contains("Attribution Error [RealPayment]"));
     EXPECT_TRUE(log.Contains("CrashAnalytics Error [RealPayment]"));
 }
@@ -100,9 +105,10 @@ class SqlSenderTest : public ServicesFixture {
 protected:
     SqlSenderTest() {
         https.SetTimeout(std::chrono::milliseconds(100000));
-        auto owned = std::make_unique<SqlSender>(world, https, AnalyticsEndpointSettings{
-                                                                   .production = "https://endpoint.localhost:1/",
-                                                                   .test = "https://test.localhost:1/"});
+        auto owned =
+            std::make_unique<SqlSender>(world, https,
+                                        AnalyticsEndpointSettings{.production = "https://endpoint.localhost:1/",
+                                                                  .test = "https://test.localhost:1/"});
         sender = owned.get();
         analytics.AddSender(std::move(owned));
     }

@@ -49,7 +49,8 @@ protected:
     /// The command's group, operation and offer, without the receipt behind them.
     static std::vector<Bytes> Heads(const std::vector<Bytes>& messages) {
         std::vector<Bytes> heads;
-        for (const auto& message : messages) heads.emplace_back(message.begin(), message.begin() + std::min<size_t>(5, message.size()));
+        for (const auto& message : messages)
+            heads.emplace_back(message.begin(), message.begin() + std::min<size_t>(5, message.size()));
         return heads;
     }
 

@@ -1,0 +1,31 @@
+#include "services/services_system.h"
+
+#include "client/app/client_world.h"
+
+namespace Tarvex::Client {
+namespace {
+const ServicesStart* configured = nullptr;
+}  // namespace
+
+void ServicesSystem::Configure(const ServicesStart* start) { configured = start; }
+
+void ServicesSystem::OnCreate() {
+    if (!configured || !configured->https) return;
+    root_ = std::make_unique<ServicesRoot>(ClientOf(*this), *configured->https, configured->settings,
+                                           configured->dialog, configured->tutorial);
+    link_ = configured->link;
+    if (link_) link_->root = root_.get();
+}
+
+void ServicesSystem::OnUpdate() {
+    if (root_) root_->Update();
+}
+
+void ServicesSystem::OnDestroy() {
+    if (link_) link_->root = nullptr;
+    root_.reset();
+}
+
+void RegisterServicesSystems(SystemTypeList& types) { types.push_back(SystemTypeOf<ServicesSystem>()); }
+
+}  // namespace Tarvex::Client
