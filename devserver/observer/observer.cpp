@@ -81,6 +81,9 @@ struct Observer::Player {
     int64_t nextTime = 0;
     /// When the search under way is answered.
     std::optional<int64_t> matchDue;
+    /// A starting profile's own language, and when it is switched to.
+    std::optional<Database::Language> laterLanguage;
+    int64_t languageDue = 0;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
 };
@@ -164,6 +167,12 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
     } else {
         player.profile =
             LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+        const Database::Language chosen = player.profile.playerSettings.language();
+        // It is switched to once the player is in the menu, as if chosen on another device.
+        if (chosen != Database::Language::en && chosen != request->language) {
+            player.laterLanguage = chosen;
+            player.languageDue = Now() + kLanguageDelay;
+        }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(request->language);
         Save(player);
@@ -185,6 +194,15 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
         reply.Write(options_.gameServer.port);
     }
     Send(player, reply);
+}
+
+void Observer::Refuse(Database::CommandError code) {
+    for (auto& [id, player] : players_) {
+        if (!player->authorized) continue;
+        NetworkMessageRaw message = Message(ObserverPlayerMessage::Error);
+        Database::Serialize(message, Database::ObserverPlayerErrorMessage{player->profile.id(), code});
+        Send(*player, message);
+    }
 }
 
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
@@ -248,6 +266,12 @@ void Observer::SendDue(Player& player) {
         NetworkMessageRaw time = Message(ObserverPlayerMessage::UpdateTime);
         time.Write(clock_.UtcNow().ticks);
         Send(player, time);
+    }
+    if (player.laterLanguage && now >= player.languageDue) {
+        player.profile.playerSettings.language(*player.laterLanguage);
+        player.laterLanguage.reset();
+        Save(player);
+        SendProfile(player);
     }
     if (player.matchDue && now >= *player.matchDue) {
         player.matchDue.reset();

@@ -46,6 +46,9 @@ public:
     static constexpr int64_t kTimePeriod = 5000;
     /// Long enough for the player to cancel the search.
     static constexpr int64_t kMatchDelay = 3000;
+    /// How long after a new device's first authorisation a starting profile's own language is switched to: the
+    /// client takes profiles in the menu only.
+    static constexpr int64_t kLanguageDelay = 3000;
 
     /// Throws when the port cannot be taken or the starting profile does not load.
     Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options);
@@ -59,6 +62,8 @@ public:
 
     /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
     void SetSilent(bool silent) { silent_ = silent; }
+    /// Sends every authorised player a refusal (79) with `code`, as if a command of theirs had been refused.
+    void Refuse(Database::CommandError code);
 
     /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
     /// client sent.

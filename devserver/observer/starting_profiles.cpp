@@ -68,7 +68,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
-    root.AllowKeys({"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero"});
+    root.AllowKeys(
+        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -89,6 +90,10 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("heroes")) LayHeroes(*node, design, profile);
     if (const auto* node = root.Find("deck")) LayDeck(*node, profile);
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);
+    if (const auto* node = root.Find("language")) {
+        // The order of the codes is the order of the language's values.
+        profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));
+    }
     return profile;
 }
 

@@ -22,6 +22,8 @@ namespace Tarvex::Server {
 ///     heroes: {1: 2}           # hero index: level
 ///     deck: [1, 2, 3, 4, 5, 6, 7, 8]   # every deck's cards; each must be among `cards`
 ///     hero: 1                  # every deck's hero; must be among `heroes`
+///     language: ru             # en, ru, es or pt: the language the player switches to soon after the first
+///                              # log-in, as if chosen on another device (see Observer); otherwise en
 ///
 /// A name that is no file, an unknown key or a value that does not fit throws a ContentError naming file and line.
 Database::PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,

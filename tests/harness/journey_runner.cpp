@@ -1,8 +1,10 @@
 #include "tests/harness/journey_runner.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <stdlib.h>
 
+#include <array>
 #include <ostream>
 #include <system_error>
 
@@ -65,6 +67,14 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
+/// The object's text, or its first child's, markup left out.
+std::optional<std::string> ShownText(const Object& object) {
+    Ref<Text> text = object.Get<Text>();
+    if (!text) text = object.GetInChildren<Text>();
+    if (!text) return std::nullopt;
+    return text->VisibleText();
+}
+
 }  // namespace
 
 JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(settings)), dataFolder_(MakeDataFolder()) {
@@ -99,11 +109,15 @@ void JourneyRunner::StartGame(bool withClient) {
 }
 
 void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
-    // The profiles chosen at the top are the stand-in's before the game's first log-in: it starts after them.
+    // The profiles, switches and device settings at the top hold from the game's start: it starts after them.
+    const auto setsTheStart = [](JourneyStep::Kind kind) {
+        return kind == JourneyStep::Kind::Profile || kind == JourneyStep::Kind::Server ||
+               kind == JourneyStep::Kind::Device;
+    };
     bool started = false;
     for (const JourneyStep& step : journey.steps) {
         try {
-            if (!started && step.kind != JourneyStep::Kind::Profile) {
+            if (!started && !setsTheStart(step.kind)) {
                 StartGame();
                 started = true;
             }
@@ -128,6 +142,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             }
             return;
         case Kind::UntilVisible: return UntilVisible(step.subject, step.seconds);
+        case Kind::UntilText: return UntilText(step.subject, step.text, step.seconds);
         case Kind::Tap: return Tap(step.subject);
         case Kind::DragToField: {
             const std::optional<Vec2> to = ScreenReader(*host_).GroundPoint(step.field);
@@ -159,6 +174,16 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
                 throw StepFailure(fmt::format("the stand-in knows no switch '{}'", step.subject));
             }
             return;
+        case Kind::Device: return SetDevice(step.subject, step.text);
+        case Kind::ExpectLink:
+            if (std::ranges::find(platform_->openedLinks, step.text) == platform_->openedLinks.end()) {
+                throw StepFailure(fmt::format("the game opened no link \"{}\" (it opened: {})", step.text,
+                                              fmt::join(platform_->openedLinks, ", ")));
+            }
+            return;
+        case Kind::ExpectQuit:
+            if (!platform_->IsQuitRequested()) throw StepFailure("the game did not ask to quit");
+            return;
         case Kind::Shot: return Shot(step.subject);
         case Kind::Tree: out << ScreenReader(*host_).Tree() << std::flush; return;
     }
@@ -183,6 +208,18 @@ void JourneyRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
     if (const std::optional<std::string> raw = ScreenReader(*host_).FindRawLocaleKey()) {
         throw StepFailure(fmt::format("a raw locale key shows: {}", *raw));
+    }
+}
+
+void JourneyRunner::SetDevice(const std::string& setting, const std::string& value) {
+    if (setting == "language") {
+        static constexpr std::array kCodes{"en", "ru", "es", "pt"};
+        if (std::ranges::find(kCodes, value) == kCodes.end()) {
+            throw StepFailure(fmt::format("the game speaks en, ru, es or pt, not '{}'", value));
+        }
+        platform_->device.language = value;
+    } else {
+        platform_->reachable = setting == "online";
     }
 }
 
@@ -211,6 +248,25 @@ void JourneyRunner::UntilVisible(const std::string& path, float seconds) {
         if (step >= limit) {
             throw StepFailure(fmt::format("{} did not become visible within {} s ({})", path, seconds,
                                           object ? "it is there, but hidden or off the screen" : "there is no such object"));
+        }
+        Frame();
+    }
+}
+
+void JourneyRunner::UntilText(const std::string& path, const std::string& expected, float seconds) {
+    const int limit = StepsFor(seconds);
+    std::string shown;
+    for (int step = 0;; ++step) {
+        const ScreenReader screen(*host_);
+        if (const Ref<Object> object = screen.Find(path); object && screen.IsVisible(*object)) {
+            if (const std::optional<std::string> text = ShownText(*object)) {
+                shown = *text;
+                if (shown == expected) return;
+            }
+        }
+        if (step >= limit) {
+            throw StepFailure(fmt::format("{} did not show \"{}\" within {} s (last shown: \"{}\")", path, expected,
+                                          seconds, shown));
         }
         Frame();
     }
@@ -286,11 +342,9 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
 }
 
 void JourneyRunner::ExpectText(const std::string& path, const std::string& expected) {
-    const Object& object = Visible(path);
-    Ref<Text> text = object.Get<Text>();
-    if (!text) text = object.GetInChildren<Text>();
+    const std::optional<std::string> text = ShownText(Visible(path));
     if (!text) throw StepFailure(fmt::format("{} shows no text", path));
-    const std::string shown = text->VisibleText();
+    const std::string& shown = *text;
     if (shown != expected) throw StepFailure(fmt::format("{} shows \"{}\", not \"{}\"", path, shown, expected));
 }
 

@@ -60,9 +60,12 @@ private:
     void Frame();
     void Frames(int count);
     void WaitSeconds(float seconds);
+    /// "offline" or "online": whether the device reaches the internet; "language": its system language.
+    void SetDevice(const std::string& setting, const std::string& value);
 
     void OpenScene(const std::string& name);
     void UntilVisible(const std::string& path, float seconds);
+    void UntilText(const std::string& path, const std::string& text, float seconds);
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);

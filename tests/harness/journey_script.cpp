@@ -95,13 +95,18 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
         step.subject = w[1];
     } else if (verb == "until") {
-        if (w.size() != 3 && w.size() != 5) Malformed(where, "until visible PATH [within SECONDS]");
-        if (w[1] != "visible" || (w.size() == 5 && w[3] != "within")) {
-            Malformed(where, "until visible PATH [within SECONDS]");
+        constexpr std::string_view form =
+            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]";
+        const bool text = w.size() >= 2 && w[1] == "text";
+        const size_t words = text ? 4 : 3;
+        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text) ||
+            (w.size() == words + 2 && w[words] != "within")) {
+            Malformed(where, form);
         }
-        step.kind = Kind::UntilVisible;
+        step.kind = text ? Kind::UntilText : Kind::UntilVisible;
         step.subject = w[2];
-        step.seconds = w.size() == 5 ? ParseSeconds(w[4], where) : kDefaultVisibleLimit;
+        if (text) step.text = w[3];
+        step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
     } else if (verb == "tap") {
         ExpectCount(w, 2, where, "tap PATH");
         step.kind = Kind::Tap;
@@ -132,9 +137,23 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else if (w.size() == 3 && w[1] == "hidden") {
             step.kind = Kind::ExpectHidden;
             step.subject = w[2];
+        } else if (w.size() == 3 && w[1] == "link") {
+            step.kind = Kind::ExpectLink;
+            step.text = w[2];
+        } else if (w.size() == 2 && w[1] == "quit") {
+            step.kind = Kind::ExpectQuit;
         } else {
-            Malformed(where, "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"` or `expect hidden PATH");
+            Malformed(where,
+                      "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
+                      "`expect link \"URL\"` or `expect quit");
         }
+    } else if (verb == "device") {
+        const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
+        const bool language = w.size() == 3 && w[1] == "language";
+        if (!reachability && !language) Malformed(where, "device offline|online` or `device language CODE");
+        step.kind = Kind::Device;
+        step.subject = w[1];
+        if (language) step.text = w[2];
     } else if (verb == "wait") {
         ExpectCount(w, 2, where, "wait SECONDS");
         step.kind = Kind::Wait;

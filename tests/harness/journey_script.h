@@ -23,6 +23,7 @@ struct JourneyStep {
         Scene,         // scene NAME: opens a scene of the catalogue without the client
         Profile,       // profile NAME: the stand-in's player for the next start
         UntilVisible,  // until visible PATH [within SECONDS]
+        UntilText,     // until text PATH "TEXT" [within SECONDS]
         Tap,           // tap PATH
         DragToField,   // drag PATH to field X Z
         DragToObject,  // drag PATH to PATH
@@ -36,13 +37,16 @@ struct JourneyStep {
         Server,        // server SWITCH
         Shot,          // shot NAME
         Tree,          // tree
+        Device,        // device offline|online, device language CODE: the fake platform's answers
+        ExpectLink,    // expect link "URL": the game opened that link
+        ExpectQuit,    // expect quit: the game asked to quit
     };
 
     Kind kind = Kind::Tree;
     int line = 0;
     /// The object a step is about, or the name of a scene, profile, switch, server or picture.
     std::string subject;
-    /// The object dragged to, or the text expected or typed.
+    /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
     float seconds = 0;
     /// Ground coordinates (x, z) of a drag to the field.

@@ -1,5 +1,6 @@
 #include "tests/harness/stand_in.h"
 
+#include "data/wire/message_types.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/host/analytics_log.h"
 #include "devserver/host/certificate.h"
@@ -16,6 +17,19 @@ namespace Tarvex::Harness {
 namespace {
 
 constexpr std::string_view kServiceDomain = "tarvex.localhost";
+/// What `wrong-version` puts in front of the application's version in the design data.
+constexpr std::string_view kOlderVersionPrefix = "0.";
+/// The one locale file that `missing-locale` leaves: the language every other one falls back to.
+constexpr std::string_view kKeptLocale = "Locales/en.csv";
+/// The code that `refusal` sends: not enough soft currency.
+constexpr Database::CommandError kRefusalCode = Database::CommandError::NotEnoughSoft;
+
+Server::ServedFiles ServeDesign(const Engine::Clock& clock, const std::string& version) {
+    const std::filesystem::path project = Engine::ProjectFolder();
+    const Server::CompiledDesign design =
+        Server::CompileDesign(project / "devserver" / "design", {.version = version, .now = clock.UtcNow()});
+    return Server::MakeServedFiles(design, project / "devserver" / "remote_content");
+}
 
 }  // namespace
 
@@ -76,8 +90,22 @@ bool StandIn::ChooseProfile(std::string_view name) {
 }
 
 bool StandIn::Switch(std::string_view name) {
-    if (name != "silent" && name != "awake") return false;
-    observer_->SetSilent(name == "silent");
+    if (name == "silent" || name == "awake") {
+        observer_->SetSilent(name == "silent");
+    } else if (name == "wrong-version") {
+        host_->Replace(ServeDesign(clock_, std::string(kOlderVersionPrefix) + std::string(Engine::ApplicationVersion())));
+    } else if (name == "missing-locale") {
+        const std::shared_ptr<const Server::ServedFiles> served = host_->Files();
+        Server::ServedFiles kept;
+        for (const auto& [address, file] : served->All()) {
+            if (!address.starts_with("Locales/") || address == kKeptLocale) kept.Add(address, file.bytes, file.contentType);
+        }
+        host_->Replace(std::move(kept));
+    } else if (name == "refusal") {
+        observer_->Refuse(kRefusalCode);
+    } else {
+        return false;
+    }
     return true;
 }
 

@@ -47,8 +47,11 @@ public:
     /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
     /// starts again on the same port. False for a name it does not hold.
     bool ChooseProfile(std::string_view name);
-    /// "silent": the observer reads and sends nothing, as a hung server would; "awake": it goes on. False for
-    /// another name.
+    /// "silent": the observer reads and sends nothing, as a hung server would; "awake": it goes on.
+    /// "wrong-version": the host serves design data of an older version from the next request on.
+    /// "missing-locale": the host serves no locale file but English.
+    /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
+    /// False for another name.
     bool Switch(std::string_view name);
 
 private:

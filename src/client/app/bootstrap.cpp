@@ -1,11 +1,20 @@
 #include "client/app/bootstrap.h"
 
+#include "client/ui/loading_cover.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 
 namespace Tarvex::Client {
 namespace {
 BootstrapSetup* configured = nullptr;
+
+/// The setup's overlay, or else the one that the start-up scene brought along.
+LostConnectionOverlay* Overlay(const BootstrapSetup& setup) {
+    if (setup.overlay) return setup.overlay;
+    const Engine::Ref<CrossSceneContainer> container = CrossSceneContainer::instance();
+    return container ? container.Get() : nullptr;
+}
+
 }  // namespace
 
 void Bootstrap::Configure(BootstrapSetup* setup) { configured = setup; }
@@ -21,7 +30,8 @@ Engine::Routine Bootstrap::StartUp() {
     BootstrapSetup& setup = *configured;
     Engine::Platform& platform = *setup.environment.platform;
     while (!platform.IsInternetReachable()) {
-        if (setup.overlay) setup.overlay->ShowLostConnection(true);  // the observer watchdog takes it over later
+        // The observer watchdog takes the overlay over later.
+        if (LostConnectionOverlay* overlay = Overlay(setup)) overlay->ShowLostConnection(true);
         co_await Engine::NextFrame();
     }
     if (Engine::World::Default()) co_return;  // a reload loaded the start-up scene again
@@ -38,6 +48,8 @@ bool Bootstrap::Initialize(std::string_view) {
     setup.world = std::make_unique<ClientWorld>(std::string(ClientWorld::kName), setup.environment);
     ClientWorld& world = *setup.world;
     world.MakeDefault();
+    // The overlay woke before the world existed, so it could not make itself known to it.
+    world.SetLostConnectionOverlay(Overlay(setup));
     world.AddSystems(setup.systems);
     runtime().OnPhase(Engine::Phase::Entities).Add(setup, [&world](const Engine::GameTime&) { world.Update(); });
     // Vibration needs no set-up on this platform.

@@ -1,5 +1,6 @@
 #include "client/app/scene_links.h"
 
+#include "client/audio/sound_manager.h"
 #include "client/ui/loading_cover.h"
 #include "client/ui/window_manager.h"
 #include "engine/scene/object.h"
@@ -86,6 +87,10 @@ void SceneMenuScreens::StartMenu() {
 
 void SceneMenuScreens::ShowErrorWindow(Database::CommandError code) {
     if (auto manager = WindowManager::Instance()) manager->ShowErrorWindow(static_cast<uint8_t>(code));
+}
+
+void SceneMenuScreens::PlayMenuMusic() {
+    if (auto sound = SoundManager::Instance()) sound->PlayMenuMusic();
 }
 
 void SceneMenuScreens::OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) {

@@ -34,8 +34,8 @@ public:
     BattleStartWindow* CurrentBattleStartWindow() override { return nullptr; }
     void ShowErrorWindow(Database::CommandError code) override;
     void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
-    /// The menu music comes with the sound of the menu.
-    void PlayMenuMusic() override {}
+    /// The sound manager's menu theme, when there is a sound manager.
+    void PlayMenuMusic() override;
     bool DeliverLoot(const Database::PlayerUpdateLootEvent&) override { return false; }
 };
 

@@ -28,10 +28,15 @@ restart
 server drop-observer
 shot placed
 tree
+until text Cover/Label "Downloading 0 %" within 3
+device offline
+device language ru
+expect link "https://example.test/x"
+expect quit
 )",
                                          "a.journey");
     const std::vector<JourneyStep>& s = journey.steps;
-    ASSERT_EQ(s.size(), 18u);
+    ASSERT_EQ(s.size(), 23u);
     EXPECT_EQ(s[0].kind, Kind::Scene);
     EXPECT_EQ(s[0].subject, "Showcase");
     EXPECT_EQ(s[0].line, 2);
@@ -55,6 +60,17 @@ tree
     EXPECT_EQ(s[15].subject, "drop-observer");
     EXPECT_EQ(s[16].kind, Kind::Shot);
     EXPECT_EQ(s[17].kind, Kind::Tree);
+    EXPECT_EQ(s[18].kind, Kind::UntilText);
+    EXPECT_EQ(s[18].subject, "Cover/Label");
+    EXPECT_EQ(s[18].text, "Downloading 0 %");
+    EXPECT_EQ(s[18].seconds, 3.f);
+    EXPECT_EQ(s[19].kind, Kind::Device);
+    EXPECT_EQ(s[19].subject, "offline");
+    EXPECT_EQ(s[20].subject, "language");
+    EXPECT_EQ(s[20].text, "ru");
+    EXPECT_EQ(s[21].kind, Kind::ExpectLink);
+    EXPECT_EQ(s[21].text, "https://example.test/x");
+    EXPECT_EQ(s[22].kind, Kind::ExpectQuit);
 }
 
 TEST(JourneyScript, MistakesNameFileAndLine) {
@@ -75,6 +91,11 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"drag Card to field 1", "expected `drag PATH to field X Z`"},
         {"key home", "expected `key back`"},
         {"restart now", "expected `restart`"},
+        {"until text Main", "expected `until visible PATH [within SECONDS]` or `until text"},
+        {"until text Main \"a\" soon 2", "expected `until visible"},
+        {"device asleep", "expected `device offline|online` or `device language CODE`"},
+        {"device language", "expected `device offline|online`"},
+        {"expect quit now", "expected `expect sent"},
     };
     for (const auto& each : cases) {
         try {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/app/scene_links.h"
 #include "client/audio/register_audio.h"
 #include "client/audio/sound_manager.h"
 #include "client/audio/sound_services.h"
@@ -144,6 +145,14 @@ TEST_F(Sound, ThemesSwitchOnTheOneSource) {
     manager.PlayBattleMusicActive(false);
     EXPECT_EQ(manager.musicSource->currentClipName(), "short");
     EXPECT_TRUE(manager.musicSource->source()->mute());
+    EXPECT_TRUE(manager.musicSource->IsPlaying());
+}
+
+TEST_F(Sound, TheMenuStartsTheMenuTheme) {
+    SoundManager& manager = MakeManager();
+    SceneMenuScreens().PlayMenuMusic();
+    EXPECT_EQ(manager.musicSource->currentClipName(), "long");
+    EXPECT_EQ(manager.musicSource->source()->group()->name(), "MenuMusic");
     EXPECT_TRUE(manager.musicSource->IsPlaying());
 }
 

@@ -259,6 +259,41 @@ TEST_F(ObserverTest, RefusesWhatThePlayerCannotPay) {
     EXPECT_EQ(error.error, Database::CommandError::NotEnoughSoft);
 }
 
+TEST_F(ObserverTest, ARefusalCanBeSentUnasked) {
+    Authorize();
+    const uint32_t id = AuthorizedProfile().id();
+    observer->Refuse(Database::CommandError::NotEnoughSoft);
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Error) == 1; }));
+    NetworkMessageRaw message = Last(ObserverPlayerMessage::Error);
+    Database::ObserverPlayerErrorMessage error;
+    ASSERT_TRUE(Database::Deserialize(message, error));
+    EXPECT_EQ(error.index, id);
+    EXPECT_EQ(error.error, Database::CommandError::NotEnoughSoft);
+}
+
+TEST_F(ObserverTest, AStartingProfilesLanguageFollowsTheFirstAuthorisation) {
+    observer.reset();
+    observer = std::make_unique<Observer>(clock, Design(),
+                                          ObserverOptions{.profileFolder = folder.path(),
+                                                          .startingProfiles = StartingProfiles(),
+                                                          .startingProfile = "polyglot",
+                                                          .gameServer = Engine::Endpoint::Loopback(40001),
+                                                          .applicationVersion = "9.9.9"});
+    client = Engine::Transport::CreateClient();
+    connection = client->Connect(Engine::Endpoint::Loopback(observer->port()));
+    ASSERT_TRUE(Until([&] { return client->IsConnected(connection); }));
+
+    Authorize("device-3", 0);
+    EXPECT_EQ(AuthorizedProfile().playerSettings.language(), Database::Language::en) << "the device's at first";
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) == 1; }));
+    EXPECT_EQ(LastProfile().playerSettings.language(), Database::Language::ru) << "then the profile's own";
+    // The switch happens once: the saved profile already speaks it.
+    Authorize("device-3", 0);
+    EXPECT_EQ(AuthorizedProfile().playerSettings.language(), Database::Language::ru);
+    Frame(100);
+    EXPECT_EQ(Count(ObserverPlayerMessage::UpdatedProfile), 1u);
+}
+
 TEST_F(ObserverTest, ABrokenSavedProfileIsSetAsideAndTheDeviceStartsAnew) {
     Authorize("device-2");
     observer.reset();
@@ -280,14 +315,15 @@ TEST(StartingProfiles, NameTheirMistakes) {
         return LoadStartingProfile(folder.path(), "trial", Design(), VirtualClock().UtcNow());
     };
     EXPECT_EQ(load("name: Trial\nsoft: 7\n").currency.soft(), 7u);
+    EXPECT_EQ(load("language: pt\n").playerSettings.language(), Database::Language::pt);
     for (const std::string_view broken :
-         {"colour: red\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
+         {"colour: red\n", "language: fr\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
           "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
     EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()),
                  Engine::ContentError);
-    for (const char* name : {"veteran", "fresh"}) {
+    for (const char* name : {"veteran", "fresh", "climber", "polyglot"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, Design(), VirtualClock().UtcNow())) << name;
     }
 }
