@@ -5,7 +5,7 @@
 namespace Tarvex::Engine {
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& transform, int order) {
-    items_.push_back({&mesh, &material, transform, 0, 0, order, clip_});
+    items_.push_back({&mesh, &material, transform, 0, 0, order, clip_, sortByOrigin_});
 }
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& transform, std::span<const Mat4> joints,
@@ -20,13 +20,15 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& trans
     }
     const auto first = static_cast<uint32_t>(joints_.size());
     joints_.insert(joints_.end(), joints.begin(), joints.end());
-    items_.push_back({&mesh, &material, transform, first, static_cast<uint32_t>(joints.size()), order, clip_});
+    items_.push_back(
+        {&mesh, &material, transform, first, static_cast<uint32_t>(joints.size()), order, clip_, sortByOrigin_});
 }
 
 void DrawList::Clear() {
     items_.clear();
     joints_.clear();
     clip_.reset();
+    sortByOrigin_ = false;
 }
 
 }  // namespace Tarvex::Engine

@@ -27,6 +27,9 @@ struct DrawItem {
     /// Overlay items are drawn by this, then in the order they were added.
     int order = 0;
     std::optional<ClipRect> clip;
+    /// Blended items are sorted back to front by the centre of their mesh; the layers of one flat whole (a world
+    /// canvas) are sorted by their transform's origin instead, so that they keep the order they were added in.
+    bool sortByOrigin = false;
 };
 
 /// What one camera draws this frame. Meshes and materials are borrowed: they must outlive the Render call.
@@ -40,6 +43,8 @@ public:
              int order = 0);
     /// Items added from now on are clipped to `clip`, or not at all.
     void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
+    /// Items added from now on are layers of one flat whole (see `DrawItem::sortByOrigin`), or not.
+    void SetSortByOrigin(bool layered) { sortByOrigin_ = layered; }
     void Clear();
 
     std::span<const DrawItem> Items() const { return items_; }
@@ -50,6 +55,7 @@ private:
     std::vector<DrawItem> items_;
     std::vector<Mat4> joints_;
     std::optional<ClipRect> clip_;
+    bool sortByOrigin_ = false;
 };
 
 }  // namespace Tarvex::Engine

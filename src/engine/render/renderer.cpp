@@ -145,7 +145,8 @@ void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 scre
             ++stats_.culled;
             continue;
         }
-        const Placed placed{&item, glm::dot(centre - eye, forward), i};
+        const Vec3 sortPoint = item.sortByOrigin ? Vec3(item.transform[3]) : centre;
+        const Placed placed{&item, glm::dot(sortPoint - eye, forward), i};
         switch (item.material->queue) {
             case RenderQueue::Opaque: opaque.push_back(placed); break;
             case RenderQueue::Transparent: transparent.push_back(placed); break;

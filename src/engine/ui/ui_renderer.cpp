@@ -154,10 +154,13 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         const bool inWorld = canvas->mode == CanvasMode::World;
         DrawList* list = inWorld ? world : &overlay;
         if (!list) continue;
+        // A world canvas is flat: its batches are sorted among the world's blended items as one, in canvas order.
+        list->SetSortByOrigin(inWorld);
         for (const UiBatch& batch : draw.batches) {
             list->Add(NextMesh(ToMeshData(batch.mesh)), MaterialFor(batch.texture, batch.font, inWorld), draw.transform,
                       order++);
         }
+        list->SetSortByOrigin(false);
     }
 }
 

@@ -105,5 +105,49 @@ TEST_F(UiDrawing, DrawsWorldCanvasesThroughTheWorldCamera) {
     EXPECT_TRUE(Near(picture.At(20, 20), Color::Black()));
 }
 
+TEST_F(UiDrawing, DrawsTextOnWorldCanvases) {
+    // A board of 400 x 200 canvas units scaled down to 4 x 2 metres, seen from above, with a picture and a
+    // label low on it: the label is farther from the camera than the picture's centre, yet drawn after it.
+    const Color plate = Color::FromRgb(0x1FB5A8), marigold = Color::FromRgb(0xFFB327);
+    Object& board = scene.CreateObject("Board");
+    board.transform().MakeRect().sizeDelta = {400, 200};
+    board.Add<Canvas>().mode = CanvasMode::World;
+    board.transform().SetPosition({0, 1, 0});
+    board.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    Object& sign = Rectangle(board, "Sign", {0.5f, 0.5f}, {0, 0}, {400, 200});
+    auto& image = sign.Add<UiImage>();
+    image.color = plate;
+    image.SetTexture(Texture::White());  // a picture: the plate and the label draw apart
+    Object& label = Rectangle(sign, "Label", {0.5f, 0.5f}, {0, -40}, {400, 100});
+    auto& text = label.Add<Text>();
+    text.text = "Fight";
+    text.fontSize = 90;
+    text.color = marigold;
+    ui.SetScreenSize({640, 360});
+    ui.LayoutNow();
+
+    CameraView camera;
+    camera.position = {0, 3, -10};
+    camera.rotation = glm::angleAxis(glm::radians(11.f), Vec3(1, 0, 0));
+    camera.clearColor = Color::Black();
+    RenderTarget target({640, 360});
+    UiRenderer drawer(renderer_->Shaders());
+    DrawList overlay, world;
+    drawer.Build(ui, overlay, &world);
+    renderer_->BeginFrame();
+    renderer_->Render(world, camera, &target);
+    const Engine::Image picture = target.Capture();
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
+    int platePixels = 0, textPixels = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            platePixels += Near(picture.At(x, y), plate) ? 1 : 0;
+            textPixels += Near(picture.At(x, y), marigold) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(platePixels, 1000);
+    EXPECT_GT(textPixels, 200);
+}
+
 }  // namespace
 }  // namespace Tarvex::Engine
