@@ -21,6 +21,7 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
 #include "services/services_system.h"
+#include "services/store/test_store_dialog.h"
 
 namespace Tarvex::App {
 namespace {
@@ -34,6 +35,8 @@ struct ClientSession {
     /// The analytics endpoint's posts go on their own client, so that a slow endpoint holds up no download.
     std::unique_ptr<Engine::HttpsClient> analyticsHttps;
     Client::ServicesLink services;
+    /// The test store's buy dialog, shown on the persistent scene.
+    std::unique_ptr<Client::ScreenPurchaseDialog> purchaseDialog;
     Client::ServicesStart servicesStart;
     std::unique_ptr<Client::BootstrapSetup> setup;
 };
@@ -99,9 +102,11 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     };
     session->analyticsHttps = std::make_unique<Engine::HttpsClient>(https);
     const std::string analyticsBase = "https://" + word + "." + filesDomain + "/";
+    session->purchaseDialog = std::make_unique<Client::ScreenPurchaseDialog>(host.runtime());
     session->servicesStart = Client::ServicesStart{
         .https = session->analyticsHttps.get(),
         .settings = Client::ShippedServicesSettings(analyticsBase),
+        .dialog = session->purchaseDialog.get(),
         .link = &session->services,
     };
     Client::ServicesSystem::Configure(&session->servicesStart);

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "services/register_services_ui.h"
 
 namespace Tarvex::App {
 
@@ -22,6 +23,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterAppBehaviours(registry);
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
+    Client::RegisterServicesUi(registry);
 }
 
 }  // namespace Tarvex::App

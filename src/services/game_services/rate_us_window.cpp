@@ -1,0 +1,51 @@
+#include "services/game_services/rate_us_window.h"
+
+#include "client/app/client_world.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+
+namespace Tarvex::Client {
+
+using namespace Engine;
+
+void RateUsWindow::Awake() {
+    if (Ref<Canvas> canvas = object().Get<Canvas>()) canvas->sortingLayer = "PopUpWindows";
+    if (ClientWorld* world = ClientWorld::Instance()) {
+        flow_ = std::make_unique<RateUsFlow>(*world);
+        flow_->Closing.Add(*this, [this] { ScaleOut(); });
+    }
+}
+
+void RateUsWindow::Start() {
+    scale_ = transform().localScale();
+    Tween::Scale(transform(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+}
+
+void RateUsWindow::RedirectToDownloadNewVersion() {
+    if (closing_) return;
+    if (flow_) {
+        flow_->RedirectToDownloadNewVersion();
+    } else {
+        ScaleOut();
+    }
+}
+
+void RateUsWindow::CloseWindow() {
+    if (closing_) return;
+    if (flow_) {
+        flow_->CloseWindow();
+    } else {
+        ScaleOut();
+    }
+}
+
+void RateUsWindow::ScaleOut() {
+    if (closing_) return;
+    closing_ = true;
+    if (screenBlureImage) screenBlureImage->SetEnabled(false);
+    Tween::KillOf(transform());
+    Tween::Scale(transform(), Vec3(0), _showUpLasting).Ease(Ease::InQuart).OnComplete([this] { Destroy(object()); });
+}
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphic.h"
+#include "services/game_services/rate_us.h"
+
+namespace Tarvex::Client {
+
+/// The rate-us pop-up: scales in over `_showUpLasting` seconds when made, and its two buttons rate or close it
+/// through RateUsFlow; every close scales it out and destroys it. Without a client world it only shows.
+class RateUsWindow : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<RateUsWindow>& s) {
+        s.Field("screenBlureImage", &RateUsWindow::screenBlureImage);
+        s.Field("_showUpLasting", &RateUsWindow::_showUpLasting);
+        s.Operation("RedirectToDownloadNewVersion", &RateUsWindow::RedirectToDownloadNewVersion);
+        s.Operation("CloseWindow", &RateUsWindow::CloseWindow);
+    }
+
+    void RedirectToDownloadNewVersion();
+    void CloseWindow();
+
+    Engine::Ref<Engine::Graphic> screenBlureImage;
+    float _showUpLasting = 0.5f;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ScaleOut();
+
+    std::unique_ptr<RateUsFlow> flow_;
+    Vec3 scale_{1};
+    bool closing_ = false;
+};
+
+}  // namespace Tarvex::Client
