@@ -1,6 +1,8 @@
 #include "tests/harness/stand_in.h"
 
 #include "devserver/design_compiler/design_compiler.h"
+#include "devserver/game/game_server.h"
+#include "devserver/game/game_switches.h"
 #include "devserver/host/analytics_log.h"
 #include "devserver/host/certificate.h"
 #include "devserver/host/file_host.h"
@@ -36,8 +38,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
     overrides_.caFile = certificate.authority;
 
     design_ = Server::ReadDesignTables(design);
-    gameServer_ = Engine::Transport::Listen(0);
-    if (!gameServer_) throw std::runtime_error("cannot take a port for the game server");
+    gameServer_ = std::make_unique<Server::GameServer>(clock_, *design_);
     observerOptions_ = std::make_unique<Server::ObserverOptions>(Server::ObserverOptions{
         .profileFolder = dataFolder / "observer",
         .startingProfiles = project / "devserver" / "observer" / "profiles",
@@ -46,7 +47,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
         .gameServer = Engine::Endpoint::Loopback(gameServer_->port()),
         .applicationVersion = std::string(Engine::ApplicationVersion()),
     });
-    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     observerOptions_->port = observer_->port();
     overrides_.observerPort = observer_->port();
 }
@@ -55,7 +56,10 @@ StandIn::~StandIn() {
     if (host_) host_->Stop();
 }
 
-void StandIn::Update() { observer_->Update(); }
+void StandIn::Update() {
+    observer_->Update();
+    gameServer_->Update();
+}
 
 std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
     if (server == "observer") return {observer_->port()};
@@ -71,14 +75,16 @@ bool StandIn::ChooseProfile(std::string_view name) {
     }
     observerOptions_->startingProfile = std::string(name);
     observer_.reset();  // frees the port for the next one
-    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     return true;
 }
 
 bool StandIn::Switch(std::string_view name) {
-    if (name != "silent" && name != "awake") return false;
-    observer_->SetSilent(name == "silent");
-    return true;
+    if (name == "silent" || name == "awake") {
+        observer_->SetSilent(name == "silent");
+        return true;
+    }
+    return Server::SetGameSwitch(gameServer_->switches(), name, true);
 }
 
 }  // namespace Tarvex::Harness

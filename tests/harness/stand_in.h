@@ -18,6 +18,7 @@ class Transport;
 namespace Tarvex::Server {
 class AnalyticsLog;
 class FileHost;
+class GameServer;
 class Observer;
 class ServedFiles;
 struct ObserverOptions;
@@ -27,7 +28,7 @@ namespace Tarvex::Harness {
 
 /// The stand-in for the game's servers, in the journey's process: it serves the same files as tarvex-devserver,
 /// over HTTPS on a free loopback port with its own certificate, and runs the observer server on the journey's
-/// clock, stepped once a frame. The game server's port is held, so that messages to it can be checked.
+/// clock, and the game server that it arranges battles on, both stepped once a frame.
 class StandIn {
 public:
     /// Keeps the certificate and the analytics log in `dataFolder`. Throws when it cannot start.
@@ -47,8 +48,8 @@ public:
     /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
     /// starts again on the same port. False for a name it does not hold.
     bool ChooseProfile(std::string_view name);
-    /// "silent": the observer reads and sends nothing, as a hung server would; "awake": it goes on. False for
-    /// another name.
+    /// "silent": the observer reads and sends nothing, as a hung server would; "awake": it goes on. Any other name
+    /// is a game server switch (win, defeat, right, ...). False for a name that neither knows.
     bool Switch(std::string_view name);
 
 private:
@@ -57,7 +58,7 @@ private:
     std::unique_ptr<Server::FileHost> host_;
     const Engine::Clock& clock_;
     std::unique_ptr<Database::DesignData> design_;
-    std::unique_ptr<Engine::Transport> gameServer_;
+    std::unique_ptr<Server::GameServer> gameServer_;
     std::unique_ptr<Server::ObserverOptions> observerOptions_;
     std::unique_ptr<Server::Observer> observer_;
     App::ServiceOverrides overrides_;
