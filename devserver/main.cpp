@@ -64,19 +64,15 @@ int Serve(const Options& options) {
     Server::FileHost host(files, certificate, analytics);
     const uint16_t port = host.Start(options.httpsPort);
 
-    // The game server's port, held for the game stand-in; the battle-ready reply names it.
-    const auto gameServer = Transport::Listen(0);
-    if (!gameServer) throw std::runtime_error("cannot take a port for the game server");
     Server::ObserverOptions observerOptions;
     observerOptions.profileFolder = dataFolder / "observer";
     observerOptions.startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles";
     observerOptions.startingProfile = options.profile;
-    observerOptions.gameServer = Endpoint::Loopback(gameServer->port());
     observerOptions.applicationVersion = std::string(ApplicationVersion());
     Server::ObserverThread observer(design, observerOptions);
 
-    Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}", options.serviceDomain, port,
-              observer.port());
+    Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}, game server on UDP {}",
+              options.serviceDomain, port, observer.port(), observer.gamePort());
     if (!options.portsFile.empty() &&
         !WriteFileAtomically(options.portsFile,
                              fmt::format("domain={}\nhttps={}\nobserver={}\nca={}\nready\n", options.serviceDomain,

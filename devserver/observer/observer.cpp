@@ -7,6 +7,7 @@
 #include "data/wire/message_types.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
+#include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -88,8 +89,9 @@ struct Observer::Player {
     std::deque<NetworkMessageRaw> outbox;
 };
 
-Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options)
-    : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder) {
+Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options,
+                   GameServer* game)
+    : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder), game_(game) {
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
     transport_ = Engine::Transport::Listen(options_.port);
@@ -126,8 +128,36 @@ void Observer::Update() {
             }
         }
     }
+    TakeOutcomes();
     for (auto& [id, player] : players_) SendDue(*player);
     transport_->Update();
+}
+
+void Observer::TakeOutcomes() {
+    if (!game_) return;
+    for (const BattleOutcome& outcome : game_->TakeOutcomes()) {
+        Player* player = PlayerOf(outcome.player);
+        if (!player) {
+            Log::Warning("A battle ended for profile {}, which is not connected; its result is kept", outcome.player);
+        }
+        Database::BattlePlayerProfileHero hero;
+        if (player) {
+            if (auto setup = ArrangeBattle(player->profile, design_, 0)) hero = setup->human.hero;
+        }
+        const Database::PlayerProfileInstance empty;
+        NetworkMessageRaw message = Message(outcome.victory ? ObserverPlayerMessage::BattleRatingResult
+                                                            : ObserverPlayerMessage::BattleMissionResult);
+        Database::Serialize(message, ResultOf(outcome, player ? player->profile : empty, hero));
+        // Only the latest ended battle of a player is of interest to it.
+        results_[outcome.player] = message;
+    }
+}
+
+Observer::Player* Observer::PlayerOf(uint32_t profileId) {
+    for (auto& [id, player] : players_) {
+        if (player->authorized && player->profile.id() == profileId) return player.get();
+    }
+    return nullptr;
 }
 
 void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) {
@@ -185,7 +215,8 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
     reply.Write(clock_.UtcNow().ticks);
     player.profile.Serialize(reply);
     // A battle arranged for this device and not yet left is joined again.
-    const bool battleRunning = runningBattles_.contains(player.deviceId);
+    const bool battleRunning =
+        runningBattles_.contains(player.deviceId) && (!game_ || game_->HasBattle(player.profile.id()));
     reply.Write(battleRunning);
     if (battleRunning) {
         Database::FixedString64 host;
@@ -246,7 +277,17 @@ void Observer::SendBattleReady(Player& player) {
     Database::BattleReady ready;
     ready.host.Assign(options_.gameServer.AddressText());
     ready.port = options_.gameServer.port;
-    ready.opponents.push_back(Opponent(player.profile));
+    if (game_) {
+        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++);
+        if (!setup) {
+            Log::Error("The design holds no bot to arrange a battle against");
+            return;
+        }
+        ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
+        game_->StartBattle(std::move(*setup));
+    } else {
+        ready.opponents.push_back(Opponent(player.profile));
+    }
     NetworkMessageRaw message = Message(ObserverPlayerMessage::BattleReady);
     Database::Serialize(message, ready);
     Send(player, message);
@@ -276,6 +317,10 @@ void Observer::SendDue(Player& player) {
     if (player.matchDue && now >= *player.matchDue) {
         player.matchDue.reset();
         SendBattleReady(player);
+    }
+    if (const auto result = results_.find(player.profile.id()); result != results_.end()) {
+        Send(player, result->second);
+        results_.erase(result);
     }
     while (!player.outbox.empty()) {
         const NetworkMessageRaw& next = player.outbox.front();

@@ -10,6 +10,7 @@
 
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
+#include "devserver/game/game_server.h"
 #include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
 #include "engine/core/clock.h"
@@ -50,8 +51,11 @@ public:
     /// client takes profiles in the menu only.
     static constexpr int64_t kLanguageDelay = 3000;
 
-    /// Throws when the port cannot be taken or the starting profile does not load.
-    Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options);
+    /// Throws when the port cannot be taken or the starting profile does not load. With a game server, a search
+    /// arranges a real battle there, whose result (65 on a win, 64 on a defeat) is sent once, before any profile;
+    /// the client then asks for the profile with 72. The game server must be stepped on the same thread.
+    Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options,
+             GameServer* game = nullptr);
     ~Observer();
     Observer(const Observer&) = delete;
     Observer& operator=(const Observer&) = delete;
@@ -81,6 +85,8 @@ private:
     void SendProfile(Player& player);
     void SendBattleReady(Player& player);
     void Save(const Player& player);
+    void TakeOutcomes();
+    Player* PlayerOf(uint32_t profileId);
     int64_t Now() const { return clock_.Milliseconds(); }
 
     const Engine::Clock& clock_;
@@ -92,6 +98,10 @@ private:
     std::unordered_map<uint32_t, std::unique_ptr<Player>> players_;
     /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.
     std::unordered_set<std::string> runningBattles_;
+    GameServer* game_ = nullptr;
+    /// Results of ended battles by profile id, until that player is connected to take them.
+    std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
+    uint64_t nextSeed_ = 1;
     bool silent_ = false;
     std::vector<std::vector<uint8_t>> received_;
     size_t heartbeats_ = 0;

@@ -13,10 +13,13 @@ constexpr auto kPollPeriod = std::chrono::milliseconds(2);
 }  // namespace
 
 ObserverThread::ObserverThread(const CompiledDesign& design, ObserverOptions options)
-    : design_(ReadDesignTables(design)),
-      observer_(std::make_unique<Observer>(clock_, *design_, std::move(options))),
-      port_(observer_->port()),
-      thread_([this] { Run(); }) {}
+    : design_(ReadDesignTables(design)), game_(std::make_unique<GameServer>(clock_, *design_)) {
+    options.gameServer = Engine::Endpoint::Loopback(game_->port());
+    observer_ = std::make_unique<Observer>(clock_, *design_, std::move(options), game_.get());
+    port_ = observer_->port();
+    gamePort_ = game_->port();
+    thread_ = std::thread([this] { Run(); });
+}
 
 ObserverThread::~ObserverThread() {
     stop_ = true;
@@ -26,6 +29,7 @@ ObserverThread::~ObserverThread() {
 void ObserverThread::Run() {
     while (!stop_) {
         Guarded("observer", [&] { observer_->Update(); });
+        Guarded("game server", [&] { game_->Update(); });
         std::this_thread::sleep_for(kPollPeriod);
     }
 }

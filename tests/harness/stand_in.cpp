@@ -2,6 +2,8 @@
 
 #include "data/wire/message_types.h"
 #include "devserver/design_compiler/design_compiler.h"
+#include "devserver/game/game_server.h"
+#include "devserver/game/game_switches.h"
 #include "devserver/host/analytics_log.h"
 #include "devserver/host/certificate.h"
 #include "devserver/host/file_host.h"
@@ -50,8 +52,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
     overrides_.caFile = certificate.authority;
 
     design_ = Server::ReadDesignTables(design);
-    gameServer_ = Engine::Transport::Listen(0);
-    if (!gameServer_) throw std::runtime_error("cannot take a port for the game server");
+    gameServer_ = std::make_unique<Server::GameServer>(clock_, *design_);
     observerOptions_ = std::make_unique<Server::ObserverOptions>(Server::ObserverOptions{
         .profileFolder = dataFolder / "observer",
         .startingProfiles = project / "devserver" / "observer" / "profiles",
@@ -60,7 +61,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
         .gameServer = Engine::Endpoint::Loopback(gameServer_->port()),
         .applicationVersion = std::string(Engine::ApplicationVersion()),
     });
-    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     observerOptions_->port = observer_->port();
     overrides_.observerPort = observer_->port();
 }
@@ -69,7 +70,10 @@ StandIn::~StandIn() {
     if (host_) host_->Stop();
 }
 
-void StandIn::Update() { observer_->Update(); }
+void StandIn::Update() {
+    observer_->Update();
+    gameServer_->Update();
+}
 
 std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
     if (server == "observer") return {observer_->port()};
@@ -85,7 +89,7 @@ bool StandIn::ChooseProfile(std::string_view name) {
     }
     observerOptions_->startingProfile = std::string(name);
     observer_.reset();  // frees the port for the next one
-    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_);
+    observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     return true;
 }
 
@@ -104,7 +108,7 @@ bool StandIn::Switch(std::string_view name) {
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
     } else {
-        return false;
+        return Server::SetGameSwitch(gameServer_->switches(), name, true);
     }
     return true;
 }

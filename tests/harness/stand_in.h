@@ -18,6 +18,7 @@ class Transport;
 namespace Tarvex::Server {
 class AnalyticsLog;
 class FileHost;
+class GameServer;
 class Observer;
 class ServedFiles;
 struct ObserverOptions;
@@ -27,7 +28,7 @@ namespace Tarvex::Harness {
 
 /// The stand-in for the game's servers, in the journey's process: it serves the same files as tarvex-devserver,
 /// over HTTPS on a free loopback port with its own certificate, and runs the observer server on the journey's
-/// clock, stepped once a frame. The game server's port is held, so that messages to it can be checked.
+/// clock, and the game server that it arranges battles on, both stepped once a frame.
 class StandIn {
 public:
     /// Keeps the certificate and the analytics log in `dataFolder`. Throws when it cannot start.
@@ -51,7 +52,7 @@ public:
     /// "wrong-version": the host serves design data of an older version from the next request on.
     /// "missing-locale": the host serves no locale file but English.
     /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
-    /// False for another name.
+    /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
     bool Switch(std::string_view name);
 
 private:
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<Server::FileHost> host_;
     const Engine::Clock& clock_;
     std::unique_ptr<Database::DesignData> design_;
-    std::unique_ptr<Engine::Transport> gameServer_;
+    std::unique_ptr<Server::GameServer> gameServer_;
     std::unique_ptr<Server::ObserverOptions> observerOptions_;
     std::unique_ptr<Server::Observer> observer_;
     App::ServiceOverrides overrides_;

@@ -144,7 +144,7 @@ TEST_F(JourneyRunnerTest, FailsWhereAPlayerCouldNotGoOn) {
         {"expect sent observer 35", "no message 35 went to the observer server within 5 s; it was sent: nothing"},
         {"profile nobody", "the stand-in holds no player profile 'nobody'"},
         {"profile ../veteran", "the stand-in holds no player profile '../veteran'"},
-        {"server drop", "the stand-in knows no switch 'drop'"},
+        {"server nothing", "the stand-in knows no switch 'nothing'"},
         {"shot ../escape", "a picture's name is letters, digits, - and _, not '../escape'"},
         {"scene Missing", "scene Missing did not load"},
         {"scene Faulty", "the game reported 1 fault"},

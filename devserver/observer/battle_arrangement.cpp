@@ -1,0 +1,111 @@
+#include "devserver/observer/battle_arrangement.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "data/battle/squad_formation.h"
+
+namespace Tarvex::Server {
+
+using Database::PlayerProfileInstance;
+
+namespace {
+
+/// A slot that has no saved position is left unplaced.
+constexpr Database::BattleMinionStartPosition kUnplaced{std::numeric_limits<float>::lowest(), 0};
+
+BattleSeat HumanSeat(const PlayerProfileInstance& profile) {
+    BattleSeat seat;
+    seat.player = profile.id();
+    seat.name.Assign(profile.name());
+    const Database::PlayerProfileDeck& deck = profile.sets.At(profile.config.deck());
+    const Database::PlayerProfileHero* hero = profile.heroes.Find(deck.heroID());
+    seat.hero = {.index = deck.heroID(), .level = hero ? hero->level() : uint8_t{1}};
+    uint8_t count = 0;
+    for (int32_t slot = 0; slot < deck.list().Count() && count < Database::BattlePlayerDeck::length; ++slot) {
+        const uint16_t card = deck.list().At(slot);
+        if (card == 0) continue;
+        const Database::PlayerProfileCard* owned = profile.cards.Find(card);
+        seat.deck.Set(count, {.level = owned ? owned->level() : uint8_t{1}, .index = card});
+        const bool saved = slot < deck.positions().Count();
+        seat.positions.Set(count, saved ? Database::BattleMinionStartPosition{
+                                              static_cast<float>(deck.positions().At(slot).x),
+                                              static_cast<float>(deck.positions().At(slot).y)}
+                                        : kUnplaced);
+        ++count;
+    }
+    for (uint8_t slot = count; slot < Database::BattleMinionStartPositions::length; ++slot) {
+        seat.positions.Set(slot, kUnplaced);
+    }
+    seat.deck.real_length = count;
+    return seat;
+}
+
+const Database::BinaryBot* NearestBot(const Database::DesignData& design, uint32_t rating) {
+    const Database::BinaryBot* nearest = nullptr;
+    for (const auto& [index, bot] : design.bots.Records()) {
+        const auto distance = [&](const Database::BinaryBot& b) {
+            return std::llabs(static_cast<long long>(b.rating) - static_cast<long long>(rating));
+        };
+        if (!nearest || distance(bot) < distance(*nearest)) nearest = &bot;
+    }
+    return nearest;
+}
+
+BattleSeat BotSeat(const Database::BinaryBot& bot) {
+    BattleSeat seat;
+    seat.name.Assign(bot.title);
+    seat.hero = {.index = bot.hero, .level = bot.hero_lvl != 0 ? bot.hero_lvl : uint8_t{1}};
+    uint8_t count = 0;
+    for (const Database::BinaryBattleCard& card : bot.deck) {
+        if (count >= Database::BattlePlayerDeck::length) break;
+        seat.deck.Set(count++, card);
+    }
+    seat.deck.real_length = count;
+    for (uint8_t slot = 0; slot < Database::BattleMinionStartPositions::length; ++slot) {
+        seat.positions.Set(slot, kUnplaced);
+    }
+    return seat;
+}
+
+/// The lowest arena of the ladder, or the first battlefield when the ladder names none.
+uint16_t Battlefield(const Database::DesignData& design) {
+    for (const auto& [index, field] : design.battlefields.Records()) return index;
+    return 1;
+}
+
+}  // namespace
+
+std::optional<BattleSetup> ArrangeBattle(const PlayerProfileInstance& profile, const Database::DesignData& design,
+                                         uint64_t seed) {
+    const Database::BinaryBot* bot = NearestBot(design, profile.rating.current());
+    if (!bot) return std::nullopt;
+    return BattleSetup{
+        .battlefield = Battlefield(design), .human = HumanSeat(profile), .opponent = BotSeat(*bot), .seed = seed};
+}
+
+Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating) {
+    Database::ObserverBattlePlayer described;
+    described.profile.is_bot = true;
+    described.profile.name = opponent.name;
+    described.profile.rating.current = rating;
+    described.profile.rating.max = rating;
+    described.profile.hero.index = opponent.hero.index;
+    described.profile.hero.level = opponent.hero.level;
+    described.deck = opponent.deck;
+    described.positions = opponent.positions;
+    return described;
+}
+
+Database::BattleRatingResultReward ResultOf(const BattleOutcome& outcome, const PlayerProfileInstance& profile,
+                                            const Database::BattlePlayerProfileHero& hero) {
+    Database::BattleRatingResultReward reward;
+    reward.rating = profile.rating.current();
+    reward.maxRating = profile.rating.max();
+    reward.isWinner = outcome.victory;
+    reward.result = outcome.result;
+    reward.hero = hero;
+    return reward;
+}
+
+}  // namespace Tarvex::Server

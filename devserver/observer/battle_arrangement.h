@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "data/database/design_data.h"
+#include "data/profile/player_profile.h"
+#include "data/wire/observer_records.h"
+#include "devserver/game/battle_setup.h"
+#include "devserver/game/game_server.h"
+
+namespace Tarvex::Server {
+
+/// The battle that a search arranges for a profile: its active deck, hero and levels and its saved start positions
+/// against the design's bot whose rating is nearest the player's. Nothing when the design holds no bot.
+std::optional<BattleSetup> ArrangeBattle(const Database::PlayerProfileInstance& profile,
+                                         const Database::DesignData& design, uint64_t seed);
+
+/// What the battle-ready reply (59) says of the computer opponent of an arranged battle.
+Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating);
+
+/// The result message's content (64 or 65) for a battle that ended, on the profile as it stands.
+Database::BattleRatingResultReward ResultOf(const BattleOutcome& outcome,
+                                            const Database::PlayerProfileInstance& profile,
+                                            const Database::BattlePlayerProfileHero& hero);
+
+}  // namespace Tarvex::Server
