@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/presentation/sync/battle_buckets_system.h"
+#include "battle/presentation/sync/snapshot_battle_system.h"
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/system_groups.h"
 #include "data/battle/battle_records.h"
@@ -44,7 +45,8 @@ std::string ObjectName(Engine::World& world, Engine::Entity entity) {
 
 // ---- spawning ----
 
-SpawnMinionsSystem::SpawnMinionsSystem() { UpdateAfter<BattleBucketsSystem>(); }
+// Spawning reads the tables of the last rebuild, to which it adds the indexes it creates; the rebuild then follows.
+SpawnMinionsSystem::SpawnMinionsSystem() { UpdateBefore<BattleBucketsSystem>(); }
 
 void SpawnMinionsSystem::OnCreate() { RequireForUpdate(world().With<MinionSnapshot>()); }
 
@@ -62,7 +64,7 @@ void SpawnMinionsSystem::OnUpdate() {
     }
 }
 
-SpawnEffectsSystem::SpawnEffectsSystem() { UpdateAfter<BattleBucketsSystem>(); }
+SpawnEffectsSystem::SpawnEffectsSystem() { UpdateAfter<SnapshotEffectsSystem>().UpdateAfter<BattleBucketsSystem>(); }
 
 void SpawnEffectsSystem::OnCreate() { RequireForUpdate(world().With<EffectSnapshot>()); }
 
