@@ -10,6 +10,7 @@
 #include "data/database/tutorial_tables.h"
 #include "data/wire/message_types.h"
 #include "data/wire/observer_records.h"
+#include "engine/core/ref.h"
 #include "services/analytics/analytics_sender.h"
 
 namespace Tarvex::Database {
@@ -127,6 +128,7 @@ private:
 
     ClientWorld& world_;
     std::vector<std::unique_ptr<AnalyticsSender>> senders_;
+    Engine::Tracked listening_;  // owns the subscription to the world's skill-use reports
 };
 
 }  // namespace Tarvex::Client
