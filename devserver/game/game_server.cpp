@@ -285,7 +285,7 @@ void GameServer::Finish(Battle& battle) {
                                 .victory = result.winner == static_cast<uint8_t>(battle.simulation.HumanSide()),
                                 .result = result};
     Log::Info("game: battle {} ends, {}", battle.id, outcome.victory ? "won" : "lost");
-    if (outcomeHandler_) outcomeHandler_(outcome);
+    outcomes_.push_back(outcome);
 }
 
 void GameServer::SendReliable(Client& client, const NetworkMessageRaw& message) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data/battle/battle_records.h"
@@ -36,7 +36,7 @@ struct BattleOutcome {
 /// reliable channel. In play a card comes as 11 {hand slot u8, x f32, y f32} and is refused with 16 {hand slot}.
 /// Heartbeats (1) are never echoed. The first 5 starts the preparation; a client that comes back
 /// while its battle runs goes through 3, 4, 7 and 5 again and finds it as it stands. At the end 10 carries the result
-/// and the outcome handler hears of it once. Everything runs in Update, on the caller's thread and clock.
+/// and the outcome is kept for TakeOutcomes. Everything runs in Update, on the caller's thread and clock.
 class GameServer {
 public:
     static constexpr int64_t kSnapshotPeriod = BattleSimulation::kStep;
@@ -56,7 +56,8 @@ public:
     uint32_t StartBattle(BattleSetup setup);
     /// Whether that player has a battle that has not finished, which its next authorisation joins.
     bool HasBattle(uint32_t player) const;
-    void SetOutcomeHandler(std::function<void(const BattleOutcome&)> handler) { outcomeHandler_ = std::move(handler); }
+    /// The battles that ended since the last call, oldest first; each is given once.
+    std::vector<BattleOutcome> TakeOutcomes() { return std::exchange(outcomes_, {}); }
     GameSwitches& switches() { return switches_; }
 
     /// Takes what arrived, steps the battles that are due and sends their snapshots.
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<Engine::Transport> transport_;
     std::map<uint32_t, std::unique_ptr<Battle>> battles_;
     std::map<uint32_t, std::unique_ptr<Client>> clients_;
-    std::function<void(const BattleOutcome&)> outcomeHandler_;
+    std::vector<BattleOutcome> outcomes_;
     GameSwitches switches_;
     uint32_t nextBattle_ = 1;
     int64_t stalledUntil_ = 0;

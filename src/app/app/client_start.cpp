@@ -74,7 +74,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     });
 
     // The client's sound and the debug console's key.
-    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue().folder() / "sounds");
+    Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue());
     Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
     Client::DebugOverlay::SetKeyboard(&host.input());
 

@@ -1,5 +1,6 @@
 #include "client/audio/sound_services.h"
 
+#include "engine/scene/catalogue.h"
 #include "engine/tween/runtime_service.h"
 
 namespace Tarvex::Client {
@@ -22,11 +23,11 @@ const SoundServices& SoundServicesOf(Engine::Runtime& runtime) {
 }
 
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
-                     const std::filesystem::path& soundFolder) {
+                     const Engine::Catalogue& catalogue) {
     // A restart of the client on the same host finds the groups made already.
     const auto& groups = mixerLayout["groups"].Items();
     if (groups.empty() || !audio.mixer().FindGroup(groups.front()["name"].AsString())) audio.mixer().Load(mixerLayout);
-    audio.LoadClips(soundFolder);
+    audio.LoadClips(catalogue);
 }
 
 }  // namespace Tarvex::Client

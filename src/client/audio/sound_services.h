@@ -17,9 +17,9 @@ void AttachSoundServices(Engine::Runtime& runtime, Engine::AudioSystem& audio, E
 /// Empty fields when the host attached nothing: sound behaviours then stay silent and keep no switches.
 const SoundServices& SoundServicesOf(Engine::Runtime& runtime);
 
-/// Loads the mixer layout (groups and exposed volumes; once for an audio system) and every clip recipe of the sound
-/// folder. A broken file throws a ContentError that names it.
+/// Loads the mixer layout (groups and exposed volumes; once for an audio system) and every clip recipe that the
+/// catalogue labels "sounds". A broken file throws a ContentError that names it.
 void LoadClientSound(Engine::AudioSystem& audio, const Engine::ContentNode& mixerLayout,
-                     const std::filesystem::path& soundFolder);
+                     const Engine::Catalogue& catalogue);
 
 }  // namespace Tarvex::Client

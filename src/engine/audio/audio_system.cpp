@@ -6,10 +6,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/catalogue.h"
 
 namespace Tarvex::Engine {
 namespace {
 
+constexpr std::string_view kSoundLabel = "sounds";
+constexpr std::string_view kSoundPrefix = "sounds/";
 constexpr std::string_view kRecipeExtension = ".yaml";
 
 std::vector<int16_t> ToPcm(const std::vector<float>& samples) {
@@ -71,6 +74,14 @@ std::shared_ptr<const AudioClip> AudioSystem::AddClip(std::string name, const So
     if (const auto old = clips_.find(name); old != clips_.end()) replaced_.push_back(old->second);
     clips_.insert_or_assign(std::move(name), clip);
     return clip;
+}
+
+void AudioSystem::LoadClips(const Catalogue& catalogue) {
+    for (const AssetEntry* entry : catalogue.WithLabel(kSoundLabel)) {
+        std::string_view name = entry->address;
+        if (name.starts_with(kSoundPrefix)) name.remove_prefix(kSoundPrefix.size());
+        AddClip(std::string(name), SoundRecipe::Read(catalogue.Read(entry->address)));
+    }
 }
 
 void AudioSystem::LoadClips(const std::filesystem::path& folder) {

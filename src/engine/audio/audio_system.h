@@ -18,6 +18,8 @@ namespace Tarvex::Engine {
 /// The sound device, the named clips and the mixer. Main thread only; outlives its sources.
 ///
 /// Without a device everything works the same and silently: sources play, end and report their time.
+class Catalogue;
+
 class AudioSystem : public Tracked {
 public:
     /// Sources that sound at once; more play silently until one ends.
@@ -33,8 +35,11 @@ public:
 
     /// Synthesises the recipe under `name`, replacing a clip of that name.
     std::shared_ptr<const AudioClip> AddClip(std::string name, const SoundRecipe& recipe);
-    /// Every "*.yaml" recipe below `folder`, named by its path without the extension ("ui/click").
-    /// A bad recipe throws a ContentError that names its file and line.
+    /// Every recipe of the catalogue labelled "sounds", named by its address without the "sounds/" prefix
+    /// ("sounds/ui/click" is "ui/click"). A bad recipe throws a ContentError that names its file and line.
+    void LoadClips(const Catalogue& catalogue);
+    /// Every "*.yaml" recipe below `folder`, named by its path without the extension. Kept for the callers that
+    /// have no catalogue at hand; the game's content goes through the catalogue.
     void LoadClips(const std::filesystem::path& folder);
     /// Null for a name without a clip.
     std::shared_ptr<const AudioClip> FindClip(std::string_view name) const;

@@ -40,6 +40,15 @@ Image FromSurface(SDL_Surface* loaded, std::string_view name) {
     return image;
 }
 
+/// Rasterises through the image library; null on failure, with SDL's error set.
+SDL_Surface* RasteriseSvg(std::string_view svg, glm::ivec2 size) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!stream) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
+    SDL_RWclose(stream);
+    return surface;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill) : width(std::max(width, 0)), height(std::max(height, 0)) {
@@ -83,11 +92,20 @@ Image LoadImage(const std::filesystem::path& file) {
 
 Image ParseSvg(std::string_view svg, glm::ivec2 size, std::string_view name) {
     if (size.x < 0 || size.y < 0) throw RenderError(fmt::format("SVG {} asked for a negative size", name));
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!stream) throw RenderError(fmt::format("cannot read SVG {}: {}", name, SDL_GetError()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
-    SDL_RWclose(stream);
-    return FromSurface(surface, name);
+    if (size.x == 0 || size.y == 0) return FromSurface(RasteriseSvg(svg, size), name);
+
+    // The image library fits the drawing inside both sizes, keeping its aspect. Draw it at the larger of the two
+    // scales instead, so that no axis is enlarged afterwards, then stretch it to exactly the size asked.
+    SurfacePointer drawn(RasteriseSvg(svg, {size.x, 0}));
+    if (drawn && drawn->h < size.y) drawn.reset(RasteriseSvg(svg, {0, size.y}));
+    if (!drawn) throw RenderError(fmt::format("cannot read image {}: {}", name, SDL_GetError()));
+    if (drawn->w == size.x && drawn->h == size.y) return FromSurface(drawn.release(), name);
+    SurfacePointer source(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePointer stretched(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!source || !stretched || SDL_SoftStretchLinear(source.get(), nullptr, stretched.get(), nullptr) != 0) {
+        throw RenderError(fmt::format("cannot stretch SVG {} to {}x{}: {}", name, size.x, size.y, SDL_GetError()));
+    }
+    return FromSurface(stretched.release(), name);
 }
 
 Image LoadSvg(const std::filesystem::path& file, glm::ivec2 size) {

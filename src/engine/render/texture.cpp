@@ -25,6 +25,22 @@ std::vector<uint8_t> BottomUp(const Image& image) {
     return std::move(flipped.pixels);
 }
 
+/// Binds a texture for an upload and, on leaving, binds back what the active unit held, so that making or updating
+/// a texture never changes what a material bound for drawing.
+class UploadBinding {
+public:
+    explicit UploadBinding(GLuint texture) {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous_);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    ~UploadBinding() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous_)); }
+    UploadBinding(const UploadBinding&) = delete;
+    UploadBinding& operator=(const UploadBinding&) = delete;
+
+private:
+    GLint previous_ = 0;
+};
+
 }  // namespace
 
 Texture::Texture(const Image& image, TextureSettings settings) : size_(image.Size()) {
@@ -40,7 +56,7 @@ Texture::Texture(glm::ivec2 size, TextureSettings settings) : size_(size) {
 void Texture::Allocate(const uint8_t* pixels, TextureSettings settings) {
     context_ = GlContextGeneration();
     glGenTextures(1, &handle_);
-    glBindTexture(GL_TEXTURE_2D, handle_);
+    const UploadBinding binding(handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     const GLint magnify = settings.smooth ? GL_LINEAR : GL_NEAREST;
@@ -80,7 +96,7 @@ void Texture::Update(const Image& image) {
         throw RenderError(
             fmt::format("texture update of {}x{} into {}x{}", image.width, image.height, size_.x, size_.y));
     }
-    glBindTexture(GL_TEXTURE_2D, handle_);
+    const UploadBinding binding(handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, BottomUp(image).data());
 }

@@ -19,9 +19,6 @@ std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray) {
     return Vec2(hit);
 }
 
-namespace {
-
-/// The receivers of an object and of every parent, innermost first.
 std::vector<PointerTarget> ReceiverPath(const Object& hit) {
     std::vector<PointerTarget> path;
     for (const Object* at = &hit; at; at = at->parent()) {
@@ -29,8 +26,6 @@ std::vector<PointerTarget> ReceiverPath(const Object& hit) {
     }
     return path;
 }
-
-}  // namespace
 
 Rect BoxIn(const Transform& transform, const Mat4& toSpace) {
     const auto corners = transform.WorldCorners();

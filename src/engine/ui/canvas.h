@@ -97,4 +97,7 @@ struct GroupState {
 };
 GroupState GroupStateOf(const Object& object);
 
+/// The pointer receivers of an object and of every parent, innermost first: the path that a hit on it takes.
+std::vector<PointerTarget> ReceiverPath(const Object& hit);
+
 }  // namespace Tarvex::Engine

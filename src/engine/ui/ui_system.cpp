@@ -38,6 +38,7 @@ PointerPhase PhaseOf(TouchPhase phase) {
 }  // namespace
 
 UiSystem::UiSystem(Runtime& runtime, const Input* input) : runtime_(runtime), input_(input) {
+    pointers_.AddRaycaster(Ref<PointerRaycaster>(&colliders_, &colliders_));
     FindFont(kDefaultFont);
     Systems().emplace_back(&runtime, this);
     runtime.OnPhase(Phase::Input).Add(*this, [this](const GameTime&) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/render/camera_view.h"
+#include "engine/ui/collider_raycaster.h"
 #include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
@@ -158,6 +159,7 @@ private:
     mutable std::set<std::string, std::less<>> unknownLayers_;
     std::vector<Ref<Canvas>> canvases_;
     PointerDispatcher pointers_;
+    ColliderRaycaster colliders_{runtime_};
     Ref<KeyboardReceiver> focus_;
     bool focusClaimed_ = false;
 };

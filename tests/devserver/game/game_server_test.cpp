@@ -54,7 +54,6 @@ protected:
 
     void SetUp() override {
         server = std::make_unique<GameServer>(clock, Testing::Design());
-        server->SetOutcomeHandler([this](const BattleOutcome& outcome) { outcomes.push_back(outcome); });
         client = Engine::Transport::CreateClient();
         Connect();
     }
@@ -67,6 +66,7 @@ protected:
     void Frame(int64_t milliseconds = 10) {
         clock.Advance(std::chrono::milliseconds(milliseconds));
         server->Update();
+        for (const BattleOutcome& outcome : server->TakeOutcomes()) outcomes.push_back(outcome);
         client->Update();
         while (auto event = client->PopEvent()) {
             if (event->type == Engine::TransportEventType::Data)
@@ -427,6 +427,17 @@ TEST_F(GameServerTest, SwitchesScriptTheOutcomeAndTheFaults) {
     ASSERT_TRUE(Until([&] { return !outcomes.empty(); }, 20'000, 50));
     EXPECT_TRUE(outcomes[0].victory);
     EXPECT_EQ(outcomes[0].result.winner, static_cast<uint8_t>(Database::BattlePlayerSide::Right));
+
+    // A dropped client finds its battle still there. Each battle has a connection of its own.
+    ASSERT_TRUE(SetGameSwitch(server->switches(), "win", false));
+    client->Disconnect(connection);
+    server->StartBattle(Testing::ArrangedBattle());
+    Connect();
+    Join();
+    ASSERT_TRUE(SetGameSwitch(server->switches(), "drop", true));
+    ASSERT_TRUE(Until([&] { return !client->IsConnected(connection); }));
+    EXPECT_TRUE(server->HasBattle(Testing::kPlayer));
+    EXPECT_FALSE(server->switches().drop) << "once";
 }
 
 TEST_F(GameServerTest, AnUnknownPlayerIsTurnedAway) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
+#include "engine/scene/catalogue.h"
 #include "tests/support/log_capture.h"
 
 namespace Tarvex::Engine {
@@ -171,8 +172,11 @@ TEST(AudioSystem, ASourceOutlivingItsSystemIsHarmless) {
 TEST(AudioSystem, EveryShippedRecipeMakesASound) {
     VirtualClock clock;
     AudioSystem audio(clock, false);
-    audio.LoadClips(ProjectFolder() / "content" / "sounds");
+    audio.LoadClips(Catalogue::Load(ProjectFolder() / "content"));
     const auto names = audio.ClipNames();
+    AudioSystem byFolder(clock, false);
+    byFolder.LoadClips(ProjectFolder() / "content" / "sounds");
+    EXPECT_EQ(names, byFolder.ClipNames()) << "the catalogue lists every recipe of the sound folder";
     for (const char* expected :
          {"ui/click", "ui/coin", "battle/hit", "battle/arrow", "battle/explosion", "music/menu_theme",
           "music/battle_theme", "music/battle_theme_active", "music/battle_theme_super_active"}) {
@@ -195,9 +199,14 @@ TEST(AudioSystem, EveryShippedRecipeMakesASound) {
 TEST(AudioSystem, ABadRecipeNamesItsFile) {
     const TemporaryFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder.path() / "ui" / "bad.yaml", "length: 1\nlayers:\n  - {wave: bell}\n"));
+    // A recipe is found through the catalogue alone: one beside it in the folder but unlisted is never read.
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "ui" / "stray.yaml", "not: a recipe\n"));
+    const Catalogue catalogue = Catalogue::Read(
+        ContentNode::Parse("data: {sounds/ui/bad: {file: ui/bad.yaml, labels: [sounds]}}\n", "catalogue.yaml"),
+        folder.path());
     VirtualClock clock;
     AudioSystem audio(clock, false);
-    EXPECT_THAT([&] { audio.LoadClips(folder.path()); }, ThrowsMessage<ContentError>(HasSubstr("bad.yaml:3")));
+    EXPECT_THAT([&] { audio.LoadClips(catalogue); }, ThrowsMessage<ContentError>(HasSubstr("bad.yaml:3")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 #include "engine/core/content_node.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -47,6 +49,20 @@ TEST(Math, ConversionsSaturate) {
     EXPECT_EQ(Truncate<uint8_t>(-3.f), 0);
     EXPECT_EQ(Truncate(NAN), 0);
     EXPECT_EQ(RoundToInt(2.5f), 2);
+}
+
+// Client and server must compute the same bits: floats stay floats, and no multiply-add is fused.
+static_assert(FLT_EVAL_METHOD == 0, "floats must be evaluated in single precision");
+#ifdef __FAST_MATH__
+#error "fast-math changes results between builds"
+#endif
+
+TEST(Math, ProductsRoundBeforeTheyAreAdded) {
+    // (1 + 2^-12)^2 = 1 + 2^-11 + 2^-24: the last term is lost when the product rounds, kept when it is fused.
+    volatile float factor = 1.f + 0x1p-12f;
+    volatile float rounded = 1.f + 0x1p-11f;
+    const float a = factor, c = rounded;
+    EXPECT_EQ(a * a - c, 0.f);
 }
 
 TEST(Math, RotationsAreLeftHanded) {

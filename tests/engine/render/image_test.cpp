@@ -23,6 +23,15 @@ TEST(Image, SvgRastersAtTheRequestedSize) {
     EXPECT_EQ(image.At(20, 70), Color::FromRgb(0x1FB5A8));
     EXPECT_EQ(ParseSvg(kBadge, {0, 40}, "badge").Size(), glm::ivec2(20, 40)) << "a zero keeps the aspect";
 
+    // Both sizes given: the drawing stretches to them, wider or taller than its own aspect.
+    for (const glm::ivec2 size : {glm::ivec2(60, 30), glm::ivec2(8, 64)}) {
+        const Image stretched = ParseSvg(kBadge, size, "badge");
+        ASSERT_EQ(stretched.Size(), size);
+        EXPECT_EQ(stretched.At(size.x / 2, size.y / 4), Color::FromRgb(0xFFB327));
+        EXPECT_EQ(stretched.At(size.x / 2, size.y * 3 / 4), Color::FromRgb(0x1FB5A8));
+        EXPECT_EQ(stretched.At(size.x - 1, size.y - 1), Color::FromRgb(0x1FB5A8)) << "filled to the corner";
+    }
+
     const TemporaryFolder folder;
     WriteFileAtomically(folder.path() / "badge.svg", kBadge);
     EXPECT_EQ(LoadSvg(folder.path() / "badge.svg", {5, 10}).Size(), glm::ivec2(5, 10));

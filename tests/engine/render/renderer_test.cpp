@@ -307,5 +307,50 @@ TEST_F(Drawing, CapturesTheWindowAndSavesPng) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "shots" / "box.png.part"));
 }
 
+// Its own display, so that the first draw also makes the engine's white texture: making a texture must not
+// disturb the units a material has bound already.
+TEST(Materials, EachSamplerReadsItsOwnTextureOrWhite) {
+    Display display({.size = {32, 32}, .vsync = false});
+    Renderer renderer(display);
+    const auto shader = std::make_shared<Shader>("two samplers", R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+void main() { v_uv = a_uv; gl_Position = u_viewProjection * vec4(a_position, 1.0); }
+)",
+                                                 R"(
+uniform sampler2D u_base;
+uniform sampler2D u_overlay;
+in vec2 v_uv;
+out vec4 o_color;
+void main() { o_color = vec4(texture(u_base, v_uv).r, texture(u_overlay, v_uv).g, 0.0, 1.0); }
+)");
+    const auto base = std::make_shared<Texture>(Image(1, 1, Color::FromRgb(0x400000)));
+    const auto overlay = std::make_shared<Texture>(Image(1, 1, Color::FromRgb(0x008000)));
+    MeshData quad;
+    for (const auto [x, y] : {std::pair(-1.f, -1.f), std::pair(1.f, -1.f), std::pair(1.f, 1.f), std::pair(-1.f, 1.f)}) {
+        quad.vertices.push_back({{x, y, 0}, {0, 0, -1}, 0xFFFFFFFF, {x * 0.5f + 0.5f, y * 0.5f + 0.5f}, 0});
+    }
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    const Mesh mesh(quad);
+    RenderTarget target(glm::ivec2(8, 8));
+    CameraView camera;
+    camera.position = {0, 0, -5};
+    camera.fieldOfView = 40;
+    for (const auto& [withBase, withOverlay, expected] :
+         {std::tuple{true, false, 0x40FF00u}, std::tuple{true, true, 0x408000u}, std::tuple{false, true, 0xFF8000u}}) {
+        Material material(shader);
+        material.cullBackFaces = false;
+        if (withBase) material.Set("base", base);
+        if (withOverlay) material.Set("overlay", overlay);
+        DrawList list;
+        list.Add(mesh, material, Mat4(1));
+        renderer.BeginFrame();
+        renderer.Render(list, camera, &target);
+        EXPECT_EQ(target.Capture().At(4, 4), Color::FromRgb(expected)) << withBase << withOverlay;
+    }
+}
+
 }  // namespace
 }  // namespace Tarvex::Engine

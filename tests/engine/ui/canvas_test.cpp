@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/fault.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
@@ -120,6 +123,35 @@ TEST_F(Canvas_, TapsReachTheFrontButtonAndNonInteractableButtonsStillHearThem) {
     EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
     EXPECT_EQ(canvas->SortKey(), std::make_pair(0, 0));
     EXPECT_EQ(TakeFaultCount(), 1);
+}
+
+/// Counts the presses and clicks that reach a world object.
+class PressCounter : public Behaviour, public PointerDownHandler, public PointerClickHandler {
+public:
+    int downs = 0, clicks = 0;
+    void OnPointerDown(const PointerEventData&) override { ++downs; }
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(Canvas_, CollidersTakeThePointerWhereNoCanvasDoes) {
+    const Display display({.size = {1280, 720}, .vsync = false});
+    Object& eye = scene.CreateObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.Add<Camera>();
+    Object& unit = scene.CreateObject("Unit");
+    auto& counter = unit.Add<PressCounter>();
+    unit.CreateChild("Body").Add<BoxCollider>().size = Vec3(2);  // the parent's handlers hear it too
+
+    Tap({640, 360});
+    EXPECT_EQ(counter.downs, 1);
+    EXPECT_EQ(counter.clicks, 1);
+    Tap({40, 40});
+    EXPECT_EQ(counter.downs, 1) << "beside the collider";
+
+    Object& cover = Rectangle(canvasObject, "Cover", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    cover.Add<UiImage>();
+    Tap({640, 360});
+    EXPECT_EQ(counter.downs, 1) << "an image in front takes the pointer";
 }
 
 TEST_F(Canvas_, AScrollingDragMovesTheListAndCancelsTheTap) {

@@ -4,6 +4,7 @@
 #include "battle/presentation/sync/replicated_lifetime_systems.h"
 #include "battle/presentation/sync/snapshot_battle_system.h"
 #include "battle/presentation/sync/snapshot_minions_system.h"
+#include "battle/presentation/units/minion_binding_system.h"
 #include "battle/presentation/units/minion_visualization_system.h"
 #include "engine/ecs/world.h"
 
@@ -24,6 +25,7 @@ void RegisterSyncSystems(SystemTypeList& types) {
 void ResetReplication(Engine::World& world) {
     if (auto* buckets = world.GetExistingSystem<BattleBucketsSystem>()) buckets->Clear();
     if (auto* removal = world.GetExistingSystem<RemoveNotDeadMinionsSystem>()) removal->Clear();
+    if (auto* binding = world.GetExistingSystem<MinionGameObjectInitializationSystem>()) binding->Clear();
     if (auto* visualization = world.GetExistingSystem<MinionVisualizationSystem>()) visualization->Clear();
 }
 

@@ -1,11 +1,13 @@
 #include "battle/presentation/units/register_units.h"
 
+#include "battle/presentation/units/minion_binding_system.h"
 #include "battle/presentation/units/minion_state_systems.h"
 #include "battle/presentation/units/minion_visualization_system.h"
 
 namespace Tarvex::Client {
 
 void RegisterUnitSystems(SystemTypeList& types) {
+    types.push_back(SystemTypeOf<MinionGameObjectInitializationSystem>());
     types.push_back(SystemTypeOf<MinionVisualizationSystem>());
     types.push_back(SystemTypeOf<MinionStateSpawningSystem>());
     types.push_back(SystemTypeOf<MinionStateWaitingSystem>());
