@@ -66,7 +66,7 @@ class BattleBucketsSystem : public Engine::System {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::BattleInitialization;
 
-    BattleBucketsSystem() = default;
+    BattleBucketsSystem() { UpdateFirst(); }
 
     BucketTable<MinionClientBucket>& Minions() { return minions_; }
     BucketTable<EffectClientBucket>& Effects() { return effects_; }

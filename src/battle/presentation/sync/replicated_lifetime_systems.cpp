@@ -45,8 +45,7 @@ std::string ObjectName(Engine::World& world, Engine::Entity entity) {
 
 // ---- spawning ----
 
-// Spawning reads the tables of the last rebuild, to which it adds the indexes it creates; the rebuild then follows.
-SpawnMinionsSystem::SpawnMinionsSystem() { UpdateBefore<BattleBucketsSystem>(); }
+SpawnMinionsSystem::SpawnMinionsSystem() { UpdateAfter<BattleBucketsSystem>(); }
 
 void SpawnMinionsSystem::OnCreate() { RequireForUpdate(world().With<MinionSnapshot>()); }
 

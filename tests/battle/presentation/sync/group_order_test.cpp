@@ -24,9 +24,9 @@ std::ptrdiff_t PlaceOf(Engine::World& world, Client::BattleInitialization& group
     return found - systems.begin();
 }
 
-TEST_F(GroupOrderTest, SpawningRunsBeforeTheBucketRebuildAndEffectsAfterTheirSnapshots) {
+TEST_F(GroupOrderTest, EffectsSpawnAfterTheirSnapshotsAndTheBucketRebuild) {
     auto& group = world->GetOrCreateSystem<Client::BattleInitialization>();
-    EXPECT_LT(PlaceOf<Client::SpawnMinionsSystem>(*world, group), PlaceOf<Client::BattleBucketsSystem>(*world, group));
+    EXPECT_LT(PlaceOf<Client::BattleBucketsSystem>(*world, group), PlaceOf<Client::SpawnEffectsSystem>(*world, group));
     EXPECT_LT(PlaceOf<Client::SnapshotEffectsSystem>(*world, group),
               PlaceOf<Client::SpawnEffectsSystem>(*world, group));
 }
