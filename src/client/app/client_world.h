@@ -105,7 +105,7 @@ public:
     bool IsLostConnectionShown() const { return lostConnectionShown_; }
     void SetLostConnectionOverlay(LostConnectionOverlay* overlay) { overlay_ = overlay; }
 
-    // Battle actions for the game server; each posts one message (see battle_actions.cpp).
+    // Battle actions for the game server; each posts one message (see battle_messages.cpp).
     void SceneReady();
     void PlayerReady();
     void PlayerReadyToStartBattle();
@@ -123,6 +123,10 @@ public:
     /// Stores a squad's start position on the observer server (profile command 62 {0, 2}).
     void SaveMinionPosition(uint8_t cardNumber, Vec2 resultPosition);
     void DestroyAllMinionData();
+    /// Posts the ready request of a local tutorial battle (an entity with TutorialBattleReadyRequest).
+    void StartLocalBattle();
+    /// Posts a zeroed BattlePlayerReadyRequest entity.
+    void LocalBattlePlayerReady();
     /// Ends the battle's game-server connection: every connection and request entity goes, without a notice, and
     /// so does every game-server message still waiting, so that none leaks into the next battle.
     void DropGameServerConnection();

@@ -122,6 +122,10 @@ void ClientWorld::SaveMinionPosition(uint8_t cardNumber, Vec2 resultPosition) {
 
 void ClientWorld::DestroyAllMinionData() { Destroy(With<Database::MinionData>()); }
 
+void ClientWorld::StartLocalBattle() { Create(TutorialBattleReadyRequest{}); }
+
+void ClientWorld::LocalBattlePlayerReady() { Create(BattlePlayerReadyRequest{}); }
+
 void ClientWorld::DropGameServerConnection() {
     for (const Entity entity : With<Server::ServerConnectionClient>().Entities()) {
         GameServerTransport().Disconnect(Get<Server::ServerConnectionClient>(entity).connection);

@@ -26,6 +26,13 @@ protected:
 /// Marks the entity of the receiving player's own BattlePlayer. Nothing in this client adds it.
 struct BattlePlayerOwner {};
 
+/// The ready request of a local tutorial battle, posted when its opening message closes. Nothing in this client
+/// consumes it.
+struct TutorialBattleReadyRequest {};
+
+/// The ready request of a local battle's player. Nothing in this client consumes it.
+struct BattlePlayerReadyRequest {};
+
 /// A relay for one card or skill action at a time, handed on while the own player's entity exists.
 class SpawnMessageSystem : public Engine::System {
 public:

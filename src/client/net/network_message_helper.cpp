@@ -82,8 +82,10 @@ void NetworkMessageHelper::BattleExit(ClientWorld& world) { PostBare(world, Obse
 
 void NetworkMessageHelper::UpdateTutorialState(ClientWorld& world, uint16_t hard, uint16_t soft, int32_t menu,
                                                uint16_t scenarioIndex, uint16_t step, uint32_t player) {
-    Log::Info("UpdateTutorialState:  hard {} || soft {} || menu {} || scenarioIndex {} || step {} || player {} ", hard,
-              soft, menu, scenarioIndex, step, player);
+    Log::Info(
+        "<color=red>UpdateTutorialState</color>:  hard {} || soft {} || menu {} || scenarioIndex {} || step {} || "
+        "player {} ",
+        hard, soft, menu, scenarioIndex, step, player);
     NetworkMessageRaw message = Start(ObserverPlayerMessage::TutorialUpdate);
     message.Write(hard);
     message.Write(soft);

@@ -48,7 +48,11 @@ EventData PaymentData(const Database::PlayerPayment& payment) {
 
 }  // namespace
 
-AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) { instance = this; }
+AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) {
+    instance = this;
+    // A hero skill is reported before its message is posted, so it counts even when the message is lost.
+    world_.SkillUsed.Add(listening_, [this](int32_t skillNumber) { SkillUsed(skillNumber); });
+}
 
 AnalyticsManager::~AnalyticsManager() {
     SessionEnd();

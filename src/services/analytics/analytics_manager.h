@@ -11,6 +11,7 @@
 #include "data/wire/message_types.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/clock.h"
+#include "engine/core/ref.h"
 #include "services/analytics/analytics_sender.h"
 
 namespace Tarvex::Database {
@@ -130,6 +131,7 @@ private:
     /// Kept apart from the world: the last event, SessionEnd, may go while the world is being taken down.
     const Engine::Clock& clock_;
     std::vector<std::unique_ptr<AnalyticsSender>> senders_;
+    Engine::Tracked listening_;  // owns the subscription to the world's skill-use reports
 };
 
 }  // namespace Tarvex::Client

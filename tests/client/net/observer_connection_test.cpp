@@ -250,5 +250,16 @@ TEST_F(ClientAgainstObserver, ALostTransportConnectsAgainAndAuthorisesAgain) {
     EXPECT_EQ(world->With<ObserverConnectionAuthorization>().Count(), 1u);
 }
 
+TEST(ObserverAuthorization, WritesItsFieldsLittleEndianWithoutThePlayerId) {
+    ObserverConnectionAuthorization authorization;
+    authorization.player_id = 99;
+    authorization.device_id.Assign("ab");
+    authorization.device_model.Assign("c");
+    authorization.memory_size = 0x01020304;
+    const NetworkMessageRaw message = AuthorizationMessage(authorization, 3);
+    const std::vector<uint8_t> bytes(message.content.begin(), message.content.begin() + message.size);
+    EXPECT_THAT(bytes, ElementsAreArray<uint8_t>({53, 0, 0, 2, 0, 'a', 'b', 1, 0, 'c', 0, 0, 4, 3, 2, 1, 3}));
+}
+
 }  // namespace
 }  // namespace Tarvex::Client

@@ -121,6 +121,7 @@ TEST_F(OutgoingMessages, BattleActionsWriteTheirTableForm) {
     world->BattlePauseEvent(PlayerGameMessage::Pause);
     world->BattlePauseEvent(PlayerGameMessage::Resume);
     world->SetMinionUnused(5);
+    world->MoveMinion(0x0203, Vec2(1.5f, -2.f), 4);
     world->RequestForMinionInSandbox(0x0102, 1.f, 3, 4, 2.f, 5, 6, 3.f, 0.5f, 7, 8);
 
     EXPECT_THAT(skills, testing::ElementsAre(1)) << "the skill is reported before it is posted";
@@ -136,6 +137,7 @@ TEST_F(OutgoingMessages, BattleActionsWriteTheirTableForm) {
         {21},
         {22},
         {29, 5},
+        Concat({{28, 3, 2}, FloatBytes(1.5f), FloatBytes(-2.f), {4}}),
         Concat({{19, 2, 1},
                 FloatBytes(1.f),
                 {3, 0, 4, 0},
@@ -155,6 +157,15 @@ TEST_F(OutgoingMessages, ATakenBackSquadTellsBothServers) {
     EXPECT_THAT(Waiting<ObserverMessageTag>(*world),
                 testing::ElementsAre(Concat({{62, 0, 2, 3}, FloatBytes(kNotOnField), FloatBytes(0.f)})));
     EXPECT_THAT(Waiting<Server::ServerMessageTag>(*world), testing::ElementsAre(Bytes{29, 3}));
+}
+
+TEST_F(OutgoingMessages, LocalBattleReadyRequestsPostEntitiesButNoMessage) {
+    world->StartLocalBattle();
+    world->LocalBattlePlayerReady();
+    EXPECT_EQ(world->With<TutorialBattleReadyRequest>().Entities().size(), 1u);
+    EXPECT_EQ(world->With<BattlePlayerReadyRequest>().Entities().size(), 1u);
+    EXPECT_TRUE(world->With<NetworkMessageRaw>().Entities().empty());
+    EXPECT_FALSE(world->isLocal()) << "only the overload with a battle starts a local battle";
 }
 
 TEST_F(OutgoingMessages, TheRelayHoldsOneActionUntilTheOwnPlayerExists) {

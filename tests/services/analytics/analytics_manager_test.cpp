@@ -103,6 +103,12 @@ TEST_F(AnalyticsManagerTest, CurrencyAndCardEventsCarryTheirKeysAndNames) {
     EXPECT_EQ(AsText(*sent->at(0).data.Find("source_type")), "ArenaReward");
 }
 
+TEST_F(AnalyticsManagerTest, AHeroSkillPlayedInBattleIsReported) {
+    world.ActionPlaySkill(1, Vec2(0.f));
+    ASSERT_THAT(SentTypes(), ElementsAre(T::SkillUsed));
+    EXPECT_EQ(AsInt(*sent->at(0).data.Find("hero_id")), static_cast<int32_t>(world.Profile().SelectedHero()));
+}
+
 TEST_F(AnalyticsManagerTest, APaymentWithoutAPriceIsRefused) {
     Database::PlayerPayment payment;
     analytics.FirstPayment(payment);

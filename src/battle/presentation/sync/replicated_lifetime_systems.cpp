@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/presentation/sync/battle_buckets_system.h"
+#include "battle/presentation/sync/snapshot_battle_system.h"
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/system_groups.h"
 #include "data/battle/battle_records.h"
@@ -62,7 +63,7 @@ void SpawnMinionsSystem::OnUpdate() {
     }
 }
 
-SpawnEffectsSystem::SpawnEffectsSystem() { UpdateAfter<BattleBucketsSystem>(); }
+SpawnEffectsSystem::SpawnEffectsSystem() { UpdateAfter<SnapshotEffectsSystem>().UpdateAfter<BattleBucketsSystem>(); }
 
 void SpawnEffectsSystem::OnCreate() { RequireForUpdate(world().With<EffectSnapshot>()); }
 
