@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/clock.h"
@@ -53,35 +54,57 @@ AssetEntry ReadEntry(const std::string& address, AssetKind kind, const ContentNo
     return entry;
 }
 
+/// The catalogue's part files in name order, so that the order of entries does not depend on the file system.
+std::vector<std::filesystem::path> PartFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> parts;
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return parts;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
+        if (item.path().extension() == ".yaml") parts.push_back(item.path());
+    }
+    std::ranges::sort(parts);
+    return parts;
+}
+
 }  // namespace
 
 bool AssetEntry::HasLabel(std::string_view label) const { return std::ranges::find(labels, label) != labels.end(); }
 
 Catalogue Catalogue::Load(const std::filesystem::path& contentFolder) {
-    return Read(ContentNode::Load(contentFolder / kFileName), contentFolder);
+    Catalogue catalogue;
+    catalogue.folder_ = contentFolder;
+    catalogue.Add(ContentNode::Load(contentFolder / kFileName));
+    for (const std::filesystem::path& part : PartFiles(contentFolder / kPartsFolder)) {
+        catalogue.Add(ContentNode::Load(part));
+    }
+    return catalogue;
 }
 
 Catalogue Catalogue::Read(const ContentNode& description, const std::filesystem::path& contentFolder) {
-    description.AllowKeys({"scenes", "templates", "data", "files"});
     Catalogue catalogue;
     catalogue.folder_ = contentFolder;
+    catalogue.Add(description);
+    return catalogue;
+}
+
+void Catalogue::Add(const ContentNode& description) {
+    description.AllowKeys({"scenes", "templates", "data", "files"});
     for (const auto& [key, kind] : kSections) {
         const ContentNode* section = description.Find(key);
         if (!section) continue;
         for (const auto& [address, value] : section->Entries()) {
-            if (address.empty() || catalogue.byAddress_.contains(address)) {
+            if (address.empty() || byAddress_.contains(address)) {
                 value.Fail(fmt::format("the address '{}' is empty or listed twice", address));
             }
             AssetEntry entry = ReadEntry(address, kind, value);
             std::error_code error;
-            if (!entry.HasLabel(kServerLabel) && !std::filesystem::is_regular_file(contentFolder / entry.file, error)) {
+            if (!entry.HasLabel(kServerLabel) && !std::filesystem::is_regular_file(folder_ / entry.file, error)) {
                 value.Fail(fmt::format("'{}' is not in the content folder", entry.file.string()));
             }
-            catalogue.byAddress_.emplace(address, catalogue.entries_.size());
-            catalogue.entries_.push_back(std::move(entry));
+            byAddress_.emplace(address, entries_.size());
+            entries_.push_back(std::move(entry));
         }
     }
-    return catalogue;
 }
 
 const AssetEntry* Catalogue::Find(std::string_view address) const {

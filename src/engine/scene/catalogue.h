@@ -46,9 +46,12 @@ struct AssetEntry {
 class Catalogue final : public ContentSource {
 public:
     static constexpr std::string_view kFileName = "catalogue.yaml";
+    /// Further catalogue files, one an area of the game, read after the main file in name order.
+    static constexpr std::string_view kPartsFolder = "catalogue";
     static constexpr std::string_view kServerLabel = "server";
 
-    /// Reads `contentFolder`/catalogue.yaml.
+    /// Reads `contentFolder`/catalogue.yaml, then every .yaml in `contentFolder`/catalogue/. An address listed in two
+    /// of them is an error.
     static Catalogue Load(const std::filesystem::path& contentFolder);
     /// A catalogue from a description in hand, for files below `contentFolder`.
     static Catalogue Read(const ContentNode& description, const std::filesystem::path& contentFolder);
@@ -71,6 +74,8 @@ public:
     ContentNode Read(std::string_view address) const override;
 
 private:
+    void Add(const ContentNode& description);
+
     std::filesystem::path folder_;
     std::filesystem::path cacheFolder_;
     std::vector<AssetEntry> entries_;

@@ -83,6 +83,20 @@ TEST_F(AssetsTest, CatalogueMistakesAreErrors) {
     }
 }
 
+TEST_F(AssetsTest, PartFilesAddToTheCatalogueAndMayNotRepeatAnAddress) {
+    Write("catalogue/battle.yaml", "templates: {battle/card: templates/label.yaml}");
+    Write("catalogue/menu.yaml", "data: {menu/a: settings/a.yaml}");
+    Write("catalogue/notes.txt", "not a catalogue");
+    const Catalogue merged = Catalogue::Load(folder.path());
+    EXPECT_EQ(merged.Get("battle/card").kind, AssetKind::Template);
+    EXPECT_EQ(merged.PathOf("menu/a"), folder.path() / "settings/a.yaml");
+    EXPECT_EQ(merged.Get("ui/label").kind, AssetKind::Template) << "the main file is still read";
+
+    Write("catalogue/repeat.yaml", "data: {settings/a: settings/b.yaml}");
+    EXPECT_THAT([&] { Catalogue::Load(folder.path()); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("repeat.yaml:1: the address 'settings/a' is empty or listed twice")));
+}
+
 TEST_F(AssetsTest, LoadsCompleteOnALaterFrameAndAScenePlacesItselfAlone) {
     Object& keeper = scene.CreateObject("Keeper");
     runtime.MakePersistent(keeper);
