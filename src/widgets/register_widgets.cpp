@@ -1,0 +1,34 @@
+#include "widgets/register_widgets.h"
+
+#include "engine/scene/schema.h"
+#include "widgets/card_view.h"
+#include "widgets/change_value.h"
+#include "widgets/delayed_reward_target.h"
+#include "widgets/hero_icon.h"
+#include "widgets/picture.h"
+#include "widgets/progress_bar_change_value.h"
+#include "widgets/reward_card.h"
+#include "widgets/reward_particles.h"
+
+namespace Tarvex::Client {
+
+void RegisterWidgets(Engine::Registry& registry) {
+    registry.Add<DelayedRewardTargetBehaviour>();
+    registry.Add<ChangeValueBehaviour>();
+    registry.Add<ProgressBarChangeValueBehaviour>();
+    registry.Add<TargetParticlesBehaviour>();
+    registry.Add<ParticleToTargetBehaviour>();
+    registry.Add<RewardParticlesBehaviour>();
+    registry.Add<GrayScaleEffect>();
+    registry.Add<UpgradeGlowTweeningBehaviour>();
+    registry.Add<CardProgressBarBehaviour>();
+    registry.Add<CardTextDataBehaviour>();
+    registry.Add<CardViewBehaviour>();
+    registry.Add<CurrencyCardBehaviour>();
+    registry.Add<RewardCardBehaviour>();
+    registry.Add<HeroIconBehaviour>();
+    registry.Add<HeroNameColorBehaviour>();
+    registry.Add<SilhuetteBehaviour>();
+}
+
+}  // namespace Tarvex::Client
