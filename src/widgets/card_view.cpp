@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "widgets/menu_windows.h"
 #include "widgets/picture.h"
+#include "widgets/profile_access.h"
 #include "widgets/reward_card.h"
 
 namespace Tarvex::Client {
@@ -74,14 +75,7 @@ void CardViewBehaviour::Describe(Engine::Schema<CardViewBehaviour>& s) {
 }
 
 ProfileInstance* CardViewBehaviour::ProfileInst() {
-    if (_profileInstance) return _profileInstance;
-    ClientWorld* world = ClientWorld::Instance();
-    if (!world) return nullptr;
-    try {
-        _profileInstance = &world->Profile();
-    } catch (const std::logic_error&) {
-        return nullptr;
-    }
+    if (!_profileInstance) _profileInstance = ProfileOrNull();
     return _profileInstance;
 }
 

@@ -5,6 +5,7 @@
 #include "data/database/unit_tables.h"
 #include "engine/scene/object.h"
 #include "widgets/card_view.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -30,12 +31,7 @@ void RewardCardBehaviour::Init(uint16_t index, uint32_t count, LootCardType type
             if (count != 0) CardsCountText->SetText("+" + std::to_string(count));
         }
         bool isNew = false;
-        if (ClientWorld* world = ClientWorld::Instance()) {
-            try {
-                isNew = world->Profile().inventory().GetCardData(index).isNew;
-            } catch (const std::logic_error&) {
-            }
-        }
+        if (ProfileInstance* profile = ProfileOrNull()) isNew = profile->inventory().GetCardData(index).isNew;
         if (NewCardTitle) NewCardTitle->SetActive(isNew);
         view->EnableNewEffect(isNew);
         return;
