@@ -6,6 +6,8 @@
 #include "widgets/change_value.h"
 #include "widgets/delayed_reward_target.h"
 #include "widgets/hero_icon.h"
+#include "widgets/loot_box_view.h"
+#include "widgets/offers.h"
 #include "widgets/picture.h"
 #include "widgets/progress_bar_change_value.h"
 #include "widgets/rating_position.h"
@@ -49,6 +51,11 @@ void RegisterWidgets(Engine::Registry& registry) {
     registry.Add<ArenaButtonBehaviour>();
     registry.Add<NextRewardBehaviour>();
     registry.Add<NextRewardData>();
+    registry.Add<BasicOfferBehaviour>();
+    registry.Add<ButtonWithPriceViewBehaviour>();
+    registry.Add<EventButtonGraySetter>();
+    registry.Add<LootBoxViewBehaviour>();
+    registry.Add<LootBoxOfferBehaviour>();
 }
 
 }  // namespace Tarvex::Client
