@@ -31,7 +31,7 @@ public:
 };
 
 /// A team-coloured post 1.8 tall: what a unit's portrait must frame.
-constexpr std::string_view kPost = "parts: {root: [{box: {at: [0, 0.9, 0], size: [0.6, 1.8, 0.6]}, paint: team}]}\n";
+constexpr std::string_view kPost = "parts: {root: [{box: {at: [0, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n";
 
 /// The rows of the picture that hold something opaque, top and bottom.
 std::pair<int, int> OpaqueRows(const Image& image) {
