@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes content/catalogue/roster.yaml from the files of content/units and content/portraits.
+# Writes content/catalogue/roster.yaml from the files of content/units, content/sounds/units and content/portraits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 {
@@ -19,6 +19,6 @@ cd "$(dirname "$0")/.."
     done
     for file in units/animators/*.yaml; do echo "  units/animator_$(basename "$file" .yaml): $file"; done
     for file in units/clips/*.yaml; do echo "  units/clips/$(basename "$file" .yaml): $file"; done
-    for file in $(ls units/sounds/*.yaml 2>/dev/null); do echo "  sounds/units/$(basename "$file" .yaml): {file: $file, labels: [sounds]}"; done
+    for file in sounds/units/*.yaml; do echo "  sounds/units/$(basename "$file" .yaml): {file: $file, labels: [sounds]}"; done
     if [[ -f portraits/portraits.yaml ]]; then echo "  portraits: portraits/portraits.yaml"; fi
 } > catalogue/roster.yaml
