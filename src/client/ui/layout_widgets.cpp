@@ -246,7 +246,7 @@ void AlongThePathMovingTween::OnDisable() {
 
 // ---- LocaleBehaviour ----
 
-void LocaleBehaviour::Start() {
+void LocaleBehaviour::Awake() {
     Ref<Text> text = object().Get<Text>();
     if (text && !text->text.empty()) text->SetText(Database::Locales::Get(text->text));
 }

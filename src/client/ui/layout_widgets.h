@@ -178,7 +178,8 @@ private:
 /// A text whose content is a locale key, replaced by its text when it starts.
 class LocaleBehaviour : public Engine::Behaviour {
 protected:
-    void Start() override;
+    /// At once, when the object first wakes: a text made during a frame is drawn translated in that frame.
+    void Awake() override;
 };
 
 /// Marks the particle child that a battle flag's animation switches.

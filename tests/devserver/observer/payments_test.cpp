@@ -73,5 +73,41 @@ TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
     EXPECT_EQ(profile.currency.hard(), 0u);
 }
 
+/// A shop purchase {5, operation[, u16 index]} with a packed receipt, its cursor after the type byte.
+NetworkMessageRaw ShopCommand(uint8_t operation, std::optional<uint16_t> index, const std::string& receipt) {
+    NetworkMessageRaw message;
+    message.Write(uint8_t{5});
+    message.Write(operation);
+    if (index) message.Write(*index);
+    Database::FixedString4096 text;
+    text.Assign(NetworkMessageRaw::Zip(receipt));
+    message.Write(text);
+    message.size = 0;
+    return message;
+}
+
+TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
+    NetworkMessageRaw pass = ShopCommand(1, std::nullopt, Receipt("zi_ze_4.99", "TS.10"));
+    ASSERT_TRUE(CarriesReceipt(pass, Design()));
+    EXPECT_TRUE(ApplyPurchase(pass, profile, Design(), book, Engine::VirtualClock().UtcNow()).result.success);
+    EXPECT_TRUE(profile.battlePass.isPremiumBought());
+
+    // Offer 1 pays reward 60: a box, 2000 soft and 100 hard, and counts towards the offer's limit.
+    Database::BinaryAction offer;
+    ASSERT_TRUE(Design().shop.Actions().Get(1, offer));
+    Database::BinaryReward reward;
+    ASSERT_TRUE(Design().rewards.Get(offer.treasure, reward));
+    profile.loots.boxes().Add({});
+    NetworkMessageRaw bought = ShopCommand(6, 1, Receipt(offer.store_keys.android, "TS.11"));
+    ASSERT_TRUE(CarriesReceipt(bought, Design()));
+    const PaymentOutcome outcome = ApplyPurchase(bought, profile, Design(), book, Engine::VirtualClock().UtcNow());
+    EXPECT_TRUE(outcome.result.success);
+    EXPECT_EQ(profile.currency.soft(), reward.soft);
+    EXPECT_EQ(profile.currency.hard(), reward.hard);
+    EXPECT_EQ(profile.actions.GetCountBuy(1), 1);
+    EXPECT_EQ(profile.loots.boxes()[0].index(), reward.lootbox);
+    EXPECT_EQ(outcome.command.currencyChanges.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Tarvex::Server
