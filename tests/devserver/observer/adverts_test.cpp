@@ -1,26 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "devserver/design_compiler/design_compiler.h"
 #include "devserver/observer/adverts.h"
-#include "devserver/observer/design_tables.h"
 #include "devserver/observer/rewards.h"
-#include "engine/core/build_info.h"
+#include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server {
 namespace {
 
 using Database::NetworkMessageRaw;
 
-Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(CompileDesign(
-        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
-    return *design;
-}
-
 class AdvertsTest : public testing::Test {
 protected:
-    AdvertsTest() { profile.SetDefault(Design(), Engine::VirtualClock().UtcNow()); }
+    AdvertsTest() { profile.SetDefault(StandInDesign(), Engine::VirtualClock().UtcNow()); }
 
     /// Command 62 {10, ...}, as the observer hands it on after the type byte.
     CommandOutcome Watch(std::initializer_list<uint8_t> bytes) {
@@ -28,12 +20,12 @@ protected:
         command.Write(uint8_t{10});
         for (const uint8_t byte : bytes) command.Write(byte);
         command.size = 0;
-        CommandOutcome outcome = ApplyUserCommand(command, profile, Design(), "test", random);
+        CommandOutcome outcome = ApplyUserCommand(command, profile, StandInDesign(), "test", random);
         EXPECT_TRUE(outcome.understood);
         return outcome;
     }
 
-    Database::AdvertisingSettings settings = Design().components.First<Database::AdvertisingSettings>();
+    Database::AdvertisingSettings settings = StandInDesign().components.First<Database::AdvertisingSettings>();
     Database::PlayerProfileInstance profile;
     Engine::Random random{7};
 };
@@ -98,17 +90,17 @@ TEST_F(AdvertsTest, TheFreeDealIsRepeatedOnceAfterItWasTaken) {
 
 TEST(OpenLoot, GivesItsCardsByOptionAndItsCurrencyWithinBounds) {
     Database::BinaryLoot loot;
-    ASSERT_TRUE(Design().loots.Get(3, loot));  // 24 cards: card 12 once, a quarter rare, the rest common
+    ASSERT_TRUE(StandInDesign().loots.Get(3, loot));  // 24 cards: card 12 once, a quarter rare, the rest common
     Database::PlayerProfileInstance profile;
     Engine::Random random{3};
     CommandOutcome outcome;
     const Database::PlayerUpdateLootEvent opened =
-        OpenLoot(loot, profile, Design(), random, {Database::LootSourceType::LootBox}, outcome);
+        OpenLoot(loot, profile, StandInDesign(), random, {Database::LootSourceType::LootBox}, outcome);
     EXPECT_EQ(opened.total, loot.cards.total);
     ASSERT_TRUE(opened.cards.Find(12));
     std::map<Database::CardRarity, uint32_t> byRarity;
     opened.cards.Each([&](uint16_t card, uint16_t count) {
-        if (card != 12) byRarity[Design().cards.Find(card)->rarity] += count;
+        if (card != 12) byRarity[StandInDesign().cards.Find(card)->rarity] += count;
         EXPECT_EQ(profile.cards.Find(card)->count(), count);
     });
     EXPECT_EQ(byRarity[Database::CardRarity::Rare], loot.cards.total / 4);

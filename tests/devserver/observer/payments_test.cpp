@@ -1,22 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "devserver/design_compiler/design_compiler.h"
-#include "devserver/observer/design_tables.h"
 #include "devserver/observer/payments.h"
-#include "engine/core/build_info.h"
 #include "engine/core/files.h"
+#include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server {
 namespace {
 
 using Database::NetworkMessageRaw;
-
-Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(CompileDesign(
-        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
-    return *design;
-}
 
 std::string Receipt(std::string_view product, std::string_view transaction, std::string_view store = "TestStore") {
     return fmt::format(R"({{"Store":"{}","TransactionID":"{}","ProductID":"{}","Price":0.99,"Currency":"USD"}})", store,
@@ -40,8 +32,8 @@ class PaymentsTest : public testing::Test {
 protected:
     PaymentOutcome Buy(const std::string& receipt) {
         NetworkMessageRaw command = BankCommand(receipt);
-        EXPECT_TRUE(CarriesReceipt(command, Design()));
-        return ApplyPurchase(command, profile, Design(), book, Engine::VirtualClock().UtcNow());
+        EXPECT_TRUE(CarriesReceipt(command, StandInDesign()));
+        return ApplyPurchase(command, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
     }
     Engine::TemporaryFolder folder;
     ReceiptBook book{folder.path() / "receipts.txt"};
@@ -88,19 +80,19 @@ NetworkMessageRaw ShopCommand(uint8_t operation, std::optional<uint16_t> index, 
 
 TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     NetworkMessageRaw pass = ShopCommand(1, std::nullopt, Receipt("zi_ze_4.99", "TS.10"));
-    ASSERT_TRUE(CarriesReceipt(pass, Design()));
-    EXPECT_TRUE(ApplyPurchase(pass, profile, Design(), book, Engine::VirtualClock().UtcNow()).result.success);
+    ASSERT_TRUE(CarriesReceipt(pass, StandInDesign()));
+    EXPECT_TRUE(ApplyPurchase(pass, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow()).result.success);
     EXPECT_TRUE(profile.battlePass.isPremiumBought());
 
     // Offer 1 pays reward 60: a box, 2000 soft and 100 hard, and counts towards the offer's limit.
     Database::BinaryAction offer;
-    ASSERT_TRUE(Design().shop.Actions().Get(1, offer));
+    ASSERT_TRUE(StandInDesign().shop.Actions().Get(1, offer));
     Database::BinaryReward reward;
-    ASSERT_TRUE(Design().rewards.Get(offer.treasure, reward));
+    ASSERT_TRUE(StandInDesign().rewards.Get(offer.treasure, reward));
     profile.loots.boxes().Add({});
     NetworkMessageRaw bought = ShopCommand(6, 1, Receipt(offer.store_keys.android, "TS.11"));
-    ASSERT_TRUE(CarriesReceipt(bought, Design()));
-    const PaymentOutcome outcome = ApplyPurchase(bought, profile, Design(), book, Engine::VirtualClock().UtcNow());
+    ASSERT_TRUE(CarriesReceipt(bought, StandInDesign()));
+    const PaymentOutcome outcome = ApplyPurchase(bought, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
     EXPECT_TRUE(outcome.result.success);
     EXPECT_EQ(profile.currency.soft(), reward.soft);
     EXPECT_EQ(profile.currency.hard(), reward.hard);
