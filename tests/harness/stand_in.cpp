@@ -1,5 +1,9 @@
 #include "tests/harness/stand_in.h"
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/wire/message_types.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/game/game_server.h"
@@ -12,6 +16,7 @@
 #include "devserver/relay/datagram_relay.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
+#include "engine/core/files.h"
 #include "engine/net/transport.h"
 #include "engine/scene/templates.h"
 
@@ -85,6 +90,16 @@ void StandIn::Update() {
     gameServer_->Update();
     observerRelay_->Update();
     gameRelay_->Update();
+}
+
+std::vector<std::string> StandIn::AnalyticsPosts() const {
+    std::vector<std::string> paths;
+    std::istringstream lines(Engine::ReadFile(analytics_->file()).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const auto post = nlohmann::json::parse(line, nullptr, false);
+        if (post.is_object() && post.contains("path") && post["path"].is_string()) paths.push_back(post["path"]);
+    }
+    return paths;
 }
 
 std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {

@@ -44,6 +44,8 @@ public:
     /// Answers what arrived and sends what is due, once a frame.
     void Update();
 
+    /// The paths of the analytics posts the file host has taken, in order.
+    std::vector<std::string> AnalyticsPosts() const;
     /// The loopback ports of a message server ("observer", "game"); empty for another name.
     std::vector<uint16_t> PortsOf(std::string_view server) const;
     /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
