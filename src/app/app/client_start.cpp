@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "app/app/game_host.h"
+#include "battle/presentation/field/input_system.h"
+#include "battle/presentation/field/mobile_input_manager.h"
+#include "battle/presentation/field/register_field.h"
 #include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
@@ -86,6 +89,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue());
     Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
     Client::DebugOverlay::SetKeyboard(&host.input());
+    Client::MobileInputManager::SetKeyboard(&host.input());
+    Client::InputSystem::SetSource(&host.runtime(), &host.input());
 
     session->setup = std::make_unique<Client::BootstrapSetup>();
     Client::BootstrapSetup& setup = *session->setup;
@@ -116,6 +121,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterServicesSystems(setup.systems);
     Client::RegisterSyncSystems(setup.systems);
     Client::RegisterUnitSystems(setup.systems);
+    Client::RegisterFieldSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }
