@@ -62,6 +62,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::Bootstrap::Configure(nullptr);
     Client::ServicesSystem::Configure(nullptr);
     session.reset();  // a restart ends the last client before it makes the next one
+    Client::MobileInputManager::SetKeyboard(nullptr);
+    Client::InputSystem::SetSource(nullptr, nullptr);
     // Content without the start-up settings (a test's own scenes) has no client to start.
     if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
     session = std::make_unique<ClientSession>();
@@ -127,6 +129,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
 }
 
 void StopClient() {
+    Client::MobileInputManager::SetKeyboard(nullptr);
+    Client::InputSystem::SetSource(nullptr, nullptr);
     Client::Bootstrap::Configure(nullptr);
     Client::ServicesSystem::Configure(nullptr);
     CurrentSession().reset();

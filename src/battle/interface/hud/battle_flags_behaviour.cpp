@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/ui/layout_widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

@@ -12,12 +12,6 @@ class Animator;
 
 namespace Tarvex::Client {
 
-/// Marks the burn effect's object below a flag.
-class EmptyParticleFlagComponent : public Engine::Behaviour {
-public:
-    static void Describe(Engine::Schema<EmptyParticleFlagComponent>&) {}
-};
-
 /// One flag of a side's row: it waves, and burns when its stage is lost, leaving a burnt flag behind.
 class BattleFlagAnimationController : public Engine::Behaviour {
 public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/ui/tarvex_button.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -11,13 +12,13 @@ namespace Tarvex::Client {
 /// A shine that sweeps over a button while enabled, with an optional endless bump of the button. The shine is a
 /// graphic below the button (under a mask): its progress from `min` to `max` places it across the button, left to
 /// right, one step a frame.
-class BlickControl : public Engine::Behaviour {
+class BlickControl : public Engine::Behaviour, public ShineEffect {
 public:
     static void Describe(Engine::Schema<BlickControl>& s);
 
-    void Enable();
+    void Enable() override;
     /// The shine goes; a bump already running keeps running.
-    void Disable();
+    void Disable() override;
     bool active() const { return active_; }
     float currentAlpha() const { return currentAlpha_; }
 

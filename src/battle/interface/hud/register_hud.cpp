@@ -23,7 +23,6 @@ void RegisterHud(Engine::Registry& registry) {
     registry.Add<UpStarsView>();
     registry.Add<BattleFlagsBehaviour>();
     registry.Add<BattleFlagAnimationController>();
-    registry.Add<EmptyParticleFlagComponent>();
     registry.Add<MultiplierBehaviour>();
     registry.Add<BlickControl>();
     registry.Add<StarsBehaviour>();

@@ -54,6 +54,7 @@ BattleTimerSystem::Step BattleTimerSystem::Advance(const BattleInstance& battle)
         firstShow = true;
     }
     if (status >= BattleInstanceStatus::Pause) step.stopAlerts = true;
+    if (times.empty()) times = AlertMarks();
     return step;
 }
 
@@ -84,7 +85,6 @@ void BattleTimerSystem::OnUpdate() {
         }
         if (alerts && step.stopAlerts) alerts->StopAlerts();
     });
-    if (times.empty()) times = AlertMarks();
 }
 
 void HandSystem::OnCreate() { RequireForUpdate(world().With<BattleInstance>()); }

@@ -45,7 +45,7 @@ public:
         std::optional<uint32_t> secondsAlert;
         bool stopAlerts = false;
     };
-    /// Advances the marks and flags for one record.
+    /// Advances the marks and flags for one record; the marks are refilled once this leaves them empty.
     Step Advance(const Database::BattleInstance& battle);
 
 protected:
