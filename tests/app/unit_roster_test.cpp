@@ -33,7 +33,8 @@ protected:
 TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfItsUnit) {
     ModelLibrary models(catalogue);
     std::map<int, std::string> prefabs;
-    for (const ContentNode& unit : Design("units.yaml").Items()) {
+    const ContentNode units = Design("units.yaml");
+    for (const ContentNode& unit : units.Items()) {
         if (unit["type"].AsString() == "Hero") continue;
         const std::string prefab = unit["prefab"].AsString();
         prefabs[unit["index"].AsInt()] = prefab;
@@ -42,11 +43,14 @@ TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfIts
     EXPECT_EQ(prefabs.size(), 28u) << "21 card units, the trap, three totems and three summons";
 
     std::set<std::string> filmed;
-    for (const auto& entry : catalogue.Read("portraits")["portraits"].Entries()) filmed.insert(entry.key);
+    const ContentNode portraits = catalogue.Read("portraits");
+    for (const auto& entry : portraits["portraits"].Entries()) filmed.insert(entry.key);
     std::map<int, std::string> icons;
-    for (const ContentNode& icon : catalogue.Read("settings/card_icons")["Icons"].Items())
+    const ContentNode cardIcons = catalogue.Read("settings/card_icons");
+    for (const ContentNode& icon : cardIcons["Icons"].Items())
         icons[icon["ID"].AsInt()] = icon["texture"].AsString();
-    for (const ContentNode& card : Design("cards.yaml").Items()) {
+    const ContentNode cards = Design("cards.yaml");
+    for (const ContentNode& card : cards.Items()) {
         const int id = card["index"].AsInt();
         const std::string& unit = prefabs[card["entities"].Items().front().AsInt()];
         EXPECT_EQ(icons[id], "portraits/" + unit) << "card " << id;
@@ -117,7 +121,8 @@ public:
 };
 
 TEST_F(UnitRoster, EachAttackFitsTheCycleOfItsUnits) {
-    for (const ContentNode& entry : Design("units.yaml").Items()) {
+    const ContentNode units = Design("units.yaml");
+    for (const ContentNode& entry : units.Items()) {
         if (entry["type"].AsString() == "Hero") continue;
         const std::string prefab = entry["prefab"].AsString();
         const ContentNode& offence = entry["components"]["MinionOffence"];

@@ -1,5 +1,8 @@
 #include "engine/render/portrait_sprites.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/content_node.h"
 #include "engine/render/graphics.h"
 #include "engine/render/portrait.h"
@@ -42,9 +45,16 @@ size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& cont
     for (const auto& [name, entry] : description["portraits"].Entries()) {
         const PortraitShot shot = ReadShot(entry, pixels);
         const ContentNode& model = entry["model"];
+        std::vector<std::string> models;
+        if (model.IsList()) {
+            for (const ContentNode& item : model.Items()) models.push_back(item.AsString());
+            if (models.empty()) model.Fail(fmt::format("the portrait {} names no model", name));
+        } else {
+            models.push_back(model.AsString());
+        }
         std::shared_ptr<Texture> texture;
         try {
-            texture = std::make_shared<Texture>(RenderPortrait(graphics, model.AsString(), shot));
+            texture = std::make_shared<Texture>(RenderPortrait(graphics, models, shot));
         } catch (const ContentError& broken) {
             model.Fail(fmt::format("the portrait {} cannot film its model: {}", name, broken.what()));
         }
