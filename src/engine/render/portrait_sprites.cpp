@@ -36,10 +36,11 @@ size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& cont
     description.AllowKeys({"size", "portraits"});
     const ContentNode& sizeNode = description["size"];
     const Vec2 size = sizeNode.AsVec2();
-    if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide) {
+    const auto fits = [](float side) { return side >= 1 && side <= static_cast<float>(kLargestSide); };  // not NaN
+    if (!fits(size.x) || !fits(size.y)) {
         sizeNode.Fail(fmt::format("a portrait is 1 to {} pixels a side", kLargestSide));
     }
-    const glm::ivec2 pixels(static_cast<int>(size.x), static_cast<int>(size.y));
+    const glm::ivec2 pixels(Truncate(size.x), Truncate(size.y));
 
     size_t made = 0;
     for (const auto& [name, entry] : description["portraits"].Entries()) {
