@@ -46,8 +46,8 @@ TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfIts
     const ContentNode portraits = catalogue.Read("portraits");
     for (const auto& entry : portraits["portraits"].Entries()) filmed.insert(entry.key);
     std::map<int, std::string> icons;
-    const ContentNode cardIcons = catalogue.Read("settings/card_icons");
-    for (const ContentNode& icon : cardIcons["Icons"].Items())
+    const ContentNode iconSettings = catalogue.Read("settings/card_icons");
+    for (const ContentNode& icon : iconSettings["Icons"].Items())
         icons[icon["ID"].AsInt()] = icon["texture"].AsString();
     const ContentNode cards = Design("cards.yaml");
     for (const ContentNode& card : cards.Items()) {
@@ -121,8 +121,8 @@ public:
 };
 
 TEST_F(UnitRoster, EachAttackFitsTheCycleOfItsUnits) {
-    const ContentNode units = Design("units.yaml");
-    for (const ContentNode& entry : units.Items()) {
+    const ContentNode design = Design("units.yaml");
+    for (const ContentNode& entry : design.Items()) {
         if (entry["type"].AsString() == "Hero") continue;
         const std::string prefab = entry["prefab"].AsString();
         const ContentNode& offence = entry["components"]["MinionOffence"];
