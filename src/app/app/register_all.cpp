@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
 
 namespace Tarvex::App {
@@ -24,6 +25,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
     Client::RegisterServicesUi(registry);
+    Client::RegisterMenuMain(registry);
 }
 
 }  // namespace Tarvex::App
