@@ -16,6 +16,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/services_system.h"
@@ -63,11 +64,15 @@ void MainWindowBehaviour::SelfOpen() {
     ClientWorld* world = ClientWorld::Instance();
     if (world) CheckClientVersion(world->Profile());
     LoadProfile();
+    if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->Enable();
     object().SetActive(true);
     if (world) CheckRateUs(world->Profile());
 }
 
-void MainWindowBehaviour::SelfClose() { object().SetActive(false); }
+void MainWindowBehaviour::SelfClose() {
+    object().SetActive(false);
+    if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->HideArena();
+}
 
 void MainWindowBehaviour::CheckClientVersion(ProfileInstance& profile) {
     const std::string saved = profile.customRewards().ClientAppVersion();

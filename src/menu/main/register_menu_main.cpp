@@ -3,6 +3,7 @@
 #include "menu/main/level_up_window.h"
 #include "menu/main/main_background.h"
 #include "menu/main/main_window.h"
+#include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "menu/main/menu_heroes.h"
 
@@ -15,6 +16,8 @@ void RegisterMenuMain(Engine::Registry& registry) {
     registry.Add<MainGiftBehaviour>();
     registry.Add<MainScrollBinder>();
     registry.Add<MenuBackKeyBehaviour>();
+    registry.Add<MenuArenasBehaviour>();
+    registry.Add<MenuArenaBehaviour>();
     registry.Add<LevelUpWindowBehaviour>();
     registry.Add<LevelUpWindowContentBehaviour>();
     registry.Add<LevelUpWindowAnimationsController>();
