@@ -5,6 +5,7 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
@@ -29,6 +30,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterServicesUi(registry);
     Client::RegisterBattleResult(registry);
     Client::RegisterWidgets(registry);
+    Client::RegisterTopPanel(registry);
     Client::RegisterMenuMain(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "menu/main/main_window.h"
 
 #include "client/app/client_world.h"
+#include "client/battle_result/battle_data_container.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
 #include "client/ui/popups.h"
@@ -19,6 +20,7 @@
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/game_services/rate_us.h"
 #include "services/services_system.h"
 
 namespace Tarvex::Client {
@@ -27,6 +29,8 @@ using namespace Engine;
 
 void MainWindowBehaviour::Describe(Schema<MainWindowBehaviour>& s) {
     DescribeWindow(s);
+    s.Field("currencies", &MainWindowBehaviour::currencies);
+    s.Field("ArenaButton", &MainWindowBehaviour::ArenaButton);
     s.Field("BattleButton", &MainWindowBehaviour::BattleButton);
     s.Field("LeftContainer", &MainWindowBehaviour::LeftContainer);
     s.Field("eventSystem", &MainWindowBehaviour::eventSystem);
@@ -47,7 +51,7 @@ void MainWindowBehaviour::Describe(Schema<MainWindowBehaviour>& s) {
 }
 
 void MainWindowBehaviour::Init(std::function<void()> callback) {
-    Listen(LoadedProfile, [this] { loaded = true; });
+    Listen(LoadedProfile, [this] { AfterProfileLoaded(); });
     Listen(MenuBackKeyBehaviour::BackButtonDown, [this] { OnBackButtonDown(); });
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->MenuLoaded();
     if (childs_windows.size() < kChildCount) {
@@ -67,6 +71,23 @@ void MainWindowBehaviour::SelfOpen() {
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->Enable();
     object().SetActive(true);
     if (world) CheckRateUs(world->Profile());
+    AutoOpenArena();
+}
+
+void MainWindowBehaviour::AfterProfileLoaded() {
+    loaded = true;
+    // The stars won in the last battle fly from the Fight button.
+    Ref<BattleDataContainer> result = BattleDataContainer::Instance();
+    if (result && BattleButton) result->CheckRewardParticles(BattleButton->transform().position());
+}
+
+void MainWindowBehaviour::AutoOpenArena() {
+    if (!ArenaButton || !ArenaButton->RatingParticlesCame() || !ArenaButton->HasReward() ||
+        ArenaButtonBehaviour::ArenaRewardOpened) {
+        return;
+    }
+    if (Ref<WindowManager> manager = WindowManager::Instance()) manager->NotWait();
+    Arena();
 }
 
 void MainWindowBehaviour::SelfClose() {
@@ -84,7 +105,16 @@ void MainWindowBehaviour::CheckClientVersion(ProfileInstance& profile) {
     MakeUnder(updateVersionRewardWindow);
 }
 
-void MainWindowBehaviour::CheckRateUs(ProfileInstance&) {}
+void MainWindowBehaviour::CheckRateUs(const ProfileInstance& profile) {
+    // Tested at every opening, after a won battle only.
+    Ref<BattleDataContainer> result = BattleDataContainer::Instance();
+    if (!result || !result->isVictory()) return;
+    const auto& statistic = profile.battleStatistic();
+    if (ShouldShowRateUs(profile.Rating().current(), profile.Level().level(), statistic.rateUsWindowShown(),
+                         statistic.rateUsWindowRated())) {
+        MakeUnder(rateUsWindow);
+    }
+}
 
 void MainWindowBehaviour::MakeUnder(const std::string& address) {
     if (address.empty()) return;
@@ -105,10 +135,17 @@ void MainWindowBehaviour::LoadProfile() {
 
 void MainWindowBehaviour::SetProfileData() {
     SetCurrencies();
+    if (ArenaButton) ArenaButton->SetRating();
     LoadedProfile.Invoke();
 }
 
-void MainWindowBehaviour::SetCurrencies() {}
+void MainWindowBehaviour::SetCurrencies() {
+    ClientWorld* world = ClientWorld::Instance();
+    if (!world || !currencies) return;
+    const PlayerStock& stock = world->Profile().Stock();
+    currencies->SetHard(static_cast<int32_t>(stock.GetCount(CurrencyType::Hard)));
+    currencies->SetSoft(static_cast<int32_t>(stock.GetCount(CurrencyType::Soft)));
+}
 
 // ---- Buttons ----
 
@@ -164,6 +201,8 @@ void MainWindowBehaviour::EnableEventSystem() {
 void MainWindowBehaviour::DisableEventSystem() {
     if (eventSystem) eventSystem->SetActive(false);
 }
+
+void MainWindowBehaviour::OpenShopWithSection(RedirectMenuSection) { Shop(); }
 
 bool MainWindowBehaviour::IsPlayerReadyToRatingBattle() const {
     ClientWorld* world = ClientWorld::Instance();

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "client/ui/window_manager.h"
+#include "economy/top_panel/currencies_behaviour.h"
 #include "engine/core/event.h"
+#include "widgets/arena_button.h"
+#include "widgets/menu_windows.h"
 
 namespace Tarvex::Client {
 
@@ -13,7 +16,7 @@ class ProfileInstance;
 /// The hub of the menu and the window manager's main window. It carries the Fight button, the currency counters
 /// and the arena button, opens its child windows by their fixed place in `childs_windows`, and routes the back
 /// key for the whole menu.
-class MainWindowBehaviour : public WindowBehaviour {
+class MainWindowBehaviour : public WindowBehaviour, public MainMenuNavigation {
 public:
     /// The places of the child windows.
     static constexpr size_t kArena = 0, kBattleStart = 1, kHeroes = 2, kDecks = 3, kHero = 4, kLootOpening = 5,
@@ -31,7 +34,7 @@ public:
     /// request goes only when the battle start window did become the current window.
     void Battle();
     void OnEventButtonDown();
-    void Arena() { OpenChild(kArena); }
+    void Arena() override { OpenChild(kArena); }
     void Heroes() { OpenChild(kHeroes); }
     void Decks() { OpenChild(kDecks); }
     void Hero() { OpenChild(kHero); }
@@ -39,6 +42,8 @@ public:
     void ChangeName() { OpenChild(kName); }
     void Settings() { OpenChild(kSettings); }
     void BattlePass() { OpenChild(kBattlePass); }
+    /// Opens the shop; the shop scrolls itself to the section once it is built.
+    void OpenShopWithSection(RedirectMenuSection section) override;
     void EnableEventSystem();
     void DisableEventSystem();
     /// The active deck holds more than seven entries, empty ones included.
@@ -50,6 +55,8 @@ public:
     void SetProfileData();
     void SetCurrencies();
 
+    Engine::Ref<CurrenciesBehaviour> currencies;
+    Engine::Ref<ArenaButtonBehaviour> ArenaButton;
     Engine::Ref<Engine::Object> BattleButton;
     Engine::Ref<Engine::Object> LeftContainer;
     Engine::Ref<Engine::Object> eventSystem;
@@ -70,7 +77,10 @@ private:
     /// Opens the child at `index` through the window manager; true when it is the current window afterwards.
     bool OpenChild(size_t index);
     void CheckClientVersion(ProfileInstance& profile);
-    void CheckRateUs(ProfileInstance& profile);
+    void CheckRateUs(const ProfileInstance& profile);
+    /// The arena path opens by itself once per menu load when the arena button has a reward waiting.
+    void AutoOpenArena();
+    void AfterProfileLoaded();
     void MakeUnder(const std::string& address);
 };
 
