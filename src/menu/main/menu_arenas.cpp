@@ -26,6 +26,8 @@ void MenuArenasBehaviour::Describe(Schema<MenuArenasBehaviour>& s) {
     s.Field("ArenaContainer", &MenuArenasBehaviour::ArenaContainer);
     s.Field("anchorRect", &MenuArenasBehaviour::anchorRect);
     s.Field("depth", &MenuArenasBehaviour::depth);
+    s.Field("backdrop", &MenuArenasBehaviour::backdrop);
+    s.Field("backdropDistance", &MenuArenasBehaviour::backdropDistance);
 }
 
 void MenuArenasBehaviour::Enable() {
@@ -81,8 +83,13 @@ void MenuArenasBehaviour::LateUpdate() {
     if (screen.x <= 0 || screen.y <= 0) return;
     const Ray ray = camera->ViewportPointToRay(rect->Centre() / screen);
     const Vec3 direction = Normalized(ray.direction);
+    const Quat facing = camera->transform().rotation();
     ArenaContainer->transform().SetPosition(ray.origin + direction * depth);
-    ArenaContainer->transform().SetRotation(LookRotation(direction));
+    ArenaContainer->transform().SetRotation(facing);
+    if (backdrop) {
+        backdrop->transform().SetPosition(ray.origin + direction * (depth + backdropDistance));
+        backdrop->transform().SetRotation(facing);
+    }
 }
 
 }  // namespace Tarvex::Client

@@ -24,8 +24,8 @@ public:
 
 /// The model of the player's current arena in the menu: each made from the arena's menu template on first use
 /// and kept, one shown at a time. The container stays in the world behind the centre of `anchorRect`, a canvas
-/// rectangle, `depth` along the camera's ray through it and facing along that ray, so the model sits beside the
-/// arena button on every screen.
+/// rectangle, `depth` along the camera's ray through it and turned as the camera, so the model sits beside the
+/// arena button on every screen; `backdrop`, when set, stands `backdropDistance` further along that ray.
 class MenuArenasBehaviour : public Engine::SceneSingleton<MenuArenasBehaviour> {
 public:
     static constexpr uint16_t TUTORIAL_ARENA_ID = 14;
@@ -44,6 +44,8 @@ public:
     Engine::Ref<Engine::Object> ArenaContainer;
     Engine::Ref<Engine::Object> anchorRect;
     float depth = 16;
+    Engine::Ref<Engine::Object> backdrop;
+    float backdropDistance = 1.2f;
 
 protected:
     void LateUpdate() override;
