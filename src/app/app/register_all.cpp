@@ -7,11 +7,13 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
 #include "widgets/register_widgets.h"
 
@@ -32,6 +34,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterWidgets(registry);
     Client::RegisterField(registry);
     Client::RegisterHud(registry);
+    Client::RegisterTopPanel(registry);
+    Client::RegisterMenuMain(registry);
 }
 
 }  // namespace Tarvex::App
