@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "client/audio/sound_source.h"
+#include "client/ui/tarvex_button.h"
+
+namespace Tarvex::Client {
+
+class BattleDeckBehaviour;
+
+/// The mana bottle of the preparation phase: its liquid, number and sounds follow the free mana, and it shakes
+/// when a card is refused for lack of mana.
+class BattleManaLeftBehaviour : public Engine::Behaviour {
+public:
+    /// Liquid heights of a full and of an empty bottle, and their distance.
+    static constexpr float FluidTopPosition = -35;
+    static constexpr float FluidBottomPosition = -372;
+    static constexpr float FluidDelta = 337;
+    static constexpr float kFluidTime = 0.2f;
+    static constexpr float kNumberSize = 180;
+    static constexpr float kEmptySize = 115;
+    static constexpr std::string_view kEmptyText = "locale:7797";
+    /// The shadow is fully opaque at this much free mana.
+    static constexpr float kShadowMana = 10;
+
+    static void Describe(Engine::Schema<BattleManaLeftBehaviour>& s);
+
+    void NotEnoughMana();
+    void ResetBottle() { lastMana = -1; }
+    int totalFreeMana() const;
+    /// The liquid's anchored height for `free` of `max` mana; an empty budget reads as an empty bottle.
+    static float FluidHeight(int free, int max);
+
+    Engine::Ref<Engine::Transform> fluid;
+    Engine::Ref<Engine::Text> manaText;
+    Engine::Ref<Engine::UiImage> shadow;
+    Engine::Ref<Engine::Transform> bottle;
+    Engine::Ref<SoundSource> etherSpend;
+    Engine::Ref<Engine::Animator> waveAnimator;
+    Engine::Ref<Engine::Object> dropsParticle;
+    Engine::Color blickColor = Engine::Color::FromRgb(0xE8476B);
+    float blickTime = 1;
+    Engine::Ease blickEase = Engine::Ease::InCubic;
+    float direction = 1;
+    float tremmorTime = 2.8f;
+    int period = 4;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Redraw(int free);
+
+    int lastMana = -1;
+    int maxMana = 0;
+    Engine::Sequence shake_;
+};
+
+/// Makes the Fight button shine once no card left in the hand can be afforded; shows the tutorial's tap hint.
+class FightButtonBlickBehaviour : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<FightButtonBlickBehaviour>& s) {
+        s.Field("button", &FightButtonBlickBehaviour::button);
+        s.Field("justTapOnFightButton", &FightButtonBlickBehaviour::justTapOnFightButton);
+        s.Field("deck", &FightButtonBlickBehaviour::deck);
+    }
+
+    /// Set by the battle tutorial's "TapOnFight" message; taken here once the hint shows.
+    static inline bool JustTapOnFigthButtonAvailable = false;
+
+    Engine::Ref<TarvexButton> button;
+    Engine::Ref<Engine::Object> justTapOnFightButton;
+    /// The hand whose cards it asks about.
+    Engine::Ref<BattleDeckBehaviour> deck;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    int lastMana = -1;
+};
+
+}  // namespace Tarvex::Client

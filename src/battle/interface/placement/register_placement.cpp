@@ -1,0 +1,28 @@
+#include "battle/interface/placement/register_placement.h"
+
+#include "battle/interface/placement/battle_card.h"
+#include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
+#include "battle/interface/placement/battle_card_titles.h"
+#include "battle/interface/placement/battle_card_view_behaviour.h"
+#include "battle/interface/placement/battle_deck_behaviour.h"
+#include "battle/interface/placement/gray_scale_effect.h"
+#include "battle/interface/placement/mana_displays.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
+
+namespace Tarvex::Client {
+
+void RegisterPlacement(Engine::Registry& registry) {
+    registry.Add<BattleDeckBehaviour>();
+    registry.Add<BattleCard>();
+    registry.Add<BattleCardViewBehaviour>();
+    registry.Add<BattleCardManaBehaviour>();
+    registry.Add<GrayScaleEffect>();
+    registry.Add<BattleCardMinionsDragBehaviour>();
+    registry.Add<BattleCardTitleBehaviour>();
+    registry.Add<BattleCardManaTitleBehaviour>();
+    registry.Add<BattleManaLeftBehaviour>();
+    registry.Add<FightButtonBlickBehaviour>();
+}
+
+}  // namespace Tarvex::Client
