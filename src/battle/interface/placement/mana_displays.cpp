@@ -112,4 +112,22 @@ void FightButtonBlickBehaviour::OnDisable() {
     lastMana = -1;
 }
 
+void FightShineBehaviour::Enable() {
+    if (shining_ || !band || !band->rect()) return;
+    shining_ = true;
+    band->object().SetActive(true);
+    band->rect()->anchoredPosition.x = from;
+    sweep_ = Engine::Sequence(runtime());
+    sweep_.Append(Tween::AnchoredX(*band, to, sweepTime).From(from).Ease(Engine::Ease::InOutSine));
+    sweep_.AppendInterval(pause);
+    sweep_.Loops(-1);
+}
+
+void FightShineBehaviour::Disable() {
+    if (!shining_) return;
+    shining_ = false;
+    sweep_.Kill();
+    if (band) band->object().SetActive(false);
+}
+
 }  // namespace Tarvex::Client

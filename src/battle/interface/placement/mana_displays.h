@@ -92,4 +92,32 @@ private:
     int lastMana = -1;
 };
 
+/// The shine of the Fight button: a bright band that sweeps over the face again and again while enabled. The
+/// button's `blickControl` names the object that carries it.
+class FightShineBehaviour : public Engine::Behaviour, public ShineEffect {
+public:
+    static void Describe(Engine::Schema<FightShineBehaviour>& s) {
+        s.Field("band", &FightShineBehaviour::band);
+        s.Field("sweepTime", &FightShineBehaviour::sweepTime);
+        s.Field("pause", &FightShineBehaviour::pause);
+        s.Field("from", &FightShineBehaviour::from);
+        s.Field("to", &FightShineBehaviour::to);
+    }
+
+    void Enable() override;
+    void Disable() override;
+    bool Shining() const { return shining_; }
+
+    /// The band, moved along x of its anchored position.
+    Engine::Ref<Engine::Transform> band;
+    float sweepTime = 0.6f;
+    float pause = 1.2f;
+    float from = -300;
+    float to = 300;
+
+private:
+    bool shining_ = false;
+    Engine::Sequence sweep_;
+};
+
 }  // namespace Tarvex::Client

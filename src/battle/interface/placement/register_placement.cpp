@@ -5,7 +5,9 @@
 #include "battle/interface/placement/battle_card_titles.h"
 #include "battle/interface/placement/battle_card_view_behaviour.h"
 #include "battle/interface/placement/battle_deck_behaviour.h"
+#include "battle/interface/placement/field_highlights.h"
 #include "battle/interface/placement/gray_scale_effect.h"
+#include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
@@ -23,6 +25,25 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<BattleCardManaTitleBehaviour>();
     registry.Add<BattleManaLeftBehaviour>();
     registry.Add<FightButtonBlickBehaviour>();
+    registry.Add<FightShineBehaviour>();
+    registry.Add<UnderUnitCircle>();
+    registry.Add<ShowEnemyHighlightBehaviour>();
+    registry.Add<EnemyHighlightBehaviour>();
+    registry.Add<DragMinionsColliderViewBehaviour>();
+    registry.Add<DebugNavigationScript>();
+    registry.Add<ColliderDebugBehaviour>();
+    registry.Add<SkillChargeEffectBehaviour>();
+    registry.Add<RaysActivateEffect>();
+    registry.Add<ArrowRotatingBehaviour>();
+    registry.Add<UnexpectedPoonk>();
+    registry.Add<SimplyRotator>();
+    registry.Add<Pendulum>();
+    registry.Add<FaceRotate>();
+    registry.Add<MeshTransparency>();
+    registry.Add<ParticleRewardBehaviour>();
+    registry.Add<PostEffectsBehaviour>();
+    registry.Add<FluidScriptContorller>();
+    registry.Add<RadialSkillApplyEffect>();
 }
 
 }  // namespace Tarvex::Client
