@@ -61,7 +61,11 @@ void BattleCard::HideCardView() {
 
 void BattleCard::SetupCard() {
     if (!viewTransform || !deck || !deck->CardsContainer) return;
-    viewTransform->object().SetParent(deck->CardsContainer.Get(), Engine::Keep::World);
+    const bool shown = viewTransform->localScale().x != 0;
+    viewTransform->object().SetParent(deck->CardsContainer.Get(), Engine::Keep::Local);
+    // Out of the row the view keeps the size it had there, which the row's fit may have shrunk.
+    if (deck->rowFit) startViewScale = startViewScale * deck->rowFit->transform().localScale();
+    viewTransform->SetLocalScale(shown ? startViewScale : Vec3(0));
     if (viewTransform->rect()) viewTransform->rect()->anchoredPosition = PlacementScene::AnchoredPositionAt(*viewTransform, SlotPosition());
 }
 

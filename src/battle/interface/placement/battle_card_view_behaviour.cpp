@@ -8,6 +8,8 @@
 #include "client/profile/profile_instance.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "engine/scene/runtime.h"
 #include "engine/ui/text.h"
 
 namespace Tarvex::Client {
@@ -23,17 +25,27 @@ bool IsNewCard(uint16_t card) {
     }
 }
 
-void SetImage(Engine::UiImage* image, const std::string& sprite, Engine::ImageType type) {
+void SetImage(Engine::Graphic* graphic, const std::string& sprite, Engine::ImageType type) {
+    auto* image = dynamic_cast<Engine::UiImage*>(graphic);
     if (!image) return;
     if (!sprite.empty()) image->sprite = sprite;
     image->type = type;
 }
 
-void SetGrey(Engine::UiImage* image, bool gray) {
-    if (!image) return;
-    Engine::Ref<GrayScaleEffect> effect = image->object().Get<GrayScaleEffect>();
-    if (!effect && gray) effect = image->object().Add<GrayScaleEffect>();
-    if (effect) effect->SetEnabled(gray);
+/// Greys every graphic of the object and below it.
+void SetGrey(Engine::Graphic* root, bool gray) {
+    if (!root) return;
+    for (const auto& graphic : root->object().GetAllInChildren<Engine::Graphic>(Engine::Inactive::Include)) {
+        Engine::Object& owner = graphic->object();
+        Engine::Ref<GrayScaleEffect> effect = owner.Get<GrayScaleEffect>();
+        if (!effect && gray) effect = owner.Add<GrayScaleEffect>();
+        if (effect) effect->SetEnabled(gray);
+    }
+}
+
+bool HasSprite(Engine::Runtime& runtime, const std::string& name) {
+    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime);
+    return ui && !name.empty() && ui->FindSprite(name);
 }
 
 }  // namespace
@@ -58,17 +70,24 @@ void BattleCardViewBehaviour::Describe(Engine::Schema<BattleCardViewBehaviour>& 
     s.Field("outerFrameSpriteLegendary", &BattleCardViewBehaviour::outerFrameSpriteLegendary);
     s.Field("NewCardObject", &BattleCardViewBehaviour::NewCardObject);
     s.Field("cardReady", &BattleCardViewBehaviour::cardReady);
+    s.Field("rarityFaces", &BattleCardViewBehaviour::rarityFaces);
 }
 
 void BattleCardViewBehaviour::Init(const Database::BinaryCard& card) {
     cardIndex = card.index;
     SetRarity(card.rarity);
     if (manaText) manaText->SetText(std::to_string(card.manaCost));
-    if (Icon && !card.icon.empty()) Icon->sprite = card.icon;
+    if (Icon && HasSprite(runtime(), card.icon)) Icon->sprite = card.icon;
     if (NewCardObject) NewCardObject->SetActive(IsNewCard(card.index));
 }
 
 void BattleCardViewBehaviour::SetRarity(Database::CardRarity rarity) {
+    const auto shown = static_cast<size_t>(rarity);
+    if (shown < rarityFaces.size()) {
+        for (size_t face = 0; face < rarityFaces.size(); ++face) {
+            if (rarityFaces[face]) rarityFaces[face]->SetActive(face == shown);
+        }
+    }
     const std::string* outer = nullptr;
     switch (rarity) {
         case Database::CardRarity::Common: outer = &outerFrameSpriteCommon; break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/database/unit_tables.h"
 #include "engine/core/ref.h"
@@ -30,7 +31,13 @@ public:
     uint16_t CardIndex() const { return cardIndex; }
     bool IsGray() const { return isGray; }
 
-    Engine::Ref<Engine::UiImage> GlowImage, Frame, Icon, cardIconMask, outerFrame, innerFrame;
+    Engine::Ref<Engine::UiImage> GlowImage, Frame, cardIconMask, innerFrame;
+    /// The portrait: its picture is the sprite named by the card's icon, when the sprites have it.
+    Engine::Ref<Engine::UiImage> Icon;
+    /// The frame: the picture whose sprite the rarity picks, and the part that greys with the portrait.
+    Engine::Ref<Engine::Graphic> outerFrame;
+    /// Faces drawn for each rarity, Common to Legendary; the rarity's face shows, the others hide.
+    std::vector<Engine::Ref<Engine::Object>> rarityFaces;
     Engine::Ref<Engine::Text> manaText;
     std::string simpleMask, legendMask, simpleOuterFrame, legendOuterFrame, simpleInnerFrame, legendInnerFrame;
     std::string outerFrameSpriteCommon, outerFrameSpriteRare, outerFrameSpriteEpic, outerFrameSpriteLegendary;

@@ -50,6 +50,7 @@ void BattleDeckBehaviour::Describe(Engine::Schema<BattleDeckBehaviour>& s) {
     s.Field("CardsContainer", &BattleDeckBehaviour::CardsContainer);
     s.Field("MinionPanelsContainer", &BattleDeckBehaviour::MinionPanelsContainer);
     s.Field("manaBottle", &BattleDeckBehaviour::manaBottle);
+    s.Field("rowFit", &BattleDeckBehaviour::rowFit);
     s.Operation("SetupCards", &BattleDeckBehaviour::SetupCards);
     s.Operation("DestroyUnusedCards", &BattleDeckBehaviour::DestroyUnusedCards);
     s.Operation("ResetDeck", &BattleDeckBehaviour::ResetDeck);
@@ -80,6 +81,7 @@ void BattleDeckBehaviour::SetupDeck(const Database::BattlePlayerHand& hand,
                                     const Database::BattleMinionStartPositions& positions) {
     totalUsedMana = 0;
     hasProfile_ = PlacementScene::MaxMana() > 0;
+    if (rowFit) rowFit->Fit();
     for (uint8_t slot = 0; slot < Database::BattlePlayerHand::length; ++slot) {
         const Database::BinaryBattleCard entry = hand.Get(slot);
         if (entry.index == 0) continue;

@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/render/camera.h"
+#include "battle/interface/placement/hand_row_fit.h"
 #include "battle/interface/placement/mana_displays.h"
 
 namespace Tarvex::Client {
@@ -64,6 +65,8 @@ public:
     Engine::Ref<Engine::Object> CardsContainer;
     Engine::Ref<Engine::Object> MinionPanelsContainer;
     Engine::Ref<BattleManaLeftBehaviour> manaBottle;
+    /// Fitted to the screen before the cards are made; none keeps the row as authored.
+    Engine::Ref<HandRowFit> rowFit;
 
 protected:
     void Start() override;

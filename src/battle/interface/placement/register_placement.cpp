@@ -7,6 +7,7 @@
 #include "battle/interface/placement/battle_deck_behaviour.h"
 #include "battle/interface/placement/field_highlights.h"
 #include "battle/interface/placement/gray_scale_effect.h"
+#include "battle/interface/placement/hand_row_fit.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "engine/scene/registry.h"
@@ -20,6 +21,7 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<BattleCardViewBehaviour>();
     registry.Add<BattleCardManaBehaviour>();
     registry.Add<GrayScaleEffect>();
+    registry.Add<HandRowFit>();
     registry.Add<BattleCardMinionsDragBehaviour>();
     registry.Add<BattleCardTitleBehaviour>();
     registry.Add<BattleCardManaTitleBehaviour>();
