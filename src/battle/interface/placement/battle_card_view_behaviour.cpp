@@ -1,7 +1,8 @@
 #include "battle/interface/placement/battle_card_view_behaviour.h"
 
 #include "battle/interface/placement/battle_deck_behaviour.h"
-#include "battle/interface/placement/gray_scale_effect.h"
+#include "client/app/settings_assets.h"
+#include "widgets/picture.h"
 #include "battle/interface/placement/placement_scene.h"
 #include "client/app/client_world.h"
 #include "client/audio/sound_source.h"
@@ -32,20 +33,9 @@ void SetImage(Engine::Graphic* graphic, const std::string& sprite, Engine::Image
     image->type = type;
 }
 
-/// Greys every graphic of the object and below it.
+/// Puts the interface's grey material on every graphic of the object and below it, or takes it off.
 void SetGrey(Engine::Graphic* root, bool gray) {
-    if (!root) return;
-    for (const auto& graphic : root->object().GetAllInChildren<Engine::Graphic>(Engine::Inactive::Include)) {
-        Engine::Object& owner = graphic->object();
-        Engine::Ref<GrayScaleEffect> effect = owner.Get<GrayScaleEffect>();
-        if (!effect && gray) effect = owner.Add<GrayScaleEffect>();
-        if (effect) effect->SetEnabled(gray);
-    }
-}
-
-bool HasSprite(Engine::Runtime& runtime, const std::string& name) {
-    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime);
-    return ui && !name.empty() && ui->FindSprite(name);
+    if (root) SetGray(root->object(), gray);
 }
 
 }  // namespace
@@ -77,7 +67,10 @@ void BattleCardViewBehaviour::Init(const Database::BinaryCard& card) {
     cardIndex = card.index;
     SetRarity(card.rarity);
     if (manaText) manaText->SetText(std::to_string(card.manaCost));
-    if (Icon && HasSprite(runtime(), card.icon)) Icon->sprite = card.icon;
+    if (Icon) {
+        const CardIcons* icons = CardIcons::Instance();
+        ShowPicture(*Icon, icons ? icons->GetTexture(card.index) : card.icon);
+    }
     if (NewCardObject) NewCardObject->SetActive(IsNewCard(card.index));
 }
 

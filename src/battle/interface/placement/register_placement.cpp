@@ -6,7 +6,6 @@
 #include "battle/interface/placement/battle_card_view_behaviour.h"
 #include "battle/interface/placement/battle_deck_behaviour.h"
 #include "battle/interface/placement/field_highlights.h"
-#include "battle/interface/placement/gray_scale_effect.h"
 #include "battle/interface/placement/hand_row_fit.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
@@ -20,7 +19,6 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<BattleCard>();
     registry.Add<BattleCardViewBehaviour>();
     registry.Add<BattleCardManaBehaviour>();
-    registry.Add<GrayScaleEffect>();
     registry.Add<HandRowFit>();
     registry.Add<BattleCardMinionsDragBehaviour>();
     registry.Add<BattleCardTitleBehaviour>();
