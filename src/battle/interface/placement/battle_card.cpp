@@ -104,7 +104,7 @@ void BattleCard::SettleOnSlot() {
 bool BattleCard::HitsThisCard() {
     Engine::Camera* camera = deck ? deck->InterfaceCamera() : PlacementScene::MainCamera(runtime());
     if (!camera || !collider || !collider->isActiveAndEnabled()) return false;
-    const Ray ray = camera->ScreenPointToRay(PlacementScene::TouchPoint(runtime()));
+    const Ray ray = PlacementScene::ScreenRay(runtime(), *camera, PlacementScene::TouchPoint(runtime()));
     const std::vector<Engine::RaycastHit> hits = Engine::RaycastAll(runtime(), ray, kRayLength);
     return hits.size() == 1 && hits.front().object && hits.front().object->Get<BattleCard>().Get() == this;
 }

@@ -57,7 +57,7 @@ std::optional<Vec2> BattleCardLabelBehaviour::PlaceOverSquad() {
         const Vec3 anchor = minionPanelTransform->position();
         point = Vec3(point.x, anchor.y, anchor.z);
     }
-    const Vec3 screen = camera->WorldToScreenPoint(point);
+    const Vec3 screen = PlacementScene::WorldToScreen(runtime(), *camera, point);
     const auto placed = PlacementScene::AnchoredPositionForScreen(runtime(), transform(), Vec2(screen));
     if (!placed) return std::nullopt;
     return *placed + minionOffset;

@@ -92,6 +92,12 @@ void BattleManaLeftBehaviour::NotEnoughMana() {
     }
 }
 
+void FightButtonBlickBehaviour::Describe(Engine::Schema<FightButtonBlickBehaviour>& s) {
+    s.Field("button", &FightButtonBlickBehaviour::button);
+    s.Field("justTapOnFightButton", &FightButtonBlickBehaviour::justTapOnFightButton);
+    s.Field("deck", &FightButtonBlickBehaviour::deck);
+}
+
 void FightButtonBlickBehaviour::Update() {
     if (BattleDeckBehaviour::totalUsedMana == lastMana && !JustTapOnFigthButtonAvailable) return;
     lastMana = BattleDeckBehaviour::totalUsedMana;

@@ -70,11 +70,7 @@ private:
 /// Makes the Fight button shine once no card left in the hand can be afforded; shows the tutorial's tap hint.
 class FightButtonBlickBehaviour : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<FightButtonBlickBehaviour>& s) {
-        s.Field("button", &FightButtonBlickBehaviour::button);
-        s.Field("justTapOnFightButton", &FightButtonBlickBehaviour::justTapOnFightButton);
-        s.Field("deck", &FightButtonBlickBehaviour::deck);
-    }
+    static void Describe(Engine::Schema<FightButtonBlickBehaviour>& s);
 
     /// Set by the battle tutorial's "TapOnFight" message; taken here once the hint shows.
     static inline bool JustTapOnFigthButtonAvailable = false;

@@ -74,10 +74,22 @@ Vec2 ScreenSize(Engine::Runtime& runtime) {
 
 Engine::Camera* MainCamera(Engine::Runtime& runtime) { return Engine::Camera::Main(runtime).Get(); }
 
+Vec3 WorldToScreen(Engine::Runtime& runtime, const Engine::Camera& camera, Vec3 world) {
+    return camera.View().WorldToScreen(world, ScreenSize(runtime));
+}
+
+Vec3 ScreenToWorld(Engine::Runtime& runtime, const Engine::Camera& camera, Vec3 screen) {
+    return camera.View().ScreenToWorld(screen, ScreenSize(runtime));
+}
+
+Ray ScreenRay(Engine::Runtime& runtime, const Engine::Camera& camera, Vec2 screen) {
+    return camera.View().ScreenPointToRay(screen, ScreenSize(runtime));
+}
+
 std::optional<Vec3> FieldPoint(Engine::Runtime& runtime, Vec2 screen) {
     Engine::Camera* camera = MainCamera(runtime);
     if (!camera) return std::nullopt;
-    const Vec3 far = camera->ScreenToWorldPoint(Vec3(screen, kTouchDepth));
+    const Vec3 far = ScreenToWorld(runtime, *camera, Vec3(screen, kTouchDepth));
     return SquadRules::GroundPoint(camera->View().position, far);
 }
 
@@ -85,7 +97,7 @@ float NearBorderScreenY(Engine::Runtime& runtime) {
     Engine::Camera* camera = MainCamera(runtime);
     Engine::Object* border = FindNearBorder(runtime);
     if (!camera || !border) return 0;
-    return camera->WorldToScreenPoint(border->transform().position()).y;
+    return WorldToScreen(runtime, *camera, border->transform().position()).y;
 }
 
 std::optional<Vec2> ScreenToLocal(Engine::Runtime& runtime, const Engine::Object& object, Vec2 screen) {

@@ -33,6 +33,10 @@ Vec2 ScreenSize(Engine::Runtime& runtime);
 
 /// The battle camera; null without one.
 Engine::Camera* MainCamera(Engine::Runtime& runtime);
+/// A camera's conversions on the interface's screen (pixels, origin lower left).
+Vec3 WorldToScreen(Engine::Runtime& runtime, const Engine::Camera& camera, Vec3 world);
+Vec3 ScreenToWorld(Engine::Runtime& runtime, const Engine::Camera& camera, Vec3 screen);
+Ray ScreenRay(Engine::Runtime& runtime, const Engine::Camera& camera, Vec2 screen);
 /// The field point under a screen point; none without a battle camera or for a ray parallel to the ground.
 std::optional<Vec3> FieldPoint(Engine::Runtime& runtime, Vec2 screen);
 /// The screen y of the field's near border marker (an object named "BattleFieldNearBorder"), through the battle
