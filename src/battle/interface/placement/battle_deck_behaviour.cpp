@@ -15,6 +15,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -54,6 +55,16 @@ void BattleDeckBehaviour::Describe(Engine::Schema<BattleDeckBehaviour>& s) {
     s.Operation("SetupCards", &BattleDeckBehaviour::SetupCards);
     s.Operation("DestroyUnusedCards", &BattleDeckBehaviour::DestroyUnusedCards);
     s.Operation("ResetDeck", &BattleDeckBehaviour::ResetDeck);
+}
+
+void BattleDeckBehaviour::Awake() {
+    if (!canvas) {
+        if (Engine::Ref<Engine::Canvas> above = object().GetInParents<Engine::Canvas>(Engine::Inactive::Include)) {
+            canvas = Ref<Engine::Object>(above->object());
+        }
+    }
+    if (!CardsContainer) CardsContainer = Ref<Engine::Object>(object());
+    if (!MinionPanelsContainer) MinionPanelsContainer = Ref<Engine::Object>(object());
 }
 
 void BattleDeckBehaviour::Start() {

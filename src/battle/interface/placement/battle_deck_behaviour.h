@@ -69,6 +69,8 @@ public:
     Engine::Ref<HandRowFit> rowFit;
 
 protected:
+    /// An unset `canvas` is the canvas above the hand; unset containers are the hand itself.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
