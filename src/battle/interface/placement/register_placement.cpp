@@ -6,7 +6,9 @@
 #include "battle/interface/placement/battle_card_view_behaviour.h"
 #include "battle/interface/placement/battle_deck_behaviour.h"
 #include "battle/interface/placement/field_highlights.h"
+#include "battle/interface/placement/hand_leftovers.h"
 #include "battle/interface/placement/hand_row_fit.h"
+#include "battle/interface/placement/older_mana_widgets.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "engine/scene/registry.h"
@@ -44,6 +46,16 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<PostEffectsBehaviour>();
     registry.Add<FluidScriptContorller>();
     registry.Add<RadialSkillApplyEffect>();
+    registry.Add<ManaBottleBehaviour>();
+    registry.Add<BottleBlickBehaviour>();
+    registry.Add<BottleManaToUseBehaviour>();
+    registry.Add<SpendManaBehaviour>();
+    registry.Add<ManaSelectorBehaviour>();
+    registry.Add<OneManaBehaviour>();
+    registry.Add<ManaSliderBehaviour>();
+    registry.Add<ModifiedManaScript>();
+    registry.Add<HandBehaviour>();
+    registry.Add<BattleEnemyCardBehaviour>();
 }
 
 }  // namespace Tarvex::Client
