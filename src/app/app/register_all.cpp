@@ -3,6 +3,7 @@
 #include "app/showcase/showcase.h"
 #include "battle/interface/hud/register_hud.h"
 #include "battle/presentation/field/register_field.h"
+#include "battle/interface/placement/register_placement.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
@@ -36,6 +37,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterMenuMain(registry);
+    Client::RegisterPlacement(registry);
 }
 
 }  // namespace Tarvex::App
