@@ -1,6 +1,7 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "battle/interface/screens/register_screens.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/ui/register_client_ui.h"
@@ -24,6 +25,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
     Client::RegisterServicesUi(registry);
+    Client::RegisterScreens(registry);
 }
 
 }  // namespace Tarvex::App
