@@ -107,6 +107,8 @@ bool StandIn::Switch(std::string_view name) {
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
+    } else if (observer_->SetResultSwitch(name)) {
+        return true;
     } else {
         return Server::SetGameSwitch(gameServer_->switches(), name, true);
     }
