@@ -1,6 +1,7 @@
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 
 #include "battle/interface/screens/battle_start_window_behaviour.h"
+#include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
 #include "client/app/state_machine_system.h"
 #include "client/net/network_message_helper.h"
@@ -148,9 +149,9 @@ void BattleFinishWindowBehaviour::ShowButtons(bool isBox) {
         return;
     }
     FadeIn(BattleButtonGroup);
-    ClientWorld* world = ClientWorld::Instance();
-    if (!world) return;
-    ProfileInstance& profile = world->Profile();
+    ProfileInstance* mirror = Mirror();
+    if (!mirror) return;
+    ProfileInstance& profile = *mirror;
     if (facts.battleResult == ResultOutcome::Victory) {
         bool collect = true;
         if (const uint8_t count = ArenaCollectableRewards(ArenaProgress); count != 0) {
@@ -201,9 +202,9 @@ void BattleFinishWindowBehaviour::NextBattle() {
     if (JustTapOnFigth) JustTapOnFigth->SetActive(false);
     if (JustTapOnTakeReward) JustTapOnTakeReward->SetActive(false);
     if (BattleStartWindowBehaviour* search = OpponentSearchingWindow()) search->OpenBattleStartWindow();
-    if (ClientWorld* world = ClientWorld::Instance()) {
-        ProfileInstance& profile = world->Profile();
-        const uint16_t stage = profile.HardTutorialState();
+    ClientWorld* world = World();
+    if (ProfileInstance* profile = Mirror(); world && profile) {
+        const uint16_t stage = profile->HardTutorialState();
         if (stage < Database::Tutorial::Instance().TotalCount()) {
             if (FlowServices* services = world->environment().flow.services) services->InitBattleTriggerSystem();
             NetworkMessageHelper::Tutorial(*world, static_cast<uint16_t>(stage + 1));
@@ -215,16 +216,14 @@ void BattleFinishWindowBehaviour::NextBattle() {
 }
 
 void BattleFinishWindowBehaviour::GoHome() {
-    if (ClientWorld* world = ClientWorld::Instance()) {
-        if (auto* flow = world->GetExistingSystem<StateMachineSystem>()) flow->ForceExitBattle(ClientState::MainMenu);
-    }
+    if (StateMachineSystem* flow = Flow()) flow->ForceExitBattle(ClientState::MainMenu);
     ResetThings();
     if (AnalyticsManager* analytics = Analytics()) analytics->BattleGoToMenu();
 }
 
 void BattleFinishWindowBehaviour::ResetThings() {
     ClearMinionsPool();
-    if (ClientWorld* world = ClientWorld::Instance()) world->DestroyAllMinionData();
+    if (ClientWorld* world = World()) world->DestroyAllMinionData();
     ClearResultFacts();
     ResetStarCounts();
     object().SetActive(false);

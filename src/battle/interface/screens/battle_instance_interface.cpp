@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/interface/screens/neighbour_views.h"
+#include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
 #include "client/app/state_machine_system.h"
 #include "client/audio/sound_source.h"
@@ -25,11 +26,6 @@ using Database::BattleInstance;
 using Database::BattleInstanceStatus;
 
 namespace {
-
-StateMachineSystem* Flow() {
-    ClientWorld* world = ClientWorld::Instance();
-    return world ? world->GetExistingSystem<StateMachineSystem>() : nullptr;
-}
 
 /// World units to the local units of the top panel's parent. A canvas that follows its camera is placed only at
 /// its first layout, so its scale is worked out from its camera and its scaler's reference height.
@@ -108,7 +104,7 @@ void BattleInstanceInterface::SetStartValues() {
 }
 
 std::optional<BattleInstance> BattleInstanceInterface::Battle() const {
-    ClientWorld* world = ClientWorld::Instance();
+    ClientWorld* world = World();
     if (!world) return std::nullopt;
     auto query = world->With<BattleInstance>();
     const auto entities = query.Entities();
@@ -210,7 +206,7 @@ void BattleInstanceInterface::SetDeckVisible(bool visible) {
 
 void BattleInstanceInterface::OnReadyButtonClick() {
     SetReadyButtonVisible(false);
-    if (ClientWorld* world = ClientWorld::Instance()) world->PlayerReadyToStartBattle();
+    if (ClientWorld* world = World()) world->PlayerReadyToStartBattle();
 }
 
 void BattleInstanceInterface::ResetBattleInterface() {

@@ -1,6 +1,7 @@
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 
 #include "battle/interface/screens/neighbour_views.h"
+#include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/app/state_machine_system.h"
@@ -60,8 +61,7 @@ void BattleStartWindowBehaviour::Describe(Schema<BattleStartWindowBehaviour>& s)
 }
 
 void BattleStartWindowBehaviour::Init(std::function<void()> callback) {
-    ClientWorld* world = ClientWorld::Instance();
-    stateMachineSystem_ = world ? world->GetExistingSystem<StateMachineSystem>() : nullptr;
+    stateMachineSystem_ = Flow();
     if (callback) callback();
     if (stateMachineSystem_) {
         stateMachineSystem_->OpponentFoundEvent.Add(foundListener_, [this](const auto&) { OnOpponentFound(); });
@@ -89,8 +89,8 @@ void BattleStartWindowBehaviour::SelfClose() {
 
 void BattleStartWindowBehaviour::OnDestroy() {
     if (!stateMachineSystem_) return;
-    if (ClientWorld::Instance() && ClientWorld::Instance()->GetExistingSystem<StateMachineSystem>() ==
-                                       stateMachineSystem_) {
+    // The flow may have gone with its world before this window.
+    if (Flow() == stateMachineSystem_) {
         stateMachineSystem_->OpponentFoundEvent.Remove(foundListener_);
         stateMachineSystem_->BattleCancelEvent.Remove(cancelListener_);
     }
@@ -102,9 +102,9 @@ void BattleStartWindowBehaviour::LateUpdate() {
 }
 
 void BattleStartWindowBehaviour::InitPlayerData() {
-    ClientWorld* world = ClientWorld::Instance();
-    if (!world) return;
-    ProfileInstance& profile = world->Profile();
+    ProfileInstance* mirror = Mirror();
+    if (!mirror) return;
+    ProfileInstance& profile = *mirror;
     if (PlayerRating) PlayerRating->SetText(TarvexHelpers::FormatByDigits(std::to_string(profile.Rating().current())));
     ShowName(PlayerName, profile.name());
     if (PlayerHeroIcon) PlayerHeroIcon->sprite = StartBattleIcon(profile.SelectedHero());
@@ -154,7 +154,7 @@ void BattleStartWindowBehaviour::OnCancelClick() {
         sounds->PlaySound(SoundName::Opponent_search_cancel);
     }
     if (stateMachineSystem_) stateMachineSystem_->BattleCancelEvent.Add(cancelListener_, [this] { OnCancelApproved(); });
-    if (ClientWorld* world = ClientWorld::Instance()) NetworkMessageHelper::CancelBattle1x1(*world);
+    if (ClientWorld* world = World()) NetworkMessageHelper::CancelBattle1x1(*world);
 }
 
 void BattleStartWindowBehaviour::CallbackCall() {

@@ -1,6 +1,7 @@
 #include "battle/interface/screens/finish_window_parts.h"
 
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
+#include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
 #include "data/database/components.h"
@@ -155,7 +156,7 @@ void FinishBattleMainRewardBehaviour::SetLootBox(uint16_t LootIndex) {
     }
     // A downloaded name reaches only what the catalogue lists: an address it lacks shows no box.
     const std::string address = "Loots/" + loot.prefab + "LootBox";
-    ClientWorld* world = ClientWorld::Instance();
+    ClientWorld* world = World();
     Assets* assets = world ? world->environment().assets : nullptr;
     if (!assets || !assets->catalogue().Find(address)) {
         Log::Warning("no loot-box view at '{}'", address);
@@ -196,10 +197,10 @@ void VictoriesBehaviour::Describe(Schema<VictoriesBehaviour>& s) {
 }
 
 void VictoriesBehaviour::Init(bool isBox) {
-    ClientWorld* world = ClientWorld::Instance();
-    if (!world) return;
-    SetBoxView(CurrentBoxView, NextLootBox(world->Profile()));
-    const uint32_t wins = world->Profile().battleStatistic().wins();
+    const ProfileInstance* profile = Mirror();
+    if (!profile) return;
+    SetBoxView(CurrentBoxView, NextLootBox(*profile));
+    const uint32_t wins = profile->battleStatistic().wins();
     const uint32_t value = isBox ? kVictoriesForBox : wins % kVictoriesForBox;
     std::function<void()> full;
     if (isBox) full = [self = Ref<VictoriesBehaviour>(this)] {

@@ -3,6 +3,7 @@
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 #include "battle/interface/screens/neighbour_views.h"
+#include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
 #include "client/app/state_machine_system.h"
 #include "client/audio/sound_manager.h"
@@ -27,11 +28,9 @@ namespace {
 constexpr int32_t kStateWaits[] = {1000, 0, 700, 800, 0};
 constexpr int32_t kDone = 10;
 
-ClientWorld* World() { return ClientWorld::Instance(); }
-
 uint16_t HardTutorialState() {
-    ClientWorld* world = World();
-    return world ? world->Profile().HardTutorialState() : 0;
+    ProfileInstance* profile = Mirror();
+    return profile ? profile->HardTutorialState() : 0;
 }
 
 }  // namespace
@@ -48,11 +47,7 @@ void StartBattleAnimation::Describe(Schema<StartBattleAnimation>& s) {
 void StartBattleAnimation::Awake() {
     Listen(BattleStartWindowBehaviour::OnBattleStartWindowClosed, [this] { OnScreenVisible(); });
     Listen(LoadingGroup::LoadingDisabled, [this] { OnScreenVisible(); });
-    if (ClientWorld* world = World()) {
-        if (auto* flow = world->GetExistingSystem<StateMachineSystem>()) {
-            Listen(flow->onRestartedBattleReady, [this] { ReserBattleAnimationWindow(); });
-        }
-    }
+    if (StateMachineSystem* flow = Flow()) Listen(flow->onRestartedBattleReady, [this] { ReserBattleAnimationWindow(); });
     // The first tutorial battles open without the arena banner.
     if (HardTutorialState() < 2) currentState = static_cast<int32_t>(State::SetupMinions);
 }
@@ -64,8 +59,7 @@ void StartBattleAnimation::SetBattleTime(int32_t time, bool prepare) {
 
 void StartBattleAnimation::OnScreenVisible() {
     object().SetActive(true);
-    ClientWorld* world = World();
-    auto* flow = world ? world->GetExistingSystem<StateMachineSystem>() : nullptr;
+    const StateMachineSystem* flow = Flow();
     connectedToExistedBattle_ = flow && flow->IsConnectedTooExistedBattle();
     if (connectedToExistedBattle_) currentState = static_cast<int32_t>(State::ShowUpPanel);
     opening_.Stop();
@@ -176,10 +170,9 @@ void StartBattleAnimation::Step() {
 }
 
 void StartBattleAnimation::ShowArenaInfo() {
-    ClientWorld* world = World();
-    if (world) {
+    if (const ProfileInstance* profile = Mirror()) {
         const auto& arenas = Database::Components::Instance().First<Database::ArenaSettings>();
-        const uint32_t rating = world->Profile().Rating().current();
+        const uint32_t rating = profile->Rating().current();
         Database::BinaryBattlefields battlefield;
         if (arenas.RatingBattlefield(rating, battlefield)) {
             if (ArenaName) ArenaName->SetText(Database::Locales::Get(battlefield.title));
