@@ -152,7 +152,7 @@ void BattleFinishWindowBehaviour::ShowButtons(bool isBox) {
     ProfileInstance* mirror = Mirror();
     if (!mirror) return;
     ProfileInstance& profile = *mirror;
-    if (facts.battleResult == ResultOutcome::Victory) {
+    if (facts.battleResult == BattleResult::Victory) {
         bool collect = true;
         if (const uint8_t count = ArenaCollectableRewards(ArenaProgress); count != 0) {
             ShowCollectRewardsButton("");

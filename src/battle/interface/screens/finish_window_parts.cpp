@@ -65,13 +65,13 @@ void FinishBattleHeaderBehaviour::Describe(Schema<FinishBattleHeaderBehaviour>& 
     s.Field("DefeatLocaleKey", &FinishBattleHeaderBehaviour::DefeatLocaleKey);
 }
 
-void FinishBattleHeaderBehaviour::Init(uint8_t count, ResultOutcome result) {
+void FinishBattleHeaderBehaviour::Init(uint8_t count, BattleResult result) {
     stars = count;
     switch (result) {
-        case ResultOutcome::Draw: Draw(); break;
-        case ResultOutcome::Victory: Victory(); break;
-        case ResultOutcome::Defeat: Defeat(); break;
-        case ResultOutcome::None: break;
+        case BattleResult::Draw: Draw(); break;
+        case BattleResult::Victory: Victory(); break;
+        case BattleResult::Defeat: Defeat(); break;
+        case BattleResult::None: break;
     }
     SetStars(count);
 }
@@ -138,10 +138,10 @@ void FinishBattleMainRewardBehaviour::Awake() {
 void FinishBattleMainRewardBehaviour::Init(const Database::BattleRatingResultRewardCards& cards) {
     if (cards.index == 0) return;
     Appear();
-    SetCard(cards.index, cards.count, RewardKind::Cards);
+    SetCard(cards.index, cards.count, LootCardType::Cards);
 }
 
-void FinishBattleMainRewardBehaviour::SetCard(uint16_t index, uint32_t count, RewardKind type) {
+void FinishBattleMainRewardBehaviour::SetCard(uint16_t index, uint32_t count, LootCardType type) {
     if (CardPrefab.empty()) return;
     if (Ref<Object> card = runtime().templates().Instantiate(CardPrefab, &object())) {
         InitRewardCard(*card, index, count, type);

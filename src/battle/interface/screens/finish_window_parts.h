@@ -48,7 +48,7 @@ public:
 
     static void Describe(Engine::Schema<FinishBattleHeaderBehaviour>& s);
 
-    void Init(uint8_t stars, ResultOutcome result);
+    void Init(uint8_t stars, BattleResult result);
     void Victory();
     void Draw();
     void Defeat();
@@ -86,7 +86,7 @@ public:
     void Init(const Database::BattleRatingResultRewardCards& cards);
     /// The box's view by its record's name; nothing shows for a box the table lacks.
     void SetLootBox(uint16_t LootIndex);
-    void SetCard(uint16_t index, uint32_t count, RewardKind type);
+    void SetCard(uint16_t index, uint32_t count, LootCardType type);
     void Appear();
 
     std::string CardPrefab;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "client/app/settings_assets.h"
+#include "client/battle_result/battle_data_container.h"
 #include "data/battle/battle_records.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/math.h"
@@ -70,15 +72,10 @@ void ScaleInitHpBars(Engine::Object& canvas);
 /// Calls `each` with the animator of every active unit object under the roots of the runtime's active scene, and
 /// whether the unit is a hero.
 void ForEachActiveUnit(Engine::Runtime& runtime, const std::function<void(Engine::Animator&, bool hero)>& each);
-/// The outcome of a battle, as the result data keeps it.
-enum class ResultOutcome : uint8_t { None = 0, Draw = 1, Victory = 2, Defeat = 3 };
-/// The kinds of reward a card view or a particle shows.
-enum class RewardKind : uint8_t { Soft = 0, Hard = 1, Shards = 2, Cards = 3, Exp = 4, HeroExp = 5, Rating = 6, Star = 7 };
-
-/// What the finish window reads of the last battle's result data.
+/// What the finish window reads of the last battle's result data, taken at once.
 struct ResultFacts {
     uint8_t starsWeGotInBattle = 0;
-    ResultOutcome battleResult = ResultOutcome::None;
+    BattleResult battleResult = BattleResult::None;
     bool isNewArena = false;
     Database::BattleRatingResultReward reward;
     uint32_t PreviousRating = 0;
@@ -116,7 +113,7 @@ void ProgressSet(const Engine::Ref<ProgressBarChangeValueBehaviour>& bar, uint32
                  std::function<void()> full);
 void SetBoxView(const Engine::Ref<RewardViewBehaviour>& view, uint16_t box);
 /// Fills a reward card made from its template.
-void InitRewardCard(Engine::Object& card, uint16_t index, uint32_t count, RewardKind type);
+void InitRewardCard(Engine::Object& card, uint16_t index, uint32_t count, LootCardType type);
 /// Fills a loot-box view made from its template.
 void InitLootBoxView(Engine::Object& box, uint16_t lootIndex, float scaleMultiplier);
 /// One star flies from a world position; nothing without a particle emitter in the scene.
