@@ -4,6 +4,7 @@
 #include "battle/interface/hud/register_hud.h"
 #include "battle/presentation/field/register_field.h"
 #include "battle/interface/placement/register_placement.h"
+#include "battle/interface/screens/register_screens.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
@@ -38,6 +39,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterTopPanel(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterPlacement(registry);
+    Client::RegisterScreens(registry);
 }
 
 }  // namespace Tarvex::App
