@@ -4,6 +4,7 @@
 
 #include "app/app/game_host.h"
 #include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
@@ -116,6 +117,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterServicesSystems(setup.systems);
     Client::RegisterSyncSystems(setup.systems);
     Client::RegisterUnitSystems(setup.systems);
+    Client::RegisterEffectSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }

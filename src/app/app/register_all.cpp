@@ -1,6 +1,8 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "battle/presentation/effects/register_effects.h"
+#include "battle/presentation/units/register_units.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/ui/register_client_ui.h"
@@ -24,6 +26,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
     Client::RegisterServicesUi(registry);
+    Client::RegisterUnitBehaviours(registry);
+    Client::RegisterEffectBehaviours(registry);
 }
 
 }  // namespace Tarvex::App

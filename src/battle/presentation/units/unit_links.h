@@ -31,6 +31,8 @@ public:
     virtual ~UnitHealthPanel() = default;
     /// Destroys the panel; calling it again does nothing.
     virtual void Delete() = 0;
+    /// Hides the panel, or shows it again.
+    virtual void HidePanel(bool hide) = 0;
 };
 
 /// The unit's death: a death clip (or not), then the death effect, and the body hidden.

@@ -11,6 +11,7 @@ namespace {
 class PanelProbe : public Engine::Behaviour, public Client::UnitHealthPanel {
 public:
     void Delete() override { ++deleted; }
+    void HidePanel(bool) override {}
     int deleted = 0;
 };
 
