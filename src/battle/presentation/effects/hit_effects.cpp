@@ -47,7 +47,8 @@ void SimpleHitEffect::Describe(Engine::Schema<SimpleHitEffect>& s) {
 void SimpleHitEffect::HitStart() {
     if (!Effect) return;
     ClientWorld* world = ClientWorld::Instance();
-    auto proxy = object().Get<EntityProxyBehaviour>();
+    // The clips call this on the model, below the unit's root, which names the entity.
+    auto proxy = object().GetInParents<EntityProxyBehaviour>(Engine::Inactive::Include);
     if (!world || !proxy || !world->IsAlive(proxy->Entity)) return;
     const MinionData* minion = world->Find<MinionData>(proxy->Entity);
     if (!minion || IsCalm(minion->state)) return;

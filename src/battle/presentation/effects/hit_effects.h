@@ -2,6 +2,7 @@
 
 #include "client/ui/tarvex_helpers.h"
 #include "engine/core/math.h"
+#include "engine/scene/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/ease.h"
@@ -81,6 +82,27 @@ protected:
 private:
     Engine::Ref<MinionInitBehaviour> minionInitBehaviour_;
     Engine::Ref<MinionMaterialsBehaviour> minionMaterialsBehaviour_;
+};
+
+/// A walking tree's footfalls, called by its walk clip: the dust under the foot that lands.
+class DendroidWalkEffectBehaviour : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<DendroidWalkEffectBehaviour>& s) {
+        s.Field("leftDust", &DendroidWalkEffectBehaviour::leftDust);
+        s.Field("rightDust", &DendroidWalkEffectBehaviour::rightDust);
+        s.Operation("LeftStep", &DendroidWalkEffectBehaviour::LeftStep);
+        s.Operation("RightStep", &DendroidWalkEffectBehaviour::RightStep);
+    }
+    void LeftStep() { Step(leftDust, rightDust); }
+    void RightStep() { Step(rightDust, leftDust); }
+
+    Engine::Ref<Engine::Object> leftDust, rightDust;
+
+private:
+    static void Step(const Engine::Ref<Engine::Object>& on, const Engine::Ref<Engine::Object>& off) {
+        if (on) on->SetActive(true);
+        if (off) off->SetActive(false);
+    }
 };
 
 }  // namespace Tarvex::Client

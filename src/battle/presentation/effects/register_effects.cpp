@@ -22,6 +22,7 @@ void RegisterEffectBehaviours(Engine::Registry& registry) {
     registry.Add<RangeHitEffect>();
     registry.Add<ManticoreAttackBehaviour>();
     registry.Add<SimpleHitEffect>();
+    registry.Add<DendroidWalkEffectBehaviour>();
     registry.Add<DamageEffect>();
     registry.Add<DeathEffect>();
     registry.Add<ParticleSystemCallback>();
