@@ -69,7 +69,7 @@ void MinionInitBehaviour::OnEnable() {
     for (const auto& system : object().GetAllInChildren<Engine::ParticleSystem>(Engine::Inactive::Skip)) {
         particles.emplace_back(system->object());
     }
-    minionPanel = object().GetInChildren<UnitHealthPanel>(Engine::Inactive::Include);
+    minionPanel = object().GetInChildren<PanelVisibility>(Engine::Inactive::Include);
     if (!CustomInitBehaviour) CustomInitBehaviour = object().Get<InitBehaviour>();
 }
 

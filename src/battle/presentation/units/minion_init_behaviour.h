@@ -105,7 +105,7 @@ public:
     float squadMinionFallingDelay = 0.1f;
     Engine::Event<> atBattleEvent;
     Engine::Event<> outBattleEvent;
-    Engine::Ref<UnitHealthPanel> minionPanel;
+    Engine::Ref<PanelVisibility> minionPanel;
     std::vector<Engine::Ref<Engine::Object>> particles;
     int32_t numberInSquad = 0;
     uint16_t cardIndex = 0;

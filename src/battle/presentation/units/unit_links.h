@@ -31,7 +31,12 @@ public:
     virtual ~UnitHealthPanel() = default;
     /// Destroys the panel; calling it again does nothing.
     virtual void Delete() = 0;
-    /// Hides the panel, or shows it again.
+};
+
+/// The health panel's visibility, which the unit driver switches around the unit's fall and the squad placement.
+class PanelVisibility {
+public:
+    virtual ~PanelVisibility() = default;
     virtual void HidePanel(bool hide) = 0;
 };
 

@@ -34,7 +34,6 @@ class FakeUnit : public Engine::Behaviour, public Client::ForcedDisposal, public
 public:
     void MakeForceDisposing() override { calls.push_back("dispose"); }
     void Delete() override { calls.push_back("panel"); }
-    void HidePanel(bool) override {}
     bool PlayDeathAnimation() const override { return deathClip; }
     void Die() override { calls.push_back("die"); }
 

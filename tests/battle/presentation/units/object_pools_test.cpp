@@ -11,7 +11,6 @@ namespace {
 class PanelProbe : public Engine::Behaviour, public Client::UnitHealthPanel {
 public:
     void Delete() override { ++deleted; }
-    void HidePanel(bool) override {}
     int deleted = 0;
 };
 
