@@ -5,6 +5,7 @@
 #include "battle/presentation/units/register_units.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
+#include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
@@ -12,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
 #include "services/register_services_ui.h"
+#include "widgets/register_widgets.h"
 
 namespace Tarvex::App {
 
@@ -26,6 +28,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterAudio(registry);
     Client::RegisterClientUi(registry);
     Client::RegisterServicesUi(registry);
+    Client::RegisterBattleResult(registry);
+    Client::RegisterWidgets(registry);
     Client::RegisterUnitBehaviours(registry);
     Client::RegisterEffectBehaviours(registry);
 }

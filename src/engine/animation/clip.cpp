@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/graphic.h"
 
@@ -38,6 +39,10 @@ PropertyName ReadProperty(const ContentNode& node) {
     if (head == "position") return vector(TrackProperty::Position);
     if (head == "rotation") return vector(TrackProperty::Rotation);
     if (head == "scale") return vector(TrackProperty::Scale);
+    if (head == "anchored") {
+        if (tail != "x" && tail != "y") node.Fail("'anchored' is animated by one axis: anchored.x or anchored.y");
+        return {TrackProperty::Anchored, tail[0] - 'x', {}, {}};
+    }
     if (text == "active") return {TrackProperty::Active, -1, {}, {}};
     if (text == "color") return {TrackProperty::Color, -1, {}, {}};
     if (text == "alpha") return {TrackProperty::Alpha, -1, {}, {}};
@@ -45,7 +50,8 @@ PropertyName ReadProperty(const ContentNode& node) {
         return {TrackProperty::Field, -1, head, tail};
     }
     node.Fail(
-        fmt::format("unknown clip property '{}': position, rotation, scale (each also .x, .y or .z), active, "
+        fmt::format("unknown clip property '{}': position, rotation, scale (each also .x, .y or .z), anchored.x, "
+                    "anchored.y, active, "
                     "color, alpha, or Class.field",
                     text));
 }
@@ -56,6 +62,7 @@ std::vector<float> ReadNumbers(const ContentNode& value, const ClipTrack& track)
         case TrackProperty::Position:
         case TrackProperty::Rotation:
         case TrackProperty::Scale:
+        case TrackProperty::Anchored:
             if (track.axis >= 0) return {value.AsFloat()};
             {
                 const Vec3 v = value.AsVec3();
@@ -251,6 +258,12 @@ void ClipBinding::ApplyTrack(const Target& target, float time, float weight) con
         case TrackProperty::Position: transform.SetLocalPosition(vector(transform.localPosition())); break;
         case TrackProperty::Rotation: transform.SetLocalEuler(vector(transform.localEuler())); break;
         case TrackProperty::Scale: transform.SetLocalScale(vector(transform.localScale())); break;
+        case TrackProperty::Anchored:
+            if (RectTransform* rect = transform.rect()) {
+                float& axis = rect->anchoredPosition[track.axis];
+                axis = LerpUnclamped(axis, value(0), weight);
+            }
+            break;
         case TrackProperty::Active: {
             const bool active = step().AsBool();
             if (object.activeSelf() != active) object.SetActive(active);

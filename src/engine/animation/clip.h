@@ -24,6 +24,8 @@ enum class TrackProperty {
     Position,
     Rotation,
     Scale,
+    /// One axis (x or y) of the anchored position of an object on a canvas; nothing on an object without one.
+    Anchored,
     /// The object's own active switch.
     Active,
     /// The colour of the graphic on the object (or the tint of its model's material), or its alpha alone.
