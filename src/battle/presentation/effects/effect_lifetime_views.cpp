@@ -87,7 +87,8 @@ void EffectDurationBehaviour::Start() {
 
 Engine::Routine EffectDurationBehaviour::StopLater(float seconds) {
     co_await Engine::Seconds(seconds);
-    if (auto particles = object().GetInChildren<Engine::ParticleSystem>(Engine::Inactive::Include)) particles->Stop(true);
+    if (auto particles = object().GetInChildren<Engine::ParticleSystem>(Engine::Inactive::Include))
+        particles->Stop(true);
 }
 
 void EffectEnemyScale::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include "client/ui/tarvex_helpers.h"
 #include "engine/core/math.h"
-#include "engine/scene/object.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/ease.h"
 

@@ -141,9 +141,9 @@ Engine::Routine MinionInitBehaviour::Fall(float delay, MinionData minionData, bo
     Vec3 at = transform().localPosition();
     at.y = height;
     transform().SetLocalPosition(at);
-    Engine::Tween::MoveLocalY(transform(), 0, timeOfFalling)
-        .Ease(EaseOfFalling)
-        .OnComplete([this, minionData] { Landed(minionData); });
+    Engine::Tween::MoveLocalY(transform(), 0, timeOfFalling).Ease(EaseOfFalling).OnComplete([this, minionData] {
+        Landed(minionData);
+    });
     co_await Engine::NextFrame();
     if (isHiddenAfterSpawn) co_return;
     DoMinionVisible(true);
@@ -159,7 +159,8 @@ void MinionInitBehaviour::Punch() {
     const Vec3 s = transform().localScale();
     Engine::Transform& t = transform();
     elongation_ = Engine::Tween::ScaleY(t, s.y + 0.3f, 0.15f).Loops(2, Engine::LoopType::Yoyo);
-    makingWider_ = Engine::Tween::Scale(t, {s.x + 0.2f, s.y, s.z + 0.2f}, 0.1f).Delay(0.3f).Loops(2, Engine::LoopType::Yoyo);
+    makingWider_ =
+        Engine::Tween::Scale(t, {s.x + 0.2f, s.y, s.z + 0.2f}, 0.1f).Delay(0.3f).Loops(2, Engine::LoopType::Yoyo);
     backToNormal_ = Engine::Tween::Scale(t, s, 0.3f).Delay(0.15f);
     Engine::Sequence bump;
     bump.Append(elongation_).Join(makingWider_).Append(backToNormal_);
@@ -224,7 +225,8 @@ void MinionInitBehaviour::DisableSpawnEffect() { SpawnEffect(false); }
 
 void MinionInitBehaviour::Unspawn() {
     if (ClientWorld* world = ClientWorld::Instance()) {
-        if (auto* binding = world->GetExistingSystem<MinionGameObjectInitializationSystem>()) binding->Unspawn(object());
+        if (auto* binding = world->GetExistingSystem<MinionGameObjectInitializationSystem>())
+            binding->Unspawn(object());
     }
     if (ObjectPooler* pooler = ObjectPooler::instance()) pooler->MinionBack(object());
     if (auto death = object().Get<DeathEffect>(); death && death->Effect) death->Effect->SetActive(false);
@@ -305,7 +307,8 @@ void TeamColorBehaviour::RefreshMaterials() {
 void TeamColorBehaviour::RefreshMaterials(Engine::Object& customGeometry, bool enemy) {
     const size_t team = enemy ? 1 : 0;
     if (team >= colors.size()) return;
-    for (const auto& renderer : customGeometry.GetAllInChildren<Engine::MeshRenderer>()) Recolour(*renderer, colors[team]);
+    for (const auto& renderer : customGeometry.GetAllInChildren<Engine::MeshRenderer>())
+        Recolour(*renderer, colors[team]);
 }
 
 }  // namespace Tarvex::Client

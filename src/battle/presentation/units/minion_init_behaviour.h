@@ -42,10 +42,7 @@ public:
     float SpaWnHeight = 0;
 };
 
-class MinionInitBehaviour : public Engine::Behaviour,
-                            public UnitStarter,
-                            public ForcedDisposal,
-                            public UnitModelKind {
+class MinionInitBehaviour : public Engine::Behaviour, public UnitStarter, public ForcedDisposal, public UnitModelKind {
 public:
     static constexpr float kCardFallHeight = 4;
     static constexpr float kForceDisposeSeconds = 4;
@@ -55,8 +52,7 @@ public:
     // UnitStarter
     void SetHero(bool hero) override { isHero = hero; }
     void SetTimerPosition(Vec3 position) override { timerPosition = position; }
-    void MakeStarted(uint8_t numberInSquad, bool isEnemy, const Database::MinionData& minionData,
-                     uint16_t db) override;
+    void MakeStarted(uint8_t numberInSquad, bool isEnemy, const Database::MinionData& minionData, uint16_t db) override;
     // ForcedDisposal
     void MakeForceDisposing() override;
     // UnitModelKind

@@ -14,13 +14,16 @@ using Names = MinionMaterialsBehaviour::DefaoultMatNames;
 /// The registry slot of a material name (up to its first space), or -1.
 int RegistrySlot(const std::string& material) {
     const std::string name = material.substr(0, material.find(' '));
-    for (const Names value : {Names::atlas_Blue, Names::atlas_Blue_2, Names::atlas_Blue_2side, Names::atlas_Blue_2side_2}) {
+    for (const Names value :
+         {Names::atlas_Blue, Names::atlas_Blue_2, Names::atlas_Blue_2side, Names::atlas_Blue_2side_2}) {
         if (Engine::EnumName(value) == name) return static_cast<int>(value);
     }
     return -1;
 }
 
-std::string At(const std::vector<std::string>& list, size_t slot) { return slot < list.size() ? list[slot] : std::string(); }
+std::string At(const std::vector<std::string>& list, size_t slot) {
+    return slot < list.size() ? list[slot] : std::string();
+}
 
 }  // namespace
 
@@ -42,7 +45,9 @@ void MinionMaterialsBehaviour::Init() {
     const bool hero = driver && driver->isHero;
     for (size_t i = 0; i < n; ++i) {
         const int found = RegistrySlot(_defaultMats[i]);
-        if (found < 0) Database::GameDebug::Log("-=- No such a material in registry " + _defaultMats[i].substr(0, _defaultMats[i].find(' ')));
+        if (found < 0)
+            Database::GameDebug::Log("-=- No such a material in registry " +
+                                     _defaultMats[i].substr(0, _defaultMats[i].find(' ')));
         const size_t k = found < 0 ? i : static_cast<size_t>(found);
         if (hero) {
             _dmgMatsRed[i] = At(visual->DamageMaterialsEnemyHero, i);

@@ -134,7 +134,8 @@ TEST(MinionTransforms, PositionsWaitForThePreparationsLastTwoSecondsAndTurnsClos
         Database::BattleInstance battle;
         battle.status = c.status;
         battle.timer = c.timer;
-        EXPECT_EQ(Client::MinionTransformSystem::PositionsOpen(battle), c.open) << static_cast<int>(c.status) << " " << c.timer;
+        EXPECT_EQ(Client::MinionTransformSystem::PositionsOpen(battle), c.open)
+            << static_cast<int>(c.status) << " " << c.timer;
     }
     const Quat quarter = Client::MinionTransformSystem::Turn(FromEuler({0, 0, 0}), 80, 0.05f);
     EXPECT_NEAR(ToEuler(quarter).y, 20, 0.5f);
