@@ -135,6 +135,11 @@ public:
     void ClearMinionsPool();
     void DisableAllPulledObjects();
     void DisableMinionsHpBars();
+    /// The names of the effect templates, in list order.
+    std::vector<std::string> EffectsNamesList() const;
+    /// Adds an effect template with its preload count (2 unless given).
+    void AddEffect(Engine::Object& prefab) { AddEffect(2, prefab); }
+    void AddEffect(int32_t count, Engine::Object& prefab);
 
     /// Where the templates load from; the client world's assets when not set.
     Engine::Assets* assets = nullptr;
