@@ -427,9 +427,11 @@ TEST_F(FlowTest, ALostGameServerSendsTheExitAndReloadsWithANewAuthorisation) {
     flow->ForceExitBattle(ClientState::Battle);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
 
+    world->Create(Database::EffectSnapshot{});
     Receive(Server::kConnectionLostReason);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Loading; }));
     EXPECT_THAT(Posted(), Contains(60));
+    EXPECT_FALSE(world->With<Database::EffectSnapshot>().Any()) << "none is left for the next battle";
     EXPECT_TRUE(world->GetExistingSystem<ObserverReachableSystem>()->HardDisconnect);
     EXPECT_FALSE(world->With<Server::ServerConnectionRequest>().Any());
     EXPECT_FALSE((world->With<NetworkMessageRaw, Server::ServerMessageTag>().Any()));
@@ -456,7 +458,8 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     flow->ForceExitBattle(ClientState::Battle);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
     world->Create(NetworkMessageRaw{}, Server::ServerMessageTag{});
-    // The last battle's entities and unit sounds go; its effect snapshots, which expire by themselves, stay.
+    // The last battle's entities, unit sounds and effect snapshots go: a snapshot left to expire would make its
+    // effect again once the tables are empty.
     world->Create(Database::MinionSnapshot{});
     world->Create(Database::EventCaptureInstance{});
     world->Create(Database::BattleInstance{});
@@ -476,7 +479,7 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     EXPECT_FALSE(world->With<Database::MinionSnapshot>().Any());
     EXPECT_FALSE(world->With<Database::EventCaptureInstance>().Any());
     EXPECT_FALSE(world->With<Database::BattleInstance>().Any());
-    EXPECT_TRUE(world->With<Database::EffectSnapshot>().Any());
+    EXPECT_FALSE(world->With<Database::EffectSnapshot>().Any());
     EXPECT_TRUE(MinionsSoundsManager::PlayerList().empty());
 }
 
