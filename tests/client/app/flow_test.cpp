@@ -276,6 +276,7 @@ TEST_F(FlowTest, AReturningPlayerArrivesInTheMenuOnceItsSceneHasWaited) {
     EXPECT_EQ(flow->CurrentState(), ClientState::Loading);
     ReceiveAuthorization(Veteran(350));
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::MainMenu; }, 5));
+    EXPECT_FALSE(platform.MultiTouch()) << "the menu takes one finger at a time";
     EXPECT_EQ(cover.tips, 1);
     EXPECT_EQ(world->Profile().index(), 42u);
 
