@@ -17,6 +17,7 @@ class Transport;
 }
 namespace Tarvex::Server {
 class AnalyticsLog;
+class DatagramRelay;
 class FileHost;
 class GameServer;
 class Observer;
@@ -54,6 +55,8 @@ public:
     /// "wrong-version": the host serves design data of an older version from the next request on.
     /// "missing-locale": the host serves no locale file but English.
     /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
+    /// "network-clean", "network-slow", "network-rough", "network-blackout": the datagrams between the game and
+    /// both message servers meet those conditions from now on (Server::NetworkConditions::Named).
     /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
     bool Switch(std::string_view name);
 
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<Server::GameServer> gameServer_;
     std::unique_ptr<Server::ObserverOptions> observerOptions_;
     std::unique_ptr<Server::Observer> observer_;
+    std::unique_ptr<Server::DatagramRelay> observerRelay_;
+    std::unique_ptr<Server::DatagramRelay> gameRelay_;
     App::ServiceOverrides overrides_;
 };
 
