@@ -6,6 +6,7 @@
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
+#include "client/ui/debug_overlay.h"
 #include "client/ui/window_manager.h"
 #include "client/audio/unit_sounds.h"
 #include "data/battle/minion_records.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -418,6 +420,21 @@ TEST_F(FlowTest, TheMenusRemoteContentCheckReadsTheMirrorsRatingWhileTheWorldLiv
     EXPECT_EQ(source->CurrentRating(), 351);
     world.reset();
     EXPECT_FALSE(WindowManager::remoteContentSource());
+}
+
+TEST_F(FlowTest, TheDebugLobbyPanelFollowsTheFlowsSearch) {
+    Start();
+    Engine::Object& panel = runtime.CreateScene("Lobby").CreateObject("Panel");
+    Engine::Button& login = panel.CreateChild("Login").Add<Engine::Button>();
+    panel.Add<LoginPanel>().LoginButton = Engine::Ref<Engine::Button>(&login);
+    Frame();
+    for (int search = 0; search < 2; ++search) {
+        SCOPED_TRACE(search);
+        flow->StartSearchOpponent();
+        EXPECT_FALSE(login.interactable);
+        flow->BattleCancelEvent.Invoke();
+        EXPECT_TRUE(login.interactable);
+    }
 }
 
 TEST_F(FlowTest, ALostGameServerSendsTheExitAndReloadsWithANewAuthorisation) {
