@@ -14,6 +14,11 @@ add_link_options(LINKER:--as-needed)
 
 if(TARVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+    # Coverage counters in every library, for long fuzzing runs (the `fuzz` preset). Without them the fuzz targets
+    # still replay their findings and mutate blindly, which is what ./test asks of them.
+    if(TARVEX_FUZZ_COVERAGE)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -13,6 +13,7 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/portrait_sprites.h"
 #include "engine/render/render_error.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/catalogue.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr std::string_view kPaletteAddress = "palette";
 /// The pictures that images and particles name, when the catalogue lists them.
 constexpr std::string_view kSpritesAddress = "sprites";
+/// The card and hero portraits, filmed from their models at start.
+constexpr std::string_view kPortraitsAddress = "portraits";
 
 Catalogue OpenCatalogue(const std::filesystem::path& folder) {
     std::error_code error;
@@ -91,6 +94,13 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
             LoadSpriteSheet(*ui_, *catalogue_, kSpritesAddress);
         } catch (const ContentError& broken) {
             throw StartupError(fmt::format("the sprites are broken: {}", broken.what()));
+        }
+    }
+    if (catalogue_->Find(kPortraitsAddress)) {
+        try {
+            LoadPortraits(*ui_, *graphics_, *catalogue_, kPortraitsAddress);
+        } catch (const ContentError& broken) {
+            throw StartupError(fmt::format("the portraits are broken: {}", broken.what()));
         }
     }
     audio_ = std::make_unique<AudioSystem>(clock, settings.openAudioDevice);

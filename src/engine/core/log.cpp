@@ -38,6 +38,8 @@ void Write(Level level, std::string_view message) {
 
 void SetPrintLevel(Level level) { TheOutput().logger.set_level(ToLibraryLevel(level)); }
 
+void SetPrinting(bool on) { TheOutput().logger.set_level(on ? spdlog::level::info : spdlog::level::off); }
+
 Tap::Tap(Receiver receiver) : receiver_(std::move(receiver)) {
     const std::scoped_lock lock(TheOutput().mutex);
     TheOutput().receivers.push_back(&receiver_);

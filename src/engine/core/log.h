@@ -15,6 +15,8 @@ void Write(Level level, std::string_view message);
 
 /// Lines below this level are not printed. Taps still receive them.
 void SetPrintLevel(Level level);
+/// Prints nothing at all while false, for programs that run the same code millions of times. Taps still receive.
+void SetPrinting(bool on);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

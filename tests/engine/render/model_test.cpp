@@ -150,7 +150,7 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     Object& unit = scene.CreateObject("AcornGuard");
     unit.transform().SetEuler({0, 20, 0});
     auto& renderer = unit.Add<MeshRenderer>();
-    renderer.SetModel("acorn_guard");
+    renderer.SetModel("units/HedgeWarden");
     ASSERT_TRUE(unit.Find("Body/Head"));
     const size_t triangles = renderer.mesh()->TriangleCount();
     EXPECT_GE(triangles, 220u) << "the look's units have 220 to 280 triangles";
@@ -186,7 +186,7 @@ TEST_F(SceneDrawing, LitFigureInOneDrawCallWhoseJointsAreObjects) {
     // An own copy of the material flashes this unit alone.
     Object& twin = scene.CreateObject("Twin");
     twin.transform().SetPosition({-30, 0, 0});  // out of sight
-    twin.Add<MeshRenderer>().SetModel("acorn_guard");
+    twin.Add<MeshRenderer>().SetModel("units/HedgeWarden");
     renderer.material().Set("flash", Vec4(1, 1, 1, 1));
     EXPECT_EQ(twin.Get<MeshRenderer>()->sharedMaterial()->Find("flash"), nullptr);
     const Image flashed = graphics.Capture();
@@ -199,8 +199,10 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     for (const AssetEntry* entry : content.WithLabel("models"))
         names.push_back(entry->address.substr(sizeof "models/" - 1));
     size_t files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / "models")) {
-        files += file.path().extension() == ".yaml";
+    for (const char* folder : {"models", "units/models"}) {
+        for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / folder)) {
+            files += file.path().extension() == ".yaml";
+        }
     }
     EXPECT_EQ(names.size(), files) << "every model file is in the catalogue";
     ASSERT_FALSE(names.empty());
@@ -251,7 +253,7 @@ TEST_F(SceneDrawing, ModelsAreCulledWhereTheyStandNotWhereTheirJointFramesAre) {
 
 TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
     Object& unit = scene.CreateObject("Unit");
-    unit.Add<MeshRenderer>().SetModel("acorn_guard");
+    unit.Add<MeshRenderer>().SetModel("units/HedgeWarden");
     Camera& main = *scene.Find("Camera")->Get<Camera>();
     main.target = std::make_shared<RenderTarget>(glm::ivec2(64, 72));
     const Image window = graphics.Capture();
@@ -282,7 +284,7 @@ TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {
         Object& unit = scene.CreateObject(fmt::format("Unit{}", i));
         unit.transform().SetPosition({(i % 3 - 1) * 2.5f, 0, (i / 3) * 2.5f - 1});
         unit.transform().SetEuler({16, 40.f * (i % 2 ? 1 : -1), 0});  // leant back, turned towards the camera
-        unit.Add<MeshRenderer>().SetModel("acorn_guard", Color::FromRgb(i < 3 ? 0x04B5FE : 0xD04213));
+        unit.Add<MeshRenderer>().SetModel("units/HedgeWarden", Color::FromRgb(i < 3 ? 0x04B5FE : 0xD04213));
         Object& shadow = scene.CreateObject(fmt::format("Shadow{}", i));
         shadow.transform().SetPosition(unit.transform().position());
         auto& blob = shadow.Add<MeshRenderer>();

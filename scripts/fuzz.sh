@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for SECONDS from the files that the stand-in exports, plus the findings kept under
+# tests/fuzz/findings/NAME. Usage: scripts/fuzz.sh NAME SECONDS  (TARVEX_BIN: the folder of the built programs)
+set -euo pipefail
+name=$1
+seconds=$2
+root=$(dirname "$(readlink -f "$0")")/..
+bin=${TARVEX_BIN:-$root/build/check/bin}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bin/tarvex-devserver" --export "$work/export" >/dev/null
+
+corpus=$work/corpus
+mkdir -p "$corpus"
+case $name in
+    design-database) cp "$work/export/_database.dat" "$corpus/" ;;
+    design-grid) cp "$work/export/_databaseGrid.dat" "$corpus/" ;;
+    locale-files) cp "$work/export/Locales/"*.csv "$corpus/" ;;
+    rich-text) cat "$work/export/Locales/"*.csv | grep '<' | split -l 8 - "$corpus/lines-" || true ;;
+    *) echo "unknown fuzz target '$name'" >&2; exit 2 ;;
+esac
+findings=$root/tests/fuzz/findings/$name
+[[ -d $findings ]] && cp "$findings"/* "$corpus/" 2>/dev/null || true
+
+export TARVEX_FUZZ_DATA=$work/export
+# A finding is written into the work folder and printed; keep it under tests/fuzz/findings/NAME once mended.
+"$bin/fuzz-$name" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
+    -artifact_prefix="$work/" -print_final_stats=1 "$corpus" 2>&1 | tail -n 25
+status=${PIPESTATUS[0]}
+for artifact in "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*; do
+    [[ -e $artifact ]] || continue
+    echo "finding: $artifact ($(od -An -tx1 -N64 "$artifact" | tr -d '\n'))"
+done
+exit "$status"

@@ -1,0 +1,57 @@
+#include "engine/render/portrait_sprites.h"
+
+#include "engine/core/content_node.h"
+#include "engine/render/graphics.h"
+#include "engine/render/portrait.h"
+#include "engine/render/texture.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/ui_system.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+/// The largest portrait side in pixels; more only costs memory.
+constexpr int kLargestSide = 1024;
+
+PortraitShot ReadShot(const ContentNode& node, glm::ivec2 size) {
+    node.AllowKeys({"model", "turn", "aim", "fill"});
+    PortraitShot shot;
+    shot.size = size;
+    if (const ContentNode* turn = node.Find("turn")) shot.turn = turn->AsFloat();
+    if (const ContentNode* aim = node.Find("aim")) shot.aim = aim->AsFloat();
+    if (const ContentNode* fill = node.Find("fill")) {
+        shot.fill = fill->AsFloat();
+        if (shot.fill <= 0 || shot.fill > 1) fill->Fail("fill is a share of the picture, above 0 and at most 1");
+    }
+    return shot;
+}
+
+}  // namespace
+
+size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& content, std::string_view address) {
+    const ContentNode description = content.Read(address);
+    description.AllowKeys({"size", "portraits"});
+    const ContentNode& sizeNode = description["size"];
+    const Vec2 size = sizeNode.AsVec2();
+    if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide) {
+        sizeNode.Fail(fmt::format("a portrait is 1 to {} pixels a side", kLargestSide));
+    }
+    const glm::ivec2 pixels(static_cast<int>(size.x), static_cast<int>(size.y));
+
+    size_t made = 0;
+    for (const auto& [name, entry] : description["portraits"].Entries()) {
+        const PortraitShot shot = ReadShot(entry, pixels);
+        const ContentNode& model = entry["model"];
+        std::shared_ptr<Texture> texture;
+        try {
+            texture = std::make_shared<Texture>(RenderPortrait(graphics, model.AsString(), shot));
+        } catch (const ContentError& broken) {
+            model.Fail(fmt::format("the portrait {} cannot film its model: {}", name, broken.what()));
+        }
+        ui.AddSprite(name, {.frame = {.uv = {{0, 0}, {1, 1}}, .size = size}, .texture = std::move(texture)});
+        ++made;
+    }
+    return made;
+}
+
+}  // namespace Tarvex::Engine

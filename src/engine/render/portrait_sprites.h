@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tarvex::Engine {
+
+class ContentSource;
+class Graphics;
+class UiSystem;
+
+/// Films the portraits that the data asset `address` lists and gives them to the interface as sprites, so that
+/// images name them like any other picture:
+///
+///     size: [256, 300]                  # pixels of every portrait
+///     portraits:
+///       portraits/HedgeWarden: {model: units/HedgeWarden}
+///       portraits/Mossback: {model: units/MossbackColossus, turn: -35, aim: 0.5, fill: 0.9}
+///
+/// `model` is a model of the content ("models/NAME"); `turn`, `aim` and `fill` are those of PortraitShot. Each
+/// is filmed once, at the call, in the own team's colour. A mistake, a missing model among them, is a
+/// ContentError that names file and line. Needs the open display. Returns how many it made.
+size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& content, std::string_view address);
+
+}  // namespace Tarvex::Engine

@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/core/content_node.h"
+#include "engine/render/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/portrait.h"
+#include "engine/render/portrait_sprites.h"
+#include "engine/render/texture.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/ui_system.h"
+
+namespace Tarvex::Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class MemoryContent final : public ContentSource {
+public:
+    explicit MemoryContent(std::map<std::string, std::string, std::less<>> files) : files_(std::move(files)) {}
+    ContentNode Read(std::string_view name) const override {
+        const auto found = files_.find(name);
+        if (found == files_.end()) throw ContentError(fmt::format("no content {}", name));
+        return ContentNode::Parse(found->second, std::string(name) + ".yaml");
+    }
+    std::map<std::string, std::string, std::less<>> files_;
+};
+
+/// A team-coloured post 1.8 tall: what a unit's portrait must frame.
+constexpr std::string_view kPost = "parts: {root: [{box: {at: [0, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n";
+
+/// The rows of the picture that hold something opaque, top and bottom.
+std::pair<int, int> OpaqueRows(const Image& image) {
+    int top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y).a < 0.5f) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return {top, bottom};
+}
+
+class Portraits : public testing::Test {
+protected:
+    VirtualClock clock;
+    Runtime runtime{clock};
+    Display display{DisplaySettings{.size = {64, 64}, .vsync = false}};
+    MemoryContent content{{{"models/post", std::string(kPost)},
+                           {"models/pebble", "parts: {root: [{box: {at: [0, 0.1, 0], size: 0.2}, paint: white}]}\n"}}};
+    Graphics graphics{runtime, display, content};
+};
+
+TEST_F(Portraits, FilmTheModelInTheTeamColourOnAClearGround) {
+    PortraitShot shot;
+    shot.size = {120, 140};
+    shot.turn = 0;
+    const Image picture = RenderPortrait(graphics, "post", shot);
+    ASSERT_EQ(picture.Size(), glm::ivec2(120, 140));
+
+    EXPECT_EQ(picture.At(2, 2).a, 0) << "the corners stay clear for the card beneath";
+    EXPECT_EQ(picture.At(117, 137).a, 0);
+    const Color middle = picture.At(60, 70);
+    EXPECT_EQ(middle.a, 1);
+    EXPECT_GT(middle.b, middle.r + 0.3f) << "the own team's blue, lit";
+
+    // It fills about `fill` of the height, with its aim point a little above the middle of the picture.
+    const auto [top, bottom] = OpaqueRows(picture);
+    const float filled = static_cast<float>(bottom - top + 1) / 140.f;
+    EXPECT_NEAR(filled, shot.fill, 0.06f);
+    EXPECT_NEAR((top + bottom) / 2.f, 70 + (shot.aim - 0.5f) * filled * 140, 6);
+}
+
+TEST_F(Portraits, TheCameraKeepsToThePortraitDistances) {
+    const PortraitShot shot;
+    const auto distance = [&](const Bounds& bounds) {
+        const CameraView camera = PortraitCamera(bounds, shot);
+        EXPECT_EQ(camera.fieldOfView, 22);
+        EXPECT_NEAR(glm::degrees(std::asin(-camera.Forward().y)), 6, 1e-3f) << "pitched down";
+        const Vec3 aim{bounds.Centre().x, bounds.min.y + shot.aim * (bounds.max.y - bounds.min.y), bounds.Centre().z};
+        return glm::distance(camera.position, aim);
+    };
+    EXPECT_NEAR(distance({Vec3(-0.1f, 0, -0.1f), Vec3(0.1f, 0.2f, 0.1f)}), 5, 1e-4f) << "a pebble: no nearer than 5";
+    EXPECT_NEAR(distance({Vec3(-3, 0, -3), Vec3(3, 6, 3)}), 7, 1e-4f) << "a tower: no farther than 7";
+    const float unit = distance({Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 1.8f, 0.5f)});
+    EXPECT_GT(unit, 5);
+    EXPECT_LT(unit, 7);
+}
+
+TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
+    UiSystem ui(runtime);
+    content.files_["portraits"] =
+        "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
+        "fill: 0.5}\n";
+    EXPECT_EQ(LoadPortraits(ui, graphics, content, "portraits"), 2u);
+    const UiSprite* post = ui.FindSprite("portraits/Post");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->frame.size, Vec2(32, 40));
+    ASSERT_TRUE(post->texture);
+    EXPECT_EQ(post->texture->Size(), glm::ivec2(32, 40));
+
+    const std::vector<std::pair<std::string, std::string>> broken{
+        {"size: [32, 40]\nportraits:\n  portraits/Ghost: {model: ghost}\n", "portraits.yaml:3"},
+        {"size: [32, 40]\nportraits:\n  portraits/Ghost: {model: ghost}\n", "no content models/ghost"},
+        {"size: [0, 40]\nportraits: {}\n", "1 to 1024 pixels"},
+        {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, fill: 0}\n", "fill"},
+        {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, colour: red}\n", "colour"},
+    };
+    for (const auto& [text, expected] : broken) {
+        content.files_["portraits"] = text;
+        EXPECT_THAT([&] { LoadPortraits(ui, graphics, content, "portraits"); },
+                    ThrowsMessage<ContentError>(HasSubstr(expected)))
+            << text;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine
