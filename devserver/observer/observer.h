@@ -11,9 +11,11 @@
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
 #include "devserver/game/game_server.h"
+#include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/transport.h"
 
@@ -66,6 +68,8 @@ public:
 
     /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
     void SetSilent(bool silent) { silent_ = silent; }
+    /// A result switch for the next battle that ends (see ResultSwitches); false for a name it does not know.
+    bool SetResultSwitch(std::string_view name) { return Server::SetResultSwitch(resultSwitches_, name); }
     /// Sends every authorised player a refusal (79) with `code`, as if a command of theirs had been refused.
     void Refuse(Database::CommandError code);
 
@@ -83,6 +87,8 @@ private:
     void SendDue(Player& player);
     void Send(Player& player, const Database::NetworkMessageRaw& message);
     void SendProfile(Player& player);
+    /// Counts the player's advert cool-downs down to now.
+    void RunAdvertClock(Player& player);
     void SendBattleReady(Player& player);
     void Save(const Player& player);
     void TakeOutcomes();
@@ -102,7 +108,10 @@ private:
     /// Results of ended battles by profile id, until that player is connected to take them.
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
     uint64_t nextSeed_ = 1;
+    /// Draws what the loot boxes that the observer opens hold.
+    Engine::Random random_{0x0B5E};
     bool silent_ = false;
+    ResultSwitches resultSwitches_;
     std::vector<std::vector<uint8_t>> received_;
     size_t heartbeats_ = 0;
 };

@@ -14,12 +14,26 @@ using Testing::ClientUiTest;
 
 class Templates : public ClientUiTest {
 protected:
-    Templates() { Database::Locales::Fill(Database::Language::en, "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\n"); }
+    Templates() { Database::Locales::Fill(Database::Language::en, "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\nlocale:8206,Update\n"); }
     ~Templates() override { Database::Locales::Clear(); }
 };
 
+/// Whether a template lays out on a canvas: it, or a template it is made from, has a rectangle. The others are
+/// world objects, whose models and effects need the game's graphics; their areas test them.
+bool IsInterfaceTemplate(const Catalogue& catalogue, std::string address) {
+    for (int depth = 0; depth < 16; ++depth) {
+        const ContentNode node = catalogue.Read(address);
+        if (node.Find("rect")) return true;
+        const ContentNode* base = node.Find("use");
+        if (!base) return false;
+        address = base->AsString();
+    }
+    return false;
+}
+
 TEST_F(Templates, EveryInterfaceTemplateBuildsStrictlyAndWakes) {
     for (const AssetEntry* entry : catalogue.OfKind(AssetKind::Template)) {
+        if (!IsInterfaceTemplate(catalogue, entry->address)) continue;
         SCOPED_TRACE(entry->address);
         EXPECT_NO_THROW(Place(entry->address));
     }
@@ -76,6 +90,8 @@ TEST_F(Templates, TheCoverAndTheVersionWindowDraw) {
     cover->UpdateLoadingView(42.9f, "");
     EXPECT_EQ(cover->Loading_text->text, " 42 %");
     cover->CreateVersionWindow(false);
+    // Drawn in the frame it is made, it already speaks the player's language.
+    EXPECT_EQ(root.Find("Cover/VersionWindow/Panel/Update")->Get<Text>()->text, "Update");
     cover->CreateVersionWindow(false);  // never a second one
     Run(0.1f);
     EXPECT_EQ(root.Find("Cover")->GetAllInChildren<VersionWindowBehawior>().size(), 1u);
