@@ -8,6 +8,8 @@
 #include "client/app/setting_object.h"
 #include "client/app/system_groups.h"
 #include "client/profile/profile_instance.h"
+#include "data/database/locales.h"
+#include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/render/image.h"
 #include "engine/ui/canvas.h"
@@ -46,6 +48,8 @@ protected:
             settings.push_back(SettingObject::Read(host.catalogue().Read(address)));
             settings.back()->Init();
         }
+        Database::Locales::Fill(Database::Language::ru,
+                                Engine::ReadFile(Engine::ProjectFolder() / "devserver/design/locales/ru.csv").value_or(""));
         Engine::Scene& scene = host.runtime().CreateScene("Widgets");
         root = &scene.CreateObject("Board");
         root->transform().MakeRect();
@@ -159,7 +163,12 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
     runtime.RunSteps(240);
     EXPECT_EQ(soft->Get<ChangeValueBehaviour>()->ValueText->text, "12 480") << "ends equal to the stock";
     EXPECT_EQ(tiles[1]->GetState(), CardGlowState::Update);
+    for (CardViewBehaviour* tile : tiles) {
+        const Engine::Ref<Engine::Text> label = tile->LabelNew->object().GetInChildren<Engine::Text>();
+        if (label) EXPECT_EQ(label->text, "Новая") << "the new-card tag reads in the player's language";
+    }
     Save("widgets_after_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
+    Database::Locales::Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WidgetsLook, testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}));
