@@ -3,6 +3,10 @@
 #include "app/showcase/showcase.h"
 #include "battle/interface/hud/register_hud.h"
 #include "battle/presentation/field/register_field.h"
+#include "battle/interface/placement/register_placement.h"
+#include "battle/interface/screens/register_screens.h"
+#include "battle/presentation/effects/register_effects.h"
+#include "battle/presentation/units/register_units.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
@@ -36,6 +40,10 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterMenuMain(registry);
+    Client::RegisterPlacement(registry);
+    Client::RegisterScreens(registry);
+    Client::RegisterUnitBehaviours(registry);
+    Client::RegisterEffectBehaviours(registry);
 }
 
 }  // namespace Tarvex::App

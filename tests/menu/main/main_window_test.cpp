@@ -1,6 +1,8 @@
 #include "menu/main/main_window.h"
 
+#include "client/battle_result/battle_data_container.h"
 #include "data/database/tutorial_tables.h"
+#include "services/game_services/rate_us_window.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace Tarvex::Client {
@@ -92,6 +94,27 @@ TEST_F(MainWindow, OpeningAgainRegistersTheProfileListenersOnce) {
     manager->OpenWindow(*main);
     Rebuild();
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(MainWindow, RateUsIsAskedAtEveryOpeningAfterAWonBattleOnly) {
+    main->rateUsWindow = "services/rate_us";
+    auto& result = canvasObject.CreateChild("BattleData").Add<BattleDataContainer>();
+    player->rating.current(300);
+    Rebuild();
+    auto reopen = [&] {
+        Run(0.6f);
+        manager->OpenWindow(Window("Sub"));
+        Run(0.6f);
+        manager->OpenWindow(*main);
+        return main->object().GetAllInChildren<RateUsWindow>(Engine::Inactive::Include).size();
+    };
+    Database::BattleRatingResultReward record;
+    record.isWinner = false;
+    result.SetBattleData(record, world.Profile());
+    EXPECT_EQ(reopen(), 0u);
+    record.isWinner = true;
+    result.SetBattleData(record, world.Profile());
+    EXPECT_EQ(reopen(), 1u);
 }
 
 TEST_F(MainWindow, TheClientVersionIsStoredOnceItDiffers) {
