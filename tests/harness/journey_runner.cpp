@@ -1,5 +1,8 @@
 #include "tests/harness/journey_runner.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <stdlib.h>
@@ -156,6 +159,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Drag(step.subject, to->Centre());
         }
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::ExpectPosted: return ExpectPosted(step.subject);
+        case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
         case Kind::KeyBack:
             host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
@@ -339,6 +344,36 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectPosted(const std::string& path) {
+    // The file host answers on threads of its own: the wait is in real time as well as in frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kSendLimit));
+    for (int step = 0;; ++step) {
+        const std::vector<std::string> posts = standIn_->AnalyticsPosts();
+        for (; postsReadUpTo_ < posts.size(); ++postsReadUpTo_) {
+            if (posts[postsReadUpTo_].ends_with(path)) {
+                ++postsReadUpTo_;
+                return;
+            }
+        }
+        if (step >= StepsFor(kSendLimit) && std::chrono::steady_clock::now() > deadline) {
+            throw StepFailure(fmt::format("no analytics post to {} within {} s; posted: {}", path, kSendLimit,
+                                          posts.empty() ? "nothing" : fmt::format("{}", fmt::join(posts, ", "))));
+        }
+        Frame();
+        if (step >= StepsFor(kSendLimit)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void JourneyRunner::ExpectNotPosted(const std::string& path) {
+    // Whatever is on its way has a second to arrive.
+    WaitSeconds(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> posts = standIn_->AnalyticsPosts();
+    for (size_t post = postsReadUpTo_; post < posts.size(); ++post) {
+        if (posts[post].ends_with(path)) throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
+    }
 }
 
 void JourneyRunner::ExpectText(const std::string& path, const std::string& expected) {

@@ -115,6 +115,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
         .settings = Client::ShippedServicesSettings(analyticsBase),
         .dialog = session->purchaseDialog.get(),
         .link = &session->services,
+        .screens = &host.runtime(),
     };
     Client::ServicesSystem::Configure(&session->servicesStart);
     Client::RegisterAppSystems(setup.systems);
