@@ -1,7 +1,9 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "battle/interface/hud/register_hud.h"
 #include "battle/interface/placement/register_placement.h"
+#include "battle/presentation/field/register_field.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
@@ -29,6 +31,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterServicesUi(registry);
     Client::RegisterBattleResult(registry);
     Client::RegisterWidgets(registry);
+    Client::RegisterField(registry);
+    Client::RegisterHud(registry);
     Client::RegisterPlacement(registry);
 }
 
