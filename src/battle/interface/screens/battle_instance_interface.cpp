@@ -32,8 +32,9 @@ namespace {
 float LocalUnitsPerWorldUnit(const Object& panel) {
     const Object* parent = panel.parent();
     if (!parent) return 1;
+    // The objects between the panel and its canvas are taken to be unscaled.
     if (const Ref<Canvas> canvas = parent->GetInParents<Canvas>(Inactive::Include);
-        canvas && canvas->mode == CanvasMode::Camera && canvas->camera && &canvas->object() == parent) {
+        canvas && canvas->mode == CanvasMode::Camera && canvas->camera) {
         const Ref<CanvasScaler> scaler = canvas->object().Get<CanvasScaler>();
         const float units = scaler ? scaler->referenceResolution.y : 1080.f;
         const float height = 2 * canvas->planeDistance * std::tan(glm::radians(canvas->camera->fieldOfView) / 2);
