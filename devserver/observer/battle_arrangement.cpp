@@ -68,20 +68,19 @@ BattleSeat BotSeat(const Database::BinaryBot& bot) {
     return seat;
 }
 
-/// The lowest arena of the ladder, or the first battlefield when the ladder names none.
-uint16_t Battlefield(const Database::DesignData& design) {
+}  // namespace
+
+uint16_t LowestBattlefield(const Database::DesignData& design) {
     for (const auto& [index, field] : design.battlefields.Records()) return index;
     return 1;
 }
-
-}  // namespace
 
 std::optional<BattleSetup> ArrangeBattle(const PlayerProfileInstance& profile, const Database::DesignData& design,
                                          uint64_t seed) {
     const Database::BinaryBot* bot = NearestBot(design, profile.rating.current());
     if (!bot) return std::nullopt;
     return BattleSetup{
-        .battlefield = Battlefield(design), .human = HumanSeat(profile), .opponent = BotSeat(*bot), .seed = seed};
+        .battlefield = LowestBattlefield(design), .human = HumanSeat(profile), .opponent = BotSeat(*bot), .seed = seed};
 }
 
 Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating) {

@@ -11,6 +11,9 @@
 
 namespace Tarvex::Server {
 
+/// The lowest arena of the ladder: the first battlefield of the table, or 1 when the table is empty.
+uint16_t LowestBattlefield(const Database::DesignData& design);
+
 /// The battle that a search arranges for a profile: its active deck, hero and levels and its saved start positions
 /// against the design's bot whose rating is nearest the player's. Nothing when the design holds no bot.
 std::optional<BattleSetup> ArrangeBattle(const Database::PlayerProfileInstance& profile,

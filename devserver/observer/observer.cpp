@@ -7,6 +7,7 @@
 #include "data/wire/message_types.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
+#include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/profile_commands.h"
@@ -88,6 +89,8 @@ struct Observer::Player {
     int64_t languageDue = 0;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
+    /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
+    Engine::UtcTime advertClock;
 };
 
 Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options,
@@ -216,6 +219,7 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
         Save(player);
     }
     player.authorized = true;
+    player.advertClock = clock_.UtcNow();
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
 
@@ -244,11 +248,20 @@ void Observer::Refuse(Database::CommandError code) {
     }
 }
 
+void Observer::RunAdvertClock(Player& player) {
+    const int64_t seconds = std::chrono::floor<std::chrono::seconds>(clock_.UtcNow() - player.advertClock).count();
+    if (seconds <= 0) return;
+    RunAdvertCooldowns(player.profile.advertising, seconds);
+    player.advertClock = player.advertClock + std::chrono::seconds(seconds);
+}
+
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
+    RunAdvertClock(player);
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_)) payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
     const CommandOutcome outcome =
-        payment ? payment->command : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion);
+        payment ? payment->command
+                : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_);
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;
@@ -263,6 +276,11 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
         Database::Serialize(message, Database::ObserverPlayerErrorMessage{player.profile.id(), *outcome.refusal});
         Send(player, message);
     }
+    if (outcome.loot) {
+        NetworkMessageRaw message = Message(ObserverPlayerMessage::OpenLootResult);
+        Database::Serialize(message, *outcome.loot);
+        Send(player, message);
+    }
     if (payment) {
         NetworkMessageRaw message = Message(ObserverPlayerMessage::PaymentResult);
         Database::Serialize(message, payment->result);
@@ -273,6 +291,7 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
 }
 
 void Observer::SendProfile(Player& player) {
+    RunAdvertClock(player);
     NetworkMessageRaw message = Message(ObserverPlayerMessage::UpdatedProfile);
     if (!player.profile.Serialize(message)) {
         Log::Error("The profile {} does not fit a message", player.profile.id());

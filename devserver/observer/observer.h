@@ -15,6 +15,7 @@
 #include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/net/endpoint.h"
 #include "engine/net/transport.h"
 
@@ -86,6 +87,8 @@ private:
     void SendDue(Player& player);
     void Send(Player& player, const Database::NetworkMessageRaw& message);
     void SendProfile(Player& player);
+    /// Counts the player's advert cool-downs down to now.
+    void RunAdvertClock(Player& player);
     void SendBattleReady(Player& player);
     void Save(const Player& player);
     void TakeOutcomes();
@@ -105,6 +108,8 @@ private:
     /// Results of ended battles by profile id, until that player is connected to take them.
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
     uint64_t nextSeed_ = 1;
+    /// Draws what the loot boxes that the observer opens hold.
+    Engine::Random random_{0x0B5E};
     bool silent_ = false;
     ResultSwitches resultSwitches_;
     std::vector<std::vector<uint8_t>> received_;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/observer/rewards.h"
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -71,6 +72,43 @@ std::optional<std::string> Unpack(const std::string& wire, bool packed) {
     return std::string(text->begin(), text->end());
 }
 
+/// Gives what a paid purchase buys: the premium pass, a bank pack's currency, a special offer's reward (counted
+/// towards its limit) or the hero.
+void Deliver(const Purchase& purchase, Database::PlayerProfileInstance& profile, const Database::DesignData& design,
+             CommandOutcome& outcome) {
+    if (purchase.group == UserCommandType::HeroUpdate) {
+        if (!profile.heroes.ContainsKey(purchase.index)) {
+            profile.heroes.Add(purchase.index, Database::PlayerProfileInstance::AddHero());
+        }
+        return;
+    }
+    switch (purchase.operation) {
+        case kBattlePass: profile.battlePass.isPremiumBought(true); return;
+        case kBank: {
+            Database::BinaryBank bank;
+            if (!design.shop.Bank().Get(purchase.index, bank)) return;
+            const bool soft = bank.type == static_cast<uint8_t>(Database::CurrencyType::Soft);
+            EarnCurrency(profile, soft ? Database::CurrencyType::Soft : Database::CurrencyType::Hard, bank.count,
+                         Database::CurrencyChangeSourceType::ShopBank, purchase.index, outcome);
+            return;
+        }
+        case kAction: {
+            Database::BinaryAction offer;
+            if (!design.shop.Actions().Get(purchase.index, offer)) return;
+            auto& bought = profile.actions.actions();
+            const uint16_t times = profile.actions.GetCountBuy(purchase.index);
+            bought.Set(purchase.index, static_cast<uint16_t>(times + 1));
+            Database::BinaryReward reward;
+            if (design.rewards.Get(offer.treasure, reward)) {
+                GrantReward(reward, profile, design, Database::CurrencyChangeSourceType::ShopAction, purchase.index,
+                            outcome);
+            }
+            return;
+        }
+        default: return;
+    }
+}
+
 }  // namespace
 
 ReceiptBook::ReceiptBook(std::filesystem::path file) : file_(std::move(file)) {
@@ -132,20 +170,7 @@ PaymentOutcome ApplyPurchase(NetworkMessageRaw& in, Database::PlayerProfileInsta
     }
     outcome.result.success = true;
     profile.payer(true);
-    Database::BinaryBank bank;
-    if (purchase->operation == kBank && design.shop.Bank().Get(purchase->index, bank)) {
-        const bool soft = bank.type == static_cast<uint8_t>(Database::CurrencyType::Soft);
-        if (soft) {
-            profile.currency.soft(profile.currency.soft() + bank.count);
-        } else {
-            profile.currency.hard(profile.currency.hard() + bank.count);
-        }
-        outcome.command.currencyChanges.push_back({profile.id(), static_cast<int32_t>(bank.count), purchase->index,
-                                                   soft ? Database::CurrencyType::Soft : Database::CurrencyType::Hard,
-                                                   Database::CurrencyChangeSourceType::ShopBank});
-    } else if (purchase->group == UserCommandType::HeroUpdate && !profile.heroes.ContainsKey(purchase->index)) {
-        profile.heroes.Add(purchase->index, Database::PlayerProfileInstance::AddHero());
-    }
+    Deliver(*purchase, profile, design, outcome.command);
     return outcome;
 }
 

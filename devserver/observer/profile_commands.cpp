@@ -1,6 +1,7 @@
 #include "devserver/observer/profile_commands.h"
 
 #include "data/database/levels.h"
+#include "devserver/observer/adverts.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -208,7 +209,7 @@ bool ApplyAnalytics(Command& command, uint8_t operation) {
 }  // namespace
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
-                                const std::string& applicationVersion) {
+                                const std::string& applicationVersion, Engine::Random& random) {
     Command command{in, profile, design, {}};
     const auto group = static_cast<UserCommandType>(in.ReadByte());
     bool understood = false;
@@ -229,6 +230,7 @@ CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& pr
         case UserCommandType::HeroUpdate: understood = ApplyHero(command, in.ReadByte()); break;
         case UserCommandType::AccountUpdate: understood = ApplyAccount(command, in.ReadByte()); break;
         case UserCommandType::Analytics: understood = ApplyAnalytics(command, in.ReadByte()); break;
+        case UserCommandType::Advertising: understood = ApplyAdvert(in, profile, design, random, command.outcome); break;
         default: break;
     }
     if (in.failed) {

@@ -7,6 +7,7 @@
 #include "data/database/design_data.h"
 #include "data/profile/player_profile.h"
 #include "data/wire/observer_records.h"
+#include "engine/core/random.h"
 
 namespace Tarvex::Server {
 
@@ -16,12 +17,15 @@ struct CommandOutcome {
     bool understood = false;
     std::vector<Database::ObserverPlayerCurrencyChangeEventInfo> currencyChanges;
     std::optional<Database::CommandError> refusal;
+    /// A loot box opened by the command: its loot result (66) goes before the profile.
+    std::optional<Database::PlayerUpdateLootEvent> loot;
 };
 
 /// Applies profile command 62 (its cursor after the type byte) to the profile with the client's own formulas. Groups
-/// handled here: deck, hero, account, analytics, app version and rate-us. Any other group, or an operation that
-/// names what the profile lacks, changes nothing.
+/// handled here: deck, hero, account, analytics, app version, rate-us and advertising (`random` draws what an
+/// advert's loot box holds). Any other group, or an operation that names what the profile lacks, changes nothing.
 CommandOutcome ApplyUserCommand(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
-                                Database::DesignData& design, const std::string& applicationVersion);
+                                Database::DesignData& design, const std::string& applicationVersion,
+                                Engine::Random& random);
 
 }  // namespace Tarvex::Server

@@ -1,6 +1,8 @@
 #include "services/services_root.h"
 
 #include "client/app/client_world.h"
+#include "client/ui/system_windows.h"
+#include "client/ui/window_manager.h"
 #include "engine/net/https_client.h"
 #include "engine/platform/platform.h"
 
@@ -30,7 +32,7 @@ ServicesSettings ShippedServicesSettings(const std::string& analyticsBase) {
 }
 
 ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, ServicesSettings settings,
-                           PurchaseDialog* dialog, FlowServices* tutorial)
+                           PurchaseDialog* dialog, FlowServices* tutorial, Engine::Runtime* screens)
     : world_(world),
       https_(https),
       tutorial_(tutorial),
@@ -49,8 +51,13 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
     analytics_->AddSender(std::make_unique<SqlSender>(world, https, std::move(settings.endpoint)));
     iap_ = std::make_unique<IAPManager>(world, testStore_);
     adverts_ = std::make_unique<AdvertisingManager>(world, placeholder_);
+    if (screens) advertScreen_ = std::make_unique<AdvertPlaceholderScreen>(*screens, placeholder_);
     notifications_ = std::make_unique<PushNotifications>(world, notificationList_, std::move(settings.notifications));
     GameServicesBehaviour::Init(gameServices_, *this);
+    // The menu's remote content check is reported, and menu input coming on schedules the notices again.
+    WindowManager::RemoteContentMeasured.Add(*this, [this](int64_t bytes) { analytics_->BundlesCheck(bytes); });
+    WindowManager::EventSystemEnabled.Add(*this, [this] { notifications_->Init(); });
+    AppNeedDownloadBehaviour::DownloadStarted.Add(*this, [this] { analytics_->BundlesStartLoadingClick(); });
     // The social client reports an activation whenever the game comes back from a pause.
     world.platform().PauseChanged.Add(*this, [this](bool paused) {
         if (!paused) social_->Init();
@@ -59,6 +66,7 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
 
 ServicesRoot::~ServicesRoot() {
     notifications_.reset();
+    advertScreen_.reset();
     adverts_.reset();
     iap_.reset();
     analytics_.reset();  // its last event, SessionEnd, goes out before the senders go
@@ -66,6 +74,7 @@ ServicesRoot::~ServicesRoot() {
 
 void ServicesRoot::Update() {
     adverts_->Update();
+    iap_->Update();
     notificationList_.Deliver(world_.clock().UtcNow());
     https_.Pump();
 }

@@ -5,6 +5,7 @@
 
 #include "client/app/flow_links.h"
 #include "engine/core/ref.h"
+#include "services/adverts/advert_placeholder_view.h"
 #include "services/adverts/advert_service.h"
 #include "services/adverts/advertising_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -37,12 +38,13 @@ ServicesSettings ShippedServicesSettings(const std::string& analyticsBase);
 class ServicesRoot : public FlowServices, public Engine::Tracked {
 public:
     /// `https` carries the endpoint's posts; `dialog` is the test store's buy dialog (may be null); `tutorial`
-    /// takes the flow's tutorial calls (may be null). All must outlive the root.
+    /// takes the flow's tutorial calls (may be null); `screens` shows the advert placeholder (null: nothing shows
+    /// it, as in a test without scenes). All must outlive the root.
     ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, ServicesSettings settings, PurchaseDialog* dialog,
-                 FlowServices* tutorial);
+                 FlowServices* tutorial, Engine::Runtime* screens);
     ~ServicesRoot() override;
 
-    /// Every frame: grants due advert rewards and moves the endpoint's transfers on.
+    /// Every frame: grants due advert rewards, hands on held receipts and moves the endpoint's transfers on.
     void Update();
 
     AnalyticsManager& analytics() { return *analytics_; }
@@ -50,6 +52,8 @@ public:
     TestStore& testStore() { return testStore_; }
     AdvertisingManager& adverts() { return *adverts_; }
     AdvertPlaceholder& advertPlaceholder() { return placeholder_; }
+    /// The placeholder's screen; null without scenes.
+    AdvertPlaceholderScreen* advertScreen() { return advertScreen_.get(); }
     PushNotifications& notifications() { return *notifications_; }
     LocalNotificationList& notificationList() { return notificationList_; }
     LocalGameServices& gameServices() { return gameServices_; }
@@ -76,6 +80,7 @@ private:
     SocialEventsSender* social_ = nullptr;
     std::unique_ptr<IAPManager> iap_;
     std::unique_ptr<AdvertisingManager> adverts_;
+    std::unique_ptr<AdvertPlaceholderScreen> advertScreen_;
     std::unique_ptr<PushNotifications> notifications_;
 };
 

@@ -12,7 +12,7 @@ void ServicesSystem::Configure(const ServicesStart* start) { configured = start;
 void ServicesSystem::OnCreate() {
     if (!configured || !configured->https) return;
     root_ = std::make_unique<ServicesRoot>(ClientOf(*this), *configured->https, configured->settings,
-                                           configured->dialog, configured->tutorial);
+                                           configured->dialog, configured->tutorial, configured->screens);
     link_ = configured->link;
     if (link_) link_->root = root_.get();
 }

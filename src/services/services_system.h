@@ -48,6 +48,8 @@ struct ServicesStart {
     PurchaseDialog* dialog = nullptr;
     FlowServices* tutorial = nullptr;
     ServicesLink* link = nullptr;
+    /// Where the advert placeholder is shown; null shows none.
+    Engine::Runtime* screens = nullptr;
 };
 
 /// Makes the services when the client world creates it, and moves them on every frame.

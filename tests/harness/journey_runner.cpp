@@ -1,5 +1,8 @@
 #include "tests/harness/journey_runner.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <stdlib.h>
@@ -156,6 +159,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Drag(step.subject, to->Centre());
         }
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::ExpectPosted: return ExpectPosted(step.subject);
+        case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
         case Kind::KeyBack:
             host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
@@ -339,6 +344,39 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectPosted(const std::string& path) {
+    // The file host answers on threads of its own: the wait is in real time as well as in frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kSendLimit));
+    for (int step = 0;; ++step) {
+        const std::vector<std::string> posts = standIn_->AnalyticsPosts();
+        // Posts leave on threads of their own, so they may arrive in any order.
+        postsMatched_.resize(posts.size());
+        for (size_t post = 0; post < posts.size(); ++post) {
+            if (!postsMatched_[post] && posts[post].ends_with(path)) {
+                postsMatched_[post] = true;
+                return;
+            }
+        }
+        if (step >= StepsFor(kSendLimit) && std::chrono::steady_clock::now() > deadline) {
+            throw StepFailure(fmt::format("no analytics post to {} within {} s; posted: {}", path, kSendLimit,
+                                          posts.empty() ? "nothing" : fmt::format("{}", fmt::join(posts, ", "))));
+        }
+        Frame();
+        if (step >= StepsFor(kSendLimit)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void JourneyRunner::ExpectNotPosted(const std::string& path) {
+    // Whatever is on its way has a second to arrive.
+    WaitSeconds(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::string> posts = standIn_->AnalyticsPosts();
+    postsMatched_.resize(posts.size());
+    for (size_t post = 0; post < posts.size(); ++post) {
+        if (!postsMatched_[post] && posts[post].ends_with(path)) throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
+    }
 }
 
 void JourneyRunner::ExpectText(const std::string& path, const std::string& expected) {

@@ -69,6 +69,8 @@ private:
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    void ExpectPosted(const std::string& path);
+    void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);
     void ExpectHidden(const std::string& path);
     void Shot(const std::string& name);
@@ -87,6 +89,8 @@ private:
     std::vector<SentMessage> sent_;
     /// How far `expect sent` has read, a server.
     std::map<std::string, size_t, std::less<>> readUpTo_;
+    /// The analytics posts that an `expect posted` has matched, by their place in the log: each matches once.
+    std::vector<bool> postsMatched_;
     /// Off for a journey that opens a scene of its own.
     bool withClient_ = true;
     int nextTouch_ = 1;

@@ -142,10 +142,16 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.text = w[2];
         } else if (w.size() == 2 && w[1] == "quit") {
             step.kind = Kind::ExpectQuit;
+        } else if (w.size() == 3 && w[1] == "posted") {
+            step.kind = Kind::ExpectPosted;
+            step.subject = w[2];
+        } else if (w.size() == 4 && w[1] == "not" && w[2] == "posted") {
+            step.kind = Kind::ExpectNotPosted;
+            step.subject = w[3];
         } else {
             Malformed(where,
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"` or `expect quit");
+                      "`expect link \"URL\"`, `expect [not] posted PATH` or `expect quit");
         }
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");

@@ -40,6 +40,8 @@ struct JourneyStep {
         Device,        // device offline|online, device language CODE: the fake platform's answers
         ExpectLink,    // expect link "URL": the game opened that link
         ExpectQuit,    // expect quit: the game asked to quit
+        ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
+        ExpectNotPosted,  // expect not posted PATH: it took none since the last match
     };
 
     Kind kind = Kind::Tree;

@@ -1,5 +1,9 @@
 #include "tests/harness/stand_in.h"
 
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/wire/message_types.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/game/game_server.h"
@@ -9,8 +13,10 @@
 #include "devserver/host/file_host.h"
 #include "devserver/observer/design_tables.h"
 #include "devserver/observer/observer.h"
+#include "devserver/relay/datagram_relay.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
+#include "engine/core/files.h"
 #include "engine/net/transport.h"
 #include "engine/scene/templates.h"
 
@@ -25,6 +31,8 @@ constexpr std::string_view kOlderVersionPrefix = "0.";
 constexpr std::string_view kKeptLocale = "Locales/en.csv";
 /// The code that `refusal` sends: not enough soft currency.
 constexpr Database::CommandError kRefusalCode = Database::CommandError::NotEnoughSoft;
+/// "network-NAME" puts the named conditions on the datagrams to and from both message servers.
+constexpr std::string_view kNetworkSwitch = "network-";
 
 Server::ServedFiles ServeDesign(const Engine::Clock& clock, const std::string& version) {
     const std::filesystem::path project = Engine::ProjectFolder();
@@ -53,17 +61,21 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
 
     design_ = Server::ReadDesignTables(design);
     gameServer_ = std::make_unique<Server::GameServer>(clock_, *design_);
+    // The game reaches both message servers through relays, which pass datagrams on at once until a journey
+    // makes the network worse.
+    gameRelay_ = std::make_unique<Server::DatagramRelay>(clock_, gameServer_->port());
     observerOptions_ = std::make_unique<Server::ObserverOptions>(Server::ObserverOptions{
         .profileFolder = dataFolder / "observer",
         .startingProfiles = project / "devserver" / "observer" / "profiles",
         .startingProfile = "veteran",
         .port = 0,
-        .gameServer = Engine::Endpoint::Loopback(gameServer_->port()),
+        .gameServer = Engine::Endpoint::Loopback(gameRelay_->port()),
         .applicationVersion = std::string(Engine::ApplicationVersion()),
     });
     observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     observerOptions_->port = observer_->port();
-    overrides_.observerPort = observer_->port();
+    observerRelay_ = std::make_unique<Server::DatagramRelay>(clock_, observer_->port());
+    overrides_.observerPort = observerRelay_->port();
 }
 
 StandIn::~StandIn() {
@@ -71,13 +83,28 @@ StandIn::~StandIn() {
 }
 
 void StandIn::Update() {
+    // Relayed both before and after the servers, so that a clean relay adds no frame to either way.
+    observerRelay_->Update();
+    gameRelay_->Update();
     observer_->Update();
     gameServer_->Update();
+    observerRelay_->Update();
+    gameRelay_->Update();
+}
+
+std::vector<std::string> StandIn::AnalyticsPosts() const {
+    std::vector<std::string> paths;
+    std::istringstream lines(Engine::ReadFile(analytics_->file()).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const auto post = nlohmann::json::parse(line, nullptr, false);
+        if (post.is_object() && post.contains("path") && post["path"].is_string()) paths.push_back(post["path"]);
+    }
+    return paths;
 }
 
 std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
-    if (server == "observer") return {observer_->port()};
-    if (server == "game") return {gameServer_->port()};
+    if (server == "observer") return {observer_->port(), observerRelay_->port()};
+    if (server == "game") return {gameServer_->port(), gameRelay_->port()};
     return {};
 }
 
@@ -107,6 +134,11 @@ bool StandIn::Switch(std::string_view name) {
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
+    } else if (name.starts_with(kNetworkSwitch)) {
+        const auto conditions = Server::NetworkConditions::Named(name.substr(kNetworkSwitch.size()));
+        if (!conditions) return false;
+        observerRelay_->SetConditions(*conditions);
+        gameRelay_->SetConditions(*conditions);
     } else if (observer_->SetResultSwitch(name)) {
         return true;
     } else {

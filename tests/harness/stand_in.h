@@ -17,6 +17,7 @@ class Transport;
 }
 namespace Tarvex::Server {
 class AnalyticsLog;
+class DatagramRelay;
 class FileHost;
 class GameServer;
 class Observer;
@@ -43,6 +44,8 @@ public:
     /// Answers what arrived and sends what is due, once a frame.
     void Update();
 
+    /// The paths of the analytics posts the file host has taken, in order.
+    std::vector<std::string> AnalyticsPosts() const;
     /// The loopback ports of a message server ("observer", "game"); empty for another name.
     std::vector<uint16_t> PortsOf(std::string_view server) const;
     /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
@@ -52,6 +55,8 @@ public:
     /// "wrong-version": the host serves design data of an older version from the next request on.
     /// "missing-locale": the host serves no locale file but English.
     /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
+    /// "network-clean", "network-slow", "network-rough", "network-blackout": the datagrams between the game and
+    /// both message servers meet those conditions from now on (Server::NetworkConditions::Named).
     /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
     bool Switch(std::string_view name);
 
@@ -64,6 +69,8 @@ private:
     std::unique_ptr<Server::GameServer> gameServer_;
     std::unique_ptr<Server::ObserverOptions> observerOptions_;
     std::unique_ptr<Server::Observer> observer_;
+    std::unique_ptr<Server::DatagramRelay> observerRelay_;
+    std::unique_ptr<Server::DatagramRelay> gameRelay_;
     App::ServiceOverrides overrides_;
 };
 

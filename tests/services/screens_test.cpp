@@ -3,7 +3,18 @@
 
 #include "client/ui/tarvex_button.h"
 #include "engine/core/files.h"
+#include "client/app/client_world.h"
+#include "client/app/system_groups.h"
+#include "client/profile/profile_instance.h"
+#include "client/net/observer_components.h"
+#include "client/ui/system_windows.h"
+#include "client/ui/window_manager.h"
+#include "devserver/design_compiler/design_compiler.h"
+#include "engine/net/https_client.h"
+#include "engine/platform/fake_platform.h"
 #include "services/adverts/advert_placeholder_view.h"
+#include "services/analytics/client_call_log.h"
+#include "services/services_root.h"
 #include "services/game_services/rate_us_window.h"
 #include "services/store/test_store_dialog.h"
 #include "tests/client/ui/client_ui_fixture.h"
@@ -155,6 +166,50 @@ TEST_F(AdvertScreen, SkipOrTearingDownPaysNothing) {
         EXPECT_EQ(completed, 0);
         EXPECT_FALSE(View());
     }
+}
+
+TEST_F(Screens, TheGamesServicesShowTheAdvertPlaceholderAndPayForAWatchedAdvert) {
+    Engine::TemporaryFolder data;
+    Engine::FakePlatform platform(data.path());
+    ClientWorld world{std::string(ClientWorld::kName), ClientEnvironment{.platform = &platform, .clock = &clock}};
+    world.Home().Simulation(true);
+    static const bool designLoaded = [] {
+        Server::ReadDesign(Engine::ProjectFolder() / "devserver/design", Engine::VirtualClock::kDefaultStart,
+                           Database::DesignData::Instance());
+        return true;
+    }();
+    ASSERT_TRUE(designLoaded);
+    auto player = std::make_shared<Database::PlayerProfileInstance>();
+    player->SetDefault(Database::DesignData::Instance(), Engine::VirtualClock::kDefaultStart);
+    ASSERT_TRUE(world.Profile().BuildFromObserverInstance(player, false));
+    Engine::HttpsClient https;
+    ServicesRoot root(world, https, ShippedServicesSettings("https://prod.tarvex.localhost/"), nullptr, nullptr,
+                      &runtime);
+    ASSERT_TRUE(root.advertScreen());
+    int paid = 0;
+    root.adverts().ShowRewardedAd([&] { ++paid; }, Database::AdvertisingType::SoftExchange, 5);
+    Run(1);
+    ASSERT_TRUE(root.advertScreen()->Current()) << "on screen";
+    Run(AdvertPlaceholderBehaviour{}.seconds);
+    EXPECT_FALSE(root.advertScreen()->Current());
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(1.f / 60);
+        root.Update();
+    }
+    EXPECT_EQ(paid, 1);
+    std::vector<std::vector<uint8_t>> sent;
+    for (const auto entity : world.With<Database::NetworkMessageRaw, ObserverMessageTag>().Entities()) {
+        const auto& raw = world.Get<Database::NetworkMessageRaw>(entity);
+        sent.emplace_back(raw.content.begin(), raw.content.begin() + raw.size);
+    }
+    EXPECT_THAT(sent, testing::Contains(std::vector<uint8_t>{62, 10, 1, 5, 0, 0, 0}));
+
+    // The menu's remote content check and the need-download window's button reach analytics.
+    WindowManager::RemoteContentMeasured.Invoke(4321);
+    AppNeedDownloadBehaviour::DownloadStarted.Invoke();
+    const std::string calls = Engine::ReadFile(data.path() / ClientCallLog::kFileName).value_or("");
+    EXPECT_THAT(calls, testing::HasSubstr("4321"));
+    EXPECT_THAT(calls, testing::HasSubstr("Bundles_load_click"));
 }
 
 TEST_F(Screens, TheRateUsPopUpScalesInAndEveryButtonClosesIt) {

@@ -3,6 +3,7 @@
 #include "client/app/flow_messages.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
+#include "client/audio/unit_sounds.h"
 #include "client/net/server_components.h"
 #include "client/profile/profile_instance.h"
 #include "data/battle/minion_records.h"
@@ -166,10 +167,12 @@ void StateMachineSystem::RestartBattle() {
 }
 
 void StateMachineSystem::DestroyEntities() {
+    MinionsSoundsManager::ClearAll();
     ClientWorld& world = Client();
     world.Destroy(world.With<Database::MinionSnapshot>());
     world.Destroy(world.With<Database::TutorialSnapshot>());
     world.Destroy(world.With<Database::BattleSnapshot>());
+    world.Destroy(world.With<Database::EventCaptureInstance>());
     world.Destroy(world.With<Database::EntityDatabase>());
     world.Destroy(world.With<Database::BattleInstance>());
     world.Destroy(world.With<Database::TutorialInstance>());

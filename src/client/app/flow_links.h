@@ -90,8 +90,9 @@ public:
     virtual bool FinishWindowSetEnemies(const Opponents& opponents, Callback done) = 0;
     /// Restores the enemy's, then the own side's flags.
     virtual void RestoreFlags() = 0;
-    /// Forgets what the views keep of the last battle: the mana about to be spent, the unit sounds, the bucket maps,
-    /// the units' centres and the tutorial's current step.
+    /// Forgets what the views keep of the last battle: the mana about to be spent, the bucket maps, the units'
+    /// centres, the units' animation entities (MinionAnimation) and the tutorial's current step. The flow has
+    /// cleared the unit sounds and destroyed the snapshot, identity, battle and tutorial entities before.
     virtual void ResetBattleState() = 0;
     Engine::Event<> RestartedBattleReady;
 };

@@ -1,6 +1,7 @@
 #include "client/app/state_machine_system.h"
 
 #include "client/app/client_world.h"
+#include "client/app/menu_remote_content.h"
 #include "client/app/setting_object.h"
 #include "client/app/system_groups.h"
 #include "client/net/observer_components.h"
@@ -14,6 +15,9 @@ namespace Tarvex::Client {
 ClientWorld& StateMachineSystem::Client() { return ClientOf(*this); }
 
 const FlowLinks& StateMachineSystem::Links() { return Client().environment().flow; }
+
+StateMachineSystem::StateMachineSystem() = default;
+StateMachineSystem::~StateMachineSystem() = default;
 
 void StateMachineSystem::OnCreate() {
     owner_ = std::make_unique<Engine::Tracked>();
@@ -32,8 +36,11 @@ void StateMachineSystem::OnCreate() {
     world.ReloadRequested.Add(*owner_, [this] { ReloadGame(); });
     world.OpponentSearchStart.Add(*owner_, [this] { StartSearchOpponent(); });
     world.MissionStart.Add(*owner_, [this] { MissionStartEvent.Invoke(); });
+    remoteContent_ = std::make_unique<WorldRemoteContent>(world);
     machine_.SwitchTo(ClientState::Loading);
 }
+
+void StateMachineSystem::OnDestroy() { remoteContent_.reset(); }
 
 void StateMachineSystem::OnUpdate() {
     ClientWorld& world = Client();

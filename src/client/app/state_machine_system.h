@@ -21,6 +21,7 @@ namespace Tarvex::Client {
 
 class ClientWorld;
 class SettingObject;
+class WorldRemoteContent;
 
 enum class ClientState : int32_t {
     None = 0, Loading = 1, MainMenu = 2, Decks = 3, Heroes = 4, Browsing = 5, Battle = 6, Campaign = 7, Preloader = 8,
@@ -62,6 +63,9 @@ public:
         std::vector<std::function<void(const std::string&)>> waiting;
     };
 
+    StateMachineSystem();
+    ~StateMachineSystem() override;
+
     /// Raises the loading cover and, when it is up, switches to `state`. Leaving for Loading also drops the
     /// observer connection, so that the reload authorises again.
     void ForceExitBattle(ClientState state);
@@ -102,6 +106,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct EventHash {
@@ -183,6 +188,8 @@ private:
     std::set<std::shared_ptr<Engine::Tracked>> onceOwners_;
     /// Owns the flow's own subscriptions.
     std::unique_ptr<Engine::Tracked> owner_;
+    /// What the menu's window manager checks the remote content with.
+    std::unique_ptr<WorldRemoteContent> remoteContent_;
 };
 
 }  // namespace Tarvex::Client

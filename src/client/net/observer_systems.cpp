@@ -86,13 +86,8 @@ void ObserverConnectionSystem::OnUpdate() {
 }
 
 void ObserverReceiveSystem::OnCreate() {
-    start_ = ClientOf(*this).clock().Milliseconds();
-    lastCommandTime_ = 0;
+    ReceivingSystem::OnCreate();
     RequireForUpdate(world().With<ObserverConnectionClient, ObserverConnectionAuthorization>());
-}
-
-int64_t ObserverReceiveSystem::Now() const {
-    return static_cast<ClientWorld&>(world()).clock().Milliseconds() - start_;
 }
 
 void ObserverReceiveSystem::OnUpdate() {
@@ -108,7 +103,7 @@ void ObserverReceiveSystem::OnUpdate() {
             SendHeartbeat(world, client.Connection);
         }
         while (auto event = driver.PopEvent(client.Connection)) {
-            lastCommandTime_ = Now();
+            Heard();
             switch (event->type) {
                 case TransportEventType::Data: {
                     if (driver.PeerEndpoint(client.Connection) != client.endpoint) {
@@ -144,13 +139,9 @@ void ObserverReceiveSystem::OnUpdate() {
 }
 
 void ObserverReachableSystem::OnCreate() {
-    start_ = ClientOf(*this).clock().Milliseconds();
+    SinceCreationSystem::OnCreate();
     lastFocusTime_ = 0;
     RequireForUpdate(world().With<ObserverConnectionClient>());
-}
-
-int64_t ObserverReachableSystem::Now() const {
-    return static_cast<ClientWorld&>(world()).clock().Milliseconds() - start_;
 }
 
 void ObserverReachableSystem::OnUpdate() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/app/system_types.h"
+#include "client/net/clocked_systems.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/ecs/system.h"
 
@@ -30,30 +31,21 @@ private:
 
 /// Runs the transport, sends the heartbeat and the authorisation, and turns every received packet but a heartbeat
 /// into a NetworkMessageHelper entity for the flow.
-class ObserverReceiveSystem : public Engine::System {
+class ObserverReceiveSystem : public ReceivingSystem {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::InitializationRoot;
     static constexpr int64_t kHeartbeatPeriod = 1000;
 
     ObserverReceiveSystem() { UpdateAfter<ObserverConnectionSystem>(); }
 
-    /// Milliseconds since the last transport event of any kind (counted from creation before the first).
-    int64_t LastCommandElapsedTime() const { return Now() - lastCommandTime_; }
-
 protected:
     void OnCreate() override;
     void OnUpdate() override;
-
-private:
-    int64_t Now() const;
-
-    int64_t start_ = 0;
-    int64_t lastCommandTime_ = 0;
 };
 
 /// The watchdog: shows the lost-connection overlay during silence or without internet, and drops the connection
 /// for a reload after a long silence, after a long absence from focus, or when asked to.
-class ObserverReachableSystem : public Engine::System {
+class ObserverReachableSystem : public SinceCreationSystem {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::InitializationRoot;
     static constexpr int64_t kOverlaySilence = 3000;
@@ -75,10 +67,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    int64_t Now() const;
     bool ReloadHeld() const { return purchaseInProgress || nameInputFocused; }
 
-    int64_t start_ = 0;
     int64_t lastFocusTime_ = 0;
     bool unfocused_ = false;
     bool needReload_ = false;

@@ -116,13 +116,6 @@ void ServerConnectionSystem::OnUpdate() {
     }
 }
 
-void ServerReceiveSystem::OnCreate() {
-    start_ = ClientOf(*this).clock().Milliseconds();
-    lastCommandTime_ = 0;
-}
-
-int64_t ServerReceiveSystem::Now() const { return static_cast<ClientWorld&>(world()).clock().Milliseconds() - start_; }
-
 void ServerReceiveSystem::OnUpdate() {
     ClientWorld& world = ClientOf(*this);
     const auto connections = ConnectionQuery(world).Without<ServerDisconnectRequest>().Entities();
@@ -148,7 +141,7 @@ void ServerReceiveSystem::OnUpdate() {
     };
 
     while (auto event = driver.PopEvent(client.connection)) {
-        lastCommandTime_ = Now();
+        Heard();
         switch (event->type) {
             case TransportEventType::Connect:
                 client.status = PlayerGameStatus::Connected;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/app/system_types.h"
+#include "client/net/clocked_systems.h"
 #include "engine/ecs/system.h"
 
 // The game-server connection of one battle. All four systems sit in the battle simulation group, so they run only
@@ -25,25 +26,15 @@ protected:
 };
 
 /// Runs the transport, sends the heartbeat and the authorisation, and takes in what the game server sends.
-class ServerReceiveSystem : public Engine::System {
+class ServerReceiveSystem : public ReceivingSystem {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::BattleSimulation;
     static constexpr int64_t kHeartbeatPeriod = 200;
 
     ServerReceiveSystem() { UpdateAfter<ServerConnectionSystem>(); }
 
-    /// Milliseconds since the last transport event of the connection.
-    int64_t LastCommandElapsedTime() const { return Now() - lastCommandTime_; }
-
 protected:
-    void OnCreate() override;
     void OnUpdate() override;
-
-private:
-    int64_t Now() const;
-
-    int64_t start_ = 0;
-    int64_t lastCommandTime_ = 0;
 };
 
 /// Ends a connected battle whose server has been silent for more than 10 s while the device has no internet.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/app/client_world.h"
+#include "client/app/system_groups.h"
+#include "client/profile/profile_instance.h"
 #include "data/database/locales.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
@@ -181,8 +184,9 @@ void CutedMaskBehaviour::Update() {
 
 void NewSubstracteBehaviour::UpdateLableNew(uint16_t binaryIndex, bool flag) {
     isNew = false;
-    if (collection_) {
-        const CardCollection::Card card = collection_->GetCardData(binaryIndex);
+    ClientWorld* world = ClientWorld::Instance();
+    if (ProfileInstance* profile = world ? world->Home().UserProfile() : nullptr) {
+        const ClientCardData card = profile->inventory().GetCardData(binaryIndex);
         isNew = (card.level == 0 && card.count == 0) || card.isNew;
     }
     (label ? *label : object()).SetActive(flag && isNew);
@@ -246,7 +250,7 @@ void AlongThePathMovingTween::OnDisable() {
 
 // ---- LocaleBehaviour ----
 
-void LocaleBehaviour::Start() {
+void LocaleBehaviour::Awake() {
     Ref<Text> text = object().Get<Text>();
     if (text && !text->text.empty()) text->SetText(Database::Locales::Get(text->text));
 }

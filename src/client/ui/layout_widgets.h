@@ -103,31 +103,16 @@ protected:
     void Update() override;
 };
 
-/// What the "new" label reads of a card in the player's collection, implemented by the profile mirror.
-class CardCollection {
-public:
-    struct Card {
-        uint16_t level = 0;
-        uint32_t count = 0;
-        bool isNew = false;
-    };
-    virtual ~CardCollection() = default;
-    virtual Card GetCardData(uint16_t binaryIndex) const = 0;
-};
-
-/// The "new" label of a card view: shown for a card not owned or newly received.
+/// The "new" label of a card view: shown for a card not owned or newly received, as the profile mirror's
+/// collection tells (without a mirror yet, no card is new).
 class NewSubstracteBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<NewSubstracteBehaviour>& s) { s.Field("label", &NewSubstracteBehaviour::label); }
-    static void SetCollection(const CardCollection* collection) { collection_ = collection; }
 
     void UpdateLableNew(uint16_t binaryIndex, bool flag);
     bool isNew = false;
     /// The label; its own object when none is set.
     Engine::Ref<Engine::Object> label;
-
-private:
-    static inline const CardCollection* collection_ = nullptr;
 };
 
 /// Whether a top panel item is in the panel's current configuration, implemented by the top panel's elements.
@@ -178,7 +163,8 @@ private:
 /// A text whose content is a locale key, replaced by its text when it starts.
 class LocaleBehaviour : public Engine::Behaviour {
 protected:
-    void Start() override;
+    /// At once, when the object first wakes: a text made during a frame is drawn translated in that frame.
+    void Awake() override;
 };
 
 /// Marks the particle child that a battle flag's animation switches.

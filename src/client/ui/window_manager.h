@@ -210,6 +210,7 @@ public:
     void SetTopPanel(TopPanel* panel) { topPanel_ = panel; }
     void SetStage(MenuStage* stage) { stage_ = stage; }
     static void SetRemoteContentSource(RemoteContentSource* source) { remoteContent_ = source; }
+    static RemoteContentSource* remoteContentSource() { return remoteContent_; }
 
     WindowBehaviour* CurrentWindow() const { return currentWindow.Get(); }
     WindowBehaviour* PreviousWindow() const { return previousWindow.Get(); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/wire/enum_text.h"
+#include "data/wire/player_slots.h"
 
 namespace Tarvex::Database {
 namespace {
@@ -69,23 +70,12 @@ std::string BattlePlayer::ToString() const {
 }
 
 BattlePlayer BattlePlayers::Get(uint8_t slot) const {
-    switch (slot) {
-        case 0: return player1;
-        case 1: return player2;
-        case 2: return player3;
-        case 3: return player4;
-        default: return {};
-    }
+    const BattlePlayer* player = PlayerSlot(*this, slot);
+    return player ? *player : BattlePlayer{};
 }
 
 void BattlePlayers::Set(uint8_t slot, const BattlePlayer& value) {
-    switch (slot) {
-        case 0: player1 = value; break;
-        case 1: player2 = value; break;
-        case 2: player3 = value; break;
-        case 3: player4 = value; break;
-        default: break;
-    }
+    if (BattlePlayer* player = PlayerSlot(*this, slot)) *player = value;
 }
 
 void BattleInstance::Interpolate(const BattleInstance& first, const BattleInstance&, float) {

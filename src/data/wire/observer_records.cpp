@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/wire/enum_text.h"
+#include "data/wire/player_slots.h"
 
 namespace Tarvex::Database {
 
@@ -17,23 +18,12 @@ std::string ObserverBattlePlayer::ToString() const {
 }
 
 ObserverBattlePlayer ObserverBattle::Get(uint8_t slot) const {
-    switch (slot) {
-        case 0: return player1;
-        case 1: return player2;
-        case 2: return player3;
-        case 3: return player4;
-        default: return {};
-    }
+    const ObserverBattlePlayer* player = PlayerSlot(*this, slot);
+    return player ? *player : ObserverBattlePlayer{};
 }
 
 void ObserverBattle::Set(uint8_t slot, const ObserverBattlePlayer& player) {
-    switch (slot) {
-        case 0: player1 = player; break;
-        case 1: player2 = player; break;
-        case 2: player3 = player; break;
-        case 3: player4 = player; break;
-        default: break;
-    }
+    if (ObserverBattlePlayer* slotted = PlayerSlot(*this, slot)) *slotted = player;
 }
 
 std::string ObserverBattle::ToString() const {

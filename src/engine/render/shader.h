@@ -13,6 +13,19 @@ namespace Tarvex::Engine {
 /// Where the vertex shaders of the engine find their inputs. Locations 5 to 8 carry one model matrix an instance.
 enum class VertexInput : uint32_t { Position, Normal, Color, Uv, Joint, Model };
 
+/// Those inputs as GLSL declares them: the head of every vertex shader of the engine.
+inline constexpr std::string_view kVertexInputDeclaration = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+layout(location = 4) in float a_joint;
+layout(location = 5) in vec4 i_model0;
+layout(location = 6) in vec4 i_model1;
+layout(location = 7) in vec4 i_model2;
+layout(location = 8) in vec4 i_model3;
+)";
+
 /// A linked GLSL ES 3.00 program. Compile and link errors throw RenderError naming the shader, the stage and the log.
 class Shader {
 public:

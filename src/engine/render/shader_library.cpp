@@ -7,16 +7,6 @@ namespace {
 
 // Every vertex shader of the engine places its vertex the same way: the instance's model matrix, then the joint's.
 constexpr std::string_view kPlacement = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 a_color;
-layout(location = 3) in vec2 a_uv;
-layout(location = 4) in float a_joint;
-layout(location = 5) in vec4 i_model0;
-layout(location = 6) in vec4 i_model1;
-layout(location = 7) in vec4 i_model2;
-layout(location = 8) in vec4 i_model3;
-
 uniform mat4 u_viewProjection;
 uniform mat4 u_joints[32];
 
@@ -135,10 +125,10 @@ float ToSrgb(float c) {
 }
 
 ShaderLibrary::ShaderLibrary()
-    : lit_(std::make_shared<Shader>("lit", Join({kPlacement, kLighting, kLitVertex}), kColorFragment)),
-      shine_(std::make_shared<Shader>("shine", Join({kPlacement, kLighting, kShineVertex}), kShineFragment)),
-      unlit_(std::make_shared<Shader>("unlit", Join({kPlacement, kUnlitVertex}), kUnlitFragment)),
-      silhouette_(std::make_shared<Shader>("silhouette", Join({kPlacement, kSilhouetteVertex}), kSilhouetteFragment)) {}
+    : lit_(std::make_shared<Shader>("lit", Join({kVertexInputDeclaration, kPlacement, kLighting, kLitVertex}), kColorFragment)),
+      shine_(std::make_shared<Shader>("shine", Join({kVertexInputDeclaration, kPlacement, kLighting, kShineVertex}), kShineFragment)),
+      unlit_(std::make_shared<Shader>("unlit", Join({kVertexInputDeclaration, kPlacement, kUnlitVertex}), kUnlitFragment)),
+      silhouette_(std::make_shared<Shader>("silhouette", Join({kVertexInputDeclaration, kPlacement, kSilhouetteVertex}), kSilhouetteFragment)) {}
 
 std::shared_ptr<Material> ShaderLibrary::MakeLit(std::string name) const {
     auto material = std::make_shared<Material>(lit_, std::move(name));

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_renderer.h"
 
 #include "engine/render/image.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -10,20 +11,10 @@
 namespace Tarvex::Engine {
 namespace {
 
-// The engine's vertex layout (see VertexInput). For the interface the normal carries, as whole part and fraction:
-// x = outline red (0-255) + face edge, y = outline green + outline edge, z = 512 x fill + outline blue + outline
-// alpha.
+// Follows the engine's vertex inputs (kVertexInputDeclaration). For the interface the normal carries, as whole
+// part and fraction: x = outline red (0-255) + face edge, y = outline green + outline edge, z = 512 x fill +
+// outline blue + outline alpha.
 constexpr std::string_view kVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec4 a_color;
-layout(location = 3) in vec2 a_uv;
-layout(location = 4) in float a_joint;
-layout(location = 5) in vec4 i_model0;
-layout(location = 6) in vec4 i_model1;
-layout(location = 7) in vec4 i_model2;
-layout(location = 8) in vec4 i_model3;
-
 uniform mat4 u_viewProjection;
 uniform vec4 u_color;
 out vec4 v_color;
@@ -91,7 +82,7 @@ MeshData ToMeshData(const UiMesh& mesh) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const ShaderLibrary&) : shader_(std::make_shared<Shader>("interface", kVertex, kFragment)) {}
+UiRenderer::UiRenderer(const ShaderLibrary&) : shader_(std::make_shared<Shader>("interface", std::string(kVertexInputDeclaration) + std::string(kVertex), kFragment)) {}
 
 UiRenderer::~UiRenderer() = default;
 

@@ -97,11 +97,24 @@ bool IAPManager::ProcessPurchase(const StorePurchase& purchase) {
         inPayment_ = false;
     }
     if (taker && taker->owner.Get() && taker->callback) {
-        taker->callback(purchase.receipt);
+        held_.push_back({world_.clock().Milliseconds() + kReceiptDelayMilliseconds, purchase, std::move(*taker)});
         return true;
     }
     // No live view takes it: send it ourselves. Only a receipt that left is confirmed to the store.
     return SendReceipt(purchase);
+}
+
+void IAPManager::Update() {
+    const int64_t now = world_.clock().Milliseconds();
+    while (!held_.empty() && held_.front().due <= now) {
+        HeldReceipt next = std::move(held_.front());
+        held_.erase(held_.begin());
+        if (next.taker.owner.Get()) {
+            next.taker.callback(next.purchase.receipt);
+        } else if (!SendReceipt(next.purchase)) {
+            Log::Error("The receipt of {} was confirmed to the store but could not be sent", next.purchase.productId);
+        }
+    }
 }
 
 bool IAPManager::SendReceipt(const StorePurchase& purchase) {

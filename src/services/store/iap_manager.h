@@ -15,14 +15,18 @@ class ClientWorld;
 
 /// The client's side of real-money purchases.
 ///
-/// A view starts a purchase for one product and is handed that product's receipt alone, while it lives; the
-/// receipt goes to the observer server by the view's own command. A purchase with no live view to take it (the
-/// view closed, or the purchase was left unconfirmed by an earlier run) is sent to the server here, by the command
-/// its product implies, so that no paid receipt is lost. The store is told the purchase is complete once the receipt
-/// is on its way; the server's validation comes later, as a payment result, which CompletePurchase reports.
+/// A view starts a purchase for one product and is handed that product's receipt alone, 0.5 s of game time after the
+/// store reported it (the shop's short pause before it sends the purchase), if the view still lives then; the
+/// receipt goes to the observer server by the view's own command. The manager holds that pause, not the view, so
+/// that closing the shop during it loses nothing: a purchase with no live view to take it (the view closed, or the
+/// purchase was left unconfirmed by an earlier run) is sent to the server here, by the command its product implies.
+/// The store is told the purchase is complete when it reports it; the server's validation comes later, as a
+/// payment result, which CompletePurchase reports.
 class IAPManager : public PurchaseListener {
 public:
     static constexpr const char* battle_pass = "zi_ze_4.99";
+    /// How long a receipt waits before its view takes it.
+    static constexpr int64_t kReceiptDelayMilliseconds = 500;
     using ReceiptCallback = std::function<void(const std::string& receipt)>;
 
     /// `world` and `store` must outlive the manager.
@@ -42,7 +46,8 @@ public:
     std::optional<ProductMetadata> GetItemMetadata(const std::string& storeKey) const;
     std::optional<ProductMetadata> GetBattlePassMetadata() const { return GetItemMetadata(battle_pass); }
 
-    /// `callback` runs once with the receipt of `key`, while `owner` lives. False when the purchase did not start.
+    /// `callback` runs once with the receipt of `key`, 0.5 s after the store reported it, if `owner` lives then
+    /// (otherwise the receipt is sent by its product's command). False when the purchase did not start.
     bool BuyCustomKey(const std::string& key, const Engine::Tracked& owner, ReceiptCallback callback);
     bool BuyBattlePass(const Engine::Tracked& owner, ReceiptCallback callback) {
         return BuyCustomKey(battle_pass, owner, std::move(callback));
@@ -53,6 +58,9 @@ public:
     void RestorePurchases();
 
     const std::vector<std::string>& storeKeys() const { return storeKeys_; }
+
+    /// Hands on the receipts whose pause is over; every frame.
+    void Update();
 
     void OnInitialized() override;
     void OnInitializeFailed(const std::string& reason) override;
@@ -66,6 +74,12 @@ private:
         ReceiptCallback callback;
     };
 
+    struct HeldReceipt {
+        int64_t due = 0;
+        StorePurchase purchase;
+        PendingPurchase taker;
+    };
+
     std::vector<std::string> ProductIds() const;
     /// Sends the receipt with the command that its product implies; false for a product no offer names.
     bool SendReceipt(const StorePurchase& purchase);
@@ -74,6 +88,7 @@ private:
     PurchaseStore& store_;
     std::vector<std::string> storeKeys_;
     std::optional<PendingPurchase> pending_;
+    std::vector<HeldReceipt> held_;
     bool initializing_ = false;
     bool initialized_ = false;
     bool isPlayerPayer_ = false;

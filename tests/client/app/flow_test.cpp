@@ -6,6 +6,9 @@
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
+#include "client/ui/window_manager.h"
+#include "client/audio/unit_sounds.h"
+#include "data/battle/minion_records.h"
 #include "client/net/observer_components.h"
 #include "client/net/observer_systems.h"
 #include "client/net/server_components.h"
@@ -404,6 +407,18 @@ TEST_F(FlowTest, ASupersededSceneLoadNeverCallsBackAndARepeatedOneWaitsForItsSce
     EXPECT_EQ(StateMachineSystem::lastLoadedScene(), "Home");
 }
 
+TEST_F(FlowTest, TheMenusRemoteContentCheckReadsTheMirrorsRatingWhileTheWorldLives) {
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return flow->isSettingsLoaded(); }));
+    ReceiveAuthorization(Veteran(351));
+    RunFrames(2);
+    RemoteContentSource* source = WindowManager::remoteContentSource();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->CurrentRating(), 351);
+    world.reset();
+    EXPECT_FALSE(WindowManager::remoteContentSource());
+}
+
 TEST_F(FlowTest, ALostGameServerSendsTheExitAndReloadsWithANewAuthorisation) {
     ReachMenu();
     MarkObserverConnected();
@@ -441,6 +456,14 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     flow->ForceExitBattle(ClientState::Battle);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
     world->Create(NetworkMessageRaw{}, Server::ServerMessageTag{});
+    // The last battle's entities and unit sounds go; its effect snapshots, which expire by themselves, stay.
+    world->Create(Database::MinionSnapshot{});
+    world->Create(Database::EventCaptureInstance{});
+    world->Create(Database::BattleInstance{});
+    world->Create(Database::EffectSnapshot{});
+    Engine::Object& unit = runtime.CreateScene("Units").CreateObject("Unit");
+    MinionsSoundsManager::AddSourceToList(&unit.Add<MinionSoundManager>(), false);
+    ASSERT_EQ(MinionsSoundsManager::PlayerList().size(), 1u);
     NetworkMessageRaw ready;
     ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
     ready.Write(uint16_t{4000});
@@ -450,6 +473,11 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     EXPECT_TRUE(flow->IsBattleFromBattle());
     EXPECT_FALSE(world->With<Server::ServerConnectionRequest>().Any());
     EXPECT_FALSE((world->With<NetworkMessageRaw, Server::ServerMessageTag>().Any()));
+    EXPECT_FALSE(world->With<Database::MinionSnapshot>().Any());
+    EXPECT_FALSE(world->With<Database::EventCaptureInstance>().Any());
+    EXPECT_FALSE(world->With<Database::BattleInstance>().Any());
+    EXPECT_TRUE(world->With<Database::EffectSnapshot>().Any());
+    EXPECT_TRUE(MinionsSoundsManager::PlayerList().empty());
 }
 
 TEST_F(FlowTest, ANextBattleOnAnotherFieldLoadsItUnderTheCoverAndLowersItAtTheBattleInstance) {

@@ -14,7 +14,7 @@ using Testing::ClientUiTest;
 
 class Templates : public ClientUiTest {
 protected:
-    Templates() { Database::Locales::Fill(Database::Language::en, "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\n"); }
+    Templates() { Database::Locales::Fill(Database::Language::en, "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\nlocale:8206,Update\n"); }
     ~Templates() override { Database::Locales::Clear(); }
 };
 
@@ -76,6 +76,8 @@ TEST_F(Templates, TheCoverAndTheVersionWindowDraw) {
     cover->UpdateLoadingView(42.9f, "");
     EXPECT_EQ(cover->Loading_text->text, " 42 %");
     cover->CreateVersionWindow(false);
+    // Drawn in the frame it is made, it already speaks the player's language.
+    EXPECT_EQ(root.Find("Cover/VersionWindow/Panel/Update")->Get<Text>()->text, "Update");
     cover->CreateVersionWindow(false);  // never a second one
     Run(0.1f);
     EXPECT_EQ(root.Find("Cover")->GetAllInChildren<VersionWindowBehawior>().size(), 1u);

@@ -246,6 +246,32 @@ TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
     EXPECT_TRUE(Command({62, 9, 1, 1}).battleStatistic.rateUsWindowRated());
 }
 
+TEST_F(ObserverTest, AWatchedAdvertIsPaidAndItsBoxsLootGoesBeforeTheProfile) {
+    Authorize();
+    const uint32_t soft = AuthorizedProfile().currency.soft();
+    EXPECT_EQ(Command({62, 10, 1, 100, 0, 0, 0}).currency.soft(), soft + 100);
+
+    const PlayerProfileInstance opened = Command({62, 10, 0});
+    ASSERT_EQ(Count(ObserverPlayerMessage::OpenLootResult), 1u);
+    NetworkMessageRaw message = Last(ObserverPlayerMessage::OpenLootResult);
+    Database::PlayerUpdateLootEvent loot;
+    ASSERT_TRUE(Database::Deserialize(message, loot));
+    EXPECT_GT(loot.cards.Count(), 0);
+    EXPECT_GT(opened.advertising.AdShopBoxSecondsLeft, 0);
+    std::vector<uint8_t> order;
+    for (const auto& packet : received) {
+        if (packet.front() == 66 || packet.front() == 72) order.push_back(packet.front());
+    }
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], 66) << "the loot result goes before the profile";
+    EXPECT_EQ(order.back(), 72);
+
+    // The cool-down runs on the server's clock while the player is connected.
+    for (int second = 0; second < 3; ++second) Frame(1000);
+    EXPECT_EQ(Command({62, 10, 0}).advertising.AdShopBoxSecondsLeft, opened.advertising.AdShopBoxSecondsLeft - 3);
+    EXPECT_EQ(Count(ObserverPlayerMessage::OpenLootResult), 1u) << "still cooling down";
+}
+
 TEST_F(ObserverTest, RefusesWhatThePlayerCannotPay) {
     Authorize();
     Command({62, 4, 1, 0});  // nothing to pay: the language goes back to English

@@ -1,22 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "devserver/design_compiler/design_compiler.h"
-#include "devserver/observer/design_tables.h"
 #include "devserver/observer/payments.h"
-#include "engine/core/build_info.h"
 #include "engine/core/files.h"
+#include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server {
 namespace {
 
 using Database::NetworkMessageRaw;
-
-Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(CompileDesign(
-        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
-    return *design;
-}
 
 std::string Receipt(std::string_view product, std::string_view transaction, std::string_view store = "TestStore") {
     return fmt::format(R"({{"Store":"{}","TransactionID":"{}","ProductID":"{}","Price":0.99,"Currency":"USD"}})", store,
@@ -40,8 +32,8 @@ class PaymentsTest : public testing::Test {
 protected:
     PaymentOutcome Buy(const std::string& receipt) {
         NetworkMessageRaw command = BankCommand(receipt);
-        EXPECT_TRUE(CarriesReceipt(command, Design()));
-        return ApplyPurchase(command, profile, Design(), book, Engine::VirtualClock().UtcNow());
+        EXPECT_TRUE(CarriesReceipt(command, StandInDesign()));
+        return ApplyPurchase(command, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
     }
     Engine::TemporaryFolder folder;
     ReceiptBook book{folder.path() / "receipts.txt"};
@@ -71,6 +63,42 @@ TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
     }
     EXPECT_FALSE(profile.payer());
     EXPECT_EQ(profile.currency.hard(), 0u);
+}
+
+/// A shop purchase {5, operation[, u16 index]} with a packed receipt, its cursor after the type byte.
+NetworkMessageRaw ShopCommand(uint8_t operation, std::optional<uint16_t> index, const std::string& receipt) {
+    NetworkMessageRaw message;
+    message.Write(uint8_t{5});
+    message.Write(operation);
+    if (index) message.Write(*index);
+    Database::FixedString4096 text;
+    text.Assign(NetworkMessageRaw::Zip(receipt));
+    message.Write(text);
+    message.size = 0;
+    return message;
+}
+
+TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
+    NetworkMessageRaw pass = ShopCommand(1, std::nullopt, Receipt("zi_ze_4.99", "TS.10"));
+    ASSERT_TRUE(CarriesReceipt(pass, StandInDesign()));
+    EXPECT_TRUE(ApplyPurchase(pass, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow()).result.success);
+    EXPECT_TRUE(profile.battlePass.isPremiumBought());
+
+    // Offer 1 pays reward 60: a box, 2000 soft and 100 hard, and counts towards the offer's limit.
+    Database::BinaryAction offer;
+    ASSERT_TRUE(StandInDesign().shop.Actions().Get(1, offer));
+    Database::BinaryReward reward;
+    ASSERT_TRUE(StandInDesign().rewards.Get(offer.treasure, reward));
+    profile.loots.boxes().Add({});
+    NetworkMessageRaw bought = ShopCommand(6, 1, Receipt(offer.store_keys.android, "TS.11"));
+    ASSERT_TRUE(CarriesReceipt(bought, StandInDesign()));
+    const PaymentOutcome outcome = ApplyPurchase(bought, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
+    EXPECT_TRUE(outcome.result.success);
+    EXPECT_EQ(profile.currency.soft(), reward.soft);
+    EXPECT_EQ(profile.currency.hard(), reward.hard);
+    EXPECT_EQ(profile.actions.GetCountBuy(1), 1);
+    EXPECT_EQ(profile.loots.boxes()[0].index(), reward.lootbox);
+    EXPECT_EQ(outcome.command.currencyChanges.size(), 2u);
 }
 
 }  // namespace

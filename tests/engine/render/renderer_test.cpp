@@ -35,6 +35,27 @@ float Brightness(Color c) { return c.r + c.g + c.b; }
 
 using Drawing = GpuTest;
 
+TEST(VertexInputs, TheDeclarationPlacesEachInputAtItsLocation) {
+    const std::pair<std::string_view, VertexInput> inputs[] = {
+        {"a_position", VertexInput::Position}, {"a_normal", VertexInput::Normal}, {"a_color", VertexInput::Color},
+        {"a_uv", VertexInput::Uv},             {"a_joint", VertexInput::Joint},   {"i_model0", VertexInput::Model},
+    };
+    for (const auto& [name, input] : inputs) {
+        SCOPED_TRACE(name);
+        const std::string line = fmt::format("layout(location = {}) in ", static_cast<uint32_t>(input));
+        const size_t at = kVertexInputDeclaration.find(line);
+        ASSERT_NE(at, std::string_view::npos);
+        const size_t end = kVertexInputDeclaration.find(';', at);
+        EXPECT_TRUE(kVertexInputDeclaration.substr(at, end - at).ends_with(name));
+    }
+    // The instance's model matrix takes four locations from Model on.
+    for (uint32_t column = 0; column < 4; ++column) {
+        EXPECT_THAT(kVertexInputDeclaration,
+                    HasSubstr(fmt::format("layout(location = {}) in vec4 i_model{};",
+                                          static_cast<uint32_t>(VertexInput::Model) + column, column)));
+    }
+}
+
 TEST_F(Drawing, LitBoxFacesTheSunAndCullsBackFaces) {
     const auto box = BoxMesh();
     const auto lit = shaders().MakeLit();

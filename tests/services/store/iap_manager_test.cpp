@@ -54,6 +54,11 @@ protected:
         return heads;
     }
 
+    void Wait(int64_t milliseconds) {
+        clock.Advance(std::chrono::milliseconds(milliseconds));
+        iap.Update();
+    }
+
     Engine::TemporaryFolder folder;
     HeldDialog dialog;
     TestStore store{folder.path() / "pending.tsv", &dialog};
@@ -83,6 +88,10 @@ TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
 
     ASSERT_TRUE(iap.BuyCustomKey(kBankKey, view, [&](const std::string& receipt) { receipts.push_back(receipt); }));
     dialog.Answer(true);
+    EXPECT_THAT(store.Unconfirmed(), IsEmpty());
+    Wait(IAPManager::kReceiptDelayMilliseconds - 1);
+    EXPECT_THAT(receipts, IsEmpty()) << "the shop's pause before it sends the purchase";
+    Wait(1);
     ASSERT_EQ(receipts.size(), 1u);
     EXPECT_THAT(receipts[0], testing::HasSubstr(R"("ProductID":"tarvex.gems.80")"));
     EXPECT_FALSE(IAPManager::InPayment());
@@ -92,7 +101,23 @@ TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
     // A later purchase of another product never reaches the first view's callback.
     ASSERT_TRUE(iap.BuyBattlePass(view, [](const std::string&) {}));
     dialog.Answer(true);
+    Wait(1000);
     EXPECT_EQ(receipts.size(), 1u);
+}
+
+TEST_F(IapTest, AShopClosedDuringTheReceiptsPauseLosesNothing) {
+    iap.Init();
+    bool called = false;
+    auto view = std::make_unique<Engine::Tracked>();
+    ASSERT_TRUE(iap.BuyCustomKey(kBankKey, *view, [&](const std::string&) { called = true; }));
+    dialog.Answer(true);
+    Wait(200);
+    view.reset();
+    Wait(300);
+    EXPECT_FALSE(called);
+    EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(kBankCommand));
+    Wait(1000);
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty()) << "once";
 }
 
 TEST_F(IapTest, AReceiptWithNoLiveViewIsSentByItsProductsCommand) {
