@@ -1,12 +1,9 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
-<<<<<<< HEAD
-#include "battle/interface/screens/register_screens.h"
-=======
 #include "battle/interface/hud/register_hud.h"
+#include "battle/interface/screens/register_screens.h"
 #include "battle/presentation/field/register_field.h"
->>>>>>> main
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
@@ -34,12 +31,9 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterServicesUi(registry);
     Client::RegisterBattleResult(registry);
     Client::RegisterWidgets(registry);
-<<<<<<< HEAD
-    Client::RegisterScreens(registry);
-=======
     Client::RegisterField(registry);
     Client::RegisterHud(registry);
->>>>>>> main
+    Client::RegisterScreens(registry);
 }
 
 }  // namespace Tarvex::App

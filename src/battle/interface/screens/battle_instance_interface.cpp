@@ -90,6 +90,17 @@ void BattleInstanceInterface::Awake() {
     }
     SetStartValues();
     if (StateMachineSystem* flow = Flow()) Listen(flow->onRestartedBattleReady, [this] { ResetBattleInterface(); });
+    BattleScreen::SetCurrent(this, *this);
+}
+
+void BattleInstanceInterface::OnDestroy() { BattleScreen::Clear(this); }
+
+Transform* BattleInstanceInterface::PanelsContainer() {
+    return MinionPanelsContainer ? &MinionPanelsContainer->transform() : nullptr;
+}
+
+void BattleInstanceInterface::SetBattleTime(int32_t timer, bool isPrepare) {
+    if (startBattleAnimation) startBattleAnimation->SetBattleTime(timer, isPrepare);
 }
 
 Vec3 BattleInstanceInterface::HiddenLocal() const {
@@ -128,7 +139,7 @@ void BattleInstanceInterface::SetNames(const std::string& name, bool me) {
 
 void BattleInstanceInterface::InitSkills(const Database::BinarySkill&, const Database::BinarySkill&,
                                          bool isGameReloaded) {
-    IsGameReloaded = isGameReloaded;
+    isGameReloaded_ = isGameReloaded;
 }
 
 void BattleInstanceInterface::InitBattleFinishWindow() {
