@@ -7,6 +7,7 @@
 #include "battle/presentation/field/mobile_input_manager.h"
 #include "battle/presentation/field/register_field.h"
 #include "battle/presentation/sync/register_sync.h"
+#include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/units/register_units.h"
 #include "battle/view/scene_battle_view.h"
 #include "client/app/app_init_settings.h"
@@ -130,6 +131,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterSyncSystems(setup.systems);
     Client::RegisterUnitSystems(setup.systems);
     Client::RegisterFieldSystems(setup.systems);
+    Client::RegisterEffectSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/templates.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -19,7 +21,7 @@ Graphics* gCurrent = nullptr;
 }  // namespace
 
 Graphics::Graphics(Runtime& runtime, Display& display, const ContentSource& content)
-    : runtime_(runtime), display_(display), renderer_(display), models_(content) {
+    : runtime_(runtime), display_(display), renderer_(display), content_(content), models_(content) {
     if (gCurrent) throw std::logic_error("graphics are open already");
     gCurrent = this;
     runtime_.OnPhase(Phase::Draw).Add(*this, [this](const GameTime&) {
@@ -57,9 +59,31 @@ const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name)
         made = shaders.MakeTransparent("glow");
         made->depthTest = false;
     } else {
-        throw std::invalid_argument(fmt::format("there is no material called {}", name));
+        made = ReadMaterial(name);
     }
     return materials_.emplace(std::string(name), std::move(made)).first->second;
+}
+
+std::shared_ptr<Material> Graphics::ReadMaterial(std::string_view name) {
+    static constexpr std::string_view kBuiltIn[] = {"lit", "greyscale", "shine", "silhouette", "unlit", "transparent",
+                                                     "glow"};
+    ContentNode description;
+    try {
+        description = content_.Read("materials/" + std::string(name));
+    } catch (const ContentError&) {
+        throw std::invalid_argument(fmt::format("there is no material called {}", name));
+    }
+    try {
+        description.AllowKeys({"shader", "color", "flash", "grey"});
+        const size_t shader = description["shader"].AsChoice(std::span(kBuiltIn));
+        auto made = std::make_shared<Material>(*SharedMaterial(kBuiltIn[shader]));
+        if (const ContentNode* color = description.Find("color")) made->Set("color", color->AsColor());
+        if (const ContentNode* flash = description.Find("flash")) made->Set("flash", flash->AsColor());
+        if (const ContentNode* grey = description.Find("grey")) made->Set("grey", grey->AsFloat());
+        return made;
+    } catch (const ContentError& error) {
+        throw std::invalid_argument(error.what());
+    }
 }
 
 void Graphics::DrawFrame() {

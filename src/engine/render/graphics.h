@@ -34,7 +34,13 @@ public:
     ModelLibrary& models() { return models_; }
     /// "lit", "greyscale", "shine", "silhouette" (Ink), "unlit" (the overlay), "transparent" (blended over the
     /// world: blob shadows), "glow" (blended over everything in the world): one shared material a name.
-    /// Throws std::invalid_argument for another name.
+    /// Any other name is the content's data asset "materials/NAME", one of those with other values:
+    ///
+    ///     shader: lit                  # the built-in material it starts from
+    ///     color: "#FFFFFF"             # any of: color, flash (its alpha mixes it in), grey (0 to 1)
+    ///     flash: "#FFFFFF99"
+    ///
+    /// Throws std::invalid_argument for a name that is neither, or a description with a mistake.
     const std::shared_ptr<Material>& SharedMaterial(std::string_view name);
 
     /// Draws every camera now; the stats count this frame.
@@ -51,6 +57,9 @@ private:
     Runtime& runtime_;
     Display& display_;
     Renderer renderer_;
+    std::shared_ptr<Material> ReadMaterial(std::string_view name);
+
+    const ContentSource& content_;
     ModelLibrary models_;
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
 };

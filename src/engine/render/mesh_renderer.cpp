@@ -23,6 +23,12 @@ void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
     bound_ = true;
 }
 
+void MeshRenderer::SetMaterialName(std::string name) {
+    if (name == materialName_ && material_.Shared() && !material_.IsInstanced()) return;
+    materialName_ = std::move(name);
+    material_.SetShared(nullptr);
+}
+
 void MeshRenderer::Awake() {
     if (Graphics* graphics = Graphics::Current()) Bind(*graphics);
 }

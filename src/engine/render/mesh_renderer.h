@@ -33,6 +33,14 @@ public:
     /// A mesh made in code, in the object's frame, without joints.
     void SetMesh(std::shared_ptr<Mesh> mesh);
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    /// The content model's name (empty for a mesh made in code) and its team colour.
+    const std::string& modelName() const { return model_; }
+    Color teamColor() const { return team_; }
+
+    /// The name of the shared material it draws with (see Graphics::SharedMaterial).
+    const std::string& materialName() const { return materialName_; }
+    /// Draws with the shared material of that name from the next frame on, dropping an own copy.
+    void SetMaterialName(std::string name);
 
     /// Replaces the shared material, dropping an own copy.
     void SetSharedMaterial(std::shared_ptr<Material> material) { material_.SetShared(std::move(material)); }

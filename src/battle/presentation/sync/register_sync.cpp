@@ -5,6 +5,7 @@
 #include "battle/presentation/sync/snapshot_battle_system.h"
 #include "battle/presentation/sync/snapshot_minions_system.h"
 #include "battle/presentation/units/minion_binding_system.h"
+#include "battle/presentation/units/minion_state_systems.h"
 #include "battle/presentation/units/minion_visualization_system.h"
 #include "engine/ecs/world.h"
 
@@ -27,6 +28,7 @@ void ResetReplication(Engine::World& world) {
     if (auto* removal = world.GetExistingSystem<RemoveNotDeadMinionsSystem>()) removal->Clear();
     if (auto* binding = world.GetExistingSystem<MinionGameObjectInitializationSystem>()) binding->Clear();
     if (auto* visualization = world.GetExistingSystem<MinionVisualizationSystem>()) visualization->Clear();
+    if (auto* attacks = world.GetExistingSystem<MinionStateAttackSystem>()) attacks->Clear();
 }
 
 }  // namespace Tarvex::Client

@@ -12,7 +12,9 @@ namespace Tarvex::Client {
 void RegisterSyncSystems(SystemTypeList& types);
 
 /// Forgets what the replication keeps between frames, for a next battle: the bucket tables, the waits for missing
-/// snapshots and the tracked minions' states. Systems that do not exist yet are left alone.
+/// snapshots, the tracked minions' states, the attack charges and the binding's registrations, pending loads and
+/// squad centres. The battle view calls it on every reset of the battle state. Systems that do not exist yet are
+/// left alone.
 void ResetReplication(Engine::World& world);
 
 }  // namespace Tarvex::Client

@@ -3,6 +3,7 @@
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/client_world.h"
+#include "client/app/state_machine_system.h"
 #include "data/database/components.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
@@ -94,6 +95,22 @@ ObjectPooler* ObjectPooler::instance() { return Current().Get(); }
 void ObjectPooler::Start() {
     Current() = Engine::Ref<ObjectPooler>(*this);
     if (Effects) Effects->Init(effectsPoolObjects);
+    // A next battle started from the result window begins with every effect object free.
+    if (ClientWorld* world = ClientWorld::Instance()) {
+        if (auto* flow = world->GetExistingSystem<StateMachineSystem>()) {
+            Listen(flow->onRestartedBattleReady, [this] { DisableAllPulledObjects(); });
+        }
+    }
+}
+
+std::vector<std::string> ObjectPooler::EffectsNamesList() const {
+    std::vector<std::string> names;
+    for (const ObjectPoolItem& item : effectsPoolObjects) names.push_back(item.prefab ? item.prefab->name() : std::string());
+    return names;
+}
+
+void ObjectPooler::AddEffect(int32_t count, Engine::Object& prefab) {
+    effectsPoolObjects.push_back({.amountToPool = count, .prefab = Engine::Ref<Engine::Object>(prefab)});
 }
 
 void ObjectPooler::OnDestroy() {

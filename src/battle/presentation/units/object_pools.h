@@ -72,6 +72,33 @@ struct KVPair {
     int32_t Value = 0;
 };
 
+}  // namespace Tarvex::Client
+
+// Content writes a pool item as {amountToPool: 2, prefab: Templates/HitFlash} and an override as {Key: 12, Value: 1}.
+template <>
+struct Tarvex::Engine::FieldCodec<Tarvex::Client::ObjectPoolItem> {
+    static void Read(Client::ObjectPoolItem& item, const ContentNode& node, LoadContext& context) {
+        node.AllowKeys({"amountToPool", "prefab"});
+        item.amountToPool = node["amountToPool"].AsInt<int32_t>();
+        FieldCodec<Ref<Object>>::Read(item.prefab, node["prefab"], context);
+    }
+    static void Copy(const Client::ObjectPoolItem& from, Client::ObjectPoolItem& to, const CloneMap& map) {
+        to.amountToPool = from.amountToPool;
+        FieldCodec<Ref<Object>>::Copy(from.prefab, to.prefab, map);
+    }
+};
+
+template <>
+struct Tarvex::Engine::FieldCodec<Tarvex::Client::KVPair> : PlainFieldCodec<Tarvex::Client::KVPair> {
+    static void Read(Client::KVPair& pair, const ContentNode& node, LoadContext&) {
+        node.AllowKeys({"Key", "Value"});
+        pair.Key = node["Key"].AsInt<uint16_t>();
+        pair.Value = node["Value"].AsInt<int32_t>();
+    }
+};
+
+namespace Tarvex::Client {
+
 /// The battlefield's pools: units loaded per battle from both decks and heroes, effects copied at scene start.
 class ObjectPooler : public Engine::Behaviour {
 public:
@@ -80,6 +107,8 @@ public:
         s.Field("Minions", &ObjectPooler::Minions);
         s.Field("Effects", &ObjectPooler::Effects);
         s.Field("MinionsPath", &ObjectPooler::MinionsPath);
+        s.Field("exceptionMinions", &ObjectPooler::exceptionMinions);
+        s.Field("effectsPoolObjects", &ObjectPooler::effectsPoolObjects);
     }
 
     /// The pooler of the scene that started last, or null.
@@ -106,6 +135,11 @@ public:
     void ClearMinionsPool();
     void DisableAllPulledObjects();
     void DisableMinionsHpBars();
+    /// The names of the effect templates, in list order.
+    std::vector<std::string> EffectsNamesList() const;
+    /// Adds an effect template with its preload count (2 unless given).
+    void AddEffect(Engine::Object& prefab) { AddEffect(2, prefab); }
+    void AddEffect(int32_t count, Engine::Object& prefab);
 
     /// Where the templates load from; the client world's assets when not set.
     Engine::Assets* assets = nullptr;

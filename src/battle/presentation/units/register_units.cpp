@@ -1,8 +1,15 @@
 #include "battle/presentation/units/register_units.h"
 
+#include "battle/presentation/units/init_extensions.h"
 #include "battle/presentation/units/minion_binding_system.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
+#include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/units/minion_state_systems.h"
+#include "battle/presentation/units/minion_transform_systems.h"
 #include "battle/presentation/units/minion_visualization_system.h"
+#include "battle/presentation/units/object_pools.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/schema.h"
 
 namespace Tarvex::Client {
 
@@ -18,6 +25,24 @@ void RegisterUnitSystems(SystemTypeList& types) {
     types.push_back(SystemTypeOf<MinionStateCelebratingSystem>());
     types.push_back(SystemTypeOf<MinionStateAttackSystem>());
     types.push_back(SystemTypeOf<MinionStateChargeSystem>());
+    types.push_back(SystemTypeOf<MinionTransformSystem>());
+    types.push_back(SystemTypeOf<EffectTransformSystem>());
+    types.push_back(SystemTypeOf<WaveTransformSystem>());
+}
+
+void RegisterUnitBehaviours(Engine::Registry& registry) {
+    registry.Add<ObjectPooler>();
+    registry.Add<ObjectsPool>();
+    registry.Add<BackToPool>();
+    registry.Add<InitBehaviour>();
+    registry.Add<MinionInitBehaviour>();
+    registry.Add<BombTowerInitBehaviour>();
+    registry.Add<TrapInitBehaviour>();
+    registry.Add<WitchBehaviour>();
+    registry.Add<TeamColorBehaviour>();
+    registry.Add<ComplexUnit>();
+    registry.Add<MinionMaterialsBehaviour>();
+    registry.Add<GoblinCatapultMaterialsBehaviour>();
 }
 
 }  // namespace Tarvex::Client

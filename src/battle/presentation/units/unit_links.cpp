@@ -1,5 +1,6 @@
 #include "battle/presentation/units/unit_links.h"
 
+#include "battle/presentation/effects/wave_view.h"
 #include "client/audio/unit_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ecs/world.h"
@@ -23,6 +24,7 @@ void LinkObject(Engine::World& world, Engine::Entity entity, Engine::Object& obj
     LinkPart<UnitHealthPanel>(world, entity, object);
     LinkPart<UnitDeath>(world, entity, object);
     LinkPart<RangedShot>(world, entity, object);
+    LinkPart<WaveView>(world, entity, object);
 }
 
 }  // namespace Tarvex::Client

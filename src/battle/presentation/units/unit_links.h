@@ -33,6 +33,13 @@ public:
     virtual void Delete() = 0;
 };
 
+/// The health panel's visibility, which the unit driver switches around the unit's fall and the squad placement.
+class PanelVisibility {
+public:
+    virtual ~PanelVisibility() = default;
+    virtual void HidePanel(bool hide) = 0;
+};
+
 /// The unit's death: a death clip (or not), then the death effect, and the body hidden.
 class UnitDeath {
 public:
