@@ -351,9 +351,11 @@ void JourneyRunner::ExpectPosted(const std::string& path) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kSendLimit));
     for (int step = 0;; ++step) {
         const std::vector<std::string> posts = standIn_->AnalyticsPosts();
-        for (; postsReadUpTo_ < posts.size(); ++postsReadUpTo_) {
-            if (posts[postsReadUpTo_].ends_with(path)) {
-                ++postsReadUpTo_;
+        // Posts leave on threads of their own, so they may arrive in any order.
+        postsMatched_.resize(posts.size());
+        for (size_t post = 0; post < posts.size(); ++post) {
+            if (!postsMatched_[post] && posts[post].ends_with(path)) {
+                postsMatched_[post] = true;
                 return;
             }
         }
@@ -371,8 +373,9 @@ void JourneyRunner::ExpectNotPosted(const std::string& path) {
     WaitSeconds(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const std::vector<std::string> posts = standIn_->AnalyticsPosts();
-    for (size_t post = postsReadUpTo_; post < posts.size(); ++post) {
-        if (posts[post].ends_with(path)) throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
+    postsMatched_.resize(posts.size());
+    for (size_t post = 0; post < posts.size(); ++post) {
+        if (!postsMatched_[post] && posts[post].ends_with(path)) throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
     }
 }
 

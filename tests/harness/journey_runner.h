@@ -89,8 +89,8 @@ private:
     std::vector<SentMessage> sent_;
     /// How far `expect sent` has read, a server.
     std::map<std::string, size_t, std::less<>> readUpTo_;
-    /// How many analytics posts earlier steps have looked at.
-    size_t postsReadUpTo_ = 0;
+    /// The analytics posts that an `expect posted` has matched, by their place in the log: each matches once.
+    std::vector<bool> postsMatched_;
     /// Off for a journey that opens a scene of its own.
     bool withClient_ = true;
     int nextTouch_ = 1;

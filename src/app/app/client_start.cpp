@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "app/app/game_host.h"
-#include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/effects/register_effects.h"
+#include "battle/presentation/field/input_system.h"
+#include "battle/presentation/field/mobile_input_manager.h"
+#include "battle/presentation/field/register_field.h"
+#include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
@@ -60,6 +63,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::Bootstrap::Configure(nullptr);
     Client::ServicesSystem::Configure(nullptr);
     session.reset();  // a restart ends the last client before it makes the next one
+    Client::MobileInputManager::SetKeyboard(nullptr);
+    Client::InputSystem::SetSource(nullptr, nullptr);
     // Content without the start-up settings (a test's own scenes) has no client to start.
     if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
     session = std::make_unique<ClientSession>();
@@ -87,6 +92,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::LoadClientSound(host.audio(), host.catalogue().Read("audio/mixer"), host.catalogue());
     Client::AttachSoundServices(host.runtime(), host.audio(), host.platform().Prefs());
     Client::DebugOverlay::SetKeyboard(&host.input());
+    Client::MobileInputManager::SetKeyboard(&host.input());
+    Client::InputSystem::SetSource(&host.runtime(), &host.input());
 
     session->setup = std::make_unique<Client::BootstrapSetup>();
     Client::BootstrapSetup& setup = *session->setup;
@@ -118,12 +125,15 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterServicesSystems(setup.systems);
     Client::RegisterSyncSystems(setup.systems);
     Client::RegisterUnitSystems(setup.systems);
+    Client::RegisterFieldSystems(setup.systems);
     Client::RegisterEffectSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }
 
 void StopClient() {
+    Client::MobileInputManager::SetKeyboard(nullptr);
+    Client::InputSystem::SetSource(nullptr, nullptr);
     Client::Bootstrap::Configure(nullptr);
     Client::ServicesSystem::Configure(nullptr);
     CurrentSession().reset();

@@ -1,7 +1,9 @@
 #include "app/app/register_all.h"
 
 #include "app/showcase/showcase.h"
+#include "battle/interface/hud/register_hud.h"
 #include "battle/presentation/effects/register_effects.h"
+#include "battle/presentation/field/register_field.h"
 #include "battle/presentation/units/register_units.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"
@@ -30,6 +32,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterServicesUi(registry);
     Client::RegisterBattleResult(registry);
     Client::RegisterWidgets(registry);
+    Client::RegisterField(registry);
+    Client::RegisterHud(registry);
     Client::RegisterUnitBehaviours(registry);
     Client::RegisterEffectBehaviours(registry);
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/render/camera_shake.h"
 #include "engine/render/drawable.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -128,6 +129,7 @@ Image Graphics::Capture() {
 
 void RegisterRender(Registry& registry) {
     registry.Add<Camera>();
+    registry.Add<CameraShaker>();
     registry.Add<MeshRenderer>();
 }
 

@@ -37,6 +37,7 @@ protected:
     }
 
     ClientUiTest() : catalogue(Engine::Catalogue::Load(Engine::ProjectFolder() / "content")) {
+        Engine::SetPalette(catalogue.Read("palette"));
         App::RegisterAll(runtime.registry());
         runtime.templates().SetSource(&catalogue);
         ui.SetScreenSize({1280, 720});

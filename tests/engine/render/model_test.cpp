@@ -198,11 +198,10 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     std::vector<std::string> names;
     for (const AssetEntry* entry : content.WithLabel("models"))
         names.push_back(entry->address.substr(sizeof "models/" - 1));
+    // Each area keeps its models in a folder of that name: content/models, content/units/models, ...
     size_t files = 0;
-    for (const char* folder : {"models", "units/models"}) {
-        for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content" / folder)) {
-            files += file.path().extension() == ".yaml";
-        }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ProjectFolder() / "content")) {
+        files += file.path().extension() == ".yaml" && file.path().parent_path().filename() == "models";
     }
     EXPECT_EQ(names.size(), files) << "every model file is in the catalogue";
     ASSERT_FALSE(names.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/presentation/field/minion_panel.h"
 #include "client/ui/tarvex_helpers.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
@@ -51,16 +52,16 @@ protected:
     void OnDisable() override;
 };
 
-class DamageEffect : public Engine::Behaviour, public BattleOnlyPart {
+class DamageEffect : public Engine::Behaviour, public UnitDamageLook, public BattleOnlyPart {
 public:
     static void Describe(Engine::Schema<DamageEffect>& s);
 
-    void SetHeroEnemy(bool hero, bool enemy) {
+    void SetHeroEnemy(bool hero, bool enemy) override {
         isHero = hero;
         isEnemy = enemy;
     }
     /// Particles, the damage look and a scale punch; the own look comes back when the punch ends.
-    void Punch();
+    void Punch() override;
     /// The point that projectiles aim at: the custom one when set.
     Engine::Transform* GetDamagePoint() const;
     void PlayDamageEffect();

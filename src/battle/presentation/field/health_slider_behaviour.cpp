@@ -1,0 +1,82 @@
+#include "battle/presentation/field/health_slider_behaviour.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/math.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
+
+namespace Tarvex::Client {
+
+using Database::MinionLayerType;
+
+void HealthSliderBehaviour::Describe(Engine::Schema<HealthSliderBehaviour>& s) {
+    s.Field("animator", &HealthSliderBehaviour::animator);
+    s.Field("MainRect", &HealthSliderBehaviour::MainRect);
+    s.Field("HeroEnemy", &HealthSliderBehaviour::HeroEnemy);
+    s.Field("lerpImage", &HealthSliderBehaviour::lerpImage);
+    s.Field("fillRect", &HealthSliderBehaviour::fillRect);
+    s.Field("Filler", &HealthSliderBehaviour::Filler);
+    s.Field("Back", &HealthSliderBehaviour::Back);
+    s.Field("backEnemyColor", &HealthSliderBehaviour::backEnemyColor);
+    s.Field("redSpriteBar", &HealthSliderBehaviour::redSpriteBar);
+    s.Field("WhiteLerpIntencity", &HealthSliderBehaviour::WhiteLerpIntencity);
+}
+
+const char* HealthSliderBehaviour::FlashState(float from, float to, bool shouldViewLarge, MinionLayerType layer) {
+    if (layer == MinionLayerType::Building) return shouldViewLarge ? "RedFlash" : "Empty";
+    if (!shouldViewLarge) return "SmallDamageFlash";
+    return to > from ? "GreenFlash" : "RedFlash";
+}
+
+float HealthSliderBehaviour::TargetAnchor(float v, bool isHero) const {
+    if (isHero) return HeroEnemy ? 1 - v : v;
+    // A minion's fill always keeps its first 15 %, where the level badge sits; mirrored from the right.
+    const float filled = v + (100 - 100 * v) * sliderOffsetMax / 100;
+    return HeroEnemy ? 1 - filled : filled;
+}
+
+void HealthSliderBehaviour::SetValue(float v, bool isHero, bool shouldViewLarge, MinionLayerType layer) {
+    if (v != currentValue_ && currentValue_ > 0 && animator) {
+        animator->Play(FlashState(currentValue_, v, shouldViewLarge, layer));
+    }
+    currentValue_ = v;
+    CurrentAnchor.x = TargetAnchor(v, isHero);
+}
+
+bool HealthSliderBehaviour::IsActive() const {
+    const Engine::RectTransform* rect = MainRect ? MainRect->rect() : nullptr;
+    return rect && rect->sizeDelta.x > 0;
+}
+
+void HealthSliderBehaviour::SetWidth(float width) {
+    if (Engine::RectTransform* rect = MainRect ? MainRect->rect() : nullptr) rect->sizeDelta.x = width;
+}
+
+void HealthSliderBehaviour::SetRedSprites() {
+    if (Filler && !redSpriteBar.empty()) Filler->sprite = redSpriteBar;
+    if (Back) Back->color = backEnemyColor;
+}
+
+void HealthSliderBehaviour::OnEnable() {
+    currentValue_ = 0;
+    const Engine::RectTransform* fill = fillRect ? fillRect->rect() : nullptr;
+    if (fill) CurrentAnchor.x = HeroEnemy ? fill->anchorMin.x : fill->anchorMax.x;
+}
+
+void HealthSliderBehaviour::Update() {
+    Engine::RectTransform* fill = fillRect ? fillRect->rect() : nullptr;
+    if (!fill) return;
+    if (HeroEnemy) {
+        fill->anchorMin.x = CurrentAnchor.x;
+    } else {
+        fill->anchorMax.x = CurrentAnchor.x;
+    }
+    Engine::RectTransform* trail = lerpImage ? lerpImage->rect() : nullptr;
+    if (!trail) return;
+    const float follow = Clamp01(WhiteLerpIntencity);
+    trail->anchorMin += (fill->anchorMin - trail->anchorMin) * follow;
+    trail->anchorMax += (fill->anchorMax - trail->anchorMax) * follow;
+}
+
+}  // namespace Tarvex::Client

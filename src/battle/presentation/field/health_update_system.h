@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/app/system_types.h"
+#include "data/battle/minion_records.h"
+#include "engine/ecs/system.h"
+
+namespace Tarvex::Client {
+
+/// On a minion entity once its health panel has been made, or found not needed.
+struct MinionIsSpawned {};
+
+/// The health a minion's panel gets: full health at its level, and at its card's starting level (which sizes a
+/// minion's bar). Zero without a defence record.
+struct PanelHealth {
+    bool found = false;
+    float maxHP = 0;
+    int32_t baseHp = 0;
+};
+PanelHealth HealthOf(const Database::MinionData& minion, uint16_t db);
+
+/// Makes each bound minion's health panel once and feeds it the interpolated health every frame.
+class HealthUpdateSystem : public Engine::System {
+public:
+    static constexpr ClientGroup kGroup = ClientGroup::BattlePresentation;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+};
+
+}  // namespace Tarvex::Client

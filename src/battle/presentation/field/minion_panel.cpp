@@ -1,0 +1,151 @@
+#include "battle/presentation/field/minion_panel.h"
+
+#include "battle/presentation/field/battle_screen.h"
+#include "battle/presentation/field/hero_damage_bar.h"
+#include "battle/presentation/field/minion_health_bar.h"
+#include "battle/interface/hud/stars_singleton.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace Tarvex::Client {
+namespace {
+
+constexpr std::string_view kDamageEffect = "DamageEffect";
+
+/// The unit's damage effect, found by its class's registered name.
+Engine::Behaviour* FindDamageEffect(const Engine::Object& unit) {
+    const Engine::Registry& registry = unit.runtime().registry();
+    for (const auto& behaviour : unit.behaviours()) {
+        const Engine::BehaviourType* type = registry.TypeOf(*behaviour);
+        if (type && type->name() == kDamageEffect) return behaviour.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MinionPanel::Punch() {
+    if (UnitDamageLook* look = DamageLook()) {
+        look->Punch();
+        return;
+    }
+    Engine::Behaviour* effect = FindDamageEffect(object());
+    if (!effect) return;
+    const Engine::BehaviourType* type = runtime().registry().TypeOf(*effect);
+    if (const Engine::OperationInfo* punch = type ? type->FindOperation("Punch") : nullptr) punch->call(*effect, {});
+}
+
+void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
+    s.Field("minMinionDamage", &MinionPanel::minMinionDamage);
+    s.Field("PanelPrefabHero", &MinionPanel::PanelPrefabHero);
+    s.Field("PanelPrefabMinion", &MinionPanel::PanelPrefabMinion);
+    s.Field("isNonTarget", &MinionPanel::isNonTarget);
+    s.Field("PanelPosition", &MinionPanel::PanelPosition);
+    s.Operation("Delete", &MinionPanel::Delete);
+}
+
+UnitDamageLook* MinionPanel::DamageLook() const {
+    for (const auto& behaviour : object().behaviours()) {
+        if (auto* look = dynamic_cast<UnitDamageLook*>(behaviour.get())) return look;
+    }
+    return nullptr;
+}
+
+void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero, bool isEnemy,
+                        Database::MinionLayerType layer, uint16_t minionIndex) {
+    isEnemy_ = isEnemy;
+    maxHP_ = maxHP;
+    layer_ = layer;
+    isHero_ = isHero;
+    if (isNonTarget) return;
+    if (UnitDamageLook* look = DamageLook()) look->SetHeroEnemy(isHero, isEnemy);
+    BattleScreen* screen = BattleScreen::Current();
+    Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
+    const std::string& prefab = isHero ? PanelPrefabHero : PanelPrefabMinion;
+    if (!container || prefab.empty()) return;
+    Delete();
+    panel_ = runtime().templates().Instantiate(prefab, &container->object());
+    panel_->SetAsFirstSibling();
+    manager_ = panel_->Get<MinionHealthBar>();
+    if (!manager_) {
+        Engine::Log::Error("the panel template {} has no health bar", prefab);
+        Engine::DestroyNow(*panel_);
+        panel_ = {};
+        return;
+    }
+    manager_->minionPanel = Engine::Ref<MinionPanel>(this);
+    Place();
+    manager_->SetLevel(level);
+    manager_->ActivateHealthBar(false);
+    manager_->Health = maxHP;
+    manager_->Init(baseHp, minionIndex);
+    panel_->SetActive(isHero);
+    if (auto* hero = dynamic_cast<HeroDamageBar*>(manager_.Get())) {
+        hero->soundManager = object().GetInChildren<MinionSoundManager>(Engine::Inactive::Include);
+    }
+    if (isEnemy) manager_->MakeRed();
+    spawned_ = true;
+}
+
+void MinionPanel::SetSliderValue(float value, Database::MinionLayerType layer) {
+    if (!manager_) return;
+    const float old = manager_->Health;
+    manager_->Health = value;
+    if (isHero_) {
+        if (auto* hero = dynamic_cast<HeroDamageBar*>(manager_.Get())) {
+            StarsSingleton::Instance().SetStarsAndFlags(static_cast<int>(hero->state()), !isEnemy_);
+        }
+    }
+    if (!spawned_) return;
+    const float share = maxHP_ > 0 ? Clamp01(value / maxHP_) : 0.f;
+    manager_->SetValue(share, minMinionDamage <= old - value, &object(), layer);
+}
+
+void MinionPanel::SetHeroSkillValue(int32_t skill1, int32_t skill2) {
+    // The bars are deleted at the battle's end while skill values may still come.
+    if (manager_) manager_->SetSkillValue(skill1, skill2);
+}
+
+void MinionPanel::Delete() {
+    if (panel_) Engine::DestroyNow(*panel_);
+    panel_ = {};
+    spawned_ = false;
+    manager_ = {};
+}
+
+void MinionPanel::HidePanel(bool hide) {
+    if (!isHero_ && panel_) panel_->SetActive(!hide);
+}
+
+void MinionPanel::SetMinionAgro(bool show) {
+    auto* bar = dynamic_cast<MinionPanelManager*>(manager_.Get());
+    if (!bar) return;
+    isInArgroRadius = show;
+    if (bar->PointIsInAgroRadius) bar->PointIsInAgroRadius->SetActive(show);
+    object().SendOperation(show ? "SetDamageMaterials" : "SetDefaultMaterials");
+}
+
+void MinionPanel::LateUpdate() {
+    if (spawned_) Place();
+}
+
+void MinionPanel::Place() {
+    BattleScreen* screen = BattleScreen::Current();
+    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
+    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
+    if (!camera || !container || !ui || !panel_) return;
+    const Vec3 anchor = PanelPosition ? PanelPosition->position() : transform().position();
+    const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(anchor)), camera->ScreenSize());
+    if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
+        panel_->transform().SetLocalPosition({local->x, local->y + kAboveUnit, 0});
+    }
+}
+
+}  // namespace Tarvex::Client

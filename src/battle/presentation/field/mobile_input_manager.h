@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/scene_singleton.h"
+#include "engine/scene/schema.h"
+
+namespace Tarvex::Engine {
+class Input;
+}
+
+namespace Tarvex::Client {
+
+/// The phone's back button, for the screens that close on it.
+class MobileInputManager : public Engine::SceneSingleton<MobileInputManager> {
+public:
+    static void Describe(Engine::Schema<MobileInputManager>&) {}
+
+    /// The keys of the device; set once by whoever starts the client, null without a keyboard.
+    static void SetKeyboard(const Engine::Input* input) { keyboard_ = input; }
+    static const Engine::Input* Keyboard() { return keyboard_; }
+
+    /// Raised when the back key is pressed outside the battle tutorial, the name window and the battle start window.
+    Engine::Event<> BackButtonDown;
+
+protected:
+    void Update() override;
+
+private:
+    /// Whether the menu's current window lets the back key through.
+    static bool CurrentWindowTakesBack();
+
+    static inline const Engine::Input* keyboard_ = nullptr;
+};
+
+}  // namespace Tarvex::Client
