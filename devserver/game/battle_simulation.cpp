@@ -76,6 +76,7 @@ void BattleSimulation::Begin() {
         for (uint8_t slot = 0; slot < std::min<uint8_t>(side->seat.deck.real_length, 8); ++slot) {
             const auto start = side->seat.positions.Get(slot);
             if (side == &human_ && !IsUnset(start)) side->origins[slot] = Vec2(start.x, start.y);
+            side->lastSent[slot] = side->standing[slot] = side->origins[slot].value_or(Vec2(kUnplacedX, 0.f));
             SpawnSquad(*side, slot, side->origins[slot]);
         }
     }
@@ -159,7 +160,7 @@ void BattleSimulation::PlaceComputerHand() {
         const Vec2 origin(x, z);
         // The squad stands unplaced around (kUnplacedX, 0) until now; the shift keeps its formation.
         computer_.origins[slot] = origin;
-        ShiftSquad(computer_, slot, Vec2((origin.x - kUnplacedX) * Mirror(computer_.side), origin.y));
+        StandSquad(computer_, slot, origin);
     }
 }
 
@@ -169,19 +170,41 @@ void BattleSimulation::ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelt
     }
 }
 
+void BattleSimulation::StandSquad(Side& side, uint8_t slot, Vec2 to) {
+    const Vec2 delta = to - side.standing[slot];
+    ShiftSquad(side, slot, Vec2(delta.x * Mirror(side.side), delta.y));
+    side.standing[slot] = to;
+}
+
+bool BattleSimulation::HasUnits(const Side& side, uint8_t slot) const {
+    return std::ranges::any_of(units_, [&](const Unit& unit) {
+        return unit.side == side.side && !unit.hero && unit.slot == slot;
+    });
+}
+
+bool BattleSimulation::TakesMoves() const {
+    return phase_ == Phase::Prepare || (phase_ == Phase::Playing && time_ - playStartedAt_ <= kLateMoveGrace);
+}
+
 void BattleSimulation::MoveSquad(uint8_t slot, Vec2 delta) {
-    if (phase_ != Phase::Prepare || unusedRemoved_ || slot >= 8 || !std::isfinite(delta.x) || !std::isfinite(delta.y))
+    if (!TakesMoves() || slot >= std::min<uint8_t>(human_.seat.deck.real_length, 8) || !std::isfinite(delta.x) ||
+        !std::isfinite(delta.y))
         return;
-    const Vec2 from = human_.origins[slot].value_or(Vec2(kUnplacedX, 0.f));
-    human_.origins[slot] = from + delta;
-    ShiftSquad(human_, slot, Vec2(delta.x * Mirror(human_.side), delta.y));
+    const Vec2 to = human_.lastSent[slot] + delta;
+    human_.lastSent[slot] = to;
+    human_.origins[slot] = to;
+    if (!HasUnits(human_, slot)) {
+        SpawnSquad(human_, slot, to);
+        human_.standing[slot] = to;
+        return;
+    }
+    StandSquad(human_, slot, to);
 }
 
 void BattleSimulation::WithdrawSquad(uint8_t slot) {
     if (phase_ != Phase::Prepare || unusedRemoved_ || slot >= 8 || !human_.origins[slot]) return;
-    const Vec2 from = *human_.origins[slot];
     human_.origins[slot].reset();
-    ShiftSquad(human_, slot, Vec2((kUnplacedX - from.x) * Mirror(human_.side), -from.y));
+    StandSquad(human_, slot, Vec2(kUnplacedX, 0.f));
 }
 
 bool BattleSimulation::PlayCard(uint8_t slot, Vec2 at) { return Play(human_, slot, at); }
@@ -231,6 +254,7 @@ void BattleSimulation::RemoveUnusedSquads() {
 
 void BattleSimulation::StartPlay() {
     phase_ = Phase::Playing;
+    playStartedAt_ = time_;
     timer_ = std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
     for (Side* side : {&human_, &computer_}) side->manaDue = time_ + settings_.mana.restore;
 }

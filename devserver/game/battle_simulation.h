@@ -36,6 +36,8 @@ public:
     static constexpr int64_t kResultPhase = 1200;
     static constexpr int64_t kDisposePhase = 1200;
     static constexpr float kUnplacedX = -30.f;
+    /// A move that left the client as the preparation ended still counts this long into the play.
+    static constexpr int64_t kLateMoveGrace = 1000;
     static constexpr float kHeroX = 12.f;
     static constexpr float kBridgeZ = 5.5f;
 
@@ -45,7 +47,9 @@ public:
     void Begin();
     void Step();
 
-    /// The human's squad of hand slot `slot` moves by `delta` (left-half coordinates); a withdrawn squad comes back.
+    /// The human's squad of hand slot `slot` moves by `delta` (left-half coordinates) from the position last sent
+    /// for it, which a withdrawal keeps: a withdrawn squad comes back, one that left at the cut-off appears again.
+    /// Taken in the preparation and for kLateMoveGrace into the play.
     void MoveSquad(uint8_t slot, Vec2 delta);
     /// The human's squad of hand slot `slot` is withdrawn: it stands unplaced and leaves at the cut-off.
     void WithdrawSquad(uint8_t slot);
@@ -124,6 +128,11 @@ private:
         int64_t manaDue = 0;
         /// The origin of each hand slot's squad, in left-half coordinates; nothing while unplaced.
         std::array<std::optional<Vec2>, 8> origins{};
+        /// The position last sent for each slot, from which the next move counts; unplaced squads start at
+        /// (kUnplacedX, 0).
+        std::array<Vec2, 8> lastSent{};
+        /// Where each slot's units stand now, in left-half coordinates.
+        std::array<Vec2, 8> standing{};
         /// The hand slot that the computer saves its mana for in play.
         int nextCard = -1;
     };
@@ -141,6 +150,10 @@ private:
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
     void ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelta);
+    /// Moves a slot's units so that they stand around `to` (left-half coordinates).
+    void StandSquad(Side& side, uint8_t slot, Vec2 to);
+    bool HasUnits(const Side& side, uint8_t slot) const;
+    bool TakesMoves() const;
     void RemoveUnusedSquads();
     void StartPlay();
 
@@ -185,6 +198,7 @@ private:
     Database::BattleInstanceBridges bridges_;
     Database::BattlePlayerSide winner_ = Database::BattlePlayerSide::None;
     int32_t playedTime_ = 0;
+    int64_t playStartedAt_ = 0;
     /// The effect that a ranged hit leaves; 0 when the design has none.
     uint16_t hitEffect_ = 0;
 };

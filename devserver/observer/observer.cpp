@@ -9,6 +9,7 @@
 #include "data/wire/wire_io.h"
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
+#include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -147,10 +148,17 @@ void Observer::TakeOutcomes() {
         if (player) {
             if (auto setup = ArrangeBattle(player->profile, design_, 0)) hero = setup->human.hero;
         }
-        const Database::PlayerProfileInstance empty;
         NetworkMessageRaw message = Message(outcome.victory ? ObserverPlayerMessage::BattleRatingResult
                                                             : ObserverPlayerMessage::BattleMissionResult);
-        Database::Serialize(message, ResultOf(outcome, player ? player->profile : empty, hero));
+        if (player) {
+            Database::BattleRatingResultReward reward =
+                ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
+            reward.hero = hero;
+            Save(*player);
+            Database::Serialize(message, reward);
+        } else {
+            Database::Serialize(message, ResultOf(outcome, Database::PlayerProfileInstance{}, hero));
+        }
         // Only the latest ended battle of a player is of interest to it.
         results_[outcome.player] = message;
     }

@@ -11,6 +11,7 @@
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
 #include "devserver/game/game_server.h"
+#include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
 #include "engine/core/clock.h"
@@ -67,6 +68,8 @@ public:
 
     /// While silent the server reads nothing and sends nothing, heartbeats included, as a hung server would.
     void SetSilent(bool silent) { silent_ = silent; }
+    /// A result switch for the next battle that ends (see ResultSwitches); false for a name it does not know.
+    bool SetResultSwitch(std::string_view name) { return Server::SetResultSwitch(resultSwitches_, name); }
     /// Sends every authorised player a refusal (79) with `code`, as if a command of theirs had been refused.
     void Refuse(Database::CommandError code);
 
@@ -108,6 +111,7 @@ private:
     /// Draws what the loot boxes that the observer opens hold.
     Engine::Random random_{0x0B5E};
     bool silent_ = false;
+    ResultSwitches resultSwitches_;
     std::vector<std::vector<uint8_t>> received_;
     size_t heartbeats_ = 0;
 };

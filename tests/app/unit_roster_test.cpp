@@ -42,9 +42,13 @@ TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfIts
     }
     EXPECT_EQ(prefabs.size(), 28u) << "21 card units, the trap, three totems and three summons";
 
-    std::set<std::string> filmed;
+    // Each card shows the portrait named by its icon, filmed from the unit its squad is made of.
+    std::map<std::string, std::string, std::less<>> filmed;
     const ContentNode portraits = catalogue.Read("portraits");
-    for (const auto& entry : portraits["portraits"].Entries()) filmed.insert(entry.key);
+    for (const auto& entry : portraits["portraits"].Entries()) {
+        const ContentNode& model = entry.value["model"];
+        filmed[entry.key] = (model.IsList() ? model.Items().front() : model).AsString();
+    }
     std::map<int, std::string> icons;
     const ContentNode iconSettings = catalogue.Read("settings/card_icons");
     for (const ContentNode& icon : iconSettings["Icons"].Items())
@@ -52,9 +56,9 @@ TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfIts
     const ContentNode cards = Design("cards.yaml");
     for (const ContentNode& card : cards.Items()) {
         const int id = card["index"].AsInt();
-        const std::string& unit = prefabs[card["entities"].Items().front().AsInt()];
-        EXPECT_EQ(icons[id], "portraits/" + unit) << "card " << id;
-        EXPECT_TRUE(filmed.contains(icons[id])) << icons[id];
+        const std::string sprite = "portraits/" + card["icon"].AsString();
+        EXPECT_EQ(icons[id], sprite) << "card " << id;
+        EXPECT_EQ(filmed[sprite], "units/" + prefabs[card["entities"].Items().front().AsInt()]) << sprite;
     }
 }
 

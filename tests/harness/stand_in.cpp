@@ -139,6 +139,8 @@ bool StandIn::Switch(std::string_view name) {
         if (!conditions) return false;
         observerRelay_->SetConditions(*conditions);
         gameRelay_->SetConditions(*conditions);
+    } else if (observer_->SetResultSwitch(name)) {
+        return true;
     } else {
         return Server::SetGameSwitch(gameServer_->switches(), name, true);
     }

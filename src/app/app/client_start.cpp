@@ -9,6 +9,7 @@
 #include "battle/presentation/field/register_field.h"
 #include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/register_units.h"
+#include "battle/view/scene_battle_view.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
 #include "client/app/scene_links.h"
@@ -36,6 +37,7 @@ struct ClientSession {
     std::unique_ptr<Engine::HttpsClient> https;
     Client::SceneLoadingCover cover;
     Client::SceneMenuScreens menu;
+    Client::SceneBattleView battle;
     /// The analytics endpoint's posts go on their own client, so that a slow endpoint holds up no download.
     std::unique_ptr<Engine::HttpsClient> analyticsHttps;
     Client::ServicesLink services;
@@ -106,7 +108,10 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
                      .applicationVersion = std::string(Engine::ApplicationVersion()),
                      .deviceLanguage = Database::LanguageFromLocaleName(host.platform().Device().language)},
         .assets = &host.assets(),
-        .flow = {.cover = &session->cover, .menu = &session->menu, .services = &session->services},
+        .flow = {.cover = &session->cover,
+                 .menu = &session->menu,
+                 .battle = &session->battle,
+                 .services = &session->services},
     };
     session->analyticsHttps = std::make_unique<Engine::HttpsClient>(https);
     const std::string analyticsBase = "https://" + word + "." + filesDomain + "/";

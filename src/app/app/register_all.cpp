@@ -2,6 +2,8 @@
 
 #include "app/showcase/showcase.h"
 #include "battle/interface/hud/register_hud.h"
+#include "battle/interface/placement/register_placement.h"
+#include "battle/interface/screens/register_screens.h"
 #include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/field/register_field.h"
 #include "battle/presentation/units/register_units.h"
@@ -9,11 +11,13 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
 #include "widgets/register_widgets.h"
 
@@ -34,6 +38,10 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterWidgets(registry);
     Client::RegisterField(registry);
     Client::RegisterHud(registry);
+    Client::RegisterTopPanel(registry);
+    Client::RegisterMenuMain(registry);
+    Client::RegisterPlacement(registry);
+    Client::RegisterScreens(registry);
     Client::RegisterUnitBehaviours(registry);
     Client::RegisterEffectBehaviours(registry);
 }

@@ -81,6 +81,11 @@ void SceneMenuScreens::InitWindows(Callback done) {
     if (auto manager = WindowManager::Instance()) manager->InitWindows(std::move(done));
 }
 
+BattleStartWindow* SceneMenuScreens::CurrentBattleStartWindow() {
+    const auto manager = WindowManager::Instance();
+    return manager ? dynamic_cast<BattleStartWindow*>(manager->CurrentWindow()) : nullptr;
+}
+
 void SceneMenuScreens::StartMenu() {
     if (auto manager = WindowManager::Instance()) manager->StartMenu();
 }

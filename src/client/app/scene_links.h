@@ -30,8 +30,8 @@ class SceneMenuScreens final : public MenuScreens {
 public:
     void InitWindows(Callback done) override;
     void StartMenu() override;
-    /// The battle start window belongs to the battle interface, which is not part of these screens.
-    BattleStartWindow* CurrentBattleStartWindow() override { return nullptr; }
+    /// The window manager's current window when it is a battle start window (the battle interface builds it).
+    BattleStartWindow* CurrentBattleStartWindow() override;
     void ShowErrorWindow(Database::CommandError code) override;
     void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
     /// The sound manager's menu theme, when there is a sound manager.

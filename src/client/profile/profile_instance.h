@@ -141,6 +141,8 @@ public:
     /// Marks a battle-tutorial analytics step in the mirror; the server's next profile replaces it.
     void AddTutorialStep(uint8_t step) { player_->analyticEvents.AddTutorialStep(step); }
     const Database::PlayerProfileCustomRewardsInfo& customRewards() const { return player_->customRewards; }
+    /// The mirror's record, for the client version that the main menu stores before the server answers.
+    Database::PlayerProfileCustomRewardsInfo& customRewards() { return player_->customRewards; }
     const Database::PlayerProfileAdvertising& advertising() const { return player_->advertising; }
     /// The tree of the last build, shared; a placeholder before the first.
     std::shared_ptr<const Database::PlayerProfileInstance> Tree() const { return player_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
@@ -32,25 +34,34 @@ CameraView PortraitCamera(const Bounds& bounds, const PortraitShot& shot) {
     return camera;
 }
 
-Image RenderPortrait(Graphics& graphics, std::string_view model, const PortraitShot& shot) {
-    const ModelData& data = graphics.models().Data(model, shot.team);
-    const std::shared_ptr<Mesh> mesh = graphics.models().GetMesh(model, shot.team);
-    const std::vector<Mat4> pose = data.RestPose();
+Image RenderPortrait(Graphics& graphics, std::span<const std::string> models, const PortraitShot& shot) {
+    if (models.empty()) throw std::invalid_argument("a portrait needs a model");
     const Mat4 turn = ComposeTransform(Vec3(0), {0, shot.turn, 0}, Vec3(1));
-
+    // The meshes and poses live in the library and here until the list is drawn.
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<std::vector<Mat4>> poses;
     // The bounds of the figure as it is filmed: at rest, turned.
     Bounds bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-    for (const Vertex& vertex : data.mesh.vertices) {
-        const Vec3 at = Vec3(turn * pose[static_cast<size_t>(vertex.joint)] * Vec4(vertex.position, 1));
-        bounds.min = glm::min(bounds.min, at);
-        bounds.max = glm::max(bounds.max, at);
+    for (const std::string& model : models) {
+        const ModelData& data = graphics.models().Data(model, shot.team);
+        meshes.push_back(graphics.models().GetMesh(model, shot.team));
+        poses.push_back(data.RestPose());
+        for (const Vertex& vertex : data.mesh.vertices) {
+            const Vec3 at = Vec3(turn * poses.back()[static_cast<size_t>(vertex.joint)] * Vec4(vertex.position, 1));
+            bounds.min = glm::min(bounds.min, at);
+            bounds.max = glm::max(bounds.max, at);
+        }
     }
 
     DrawList list;
-    list.Add(*mesh, *graphics.SharedMaterial("lit"), turn, pose);
+    for (size_t i = 0; i < meshes.size(); ++i) list.Add(*meshes[i], *graphics.SharedMaterial("lit"), turn, poses[i]);
     RenderTarget target(shot.size);
     graphics.renderer().Render(list, PortraitCamera(bounds, shot), &target);
     return target.Capture();
+}
+
+Image RenderPortrait(Graphics& graphics, const std::string& model, const PortraitShot& shot) {
+    return RenderPortrait(graphics, std::span(&model, 1), shot);
 }
 
 }  // namespace Tarvex::Engine

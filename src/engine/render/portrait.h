@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <span>
+#include <string>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -35,9 +36,11 @@ struct PortraitShot {
 /// height and backs off until the model fills `fill` of the picture, within the portrait distances.
 CameraView PortraitCamera(const Bounds& bounds, const PortraitShot& shot);
 
-/// Draws the model "models/NAME" of the graphics' library, at rest, through the portrait camera, and returns the
-/// picture (top row first; clear where the model is not). Needs the open display. Throws ContentError for a model
-/// that is missing or broken.
-Image RenderPortrait(Graphics& graphics, std::string_view model, const PortraitShot& shot = {});
+/// Draws the models "models/NAME" of the graphics' library together, at rest, through the portrait camera framing
+/// them all, and returns the picture (top row first; clear where no model is). Several models make one figure, as
+/// a unit drawn by two renderers. Needs the open display. Throws ContentError for a model that is missing or
+/// broken, std::invalid_argument for none.
+Image RenderPortrait(Graphics& graphics, std::span<const std::string> models, const PortraitShot& shot = {});
+Image RenderPortrait(Graphics& graphics, const std::string& model, const PortraitShot& shot = {});
 
 }  // namespace Tarvex::Engine

@@ -1,5 +1,8 @@
 #include "engine/render/portrait_sprites.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/content_node.h"
 #include "engine/render/graphics.h"
 #include "engine/render/portrait.h"
@@ -33,18 +36,26 @@ size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& cont
     description.AllowKeys({"size", "portraits"});
     const ContentNode& sizeNode = description["size"];
     const Vec2 size = sizeNode.AsVec2();
-    if (size.x < 1 || size.y < 1 || size.x > kLargestSide || size.y > kLargestSide) {
+    const auto fits = [](float side) { return side >= 1 && side <= static_cast<float>(kLargestSide); };  // not NaN
+    if (!fits(size.x) || !fits(size.y)) {
         sizeNode.Fail(fmt::format("a portrait is 1 to {} pixels a side", kLargestSide));
     }
-    const glm::ivec2 pixels(static_cast<int>(size.x), static_cast<int>(size.y));
+    const glm::ivec2 pixels(Truncate(size.x), Truncate(size.y));
 
     size_t made = 0;
     for (const auto& [name, entry] : description["portraits"].Entries()) {
         const PortraitShot shot = ReadShot(entry, pixels);
         const ContentNode& model = entry["model"];
+        std::vector<std::string> models;
+        if (model.IsList()) {
+            for (const ContentNode& item : model.Items()) models.push_back(item.AsString());
+            if (models.empty()) model.Fail(fmt::format("the portrait {} names no model", name));
+        } else {
+            models.push_back(model.AsString());
+        }
         std::shared_ptr<Texture> texture;
         try {
-            texture = std::make_shared<Texture>(RenderPortrait(graphics, model.AsString(), shot));
+            texture = std::make_shared<Texture>(RenderPortrait(graphics, models, shot));
         } catch (const ContentError& broken) {
             model.Fail(fmt::format("the portrait {} cannot film its model: {}", name, broken.what()));
         }

@@ -44,6 +44,8 @@ void Canvas::Describe(Schema<Canvas>& s) {
     s.Field("sortingOrder", &Canvas::sortingOrder);
     s.Field("overrideSorting", &Canvas::overrideSorting);
     s.Field("raycasts", &Canvas::raycasts);
+    s.Field("camera", &Canvas::camera);
+    s.Field("planeDistance", &Canvas::planeDistance);
 }
 
 void Canvas::Awake() { transform().MakeRect(); }
@@ -100,7 +102,7 @@ void Canvas::Raycast(Vec2 screen, std::vector<PointerHit>& hits) {
     });
     if (!front) return;
     const auto [layer, order] = SortKey();
-    const float distance = mode == CanvasMode::World ? glm::length(front->transform().position() - ray.origin) : 0.f;
+    const float distance = InWorld() ? glm::length(front->transform().position() - ray.origin) : 0.f;
     hits.push_back({ReceiverPath(*front), layer, order, frontDepth, distance, front});
 }
 

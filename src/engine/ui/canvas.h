@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas_scaling.h"
@@ -16,6 +17,10 @@ enum class CanvasMode {
     Overlay,
     /// A rectangle placed in the world, drawn and hit through the world camera.
     World,
+    /// Fills the view of its `camera` at `planeDistance` in front of it, in units of its scaler (as an overlay
+    /// canvas), and is drawn and hit as a world canvas. A camera that follows the world camera keeps it on the
+    /// screen while its distances stay world distances. Its parents should not scale it.
+    Camera,
 };
 
 /// The root of an interface: it lays out, draws and hit-tests the rectangles below it.
@@ -32,6 +37,13 @@ public:
     bool overrideSorting = false;
     /// Whether the pointer hits this canvas's graphics at all.
     bool raycasts = true;
+    /// The camera whose view a `Camera` canvas fills; without one it stays where it is placed, as a world canvas.
+    Ref<Camera> camera;
+    /// In world units in front of `camera`.
+    float planeDistance = 30;
+
+    /// Drawn and hit through the world camera (`World` or `Camera`).
+    bool InWorld() const { return mode != CanvasMode::Overlay; }
 
     /// Draws and hits on its own: a root canvas, or a nested one with its own sorting.
     bool IsSortingRoot() const;

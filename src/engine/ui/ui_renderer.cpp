@@ -142,7 +142,7 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
     for (const UiCanvasDraw& draw : ui.Collect()) {
         const Canvas* canvas = draw.canvas.Get();
         if (!canvas) continue;
-        const bool inWorld = canvas->mode == CanvasMode::World;
+        const bool inWorld = canvas->InWorld();
         DrawList* list = inWorld ? world : &overlay;
         if (!list) continue;
         // A world canvas is flat: its batches are sorted among the world's blended items as one, in canvas order.

@@ -85,7 +85,7 @@ std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) c
 std::optional<Rect> UiSystem::ScreenRect(const Object& object) const {
     const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
     if (!canvas || !object.transform().rect()) return std::nullopt;
-    const bool inWorld = canvas->SortingRoot().mode == CanvasMode::World;
+    const bool inWorld = canvas->SortingRoot().InWorld();
     if (inWorld && !worldCamera_) return std::nullopt;
     std::optional<Rect> box;
     for (const Vec3& corner : object.transform().WorldCorners()) {
@@ -201,6 +201,30 @@ void UiSystem::Unregister(Canvas& canvas) {
     pointers_.RemoveRaycaster(canvas);
 }
 
+namespace {
+
+/// Places a `Camera` canvas across its camera's view at its plane distance, sized by its scaler.
+void FitToCamera(Canvas& canvas, const Camera& camera, Vec2 screen) {
+    Transform& transform = canvas.transform();
+    RectTransform& rect = *transform.rect();
+    const Vec2 size = screen / canvas.ScaleFactor(screen);
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f);
+    rect.anchoredPosition = Vec2(0);
+    rect.sizeDelta = size;
+    rect.rect = {-size / 2.f, size / 2.f};
+    const Transform& eye = camera.transform();
+    const float distance = canvas.planeDistance;
+    const float height = camera.projection == Projection::Orthographic
+                             ? 2 * camera.orthographicSize
+                             : 2 * distance * std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float unit = size.y > 0 ? height / size.y : 0.f;
+    transform.SetPosition(eye.position() + eye.rotation() * (kForward * distance));
+    transform.SetRotation(eye.rotation());
+    transform.SetLocalScale({unit, unit, unit});
+}
+
+}  // namespace
+
 void UiSystem::LayoutCanvas(Canvas& canvas) {
     Transform& transform = canvas.transform();
     RectTransform& rect = transform.MakeRect();
@@ -214,6 +238,8 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
         transform.SetLocalPosition({screen_ / 2.f, 0});
         transform.SetLocalRotation(kNoRotation);
         transform.SetLocalScale({scale, scale, 1});
+    } else if (canvas.mode == CanvasMode::Camera && canvas.camera) {
+        FitToCamera(canvas, *canvas.camera, screen_);
     } else {
         rect.rect = rect.Resolve({}).rect;
     }

@@ -119,6 +119,8 @@ public:
     int SortingLayerIndex(std::string_view name) const;
 
     PointerDispatcher& pointers() { return pointers_; }
+    /// The input this system is fed from, for behaviours that read keys or touches themselves; null without one.
+    const Input* input() const { return input_; }
     /// Turns this frame's touches (and the secondary mouse button) into pointer events, then hands the typing to
     /// the keyboard focus. A press that does not claim the focus again takes it away.
     void FeedInput(const Input& input);

@@ -18,8 +18,22 @@ protected:
     ~Templates() override { Database::Locales::Clear(); }
 };
 
+/// Whether a template lays out on a canvas: it, or a template it is made from, has a rectangle. The others are
+/// world objects, whose models and effects need the game's graphics; their areas test them.
+bool IsInterfaceTemplate(const Catalogue& catalogue, std::string address) {
+    for (int depth = 0; depth < 16; ++depth) {
+        const ContentNode node = catalogue.Read(address);
+        if (node.Find("rect")) return true;
+        const ContentNode* base = node.Find("use");
+        if (!base) return false;
+        address = base->AsString();
+    }
+    return false;
+}
+
 TEST_F(Templates, EveryInterfaceTemplateBuildsStrictlyAndWakes) {
     for (const AssetEntry* entry : catalogue.OfKind(AssetKind::Template)) {
+        if (!IsInterfaceTemplate(catalogue, entry->address)) continue;
         SCOPED_TRACE(entry->address);
         EXPECT_NO_THROW(Place(entry->address));
     }

@@ -53,12 +53,13 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
         EXPECT_LT(glm::distance(*SquadCentre(battle, 5), before + Vec2(24.f * mirror, 1.f)), 1e-3f);
         EXPECT_FLOAT_EQ(battle.Player(true).positions.Get(4).x, -6.f) << "the unplaced origin plus the move";
 
-        // Withdrawn: back among the unplaced, yet a late move still places it.
+        // Withdrawn: back among the unplaced, yet a late move still places it, counted from the position sent last.
         battle.WithdrawSquad(0);
         EXPECT_LT(std::abs(SquadCentre(battle, 1)->x + 30.f * mirror), 2.5f);
         EXPECT_LT(battle.Player(true).positions.Get(0).x, -1e30f);
-        battle.MoveSquad(0, {26.f, 0.f});
-        EXPECT_LT(std::abs(SquadCentre(battle, 1)->x + 4.f * mirror), 2.5f);
+        battle.MoveSquad(0, {2.f, -3.f});
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 1), Vec2(-4.f * mirror, 0.f)), 2.5f);
+        EXPECT_FLOAT_EQ(battle.Player(true).positions.Get(0).y, 0.f);
 
         battle.WithdrawSquad(1);
         StepUntil(battle, [&] { return battle.Instance().timer <= 2000; });
@@ -67,7 +68,15 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
         EXPECT_TRUE(SquadCentre(battle, 1));
         EXPECT_TRUE(SquadCentre(battle, 5));
         battle.MoveSquad(2, {20.f, 0.f});
-        EXPECT_FALSE(SquadCentre(battle, 3)) << "no move after the cut-off";
+        ASSERT_TRUE(SquadCentre(battle, 3)) << "a late move brings a squad back";
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 3), Vec2(-10.f * mirror, 0.f)), 2.5f);
+
+        StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
+        battle.MoveSquad(2, {1.f, 0.f});
+        EXPECT_FLOAT_EQ(battle.Player(true).positions.Get(2).x, -9.f) << "a move sent as the preparation ended";
+        for (int step = 0; step < 30; ++step) battle.Step();
+        battle.MoveSquad(2, {1.f, 0.f});
+        EXPECT_FLOAT_EQ(battle.Player(true).positions.Get(2).x, -9.f) << "no move once the play is under way";
     }
 }
 

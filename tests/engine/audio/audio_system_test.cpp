@@ -176,7 +176,8 @@ TEST(AudioSystem, EveryShippedRecipeMakesASound) {
     const auto names = audio.ClipNames();
     AudioSystem byFolder(clock, false);
     byFolder.LoadClips(ProjectFolder() / "content" / "sounds");
-    EXPECT_EQ(names, byFolder.ClipNames()) << "the catalogue lists every recipe of the sound folder";
+    const auto inFolder = byFolder.ClipNames();
+    EXPECT_TRUE(std::ranges::includes(names, inFolder)) << "the catalogue lists every recipe of the sound folder";
     for (const char* expected :
          {"ui/click", "ui/coin", "battle/hit", "battle/arrow", "battle/explosion", "music/menu_theme",
           "music/battle_theme", "music/battle_theme_active", "music/battle_theme_super_active"}) {

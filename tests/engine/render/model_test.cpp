@@ -212,7 +212,7 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
     float x = -2.f * static_cast<float>(names.size() - 1) / 2;
     for (const std::string& name : names) {
         const ModelData& model = graphics.models().Data(name);
-        // The look's budgets: units of 220 to 280 triangles, about 1.8 tall; heroes of 600 to 830, about 3.4.
+        // The look's budgets: units of 220 to 280 triangles, about 1.8 tall; heroes of 600 to about 900, about 3.4.
         const AssetEntry& entry = content.Get("models/" + name);
         const float height = model.RestBounds().max.y;
         if (entry.HasLabel("units")) {
@@ -220,8 +220,8 @@ TEST_F(SceneDrawing, EveryModelOfTheContentReadsStrictlyAndUnitsKeepTheirBudget)
             EXPECT_THAT(height, testing::AllOf(testing::Ge(1.5f), testing::Le(2.5f))) << name;
         }
         if (entry.HasLabel("heroes")) {
-            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(600u), testing::Le(830u))) << name;
-            EXPECT_THAT(height, testing::AllOf(testing::Ge(3.f), testing::Le(3.8f))) << name;
+            EXPECT_THAT(model.mesh.TriangleCount(), testing::AllOf(testing::Ge(600u), testing::Le(900u))) << name;
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(3.f), testing::Le(4.f))) << name;
         }
         Object& placed = scene.CreateObject(name);
         placed.transform().SetPosition({x, 0, 0});

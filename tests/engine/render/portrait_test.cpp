@@ -76,6 +76,26 @@ TEST_F(Portraits, FilmTheModelInTheTeamColourOnAClearGround) {
     EXPECT_NEAR((top + bottom) / 2.f, 70 + (shot.aim - 0.5f) * filled * 140, 6);
 }
 
+TEST_F(Portraits, SeveralModelsMakeOneFigureFramedWhole) {
+    content.files_["models/left"] = "parts: {root: [{box: {at: [-1, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n";
+    PortraitShot shot;
+    shot.size = {140, 120};
+    shot.turn = 0;
+    const std::vector<std::string> both{"post", "left"};
+    const Image picture = RenderPortrait(graphics, both, shot);
+    // Rows 60 across: the post right of the middle, the other one to its left, both inside the picture.
+    std::vector<int> opaque;
+    for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, 60).a == 1) opaque.push_back(x);
+    }
+    ASSERT_FALSE(opaque.empty());
+    EXPECT_GT(opaque.front(), 0);
+    EXPECT_LT(opaque.back(), picture.width - 1);
+    EXPECT_LT(opaque.front(), 60) << "the left one";
+    EXPECT_GT(opaque.back(), 80) << "the post";
+    EXPECT_THROW(RenderPortrait(graphics, std::vector<std::string>{}, shot), std::invalid_argument);
+}
+
 TEST_F(Portraits, TheCameraKeepsToThePortraitDistances) {
     const PortraitShot shot;
     const auto distance = [&](const Bounds& bounds) {
@@ -96,8 +116,9 @@ TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
     UiSystem ui(runtime);
     content.files_["portraits"] =
         "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
-        "fill: 0.5}\n";
-    EXPECT_EQ(LoadPortraits(ui, graphics, content, "portraits"), 2u);
+        "fill: 0.5}\n  portraits/Both: {model: [post, pebble]}\n";
+    EXPECT_EQ(LoadPortraits(ui, graphics, content, "portraits"), 3u);
+    EXPECT_TRUE(ui.FindSprite("portraits/Both"));
     const UiSprite* post = ui.FindSprite("portraits/Post");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->frame.size, Vec2(32, 40));
@@ -110,6 +131,8 @@ TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
         {"size: [0, 40]\nportraits: {}\n", "1 to 1024 pixels"},
         {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, fill: 0}\n", "fill"},
         {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, colour: red}\n", "colour"},
+        {"size: [32, 40]\nportraits:\n  portraits/Post: {model: []}\n", "names no model"},
+        {"size: [32, 40]\nportraits:\n  portraits/Two: {model: [post, ghost]}\n", "no content models/ghost"},
     };
     for (const auto& [text, expected] : broken) {
         content.files_["portraits"] = text;

@@ -328,6 +328,36 @@ TEST_F(Canvas_, WorldCanvasesAreHitThroughTheWorldCamera) {
     EXPECT_NEAR(onScreen.Centre().y, 360, 0.5f);
 }
 
+TEST_F(Canvas_, CameraCanvasesFillTheirCamerasViewAtTheirDistance) {
+    Object& eye = scene.CreateObject("Eye");
+    auto& camera = eye.Add<Camera>();
+    camera.fieldOfView = 18;
+    eye.transform().SetPosition({2, 30, -40});
+    eye.transform().SetEuler({48, 0, 0});
+    Object& board = scene.CreateObject("Board");
+    board.Add<CanvasScaler>();
+    auto& hud = board.Add<Canvas>();
+    hud.mode = CanvasMode::Camera;
+    hud.camera = camera;
+    hud.planeDistance = 20;
+    Object& corner = Rectangle(board, "Corner", {0, 0}, {0, 0}, {192, 108});
+    corner.transform().rect()->pivot = {0, 0};
+    corner.Add<UiImage>();
+    auto& button = corner.Add<CountingButton>();
+    ui.LayoutNow();
+    const CameraView view = camera.View();
+    ui.SetWorldCamera(&view);
+    // 1920 x 1080 units on a 1280 x 720 screen: the corner's tenth of each side is the screen's lower left tenth.
+    const Rect onScreen = *ui.ScreenRect(corner);
+    EXPECT_NEAR(onScreen.min.x, 0, 0.5f);
+    EXPECT_NEAR(onScreen.min.y, 0, 0.5f);
+    EXPECT_NEAR(onScreen.max.x, 128, 0.5f);
+    EXPECT_NEAR(onScreen.max.y, 72, 0.5f);
+    EXPECT_NEAR(glm::length(board.transform().position() - eye.transform().position()), 20, 1e-3f);
+    Tap({60, 30});
+    EXPECT_EQ(button.clicks, 1);
+}
+
 TEST_F(Canvas_, KnowsWhetherATapWouldReachAControl) {
     Object& button = Rectangle(canvasObject, "Fight", {0.5f, 0.5f}, {0, 0}, {200, 100});
     button.Add<UiImage>();

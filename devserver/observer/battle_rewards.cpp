@@ -1,0 +1,131 @@
+#include "devserver/observer/battle_rewards.h"
+
+#include <algorithm>
+
+#include "data/database/arena_tables.h"
+#include "data/database/components.h"
+
+namespace Tarvex::Server {
+
+using Database::BattleRatingResultReward;
+using Database::BinaryBattlefields;
+using Database::PlayerProfileInstance;
+
+bool SetResultSwitch(ResultSwitches& switches, std::string_view name) {
+    if (name == "reward-card") {
+        switches.card = true;
+    } else if (name == "reward-box") {
+        switches.box = true;
+    } else if (name == "new-arena") {
+        switches.newArena = true;
+    } else if (name == "reward-collectable") {
+        switches.collectable = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+Database::ArenaSettings Ladder(const Database::DesignData& design) {
+    return design.components.First<Database::ArenaSettings>();
+}
+
+/// The first empty loot slot (numbered from 1), 0 when all are taken.
+uint8_t FreeSlot(const PlayerProfileInstance& profile) {
+    const auto& boxes = profile.loots.boxes();
+    for (int32_t slot = 0; slot < boxes.Count(); ++slot) {
+        if (boxes.At(slot).index() == 0) return static_cast<uint8_t>(slot + 1);
+    }
+    return 0;
+}
+
+void GiveBox(PlayerProfileInstance& profile, const Database::DesignData& design, uint16_t battlefield,
+             BattleRatingResultReward& reward) {
+    const uint8_t slot = FreeSlot(profile);
+    if (slot == 0) return;
+    const uint16_t box = profile.config.GetNextBox(design.components.First<Database::LootSettings>());
+    if (box == 0) return;
+    Database::PlayerProfileLootBox placed = profile.loots.boxes().At(slot - 1);
+    placed.index(box);
+    placed.battlefield(battlefield);
+    placed.started(false);
+    placed.arrived(false);
+    profile.loots.boxes().Set(slot - 1, placed);
+    reward.lootbox = {.slot = slot, .index = box, .battlefield = battlefield};
+}
+
+void GiveCard(PlayerProfileInstance& profile, const BinaryBattlefields& arena, BattleRatingResultReward& reward) {
+    if (arena.cards.empty()) return;
+    // The arena's card the player holds the fewest copies of.
+    uint16_t chosen = arena.cards.front();
+    uint16_t fewest = UINT16_MAX;
+    for (const uint16_t card : arena.cards) {
+        const Database::PlayerProfileCard* owned = profile.cards.Find(card);
+        const uint16_t copies = owned ? owned->count() : 0;
+        if (copies < fewest) {
+            fewest = copies;
+            chosen = card;
+        }
+    }
+    Database::PlayerProfileCard card;
+    if (const Database::PlayerProfileCard* owned = profile.cards.Find(chosen)) card = *owned;
+    if (card.level() == 0) card.level(1);
+    card.count(static_cast<uint16_t>(card.count() + kRewardCardCopies));
+    card.isNew(true);
+    profile.cards.Set(chosen, card);
+    reward.cards = {.index = chosen, .count = kRewardCardCopies};
+}
+
+/// The rating that a switch lifts a win to, or the rating as it is.
+uint32_t LiftedRating(uint32_t rating, const BinaryBattlefields& arena, const Database::DesignData& design,
+                      const ResultSwitches& switches) {
+    const Database::ArenaSettings ladder = Ladder(design);
+    const uint32_t start = ladder.StartRating(arena.index, design.battlefields);
+    if (switches.newArena) return std::max(rating, start + arena.rating);
+    if (switches.collectable) {
+        for (const auto& step : arena.rewards) {
+            if (start + step.rating > rating) return start + step.rating;
+        }
+    }
+    return rating;
+}
+
+}  // namespace
+
+BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerProfileInstance& profile,
+                                           const Database::DesignData& design, ResultSwitches& switches) {
+    BattleRatingResultReward reward;
+    reward.isWinner = outcome.victory;
+    reward.result = outcome.result;
+    // The client plays the left half; the stars it took are its stars of the battle.
+    reward.StarsInBattle = outcome.result.left.takestars;
+    BinaryBattlefields arena;
+    const bool inArena = Ladder(design).RatingBattlefield(profile.rating.current(), arena, design.battlefields);
+    uint32_t rating = profile.rating.current();
+    auto& statistic = profile.battleStatistic;
+    statistic.battles(statistic.battles() + 1);
+    if (outcome.victory) {
+        statistic.wins(statistic.wins() + 1);
+        if (inArena) {
+            rating += arena.rating_rules.victory.value;
+            reward.soft = arena.rating_rules.victory.soft.amount;
+            profile.currency.soft(profile.currency.soft() + reward.soft);
+            rating = LiftedRating(rating, arena, design, switches);
+            if (switches.card) GiveCard(profile, arena, reward);
+        }
+        if (statistic.wins() % kWinsForBox == 0 || switches.box) GiveBox(profile, design, arena.index, reward);
+        switches = {};
+    } else if (inArena) {
+        const uint32_t loss = arena.rating_rules.lose.value;
+        rating = rating > loss ? rating - loss : 0;
+    }
+    profile.rating.current(rating);
+    profile.rating.max(std::max(profile.rating.max(), rating));
+    reward.rating = rating;
+    reward.maxRating = profile.rating.max();
+    return reward;
+}
+
+}  // namespace Tarvex::Server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/database/design_data.h"
+#include "data/profile/player_profile.h"
+#include "data/wire/observer_records.h"
+#include "devserver/game/game_server.h"
+
+namespace Tarvex::Server {
+
+/// Results that a journey scripts for the next battle that ends, by name; each holds for that one result.
+struct ResultSwitches {
+    bool card = false;         ///< "reward-card": a won battle also gives copies of a card of the arena
+    bool box = false;          ///< "reward-box": a won battle gives a loot box whatever the victories count
+    bool newArena = false;     ///< "new-arena": a won battle lifts the rating into the next arena
+    bool collectable = false;  ///< "reward-collectable": a won battle lifts the rating past the arena's next reward
+};
+
+/// Sets the switch of that name; false, and nothing changed, for a name that is none of the above.
+bool SetResultSwitch(ResultSwitches& switches, std::string_view name);
+
+/// A box for every this many wins.
+inline constexpr uint32_t kWinsForBox = 3;
+/// The copies of a card that a card reward gives.
+inline constexpr uint16_t kRewardCardCopies = 2;
+
+/// Applies a battle's end to the profile with the arena's rating rules, and says what it gave, as the result
+/// message (64 or 65) carries it: on a win the arena's rating and coins, one more win, and a loot box from the
+/// queue into the first free slot every kWinsForBox wins; on a defeat the arena's loss of rating, never below 0.
+/// The switches that applied are cleared.
+Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome,
+                                                     Database::PlayerProfileInstance& profile,
+                                                     const Database::DesignData& design, ResultSwitches& switches);
+
+}  // namespace Tarvex::Server

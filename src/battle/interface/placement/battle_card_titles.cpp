@@ -1,0 +1,91 @@
+#include "battle/interface/placement/battle_card_titles.h"
+
+#include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
+#include "battle/interface/placement/placement_scene.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace Tarvex::Client {
+
+void BattleCardLabelBehaviour::Show() {
+    if (!isHidden) return;
+    if (canvasGroup) {
+        Engine::Tween::KillOf(*canvasGroup);
+        Engine::Tween::Fade(*canvasGroup, 1, kFadeTime);
+    }
+    isHidden = false;
+}
+
+void BattleCardLabelBehaviour::Hide() {
+    if (isHidden) return;
+    if (canvasGroup) {
+        Engine::Tween::KillOf(*canvasGroup);
+        Engine::Tween::Fade(*canvasGroup, 0, kFadeTime);
+    }
+    isHidden = true;
+}
+
+void BattleCardLabelBehaviour::Follow(const Database::BinaryCard& card,
+                                      const std::vector<Engine::Ref<SquadUnit>>& units,
+                                      BattleCardMinionsDragBehaviour& squad) {
+    minionPanelTransform = {};
+    float farthest = 0;
+    for (const Engine::Ref<SquadUnit>& unit : units) {
+        if (!unit) continue;
+        Engine::Transform* anchor = unit->PanelPosition();
+        if (!anchor) continue;
+        const float z = anchor->position().z;
+        if (!minionPanelTransform || z > farthest) {
+            minionPanelTransform = Engine::Ref<Engine::Transform>(*anchor);
+            farthest = z;
+        }
+    }
+    dragMinions = Engine::Ref<BattleCardMinionsDragBehaviour>(squad);
+    if (manaCostText) manaCostText->SetText(std::to_string(card.manaCost));
+}
+
+std::optional<Vec2> BattleCardLabelBehaviour::PlaceOverSquad() {
+    Engine::Camera* camera = PlacementScene::MainCamera(runtime());
+    if (!camera || !dragMinions) return std::nullopt;
+    Vec3 point = dragMinions->transform().position();
+    if (minionPanelTransform) {
+        const Vec3 anchor = minionPanelTransform->position();
+        point = Vec3(point.x, anchor.y, anchor.z);
+    }
+    const Vec3 screen = PlacementScene::WorldToScreen(runtime(), *camera, point);
+    const auto placed = PlacementScene::AnchoredPositionForScreen(runtime(), transform(), Vec2(screen));
+    if (!placed) return std::nullopt;
+    return *placed + minionOffset;
+}
+
+void BattleCardLabelBehaviour::Update() {
+    if (!Positions() || !transform().rect()) return;
+    if (const auto placed = PlaceOverSquad()) transform().rect()->anchoredPosition = *placed;
+}
+
+void BattleCardTitleBehaviour::Init(const Database::BinaryCard& card,
+                                    const std::vector<Engine::Ref<SquadUnit>>& units,
+                                    BattleCardMinionsDragBehaviour& squad) {
+    Follow(card, units, squad);
+    if (titleText) titleText->SetText(card.GetTitle());
+    object().SetAsLastSibling();
+}
+
+void BattleCardManaTitleBehaviour::Init(int level, const Database::BinaryCard& card,
+                                        const std::vector<Engine::Ref<SquadUnit>>& units,
+                                        BattleCardMinionsDragBehaviour& squad) {
+    Follow(card, units, squad);
+    if (levelText) levelText->SetText(std::to_string(level));
+}
+
+void BattleCardManaTitleBehaviour::SetCanSwap(bool can) {
+    if (manaIcon) manaIcon->SetActive(!can);
+    if (changeIcon) changeIcon->SetActive(can);
+}
+
+}  // namespace Tarvex::Client

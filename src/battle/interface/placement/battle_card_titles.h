@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/interface/placement/squad_unit.h"
+#include "data/database/unit_tables.h"
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace Tarvex::Client {
+
+class BattleCardMinionsDragBehaviour;
+
+/// A label that floats over a squad: it follows the health-panel anchor of the squad's nearest unit on screen and
+/// fades in and out over 0.3 s.
+class BattleCardLabelBehaviour : public Engine::Behaviour {
+public:
+    static constexpr float kFadeTime = 0.3f;
+
+    template <class T>
+    static void DescribeLabel(Engine::Schema<T>& s) {
+        s.Field("canvasGroup", &T::canvasGroup);
+        s.Field("manaCostText", &T::manaCostText);
+        s.Field("manaIcon", &T::manaIcon);
+        s.Field("changeIcon", &T::changeIcon);
+        s.Field("minionOffset", &T::minionOffset);
+        s.Field("isHidden", &T::isHidden);
+    }
+
+    void Show();
+    void Hide();
+    bool IsHidden() const { return isHidden; }
+    /// The label's place over the squad this frame, as an anchored position; none when it has nothing to follow.
+    std::optional<Vec2> PlaceOverSquad();
+
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    Engine::Ref<Engine::Text> manaCostText;
+    Engine::Ref<Engine::Object> manaIcon;
+    Engine::Ref<Engine::Object> changeIcon;
+    Vec2 minionOffset{0, 15};
+    bool isHidden = false;
+
+protected:
+    /// Takes the squad, its cost and the panel anchor of the unit nearest the far side (the first on ties).
+    void Follow(const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,
+                BattleCardMinionsDragBehaviour& squad);
+    void Update() override;
+    /// Whether the label keeps to its squad this frame.
+    virtual bool Positions() const = 0;
+
+    Engine::Ref<BattleCardMinionsDragBehaviour> dragMinions;
+    Engine::Ref<Engine::Transform> minionPanelTransform;
+};
+
+/// The one title of the dragged card: its name and cost. It starts hidden.
+class BattleCardTitleBehaviour final : public BattleCardLabelBehaviour {
+public:
+    static void Describe(Engine::Schema<BattleCardTitleBehaviour>& s) {
+        DescribeLabel(s);
+        s.Field("titleText", &BattleCardTitleBehaviour::titleText);
+    }
+
+    void Init(const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,
+              BattleCardMinionsDragBehaviour& squad);
+    /// The shared title shows no swap state.
+    void SetCanSwap(bool) {}
+
+    Engine::Ref<Engine::Text> titleText;
+
+private:
+    bool Positions() const override { return minionPanelTransform && !isHidden; }
+};
+
+/// The cost and level over one squad; while a card could replace the squad it shows the change icon instead of
+/// the mana icon.
+class BattleCardManaTitleBehaviour final : public BattleCardLabelBehaviour {
+public:
+    static void Describe(Engine::Schema<BattleCardManaTitleBehaviour>& s) {
+        DescribeLabel(s);
+        s.Field("levelText", &BattleCardManaTitleBehaviour::levelText);
+    }
+
+    void Init(int level, const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,
+              BattleCardMinionsDragBehaviour& squad);
+    void SetCanSwap(bool can);
+
+    Engine::Ref<Engine::Text> levelText;
+
+private:
+    bool Positions() const override { return dragMinions && !isHidden; }
+};
+
+}  // namespace Tarvex::Client

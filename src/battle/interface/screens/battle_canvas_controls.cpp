@@ -1,0 +1,69 @@
+#include "battle/interface/screens/battle_canvas_controls.h"
+
+#include "client/app/client_world.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/templates.h"
+
+namespace Tarvex::Client {
+
+using namespace Engine;
+
+void BattleCanvasLoader::Awake() {
+    ClientWorld* world = ClientWorld::Instance();
+    Assets* assets = world ? world->environment().assets : nullptr;
+    if (!assets) {
+        // Without the client's assets (a scene on its own), the template is built at once.
+        runtime().templates().Instantiate(Instance, &object());
+        return;
+    }
+    request_ = assets->Instantiate(Instance, &object());
+    request_->Completed.Add(*this, [address = Instance](const AssetOperation& done) {
+        if (done.failed()) Log::Error("the battle canvas '{}' did not load: {}", address, done.error());
+    });
+}
+
+void BattleCanvasLoader::OnDestroy() { request_ = {}; }
+
+void FollowMainCamera::Awake() {
+    mainCam = Camera::Main(runtime());
+    me = object().GetInChildren<Camera>(Inactive::Include);
+    if (!mainCam || !me || mainCam.Get() == me.Get()) return;
+    me->fieldOfView = mainCam->fieldOfView;
+    me->nearPlane = mainCam->nearPlane;
+    me->farPlane = mainCam->farPlane;
+}
+
+void FollowMainCamera::LateUpdate() {
+    if (!mainCam) mainCam = Camera::Main(runtime());
+    if (!mainCam || mainCam.Get() == me.Get()) return;
+    const Transform& source = mainCam->transform();
+    Transform& rig = transform();
+    if (rig.localPosition() != source.position()) rig.SetLocalPosition(source.position());
+    if (rig.localRotation() != source.rotation()) rig.SetLocalRotation(source.rotation());
+}
+
+void PlayPauseButtonBehaviour::Pause() {
+    if (ClientWorld* world = ClientWorld::Instance()) world->BattlePauseEvent(Database::PlayerGameMessage::Pause);
+}
+
+void PlayPauseButtonBehaviour::Play() {
+    if (ClientWorld* world = ClientWorld::Instance()) world->BattlePauseEvent(Database::PlayerGameMessage::Resume);
+}
+
+void JustTapButtonBumpBehaviour::OnEnable() {
+    pulse_.Stop();
+    if (skeletonAnimation && skeletonAnimation->IsReady() && !skeletonAnimation->animationName().empty()) {
+        skeletonAnimation->Play(skeletonAnimation->animationName(), skeletonAnimation->loop);
+    }
+    pulse_ = StartRoutine([](JustTapButtonBumpBehaviour* self) -> Routine {
+        co_await Seconds(kFirstPress);
+        for (;;) {
+            if (self->buttonAnimator) self->buttonAnimator->Play("PressPunk");
+            co_await Seconds(kPressEvery);
+        }
+    }(this));
+}
+
+}  // namespace Tarvex::Client

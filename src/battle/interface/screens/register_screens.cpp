@@ -1,0 +1,29 @@
+#include "battle/interface/screens/register_screens.h"
+
+#include "battle/interface/screens/battle_canvas_controls.h"
+#include "battle/interface/screens/battle_finish_window_behaviour.h"
+#include "battle/interface/screens/finish_window_parts.h"
+#include "battle/interface/screens/battle_instance_interface.h"
+#include "battle/interface/screens/battle_start_window_behaviour.h"
+#include "battle/interface/screens/start_battle_animation.h"
+#include "engine/scene/registry.h"
+
+namespace Tarvex::Client {
+
+void RegisterScreens(Engine::Registry& registry) {
+    registry.Add<BattleInstanceInterface>();
+    registry.Add<BattleStartWindowBehaviour>();
+    registry.Add<StartBattleAnimation>();
+    registry.Add<BattleCanvasLoader>();
+    registry.Add<FollowMainCamera>();
+    registry.Add<PlayPauseButtonBehaviour>();
+    registry.Add<JustTapButtonBumpBehaviour>();
+    registry.Add<RageJustTapBehaviour>();
+    registry.Add<BattleFinishWindowBehaviour>();
+    registry.Add<FinishBattleHeaderBehaviour>();
+    registry.Add<FinishBattleStarBehaviour>();
+    registry.Add<FinishBattleMainRewardBehaviour>();
+    registry.Add<VictoriesBehaviour>();
+}
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "client/ui/window_manager.h"
+#include "economy/top_panel/currencies_behaviour.h"
+#include "engine/core/event.h"
+#include "widgets/arena_button.h"
+#include "widgets/menu_windows.h"
+
+namespace Tarvex::Client {
+
+class ProfileInstance;
+
+/// The hub of the menu and the window manager's main window. It carries the Fight button, the currency counters
+/// and the arena button, opens its child windows by their fixed place in `childs_windows`, and routes the back
+/// key for the whole menu.
+class MainWindowBehaviour : public WindowBehaviour, public MainMenuNavigation {
+public:
+    /// The places of the child windows.
+    static constexpr size_t kArena = 0, kBattleStart = 1, kHeroes = 2, kDecks = 3, kHero = 4, kLootOpening = 5,
+                            kLootPopUp = 6, kShop = 7, kName = 8, kBattlePass = 9, kSettings = 10, kAppExit = 11;
+    static constexpr size_t kChildCount = 12;
+    /// The tutorial pop-up alert of the event button lasts this long.
+    static constexpr float kAlertSeconds = 2;
+
+    static void Describe(Engine::Schema<MainWindowBehaviour>& s);
+
+    bool IsMainWindow() const override { return true; }
+    void Init(std::function<void()> callback) override;
+
+    /// The Fight button: the next tutorial battle while the battle tutorial lasts, else a rated battle. The
+    /// request goes only when the battle start window did become the current window.
+    void Battle();
+    void OnEventButtonDown();
+    void Arena() override { OpenChild(kArena); }
+    void Heroes() { OpenChild(kHeroes); }
+    void Decks() { OpenChild(kDecks); }
+    void Hero() { OpenChild(kHero); }
+    void Shop() { OpenChild(kShop); }
+    void ChangeName() { OpenChild(kName); }
+    void Settings() { OpenChild(kSettings); }
+    void BattlePass() { OpenChild(kBattlePass); }
+    /// Opens the shop; the shop scrolls itself to the section once it is built.
+    void OpenShopWithSection(RedirectMenuSection section) override;
+    void EnableEventSystem();
+    void DisableEventSystem();
+    /// The active deck holds more than seven entries, empty ones included.
+    bool IsPlayerReadyToRatingBattle() const;
+    /// The back key's rules, by the current window; the last opens the exit pop-up from this window.
+    void OnBackButtonDown();
+
+    void LoadProfile();
+    void SetProfileData();
+    void SetCurrencies();
+
+    Engine::Ref<CurrenciesBehaviour> currencies;
+    Engine::Ref<ArenaButtonBehaviour> ArenaButton;
+    Engine::Ref<Engine::Object> BattleButton;
+    Engine::Ref<Engine::Object> LeftContainer;
+    Engine::Ref<Engine::Object> eventSystem;
+    /// Templates of the after-update reward pop-up and of the rate-us pop-up, made under this window.
+    std::string updateVersionRewardWindow;
+    std::string rateUsWindow;
+
+    /// Raised after the window has filled itself from the profile.
+    Engine::Event<> LoadedProfile;
+    bool loaded = false;
+
+protected:
+    void SelfOpen() override;
+    void SelfClose() override;
+    void OnDestroy() override;
+
+private:
+    /// Opens the child at `index` through the window manager; true when it is the current window afterwards.
+    bool OpenChild(size_t index);
+    void CheckClientVersion(ProfileInstance& profile);
+    void CheckRateUs(const ProfileInstance& profile);
+    /// The arena path opens by itself once per menu load when the arena button has a reward waiting.
+    void AutoOpenArena();
+    void AfterProfileLoaded();
+    void MakeUnder(const std::string& address);
+};
+
+}  // namespace Tarvex::Client

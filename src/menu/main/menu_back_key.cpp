@@ -1,0 +1,14 @@
+#include "menu/main/menu_back_key.h"
+
+#include "engine/platform/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace Tarvex::Client {
+
+void MenuBackKeyBehaviour::Update() {
+    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
+    const Engine::Input* input = ui ? ui->input() : nullptr;
+    if (input && input->BackPressed()) BackButtonDown.Invoke();
+}
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/schema.h"
+
+namespace Tarvex::Client {
+
+/// Turns the platform's back key (Escape on a desktop) into an event of the menu, every frame while it lives.
+/// It sits on an object of the menu scene that stays active whichever window is open.
+class MenuBackKeyBehaviour : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<MenuBackKeyBehaviour>&) {}
+
+    /// The back key went down this frame.
+    static inline Engine::Event<> BackButtonDown;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Tarvex::Client

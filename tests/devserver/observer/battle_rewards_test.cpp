@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "devserver/design_compiler/design_compiler.h"
+#include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/design_tables.h"
+#include "devserver/observer/starting_profiles.h"
+#include "engine/core/build_info.h"
+
+namespace Tarvex::Server {
+namespace {
+
+Database::DesignData& Design() {
+    static const auto design = ReadDesignTables(CompileDesign(
+        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
+    return *design;
+}
+
+std::filesystem::path StartingProfiles() { return Engine::ProjectFolder() / "devserver" / "observer" / "profiles"; }
+
+class BattleRewardsTest : public testing::Test {
+protected:
+    Database::PlayerProfileInstance profile =
+        LoadStartingProfile(StartingProfiles(), "veteran", Design(), Engine::VirtualClock().UtcNow());
+    ResultSwitches switches;
+
+    Database::BattleRatingResultReward End(bool victory) {
+        BattleOutcome outcome{.victory = victory};
+        outcome.result.left.takestars = victory ? 3 : 1;
+        return ApplyBattleResult(outcome, profile, Design(), switches);
+    }
+};
+
+TEST_F(BattleRewardsTest, AWinGivesTheArenasRatingAndCoinsAndEveryThirdWinABox) {
+    const uint32_t rating = profile.rating.current();
+    const uint32_t soft = profile.currency.soft();
+    const uint32_t wins = profile.battleStatistic.wins();
+    const auto first = End(true);
+    EXPECT_TRUE(first.isWinner);
+    EXPECT_GT(first.rating, rating);
+    EXPECT_EQ(first.rating, profile.rating.current());
+    EXPECT_EQ(profile.currency.soft(), soft + first.soft);
+    EXPECT_GT(first.soft, 0);
+    EXPECT_EQ(first.StarsInBattle, 3);
+    EXPECT_EQ(profile.battleStatistic.wins(), wins + 1);
+    // Wins until the count reaches a multiple of three: exactly that one brings a box, into a free slot.
+    int boxes = 0;
+    for (int battle = 0; battle < 3; ++battle) {
+        const auto result = battle == 0 ? first : End(true);
+        if (result.lootbox.index == 0) continue;
+        ++boxes;
+        EXPECT_EQ(profile.battleStatistic.wins() % kWinsForBox, 0u);
+        ASSERT_GE(result.lootbox.slot, 1);
+        EXPECT_EQ(profile.loots.boxes().At(result.lootbox.slot - 1).index(), result.lootbox.index);
+    }
+    EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(BattleRewardsTest, ADefeatTakesRatingButNeverBelowZero) {
+    const uint32_t rating = profile.rating.current();
+    const auto result = End(false);
+    EXPECT_FALSE(result.isWinner);
+    EXPECT_LT(result.rating, rating);
+    EXPECT_EQ(result.soft, 0);
+    EXPECT_EQ(result.lootbox.index, 0);
+    profile.rating.current(3);
+    EXPECT_EQ(End(false).rating, 0u);
+}
+
+TEST_F(BattleRewardsTest, SwitchesScriptOneWinsCardBoxAndNewArena) {
+    for (const char* name : {"reward-card", "reward-box", "new-arena"}) ASSERT_TRUE(SetResultSwitch(switches, name));
+    EXPECT_FALSE(SetResultSwitch(switches, "reward-everything"));
+    const auto& ladder = Design().components.First<Database::ArenaSettings>();
+    const uint8_t arenaBefore = ladder.GetArenaData(static_cast<uint16_t>(profile.rating.current()), Design().battlefields).number;
+    const auto result = End(true);
+    EXPECT_NE(result.cards.index, 0);
+    EXPECT_EQ(result.cards.count, kRewardCardCopies);
+    EXPECT_GE(profile.cards.Find(result.cards.index)->count(), kRewardCardCopies);
+    EXPECT_NE(result.lootbox.index, 0);
+    EXPECT_GT(ladder.GetArenaData(static_cast<uint16_t>(result.rating), Design().battlefields).number, arenaBefore);
+    // They held for that one result.
+    const auto next = End(true);
+    EXPECT_EQ(next.cards.index, 0);
+}
+
+}  // namespace
+}  // namespace Tarvex::Server
