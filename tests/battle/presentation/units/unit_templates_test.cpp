@@ -26,7 +26,7 @@ using Database::MinionState;
 
 /// The shipped unit templates in a battle world that draws: a unit is loaded into the pool, falls in, walks to
 /// where the stand-in says, dies, and its object goes back to the pool inactive.
-class UnitTemplatesTest : public BattleWorldFixture {
+class UnitTemplatesTest : public BattleWorldFixture, public testing::WithParamInterface<Database::BattlePlayerSide> {
 protected:
     UnitTemplatesTest()
         : display({.size = {320, 200}, .vsync = false}),
@@ -70,27 +70,30 @@ protected:
     Client::ObjectPooler* pooler = nullptr;
 };
 
-TEST_F(UnitTemplatesTest, AShippedUnitFallsInWalksDiesAndReturnsToItsPool) {
+// Either side sees its own army on the left half, walking right.
+TEST_P(UnitTemplatesTest, AShippedUnitFallsInWalksDiesAndReturnsToItsPool) {
+    const Database::BattlePlayerSide side = GetParam();
+    const float mirror = side == Database::BattlePlayerSide::Right ? -1.f : 1.f;
     Database::BattleInstance battle;
     battle.status = Database::BattleInstanceStatus::Playing;
     battle.timer = 60000;
     Database::BattlePlayer own;
-    own.side = Database::BattlePlayerSide::Left;
+    own.side = side;
     battle.players.Set(0, own);
     AddBattle(battle);
     runtime.RunSteps(1);  // the pooler starts and copies its effects
 
     MinionData minion;
     minion.state = MinionState::Move;
-    minion.side = Database::BattlePlayerSide::Left;
+    minion.side = side;
     minion.health = 100;
     minion.card_index = kArcher;
     minion.appearTime = 100;
     minion.mspeed = 100;
     minion.aspeed = 100;
     minion.layer = Database::MinionLayerType::Ground;
-    minion.mposition = {-6, 2};
-    minion.mrotation = 90;
+    minion.mposition = {-6 * mirror, 2};
+    minion.mrotation = static_cast<int16_t>(90 * mirror);
     Frames(10, minion);
     Engine::Object* unit = UnitObject();
     ASSERT_NE(unit, nullptr) << "the template was loaded into the pool and bound";
@@ -102,7 +105,9 @@ TEST_F(UnitTemplatesTest, AShippedUnitFallsInWalksDiesAndReturnsToItsPool) {
     EXPECT_NEAR(unit->transform().position().x, -6, 0.01f);
     EXPECT_NEAR(unit->transform().position().y, 0, 0.01f) << "it has landed";
     EXPECT_TRUE(unit->Find("Main/Geometry")->activeSelf());
+    EXPECT_NEAR(unit->transform().position().z, 2, 0.01f);
     EXPECT_NEAR(unit->transform().forward().x, 1, 0.05f) << "turned to its heading";
+    EXPECT_GT(unit->Find("Main")->transform().localScale().x, 0) << "an own unit is not mirrored";
 
     minion.state = MinionState::Death;
     minion.health = 0;
@@ -112,6 +117,9 @@ TEST_F(UnitTemplatesTest, AShippedUnitFallsInWalksDiesAndReturnsToItsPool) {
     EXPECT_EQ(unit->parent(), &pooler->Minions->object());
     EXPECT_FALSE(unit->Find("DeathEffect")->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, UnitTemplatesTest,
+                         testing::Values(Database::BattlePlayerSide::Left, Database::BattlePlayerSide::Right));
 
 }  // namespace
 }  // namespace Tarvex::Testing
