@@ -20,10 +20,6 @@ void StartEffect::Collect() {
     collected_ = true;
     renderers_ = object().GetAllInChildren<Engine::MeshRenderer>(Engine::Inactive::Include);
     if (!renderers_.empty() && RegularMaterial.empty()) RegularMaterial = renderers_.front()->materialName();
-    // A template that starts waiting shows the waiting look from the first frame.
-    if (_wait) {
-        for (const auto& renderer : renderers_) renderer->SetMaterialName(WaitMaterial);
-    }
 }
 
 void StartEffect::SetWait(bool value) {
