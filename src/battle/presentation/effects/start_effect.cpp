@@ -35,7 +35,9 @@ void StartEffect::SetWait(bool value) {
     for (const auto& renderer : renderers_) {
         if (renderer) renderer->SetMaterialName(RegularMaterial);
     }
-    if (Engine::Ref<Engine::Object> circle = object().Find("UnderUnitCircle/Circle")) circle->SetActive(false);
+    if (Engine::Ref<Engine::Object> under = object().FindDescendant("UnderUnitCircle")) {
+        if (Engine::Ref<Engine::Object> circle = under->Find("Circle")) circle->SetActive(false);
+    }
     if (!StartEffectObject) return;
     if (Flying) {
         Vec3 at = StartEffectObject->transform().position();
