@@ -6,7 +6,7 @@
 
 namespace Tarvex::Client {
 
-/// The battlefield's camera shake, on the battle camera: the strikes' and stars' shakes tremble the picture.
+/// The battlefield's camera shake: the strikes' shakes tremble the main camera's picture.
 class BattleCameraShake : public Engine::Behaviour, public CameraShaker {
 public:
     static void Describe(Engine::Schema<BattleCameraShake>&) {}

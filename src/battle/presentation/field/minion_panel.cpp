@@ -84,7 +84,8 @@ void MinionPanel::SetHeroSkillValue(int32_t skill1, int32_t skill2) {
 }
 
 void MinionPanel::Delete() {
-    if (panel_) Engine::DestroyNow(*panel_);
+    // The canvas may be going with the scene already.
+    if (panel_ && !panel_->IsDestroying()) Engine::DestroyNow(*panel_);
     panel_ = {};
     spawned_ = false;
     manager_ = {};
