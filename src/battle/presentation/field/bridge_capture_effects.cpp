@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
@@ -96,7 +97,13 @@ int OnBridgeCapturingEffectsManager::bridgesCapturedCount() const {
     return (topBridge == BridgeOwnerTipe::Player) + (botBridge == BridgeOwnerTipe::Player);
 }
 
-void OnBridgeCapturingEffectsManager::OnEnable() { Init(); }
+void OnBridgeCapturingEffectsManager::OnEnable() {
+    // Without one set, the canvas this manager sits on carries the stars.
+    if (!canvas) {
+        if (Engine::Ref<Engine::Canvas> found = object().GetInParents<Engine::Canvas>()) canvas = found->transform();
+    }
+    Init();
+}
 
 void OnBridgeCapturingEffectsManager::Init() {
     if (isActiveAndEnabled()) StartRoutine(TakeBridgePoints());
