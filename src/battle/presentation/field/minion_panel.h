@@ -44,8 +44,9 @@ public:
     float maxHP() const { return maxHP_; }
 
     float minMinionDamage = 25;
-    std::string PanelPrefabHero;
-    std::string PanelPrefabMinion;
+    /// The bar templates; the battlefield's own unless a unit's template names others.
+    std::string PanelPrefabHero = "battlefields/hud/hero_bar";
+    std::string PanelPrefabMinion = "battlefields/hud/minion_bar";
     bool isNonTarget = false;
     ScreenLimits limits{50, 100, 100, 50};
     Engine::Ref<Engine::Transform> PanelPosition;
