@@ -1,6 +1,5 @@
 #include "battle/presentation/field/minion_panel.h"
 
-#include "battle/presentation/effects/hit_effects.h"
 #include "battle/presentation/field/battle_screen.h"
 #include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
@@ -15,8 +14,15 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
+UnitDamageLook* MinionPanel::DamageLook() const {
+    for (const auto& behaviour : object().behaviours()) {
+        if (auto* look = dynamic_cast<UnitDamageLook*>(behaviour.get())) return look;
+    }
+    return nullptr;
+}
+
 void MinionPanel::Punch() {
-    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->Punch();
+    if (UnitDamageLook* look = DamageLook()) look->Punch();
 }
 
 void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
@@ -35,7 +41,7 @@ void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero,
     layer_ = layer;
     isHero_ = isHero;
     if (isNonTarget) return;
-    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->SetHeroEnemy(isHero, isEnemy);
+    if (UnitDamageLook* look = DamageLook()) look->SetHeroEnemy(isHero, isEnemy);
     BattleScreen* screen = BattleScreen::Current();
     Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
     const std::string& prefab = isHero ? PanelPrefabHero : PanelPrefabMinion;

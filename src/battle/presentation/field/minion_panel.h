@@ -14,9 +14,17 @@ namespace Tarvex::Client {
 
 class MinionHealthBar;
 
+/// The unit's hit look, which its damage effect gives: the flash of a hit, coloured for heroes and sides.
+class UnitDamageLook {
+public:
+    virtual ~UnitDamageLook() = default;
+    virtual void SetHeroEnemy(bool isHero, bool isEnemy) = 0;
+    virtual void Punch() = 0;
+};
+
 /// The owner of a unit's health panel, on the unit's object: it makes the bar on the interface canvas once a unit
 /// is bound, keeps it above the unit inside the screen, and feeds it the health.
-class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public PanelVisibility, public UnitSidePanel {
+class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public UnitSidePanel, public PanelVisibility {
 public:
     static constexpr float kAboveUnit = 15;
 
@@ -58,6 +66,7 @@ protected:
 
 private:
     void Place();
+    UnitDamageLook* DamageLook() const;
 
     Engine::Ref<Engine::Object> panel_;
     Engine::Ref<MinionHealthBar> manager_;
