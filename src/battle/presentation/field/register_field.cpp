@@ -1,6 +1,5 @@
 #include "battle/presentation/field/register_field.h"
 
-#include "battle/presentation/field/battle_camera_shake.h"
 #include "battle/presentation/field/battle_timer_system.h"
 #include "battle/presentation/field/bridge_behaviour.h"
 #include "battle/presentation/field/bridge_capture_effects.h"
@@ -23,7 +22,6 @@ void RegisterField(Engine::Registry& registry) {
     registry.Add<StaticColliders>();
     registry.Add<EntityProxyBehaviour>();
     registry.Add<CameraPosition>();
-    registry.Add<BattleCameraShake>();
     registry.Add<MainCameraMoveBehaviour>();
     registry.Add<MobileInputManager>();
     registry.Add<HealthSliderBehaviour>();
