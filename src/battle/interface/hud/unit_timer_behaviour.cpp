@@ -81,7 +81,7 @@ void UnitTimerBehaviour::Finish() {
 
 void UnitTimerBehaviour::Place() {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Object* parent = object().parent();
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !parent || !ui) return;

@@ -51,7 +51,7 @@ void UpStarsView::SetStars(int count, bool isEnemy) {
 
 std::optional<Vec2> UpStarsView::CanvasPoint(Vec3 world) const {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Object* canvas = screen ? screen->CanvasObject() : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !canvas || !ui) return std::nullopt;

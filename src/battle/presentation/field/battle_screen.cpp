@@ -1,5 +1,7 @@
 #include "battle/presentation/field/battle_screen.h"
 
+#include "engine/render/camera.h"
+
 namespace Tarvex::Client {
 namespace {
 
@@ -22,6 +24,11 @@ BattleScreen* BattleScreen::Current() {
 
 void BattleScreen::SetCurrent(BattleScreen* screen, const Engine::Tracked& owner) {
     Held() = CurrentScreen{screen, Engine::Ref<const Engine::Tracked>(&owner)};
+}
+
+Engine::Camera* BattleScreen::FieldCamera(Engine::Runtime& runtime) {
+    if (Engine::Camera* camera = WorldCamera()) return camera;
+    return Engine::Camera::Main(runtime).Get();
 }
 
 void BattleScreen::Clear(const BattleScreen* screen) {

@@ -7,6 +7,7 @@
 namespace Tarvex::Engine {
 class Camera;
 class Object;
+class Runtime;
 class Transform;
 }  // namespace Tarvex::Engine
 
@@ -28,6 +29,9 @@ public:
     static void SetCurrent(BattleScreen* screen, const Engine::Tracked& owner);
     /// Forgets `screen` if it is the current one.
     static void Clear(const BattleScreen* screen);
+
+    /// The world camera, or the scene's main camera when the screen names none.
+    Engine::Camera* FieldCamera(Engine::Runtime& runtime);
 
     /// The interface canvas, its camera and the world camera.
     virtual Engine::Object* CanvasObject() = 0;

@@ -119,7 +119,7 @@ void OnBridgeCapturingEffectsManager::ResetBridges() {
 
 std::optional<Vec2> OnBridgeCapturingEffectsManager::BridgeCanvasPoint(int bridgeSide) const {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !ui || !canvas) return std::nullopt;
     for (BridgeBehaviour* bridge : BridgeBehaviour::Bridges()) {

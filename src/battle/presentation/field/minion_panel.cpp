@@ -121,7 +121,7 @@ void MinionPanel::LateUpdate() {
 
 void MinionPanel::Place() {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !container || !ui || !panel_) return;
