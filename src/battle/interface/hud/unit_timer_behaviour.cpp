@@ -87,7 +87,7 @@ void UnitTimerBehaviour::Place() {
     if (!camera || !parent || !ui) return;
     const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(targetPosition)), camera->ScreenSize());
     if (const std::optional<Vec2> local = ui->ScreenToLocal(*parent, point)) {
-        transform().SetLocalPosition({local->x, local->y - kBelowTarget, 0});
+        PlaceOnCanvas(transform(), {local->x, local->y - kBelowTarget});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace Tarvex::Engine {
@@ -49,5 +50,9 @@ public:
     /// preparation.
     virtual void SetBattleTime(int32_t timer, bool isPrepare) = 0;
 };
+
+/// Puts an element of a canvas at `local`, a point in its parent's own space, through its anchored position (the
+/// canvas layout would undo a plain move); an element without rectangle data moves plainly.
+void PlaceOnCanvas(Engine::Transform& element, Vec2 local);
 
 }  // namespace Tarvex::Client

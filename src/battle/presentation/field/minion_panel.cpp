@@ -128,7 +128,7 @@ void MinionPanel::Place() {
     const Vec3 anchor = PanelPosition ? PanelPosition->position() : transform().position();
     const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(anchor)), camera->ScreenSize());
     if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
-        panel_->transform().SetLocalPosition({local->x, local->y + kAboveUnit, 0});
+        PlaceOnCanvas(panel_->transform(), {local->x, local->y + kAboveUnit});
     }
 }
 
