@@ -12,7 +12,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
@@ -98,10 +97,8 @@ int OnBridgeCapturingEffectsManager::bridgesCapturedCount() const {
 }
 
 void OnBridgeCapturingEffectsManager::OnEnable() {
-    // Without one set, the canvas this manager sits on carries the stars.
-    if (!canvas) {
-        if (Engine::Ref<Engine::Canvas> found = object().GetInParents<Engine::Canvas>()) canvas = found->transform();
-    }
+    // Without a canvas of its own the stars fly on the rectangle that holds this panel.
+    if (!canvas && object().parent()) canvas = Engine::Ref(object().parent()->transform());
     Init();
 }
 
@@ -119,7 +116,7 @@ void OnBridgeCapturingEffectsManager::ResetBridges() {
 
 std::optional<Vec2> OnBridgeCapturingEffectsManager::BridgeCanvasPoint(int bridgeSide) const {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
+    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !ui || !canvas) return std::nullopt;
     for (BridgeBehaviour* bridge : BridgeBehaviour::Bridges()) {
