@@ -66,7 +66,7 @@ Engine::Routine BattleFlagAnimationController::BurnEffect() {
 }
 
 void BattleFlagAnimationController::RestoreFlag() {
-    if (destroyed_) Engine::DestroyNow(*destroyed_);
+    if (destroyed_ && !destroyed_->IsDestroying()) Engine::DestroyNow(*destroyed_);
     isDestroyed_ = false;
     destroyed_ = {};
     if (particleObj) particleObj->SetActive(false);

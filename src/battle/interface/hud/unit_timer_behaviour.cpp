@@ -81,13 +81,13 @@ void UnitTimerBehaviour::Finish() {
 
 void UnitTimerBehaviour::Place() {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Object* parent = object().parent();
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !parent || !ui) return;
     const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(targetPosition)), camera->ScreenSize());
     if (const std::optional<Vec2> local = ui->ScreenToLocal(*parent, point)) {
-        transform().SetLocalPosition({local->x, local->y - kBelowTarget, 0});
+        PlaceOnCanvas(transform(), {local->x, local->y - kBelowTarget});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "battle/interface/hud/up_stars_view.h"
 
+#include <memory>
+
 #include <glm/gtx/norm.hpp>
 
 #include "battle/interface/hud/battle_flags_behaviour.h"
@@ -37,7 +39,7 @@ void UpStarsView::Describe(Engine::Schema<UpStarsView>& s) {
 
 void UpStarsView::Awake() {
     if (!additionalStar) return;
-    if (starEndPosition) additionalStar->transform().SetPosition(starEndPosition->position());
+    if (starEndPosition) additionalStar->transform().SetPosition(starEndPosition->position());  // before any layout
     additionalStar->SetActive(false);
 }
 
@@ -49,49 +51,60 @@ void UpStarsView::SetStars(int count, bool isEnemy) {
     previousCount_ = count;
 }
 
-std::optional<Vec2> UpStarsView::CanvasPoint(Vec3 world) const {
-    BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
-    Engine::Object* canvas = screen ? screen->CanvasObject() : nullptr;
-    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
-    if (!camera || !canvas || !ui) return std::nullopt;
-    const Vec3 screenPoint = camera->WorldToScreenPoint(world);
-    return ui->ScreenToLocal(*canvas, Vec2(screenPoint));
+/// A Catmull-Rom curve through three points at `t` (0 to 1), the ends doubled.
+Vec2 UpStarsView::ThroughCentre(Vec2 from, Vec2 centre, Vec2 to, float t) {
+    const auto segment = [](Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float u) {
+        const float u2 = u * u, u3 = u2 * u;
+        return 0.5f * (2.f * p1 + (p2 - p0) * u + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * u2 +
+                       (3.f * p1 - p0 - 3.f * p2 + p3) * u3);
+    };
+    if (t < 0.5f) return segment(from, from, centre, to, t * 2);
+    return segment(from, centre, to, to, t * 2 - 1);
 }
 
 void UpStarsView::Flight(bool startIsEnemy, int count) {
     Engine::Transform& star = additionalStar->transform();
     Tween::CompleteOf(star);
+    Engine::Transform* parent = star.parent();
+    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     const Engine::Ref<StaticColliders> colliders = StaticColliders::Instance();
     BattleFlagsBehaviour* flags = colliders ? colliders->GetFlags(startIsEnemy) : nullptr;
     BattleScreen* screen = BattleScreen::Current();
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Object* canvas = screen ? screen->CanvasObject() : nullptr;
-    if (flags && canvas) {
-        if (const std::optional<Vec2> point = CanvasPoint(flags->transform().position())) {
-            star.SetPosition(canvas->transform().TransformPoint(Vec3(*point, 0)));
+    // Every point in the star's parent's own space, where the canvas layout places it.
+    const auto local = [&](Vec3 world) { return parent ? Vec2(parent->InverseTransformPoint(world)) : Vec2(world); };
+    const Vec2 end = starEndPosition ? local(starEndPosition->position()) : Vec2(star.localPosition());
+    Vec2 from = end;
+    if (flags && camera && ui && parent) {
+        if (auto point = ui->ScreenToLocal(parent->object(), Vec2(camera->WorldToScreenPoint(flags->transform().position())))) {
+            from = *point;
         }
     }
+    const Vec2 centre = canvas ? local(canvas->transform().position()) : (from + end) * 0.5f;
+    PlaceOnCanvas(star, from);
     star.SetLocalRotation(Quat{1, 0, 0, 0});
     star.SetLocalScale(Vec3{1});
     Engine::CameraShaker::ShakeMain(runtime(), ShakeSettings);
     Tween::Scale(star, kGrowScale, kGrowSeconds).Loops(2, Engine::LoopType::Yoyo);
 
-    const Vec3 centre = canvas ? canvas->transform().position() : star.position();
-    const Vec3 end = starEndPosition ? starEndPosition->position() : star.position();
-    Engine::Tween path = Tween::Path(star, {centre, end}, kFlightSeconds, Engine::PathType::CatmullRom, 10).Ease(curve);
-    path.OnUpdate([this, weak = WeakCore(path), centre, end] {
-        if (!additionalStar) return;
-        Engine::Transform& t = additionalStar->transform();
-        additionalStar->SetActive(true);
-        if (glm::length2(t.position() - end) <= kEndReached) {
-            Engine::Tween(weak.lock()).Complete();
-            return;
-        }
-        if (glm::length2(t.position() - centre) <= kNearCentre) {
-            Tween::RotateLocal(t, {0, 0, 360}, kSpinSeconds, Engine::RotateMode::Beyond360).Ease(Engine::Ease::Linear);
-        }
-    });
-    path.OnComplete([this, count] { Land(count); });
+    auto progress = std::make_shared<float>(0.f);
+    Tween::To(
+        star, [progress] { return *progress; },
+        [this, progress, from, centre, end](float t) {
+            *progress = t;
+            if (!additionalStar) return;
+            Engine::Transform& moving = additionalStar->transform();
+            additionalStar->SetActive(true);
+            const Vec2 at = ThroughCentre(from, centre, end, t);
+            PlaceOnCanvas(moving, at);
+            if (glm::length2(at - centre) <= kNearCentre * kCanvasUnitsSquared) {
+                Tween::RotateLocal(moving, {0, 0, 360}, kSpinSeconds, Engine::RotateMode::Beyond360).Ease(Engine::Ease::Linear);
+            }
+        },
+        1.f, kFlightSeconds)
+        .Ease(curve)
+        .OnComplete([this, count] { Land(count); });
 }
 
 void UpStarsView::Land(int count) {

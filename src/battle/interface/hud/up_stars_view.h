@@ -26,6 +26,8 @@ public:
     static constexpr float kEndReached = 0.0001f;
     static constexpr float kNearCentre = 0.1f;
     static constexpr float kSpinSeconds = 0.4f;
+    /// The near-centre distance is in world units; the flight runs in canvas units, about 110 of them to one.
+    static constexpr float kCanvasUnitsSquared = 110.f * 110.f;
 
     static void Describe(Engine::Schema<UpStarsView>& s);
 
@@ -47,10 +49,10 @@ protected:
     void Awake() override;
 
 private:
-    /// From the flags of `startIsEnemy`'s side to the counter, then the count shows `count`.
+    /// From the flags of `startIsEnemy`'s side through the canvas's centre to the counter, then the count shows
+    /// `count`.
     void Flight(bool startIsEnemy, int count);
-    /// The point of the canvas rectangle under a world point seen by the world camera; none off the canvas.
-    std::optional<Vec2> CanvasPoint(Vec3 world) const;
+    static Vec2 ThroughCentre(Vec2 from, Vec2 centre, Vec2 to, float t);
     void Land(int count);
 
     int previousCount_ = 0;

@@ -1,5 +1,9 @@
 #include "battle/presentation/field/battle_screen.h"
 
+#include "engine/render/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
+
 namespace Tarvex::Client {
 namespace {
 
@@ -24,8 +28,35 @@ void BattleScreen::SetCurrent(BattleScreen* screen, const Engine::Tracked& owner
     Held() = CurrentScreen{screen, Engine::Ref<const Engine::Tracked>(&owner)};
 }
 
+Engine::Camera* BattleScreen::FieldCamera(Engine::Runtime& runtime) {
+    if (Engine::Camera* camera = WorldCamera()) return camera;
+    return Engine::Camera::Main(runtime).Get();
+}
+
 void BattleScreen::Clear(const BattleScreen* screen) {
     if (Held().screen == screen) Held() = {};
+}
+
+namespace {
+
+/// The centre of the parent's rectangle, from which centred anchors measure.
+Vec2 ParentCentre(const Engine::Transform& element) {
+    const Engine::Transform* parent = element.parent();
+    const Engine::RectTransform* rect = parent ? parent->rect() : nullptr;
+    return rect ? rect->rect.Centre() : Vec2{0};
+}
+
+}  // namespace
+
+void PlaceOnCanvas(Engine::Transform& element, Vec2 local) {
+    Engine::RectTransform* rect = element.rect();
+    if (!rect) {
+        element.SetLocalPosition({local.x, local.y, element.localPosition().z});
+        return;
+    }
+    rect->anchorMin = rect->anchorMax = Vec2{0.5f};
+    rect->anchoredPosition = local - ParentCentre(element);
+    element.SetLocalPosition({local.x, local.y, element.localPosition().z});
 }
 
 }  // namespace Tarvex::Client

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace Tarvex::Engine {
 class Camera;
 class Object;
+class Runtime;
 class Transform;
 }  // namespace Tarvex::Engine
 
@@ -29,6 +31,9 @@ public:
     /// Forgets `screen` if it is the current one.
     static void Clear(const BattleScreen* screen);
 
+    /// The world camera, or the scene's main camera when the screen names none.
+    Engine::Camera* FieldCamera(Engine::Runtime& runtime);
+
     /// The interface canvas, its camera and the world camera.
     virtual Engine::Object* CanvasObject() = 0;
     virtual Engine::Camera* InterfaceCamera() = 0;
@@ -45,5 +50,9 @@ public:
     /// preparation.
     virtual void SetBattleTime(int32_t timer, bool isPrepare) = 0;
 };
+
+/// Puts an element of a canvas at `local`, a point in its parent's own space, through its anchored position (the
+/// canvas layout would undo a plain move); an element without rectangle data moves plainly.
+void PlaceOnCanvas(Engine::Transform& element, Vec2 local);
 
 }  // namespace Tarvex::Client

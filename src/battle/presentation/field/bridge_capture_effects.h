@@ -57,6 +57,7 @@ public:
     Engine::Ref<Engine::ParticleSystem> VFX_FlashOnSkillButtonRegular_1, VFX_FlashOnSkillButtonRegular_2;
     Engine::Ref<Engine::ParticleSystem> VFX_FlashOnSkillButtonBoosted_1, VFX_FlashOnSkillButtonBoosted_2;
     Engine::Ref<Engine::ParticleSystem> VFX_FlashOnSkillButtonSpeedUpEffect_1, VFX_FlashOnSkillButtonSpeedUpEffect_2;
+    /// The canvas the stars fly on; the nearest canvas above this object when not set.
     Engine::Ref<Engine::Transform> canvas;
     float flightoutFlightSpeed = 600;
     float parabolaFlightSpeed = 900;

@@ -1,6 +1,5 @@
 #include "battle/presentation/field/minion_panel.h"
 
-#include "battle/presentation/effects/hit_effects.h"
 #include "battle/presentation/field/battle_screen.h"
 #include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
@@ -15,8 +14,15 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
+UnitDamageLook* MinionPanel::DamageLook() const {
+    for (const auto& behaviour : object().behaviours()) {
+        if (auto* look = dynamic_cast<UnitDamageLook*>(behaviour.get())) return look;
+    }
+    return nullptr;
+}
+
 void MinionPanel::Punch() {
-    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->Punch();
+    if (UnitDamageLook* look = DamageLook()) look->Punch();
 }
 
 void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
@@ -35,7 +41,7 @@ void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero,
     layer_ = layer;
     isHero_ = isHero;
     if (isNonTarget) return;
-    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->SetHeroEnemy(isHero, isEnemy);
+    if (UnitDamageLook* look = DamageLook()) look->SetHeroEnemy(isHero, isEnemy);
     BattleScreen* screen = BattleScreen::Current();
     Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
     const std::string& prefab = isHero ? PanelPrefabHero : PanelPrefabMinion;
@@ -84,7 +90,8 @@ void MinionPanel::SetHeroSkillValue(int32_t skill1, int32_t skill2) {
 }
 
 void MinionPanel::Delete() {
-    if (panel_) Engine::DestroyNow(*panel_);
+    // The canvas may be going with the scene already.
+    if (panel_ && !panel_->IsDestroying()) Engine::DestroyNow(*panel_);
     panel_ = {};
     spawned_ = false;
     manager_ = {};
@@ -114,14 +121,14 @@ void MinionPanel::LateUpdate() {
 
 void MinionPanel::Place() {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
+    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
     Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !container || !ui || !panel_) return;
     const Vec3 anchor = PanelPosition ? PanelPosition->position() : transform().position();
     const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(anchor)), camera->ScreenSize());
     if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
-        panel_->transform().SetLocalPosition({local->x, local->y + kAboveUnit, 0});
+        PlaceOnCanvas(panel_->transform(), {local->x, local->y + kAboveUnit});
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
 /// The owner of a unit's health panel, on the unit's object: it makes the bar on the interface canvas once a unit
 /// is bound, keeps it above the unit inside the screen, and feeds it the health.
-class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public PanelVisibility, public UnitSidePanel {
+class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public UnitSidePanel, public PanelVisibility {
 public:
     static constexpr float kAboveUnit = 15;
 
@@ -52,8 +52,9 @@ public:
     float maxHP() const { return maxHP_; }
 
     float minMinionDamage = 25;
-    std::string PanelPrefabHero;
-    std::string PanelPrefabMinion;
+    /// The bar templates; the battlefield's own unless a unit's template names others.
+    std::string PanelPrefabHero = "battlefields/hud/hero_bar";
+    std::string PanelPrefabMinion = "battlefields/hud/minion_bar";
     bool isNonTarget = false;
     ScreenLimits limits{50, 100, 100, 50};
     Engine::Ref<Engine::Transform> PanelPosition;
@@ -65,6 +66,7 @@ protected:
 
 private:
     void Place();
+    UnitDamageLook* DamageLook() const;
 
     Engine::Ref<Engine::Object> panel_;
     Engine::Ref<MinionHealthBar> manager_;

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "battle/interface/hud/stars_singleton.h"
-#include "battle/presentation/effects/hit_effects.h"
 #include "battle/presentation/field/health_slider_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/minion_health_bar.h"
@@ -113,13 +112,25 @@ TEST_F(HealthPanelTest, AHeroBarSoundsEachStageOnceAndRaisesTheEndOfEveryStagePa
     EXPECT_EQ(bar.transform().localScale().x, 1) << "once revealed the bar stays";
 }
 
+/// The unit's damage effect, counting its flashes.
+class DamageLookProbe : public Engine::Behaviour, public Client::UnitDamageLook {
+public:
+    void SetHeroEnemy(bool isHero, bool isEnemy) override {
+        hero = isHero;
+        enemy = isEnemy;
+    }
+    void Punch() override { ++punches; }
+    bool hero = false, enemy = false;
+    int punches = 0;
+};
+
 TEST_F(HealthPanelTest, APanelWithoutABarTakesValuesAndCooldownsWithoutHarm) {
     Engine::Object& unit = scene.CreateObject("Unit");
     auto& panel = unit.Add<Client::MinionPanel>();
-    auto& damage = unit.Add<Client::DamageEffect>();
+    auto& look = unit.Add<DamageLookProbe>();
     panel.Spawn(3, 500, 400, false, true, MinionLayerType::Ground, 7);
-    EXPECT_TRUE(damage.isEnemy);
-    EXPECT_FALSE(damage.isHero);
+    EXPECT_TRUE(look.enemy);
+    EXPECT_FALSE(look.hero);
     EXPECT_FALSE(panel.Spawned()) << "no battle screen: no bar to make";
     panel.SetSliderValue(100, MinionLayerType::Ground);
     panel.SetHeroSkillValue(1000, 2000);  // the battle's end deleted the bars; late cooldowns change nothing
@@ -131,8 +142,7 @@ TEST_F(HealthPanelTest, APanelWithoutABarTakesValuesAndCooldownsWithoutHarm) {
 TEST_F(HealthPanelTest, AMinionBarShowsFromTheFirstDropPunchesOnVisibleHitsAndHidesAtDeath) {
     Engine::Object& unit = scene.CreateObject("Unit");
     auto& panel = unit.Add<Client::MinionPanel>();
-    unit.Add<Client::DamageEffect>();
-    const auto punching = [&] { return Engine::Tween::IsTweening(unit.transform()); };
+    auto& look = unit.Add<DamageLookProbe>();
     Engine::Object& barObject = scene.CreateObject("Bar");
     auto& bar = barObject.Add<MinionPanelManager>();
     bar.slider = Stage(barObject, "Slider");
@@ -143,9 +153,9 @@ TEST_F(HealthPanelTest, AMinionBarShowsFromTheFirstDropPunchesOnVisibleHitsAndHi
 
     bar.SetValue(0.9f, false, &unit, MinionLayerType::Ground);
     EXPECT_TRUE(bar.slider->IsActive()) << "the first drop shows it";
-    EXPECT_FALSE(punching()) << "a small hit does not punch";
+    EXPECT_EQ(look.punches, 0) << "a small hit does not punch";
     bar.SetValue(0.5f, true, &unit, MinionLayerType::Ground);
-    EXPECT_TRUE(punching());
+    EXPECT_EQ(look.punches, 1);
     bar.SetValue(0, false, &unit, MinionLayerType::Ground);
     EXPECT_FALSE(bar.slider->IsActive()) << "death hides it";
 }
