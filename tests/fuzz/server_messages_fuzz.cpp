@@ -16,7 +16,10 @@ namespace {
 /// Where the game stands when the inputs begin: in the menu for the observer's messages, in a battle for the
 /// game server's.
 constexpr std::string_view kMenu = "profile veteran\nuntil visible ProfileInterface/Windows/Main/Fight within 30\n";
-constexpr std::string_view kBattle = "tap ProfileInterface/Windows/Main/Fight\nwait 10\n";
+constexpr std::string_view kBattle =
+    "wait 3\ntap ProfileInterface/Windows/Main/Fight\n"
+    "until visible Field/BattleInterface/BattleCanvas/Canvas/Interface/FightButton/Button within 30\n"
+    "tap Field/BattleInterface/BattleCanvas/Canvas/Interface/FightButton/Button\nwait 8\n";
 constexpr float kAfterEachMessage = 0.05f;
 constexpr float kAfterTheInput = 0.3f;
 
@@ -76,9 +79,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+/// True once the battle has ended and the menu is back.
+bool InTheMenu() {
+    std::ostringstream tree;
+    try {
+        Fuzzing::runner->Run(Harness::ParseJourney("expect hidden ProfileInterface/Windows/Main/Fight", "menu?"), tree);
+        return false;
+    } catch (const Harness::JourneyError&) {
+        return true;
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::ostringstream tree;
     try {
+        // The game server's messages go to a battle: when one ends, the next begins.
+        if (std::string_view(TARVEX_FUZZED_SERVER) == "game" && InTheMenu()) {
+            Fuzzing::runner->Run(Harness::ParseJourney(Fuzzing::kBattle, "battle"), tree);
+        }
         Fuzzing::runner->Run(Fuzzing::Injections(Fuzzing::AsText(bytes, size)), tree);
     } catch (const Harness::JourneyError& error) {
         std::fprintf(stderr, "%s\n", error.what());
