@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer_events.h"
 
 namespace Tarvex::Client {
 
@@ -19,7 +20,7 @@ class BattleDeckBehaviour;
 /// row. It handles the drag out of the row and decides on release whether the card is placed, swapped against a
 /// placed squad, or refused for lack of mana. Cards run before squads (kUpdateOrder): a release is the card's to
 /// decide first.
-class BattleCard : public Engine::Behaviour {
+class BattleCard : public Engine::Behaviour, public Engine::PointerDownHandler {
 public:
     static constexpr int kUpdateOrder = -20;
     static constexpr float kReturnTime = 0.3f;
@@ -56,6 +57,8 @@ public:
     int ManaCost() const { return binaryCard.manaCost; }
     int IndexInDeck() const { return indexInDeck; }
     BattleCardMinionsDragBehaviour* DragMinions() const { return dragMinions.Get(); }
+    /// The card takes the press, so that it reaches nothing behind the hand; its own ray test starts the drag.
+    void OnPointerDown(const Engine::PointerEventData&) override {}
     /// The drag scale for the pointer where it is now (see SquadRules::CardScale).
     float CalculateScale();
 
