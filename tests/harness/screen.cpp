@@ -70,8 +70,8 @@ std::optional<Rect> ScreenReader::VisibleRect(const Object& object) const {
             return {};
         }
         const std::array<Vec3, 4> corners = object.transform().WorldCorners();
-        const Ref<Camera> camera = canvas->mode == CanvasMode::World ? Camera::Main(host_.runtime()) : Ref<Camera>();
-        if (canvas->mode == CanvasMode::World && !camera) return {};
+        const Ref<Camera> camera = canvas->InWorld() ? Camera::Main(host_.runtime()) : Ref<Camera>();
+        if (canvas->InWorld() && !camera) return {};
         area = {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (const Vec3& corner : corners) {
             // An overlay canvas's world units are screen pixels.

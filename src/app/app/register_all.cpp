@@ -2,10 +2,10 @@
 
 #include "app/showcase/showcase.h"
 #include "battle/interface/hud/register_hud.h"
-#include "battle/presentation/field/register_field.h"
 #include "battle/interface/placement/register_placement.h"
 #include "battle/interface/screens/register_screens.h"
 #include "battle/presentation/effects/register_effects.h"
+#include "battle/presentation/field/register_field.h"
 #include "battle/presentation/units/register_units.h"
 #include "client/app/register_app.h"
 #include "client/audio/register_audio.h"

@@ -5,6 +5,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/platform/input.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
 
@@ -64,6 +66,63 @@ void JustTapButtonBumpBehaviour::OnEnable() {
             co_await Seconds(kPressEvery);
         }
     }(this));
+}
+
+void StaticCanvas::Describe(Schema<StaticCanvas>& s) {
+    s.Field("Terrain", &StaticCanvas::Terrain);
+    s.Field("AllyTerrain", &StaticCanvas::AllyTerrain);
+    s.Field("EnemyTerrain", &StaticCanvas::EnemyTerrain);
+    s.Field("floorSprite", &StaticCanvas::floorSprite);
+    s.Field("FinishWindow", &StaticCanvas::FinishWindow);
+    s.Field("TerrainCollider", &StaticCanvas::TerrainCollider);
+    s.Field("ManaSlider", &StaticCanvas::ManaSlider);
+    s.Field("ManaAttachedSlider", &StaticCanvas::ManaAttachedSlider);
+    s.Field("ManaAttachedSliderNeed", &StaticCanvas::ManaAttachedSliderNeed);
+}
+
+void StaticCanvas::Awake() {
+    if (!TerrainCollider && Terrain) TerrainCollider = Terrain->Get<BoxCollider>();
+    if (!TerrainCollider) return;
+    const Transform& box = TerrainCollider->transform();
+    TerrainBoundsCentre = box.TransformPoint(TerrainCollider->centre);
+    TerrainBoundsSize = TerrainCollider->size * box.lossyScale();
+}
+
+void StaticCanvas::SetAttached(float cost) {
+    if (!ManaAttachedSlider) return;
+    ManaAttachedSlider->object().SetActive(true);
+    ManaAttachedSlider->SetValue(cost);
+}
+
+void StaticCanvas::UnsetAttached() {
+    if (ManaAttachedSlider) ManaAttachedSlider->object().SetActive(false);
+}
+
+void StaticCanvas::ToggleHighLight(bool all, bool on) {
+    if (all) {
+        if (Terrain) {
+            if (Ref<MeshRenderer> renderer = Terrain->Get<MeshRenderer>()) renderer->SetEnabled(on);
+        }
+        return;
+    }
+    if (!AllyTerrain) return;
+    for (Ref<MeshRenderer>& renderer : AllyTerrain->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        renderer->SetEnabled(on);
+    }
+}
+
+bool StaticCanvas::IsCasted() const {
+    UiSystem* ui = UiSystem::Of(runtime());
+    const Input* input = ui ? ui->input() : nullptr;
+    if (!ui || !input) return false;
+    const std::optional<PointerHit> hit = ui->pointers().FrontHit(input->mousePosition());
+    if (!hit || !hit->element) return false;
+    const auto* element = static_cast<const Object*>(hit->element);
+    return element == &object() || element->IsChildOf(object());
+}
+
+void StaticCanvas::ShowFinishWindow() {
+    if (!FinishWindow.empty()) runtime().templates().Instantiate(FinishWindow, &object());
 }
 
 }  // namespace Tarvex::Client

@@ -7,8 +7,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/selectable.h"
 
 namespace Tarvex::Client {
 
@@ -87,6 +90,37 @@ public:
     }
     Engine::Ref<Engine::MeshRenderer> handRenderer;
     Engine::Ref<TutorialMessageBehaviour> messageBehaviour;
+};
+
+/// An older battle canvas that nothing calls: the terrain's bounds, the attached mana slider, the terrain
+/// highlights, whether the pointer is over it, and its finish window.
+class StaticCanvas : public Engine::SceneSingleton<StaticCanvas> {
+public:
+    static void Describe(Engine::Schema<StaticCanvas>& s);
+
+    void SetAttached(float cost);
+    void UnsetAttached();
+    /// The terrain's own renderer (`all`) or every renderer under the own terrain, on or off.
+    void ToggleHighLight(bool all, bool on);
+    /// Whether the interface under the mouse belongs to this canvas.
+    bool IsCasted() const;
+    void ShowFinishWindow();
+
+    Engine::Ref<Engine::Object> Terrain;
+    Engine::Ref<Engine::Object> AllyTerrain;
+    Engine::Ref<Engine::Object> EnemyTerrain;
+    Engine::Ref<Engine::Object> floorSprite;
+    std::string FinishWindow;
+    Engine::Ref<Engine::BoxCollider> TerrainCollider;
+    Engine::Ref<Engine::Slider> ManaSlider;
+    Engine::Ref<Engine::Slider> ManaAttachedSlider;
+    Engine::Ref<Engine::Slider> ManaAttachedSliderNeed;
+    /// The terrain collider's box in the world: its centre and full size.
+    Vec3 TerrainBoundsCentre{0};
+    Vec3 TerrainBoundsSize{0};
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Tarvex::Client

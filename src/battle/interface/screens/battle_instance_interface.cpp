@@ -32,8 +32,9 @@ namespace {
 float LocalUnitsPerWorldUnit(const Object& panel) {
     const Object* parent = panel.parent();
     if (!parent) return 1;
+    // The objects between the panel and its canvas are taken to be unscaled.
     if (const Ref<Canvas> canvas = parent->GetInParents<Canvas>(Inactive::Include);
-        canvas && canvas->mode == CanvasMode::Camera && canvas->camera && &canvas->object() == parent) {
+        canvas && canvas->mode == CanvasMode::Camera && canvas->camera) {
         const Ref<CanvasScaler> scaler = canvas->object().Get<CanvasScaler>();
         const float units = scaler ? scaler->referenceResolution.y : 1080.f;
         const float height = 2 * canvas->planeDistance * std::tan(glm::radians(canvas->camera->fieldOfView) / 2);
@@ -89,6 +90,17 @@ void BattleInstanceInterface::Awake() {
     }
     SetStartValues();
     if (StateMachineSystem* flow = Flow()) Listen(flow->onRestartedBattleReady, [this] { ResetBattleInterface(); });
+    BattleScreen::SetCurrent(this, *this);
+}
+
+void BattleInstanceInterface::OnDestroy() { BattleScreen::Clear(this); }
+
+Transform* BattleInstanceInterface::PanelsContainer() {
+    return MinionPanelsContainer ? &MinionPanelsContainer->transform() : nullptr;
+}
+
+void BattleInstanceInterface::SetBattleTime(int32_t timer, bool isPrepare) {
+    if (startBattleAnimation) startBattleAnimation->SetBattleTime(timer, isPrepare);
 }
 
 Vec3 BattleInstanceInterface::HiddenLocal() const {
@@ -127,7 +139,7 @@ void BattleInstanceInterface::SetNames(const std::string& name, bool me) {
 
 void BattleInstanceInterface::InitSkills(const Database::BinarySkill&, const Database::BinarySkill&,
                                          bool isGameReloaded) {
-    IsGameReloaded = isGameReloaded;
+    isGameReloaded_ = isGameReloaded;
 }
 
 void BattleInstanceInterface::InitBattleFinishWindow() {

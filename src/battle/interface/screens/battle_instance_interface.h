@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/presentation/field/battle_screen.h"
 #include "data/battle/battle_records.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -31,7 +32,7 @@ class UpStarsView;
 /// runs the steps of the opening that concern the whole interface (top panel, deck and Fight button), shows the
 /// battle's status while it runs (the status text, the additional-time frame, the end sound, the zoom-out at the
 /// result) and gives the units their end-of-battle poses.
-class BattleInstanceInterface : public Engine::SceneSingleton<BattleInstanceInterface> {
+class BattleInstanceInterface : public Engine::SceneSingleton<BattleInstanceInterface>, public BattleScreen {
 public:
     /// How far above its start the top panel waits, in world units.
     static constexpr float kUpPanelRise = 3;
@@ -70,7 +71,18 @@ public:
     /// The units' end poses: victory for a hero that has one, else a plain stand; the dead stay dead.
     void OnFinishStateChanged();
 
-    bool IsGameReloaded = false;
+    // The battle screen of the field's systems.
+    Engine::Object* CanvasObject() override { return canvas.Get(); }
+    Engine::Camera* InterfaceCamera() override { return UICamera.Get(); }
+    Engine::Camera* WorldCamera() override { return MainCamera.Get(); }
+    Engine::Transform* PanelsContainer() override;
+    SimpleTimerBehaviour* BattleTimer() override { return TimerText.Get(); }
+    UpStarsView* PlayerStarsView() override { return PlayerStars.Get(); }
+    UpStarsView* EnemyStarsView() override { return EnemyStars.Get(); }
+    bool IsGameReloaded() const override { return isGameReloaded_; }
+    /// Hands the battle clock to the opening sequence.
+    void SetBattleTime(int32_t timer, bool isPrepare) override;
+
     static inline bool FinishInPorgress = false;
     bool initiatedSandbox() const { return initiatedSandbox_; }
     bool zoomStarted() const { return zoomStarted_; }
@@ -109,6 +121,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -124,6 +137,7 @@ private:
     void MoveUpPanel(Vec3 to, float seconds, Engine::Ease ease);
 
     Vec3 upPanelStartPos_{0};
+    bool isGameReloaded_ = false;
     bool initiatedSandbox_ = false;
     bool zoomStarted_ = false;
     float timer_ = 0;

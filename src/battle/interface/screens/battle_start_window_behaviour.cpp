@@ -1,5 +1,7 @@
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 
+#include <algorithm>
+
 #include "battle/interface/screens/neighbour_views.h"
 #include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
@@ -10,6 +12,7 @@
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
 #include "client/ui/tarvex_helpers.h"
+#include "widgets/hero_icon.h"
 #include "data/database/locales.h"
 #include "engine/scene/object.h"
 
@@ -23,6 +26,26 @@ namespace {
 std::string StartBattleIcon(uint16_t hero) {
     const VisualContent* visuals = VisualContent::Instance();
     return visuals ? visuals->GetHeroVisualData(hero).StartBattleIcon : std::string();
+}
+
+/// Whether any hero has a battle-start icon for the silhouettes to cycle through.
+bool AnyHeroIcon() {
+    const VisualContent* visuals = VisualContent::Instance();
+    if (!visuals) return false;
+    return std::ranges::any_of(visuals->Heroes, [](const HeroVisualData& hero) { return !hero.StartBattleIcon.empty(); });
+}
+
+/// A hero's battle-start icon on its image (through its hero icon, when it has one); without an icon the image
+/// stays clear, so that its frame shows rather than a blank picture.
+void ShowHeroIcon(const Ref<UiImage>& image, uint16_t hero) {
+    if (!image) return;
+    const std::string icon = StartBattleIcon(hero);
+    if (Ref<HeroIconBehaviour> view = image->object().Get<HeroIconBehaviour>()) {
+        view->Set(icon);
+    } else {
+        image->sprite = icon;
+    }
+    image->color.a = icon.empty() ? 0.f : 1.f;
 }
 
 /// A name shown as written: a peer's markup does not reach the text.
@@ -107,7 +130,7 @@ void BattleStartWindowBehaviour::InitPlayerData() {
     ProfileInstance& profile = *mirror;
     if (PlayerRating) PlayerRating->SetText(TarvexHelpers::FormatByDigits(std::to_string(profile.Rating().current())));
     ShowName(PlayerName, profile.name());
-    if (PlayerHeroIcon) PlayerHeroIcon->sprite = StartBattleIcon(profile.SelectedHero());
+    ShowHeroIcon(PlayerHeroIcon, profile.SelectedHero());
 }
 
 Animator* BattleStartWindowBehaviour::WindowAnimator() const {
@@ -144,7 +167,7 @@ void BattleStartWindowBehaviour::ShowOpponent(const Opponents& enemies) {
         if (EnemyRating) EnemyRating->SetText(TarvexHelpers::FormatByDigits(std::to_string(enemy.profile.rating.current)));
         isChack_ = true;
         StopSilhouette(SilhuatteChanger);
-        if (EnemyHeroIcon) EnemyHeroIcon->sprite = StartBattleIcon(enemy.profile.hero.index);
+        ShowHeroIcon(EnemyHeroIcon, enemy.profile.hero.index);
     }
     if (Animator* animator = WindowAnimator()) animator->SetTrigger("Found");
 }
@@ -182,6 +205,7 @@ void BattleStartWindowBehaviour::OnCanelAnimationDone() {
 void BattleStartWindowBehaviour::EnableSilhuattes() {
     if (isChack_) return;
     isChack_ = true;
+    if (EnemyHeroIcon) EnemyHeroIcon->color.a = AnyHeroIcon() ? 1.f : 0.f;
     StartSilhouette(SilhuatteChanger);
 }
 

@@ -5,6 +5,14 @@
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 #include "battle/interface/screens/finish_window_parts.h"
 #include "battle/interface/screens/start_battle_animation.h"
+#include "battle/interface/hud/battle_flags_behaviour.h"
+#include "battle/interface/hud/battle_prepare_message_behaviour.h"
+#include "battle/interface/hud/simple_timer_behaviour.h"
+#include "battle/interface/hud/stars_singleton.h"
+#include "battle/interface/hud/up_stars_view.h"
+#include "battle/presentation/field/camera_position.h"
+#include "battle/presentation/field/hero_damage_bar.h"
+#include "battle/presentation/field/static_colliders.h"
 #include "battle/presentation/units/object_pools.h"
 #include "client/battle_result/battle_data_container.h"
 #include "data/database/loot_tables.h"
@@ -24,8 +32,14 @@ namespace Tarvex::Client {
 
 using namespace Engine;
 
-void DescribeNeighbours(Schema<BattleInstanceInterface>&) {}
-void DescribePrepareMessage(Schema<StartBattleAnimation>&) {}
+void DescribeNeighbours(Schema<BattleInstanceInterface>& s) {
+    s.Field("PlayerStars", &BattleInstanceInterface::PlayerStars);
+    s.Field("EnemyStars", &BattleInstanceInterface::EnemyStars);
+    s.Field("TimerText", &BattleInstanceInterface::TimerText);
+}
+void DescribePrepareMessage(Schema<StartBattleAnimation>& s) {
+    s.Field("prepareMessage", &StartBattleAnimation::prepareMessage);
+}
 void DescribeSilhouette(Schema<BattleStartWindowBehaviour>& s) {
     s.Field("SilhuatteChanger", &BattleStartWindowBehaviour::SilhuatteChanger);
 }
@@ -45,21 +59,47 @@ void StopSilhouette(const Ref<SilhuetteBehaviour>& cycler) {
     if (cycler) cycler->DisableSilhuatte();
 }
 
-void StartZoomCamera(float, float) {}
-void MoveToBattlePos(float) {}
-void SetSideHighlights(bool) {}
+void StartZoomCamera(float seconds, float percent) {
+    if (Ref<MainCameraMoveBehaviour> camera = MainCameraMoveBehaviour::Instance()) camera->StartZoomCamera(seconds, percent);
+}
+
+void MoveToBattlePos(float seconds) {
+    if (Ref<MainCameraMoveBehaviour> camera = MainCameraMoveBehaviour::Instance()) camera->MoveToBattlePos(seconds);
+}
+
+void SetSideHighlights(bool on) {
+    const Ref<StaticColliders> field = StaticColliders::Instance();
+    if (!field) return;
+    if (field->PlayerSideHighlight) field->PlayerSideHighlight->SetActive(on);
+    if (field->EnemySideHighlight) field->EnemySideHighlight->SetActive(on);
+}
 
 void SetupDeck(const Ref<BattleDeckBehaviour>&, const Database::BattlePlayerHand&,
                const Database::BattleMinionStartPositions&) {}
 void SetupCards(const Ref<BattleDeckBehaviour>&) {}
 void DestroyUnusedCards() {}
 
-Object* TimerParent(const Ref<SimpleTimerBehaviour>&) { return nullptr; }
-void SetTimerVisible(const Ref<SimpleTimerBehaviour>&, bool) {}
-void ShowCountdown(const Ref<BattlePrepareMessageBehaviour>&) {}
-void HideCountdown(const Ref<BattlePrepareMessageBehaviour>&) {}
-void ShowPrepareAndBattleText(const Ref<BattlePrepareMessageBehaviour>&) {}
-void ScaleInitHpBars(Object&) {}
+Object* TimerParent(const Ref<SimpleTimerBehaviour>& timer) { return timer ? timer->object().parent() : nullptr; }
+
+void SetTimerVisible(const Ref<SimpleTimerBehaviour>& timer, bool visible) {
+    if (timer) timer->SetTimerVisible(visible);
+}
+
+void ShowCountdown(const Ref<BattlePrepareMessageBehaviour>& message) {
+    if (message) message->ShowTimer();
+}
+
+void HideCountdown(const Ref<BattlePrepareMessageBehaviour>& message) {
+    if (message) message->HideTimer();
+}
+
+void ShowPrepareAndBattleText(const Ref<BattlePrepareMessageBehaviour>& message) {
+    if (message) message->ShowPrepareAndBattleText({});
+}
+
+void ScaleInitHpBars(Object& canvas) {
+    for (Ref<HeroDamageBar>& bar : canvas.GetAllInChildren<HeroDamageBar>()) bar->ScaleInitHpBar();
+}
 
 void ForEachActiveUnit(Runtime&, const std::function<void(Animator&, bool)>&) {}
 
@@ -67,7 +107,7 @@ void ClearMinionsPool() {
     if (ObjectPooler* pooler = ObjectPooler::instance()) pooler->ClearMinionsPool();
 }
 
-void ResetStarCounts() {}
+void ResetStarCounts() { StarsSingleton::ResetCount(); }
 
 ResultFacts ReadResultFacts() {
     const Ref<BattleDataContainer> data = BattleDataContainer::Instance();
@@ -159,6 +199,11 @@ bool StoredResultIsVictory() {
     const Ref<BattleDataContainer> data = BattleDataContainer::Instance();
     return data && data->isVictory();
 }
-void RestoreFieldFlags() {}
+void RestoreFieldFlags() {
+    const Ref<StaticColliders> field = StaticColliders::Instance();
+    if (!field) return;
+    if (BattleFlagsBehaviour* enemy = field->GetFlags(true)) enemy->RestoreFlags();
+    if (BattleFlagsBehaviour* own = field->GetFlags(false)) own->RestoreFlags();
+}
 
 }  // namespace Tarvex::Client

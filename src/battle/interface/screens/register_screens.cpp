@@ -19,6 +19,7 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<PlayPauseButtonBehaviour>();
     registry.Add<JustTapButtonBumpBehaviour>();
     registry.Add<RageJustTapBehaviour>();
+    registry.Add<StaticCanvas>();
     registry.Add<BattleFinishWindowBehaviour>();
     registry.Add<FinishBattleHeaderBehaviour>();
     registry.Add<FinishBattleStarBehaviour>();
