@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/interface/screens/battle_instance_interface.h"
+#include "client/audio/sound_source.h"
 #include "engine/scene/object.h"
 #include "tests/battle/interface/screens/screens_fixture.h"
 
