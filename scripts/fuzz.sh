@@ -18,6 +18,9 @@ case $name in
     design-grid) cp "$work/export/_databaseGrid.dat" "$corpus/" ;;
     locale-files) cp "$work/export/Locales/"*.csv "$corpus/" ;;
     rich-text) cat "$work/export/Locales/"*.csv | grep '<' | split -l 8 - "$corpus/lines-" || true ;;
+    observer-messages | game-messages)
+        # One message of each type, with a few payload bytes: the 16-bit length first.
+        for type in $(seq 1 90); do printf "$(printf '\\x%02x\\x00\\x%02x\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00' 9 "$type")" > "$corpus/type-$type"; done ;;
     *) echo "unknown fuzz target '$name'" >&2; exit 2 ;;
 esac
 findings=$root/tests/fuzz/findings/$name

@@ -288,6 +288,12 @@ void GameServer::Finish(Battle& battle) {
     outcomes_.push_back(outcome);
 }
 
+void GameServer::SendAsIs(std::span<const uint8_t> bytes) {
+    NetworkMessageRaw message;
+    message.WriteBytes(bytes);
+    for (auto& [id, client] : clients_) SendReliable(*client, message);
+}
+
 void GameServer::SendReliable(Client& client, const NetworkMessageRaw& message) {
     if (message.failed) {
         Log::Error("game: a message of type {} overran its buffer and is not sent", message.content[0]);

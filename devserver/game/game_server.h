@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     uint32_t StartBattle(BattleSetup setup);
     /// Whether that player has a battle that has not finished, which its next authorisation joins.
     bool HasBattle(uint32_t player) const;
+    /// Sends every connected client `bytes` as one reliable message, the type byte first, whatever they hold: for
+    /// tests of what the game does with messages that no real server would send.
+    void SendAsIs(std::span<const uint8_t> bytes);
     /// The battles that ended since the last call, oldest first; each is given once.
     std::vector<BattleOutcome> TakeOutcomes() { return std::exchange(outcomes_, {}); }
     GameSwitches& switches() { return switches_; }

@@ -248,6 +248,14 @@ void Observer::Refuse(Database::CommandError code) {
     }
 }
 
+void Observer::SendAsIs(std::span<const uint8_t> bytes) {
+    NetworkMessageRaw message;
+    message.WriteBytes(bytes);
+    for (auto& [id, player] : players_) {
+        if (player->authorized) Send(*player, message);
+    }
+}
+
 void Observer::RunAdvertClock(Player& player) {
     const int64_t seconds = std::chrono::floor<std::chrono::seconds>(clock_.UtcNow() - player.advertClock).count();
     if (seconds <= 0) return;

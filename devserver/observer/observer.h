@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +73,9 @@ public:
     bool SetResultSwitch(std::string_view name) { return Server::SetResultSwitch(resultSwitches_, name); }
     /// Sends every authorised player a refusal (79) with `code`, as if a command of theirs had been refused.
     void Refuse(Database::CommandError code);
+    /// Sends every authorised player `bytes` as one message, the type byte first, whatever they hold: for tests
+    /// of what the game does with messages that no real server would send.
+    void SendAsIs(std::span<const uint8_t> bytes);
 
     /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
     /// client sent.

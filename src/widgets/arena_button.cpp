@@ -1,5 +1,6 @@
 #include "widgets/arena_button.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "client/app/settings_assets.h"
@@ -108,7 +109,8 @@ void ArenaButtonBehaviour::InitTextOfRating() {
         RatingText->SetText(ValueEasing::Format(current));
         ratingParticlesCame = true;
     } else {
-        RatingText->SetText(ValueEasing::Format(current - held));
+        // A hold above the rating (data out of step) would read as a negative rating.
+        RatingText->SetText(ValueEasing::Format(std::max<int64_t>(current - held, 0)));
     }
     ratingInited = true;
 }
@@ -117,7 +119,7 @@ void ArenaButtonBehaviour::ParticleCame(float p) {
     const ProfileInstance* profile = ProfileOrNull();
     if (!profile) return;
     const auto current = static_cast<float>(profile->Rating().current());
-    const float before = current - static_cast<float>(Held());
+    const float before = std::max(current - static_cast<float>(Held()), 0.f);
     if (RatingText) RatingText->SetText(ValueEasing::Format(Engine::Truncate<int64_t>(ValueEasing::Lerp(before, current, p))));
     if (p <= kArrivedShare || !hasReward) return;
     ratingParticlesCame = true;

@@ -69,12 +69,18 @@ void CardProgressBarBehaviour::ArrowJumping(bool runOrStop) {
     if (!runOrStop) {
         sequence.Kill();
         sequence = Engine::Tween();
+        if (arrowRest_ && Arrow && Arrow->rect()) Arrow->rect()->anchoredPosition.y = *arrowRest_;
         return;
     }
-    if (sequence.IsActive() || !Arrow) return;
-    // The jump is a local lift of the arrow: a punch by its world position would throw it off the canvas.
+    if (sequence.IsActive() || !Arrow || !Arrow->rect()) return;
+    // The jump lifts the arrow a little on its canvas and brings it back, where the layout places it by its
+    // anchored position: a punch by its world position would throw it off the screen.
+    if (!arrowRest_) arrowRest_ = Arrow->rect()->anchoredPosition.y;
+    const float rest = *arrowRest_;
+    Arrow->rect()->anchoredPosition.y = rest;
     Engine::Sequence jump(runtime());
-    jump.Append(Engine::Tween::PunchPosition(*Arrow, {0, kArrowJumpHeight, 0}, kArrowJumpSeconds, 1, 1));
+    jump.Append(Engine::Tween::AnchoredY(*Arrow, rest + kArrowJumpHeight, kArrowJumpSeconds / 2));
+    jump.Append(Engine::Tween::AnchoredY(*Arrow, rest, kArrowJumpSeconds / 2));
     jump.Append(Engine::Tween::PunchScale(*Arrow, Vec3(kArrowJumpScale), kArrowJumpSeconds, 1, 1));
     jump.Loops(-1).Ease(Engine::Ease::InQuad);
     sequence = jump;

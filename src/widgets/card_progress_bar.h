@@ -56,6 +56,8 @@ private:
     static void ShowOnly(const std::vector<Engine::Ref<Engine::Object>>& looks, size_t shown);
 
     Engine::Tween sequence;
+    /// Where the arrow rests between jumps.
+    std::optional<float> arrowRest_;
 };
 
 }  // namespace Tarvex::Client

@@ -47,11 +47,10 @@ void LootBoxViewBehaviour::Init(BoxState newState, const Database::BinaryLoot& b
     if (!SortBox) {
         SortBox = object().Get<Engine::Canvas>();
         if (!SortBox) {
+            // A nested canvas draws with its parent until it sorts on its own: that switch is the pop-up layer.
             Engine::Canvas& sorting = object().Add<Engine::Canvas>();
-            sorting.overrideSorting = true;
-            sorting.sortingLayer = "PopUpWindows";
+            sorting.overrideSorting = false;
             sorting.sortingOrder = kPopUpOrder;
-            sorting.SetEnabled(false);
             SortBox = Engine::Ref<Engine::Canvas>(&sorting);
         }
     }
@@ -231,7 +230,7 @@ void LootBoxViewBehaviour::SetScaleMultiplier(float multiplier) {
 }
 
 void LootBoxViewBehaviour::SetPopUpLayer(bool value) {
-    if (SortBox) SortBox->SetEnabled(value);
+    if (SortBox) SortBox->overrideSorting = value;
 }
 
 // ---- LootBoxOfferBehaviour ----

@@ -57,6 +57,7 @@ public:
     void SkipExplosion();
     void SetScaleMultiplier(float multiplier);
     void ResetScale() { SetScaleMultiplier(DefaultScaleMultiplier); }
+    /// Lifts the box over the menu's canvas, its pop-ups included, while on (its canvas sorts on its own).
     void SetPopUpLayer(bool value);
     /// Cancels a state waiting for the layers to be ready.
     void Remove();

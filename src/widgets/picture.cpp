@@ -21,10 +21,13 @@ void ShowPicture(Engine::UiImage& image, const std::string& address) {
         if (holder.child(i).name() == kPictureChild) DestroyNow(holder.child(i));
     }
     image.sprite.clear();
+    // The image itself draws only a sprite; without one it would be a plain rectangle.
+    image.color.a = 0;
     if (address.empty()) return;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(image.runtime());
     if (ui && ui->FindSprite(address)) {
         image.sprite = address;
+        image.color.a = 1;
         return;
     }
     try {

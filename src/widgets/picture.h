@@ -11,7 +11,7 @@ namespace Tarvex::Client {
 /// Shows the picture of `address` on `image`: a sprite of the UI's sheets when there is one by that name (a
 /// rendered portrait, an icon), otherwise the interface template of that name (a kit icon such as "ui/coin"),
 /// built as the image's only "Picture" child. An empty or unknown address clears the picture, with a warning for
-/// an unknown one.
+/// an unknown one. The image's own alpha is 1 while it shows a sprite and 0 otherwise.
 void ShowPicture(Engine::UiImage& image, const std::string& address);
 
 /// Grey mode of the graphic on its object: its colours lose `EffectAmount` of their saturation and are darkened

@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "widgets/arena_button.h"
+#include "widgets/battle_result_analytics.h"
 #include "widgets/card_view.h"
 #include "widgets/change_value.h"
 #include "widgets/delayed_reward_target.h"
@@ -56,6 +57,7 @@ void RegisterWidgets(Engine::Registry& registry) {
     registry.Add<EventButtonGraySetter>();
     registry.Add<LootBoxViewBehaviour>();
     registry.Add<LootBoxOfferBehaviour>();
+    registry.Add<BattleResultAnalytics>();
 }
 
 }  // namespace Tarvex::Client

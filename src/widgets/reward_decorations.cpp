@@ -98,7 +98,8 @@ void RectScaleToBehaviour::Update() {
     CurrentScale = StartScale * ScaleMultiplier;
     const Vec3 scale = Target().localScale();
     const Vec2 eased = Vec2(scale.x, scale.y) + (CurrentScale - Vec2(scale.x, scale.y)) * Engine::Clamp01(LerpSpeed);
-    Target().SetLocalScale({eased.x, eased.y, 0});
+    // The depth scale stays: a flat zero would leave the rectangle without a depth to draw in.
+    Target().SetLocalScale({eased.x, eased.y, scale.z});
 }
 
 void RectScaleToBehaviour::Reset() {

@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/particles/trail.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
+#include "engine/tween/path.h"
 #include "engine/tween/tween.h"
 
 namespace Tarvex::Client {
@@ -135,15 +137,17 @@ Engine::Ref<ProgressBarChangeValueBehaviour> ParticleToTargetBehaviour::GetTarge
 
 void ParticleToTargetBehaviour::DropParticles(Vec3 collectedPosition, uint8_t count, Engine::Event<>& swarmDone) {
     MakePool();
+    // The flight is worked out in this emitter's space: the anchored positions of its particles.
+    const Vec3 from = transform().InverseTransformPoint(collectedPosition);
     if (salute) {
-        if (saluteRect) saluteRect->SetPosition(collectedPosition);
+        if (saluteRect && saluteRect->rect()) saluteRect->rect()->anchoredPosition = {from.x, from.y};
         salute->Play();
     }
     if (!particlesTarget) {
         Engine::Log::Warning("reward particles of {} have no target", object().name());
         return;
     }
-    targetPosition = particlesTarget->GetTargetPosition();
+    targetPosition = transform().InverseTransformPoint(particlesTarget->GetTargetPosition());
     const auto flown = static_cast<uint8_t>(std::min<size_t>({maxCount, count, particlesQueue.size()}));
     startedParticles = flown;
     completedParticles = 0;
@@ -152,7 +156,7 @@ void ParticleToTargetBehaviour::DropParticles(Vec3 collectedPosition, uint8_t co
     for (uint8_t i = 0; i < flown; ++i) {
         Engine::Ref<Engine::Object> next = particlesQueue.back();
         particlesQueue.pop_back();
-        if (next) Fly(*next, collectedPosition, swarmDone);
+        if (next) Fly(*next, from, swarmDone);
     }
 }
 
@@ -183,6 +187,8 @@ void ParticleToTargetBehaviour::PlayClip(const std::string& clip) {
 }
 
 void ParticleToTargetBehaviour::Fly(Engine::Object& flying, Vec3 from, Engine::Event<>& swarmDone) {
+    Engine::RectTransform* placed = flying.transform().rect();
+    if (!placed) return;
     const Vec3 drop = from + Vec3(random_.Range(-spreadX, spreadX), random_.Range(-spreadY, spreadY), 0);
     Engine::Trail* trail = flying.GetInChildren<Engine::Trail>(Engine::Inactive::Include).Get();
     if (trail) {
@@ -191,24 +197,42 @@ void ParticleToTargetBehaviour::Fly(Engine::Object& flying, Vec3 from, Engine::E
     }
     Engine::Transform& moved = flying.transform();
     moved.SetLocalScale(Vec3(0));
-    moved.SetPosition(from);
+    placed->anchoredPosition = {from.x, from.y};
     flying.SetActive(true);
 
     const float grow = GetNextRandom(AdditionalScale, random_);
     const Vec3 toTarget = targetPosition - from;
     const Vec3 toDrop = targetPosition - drop;
     const float angle = toTarget.x * toDrop.y - toTarget.y * toDrop.x;
-    const std::vector<Vec3> path = GeneratePath(drop, angle);
+    std::vector<Vec3> points{drop};
+    for (const Vec3& point : GeneratePath(drop, angle)) points.push_back(point);
+    const auto path = std::make_shared<Engine::PathLine>(points, true, kPathResolution);
     const float dropTime = GetNextRandom(DropDuration, random_);
     const float flyTime = GetNextRandom(FlyAnimDuration, random_);
     const float fadeTime = Engine::Ratio(flyTime, std::max<float>(fadeTimePart, 1));
 
+    // Canvas objects are placed by their anchored position, so the flight moves that.
     Engine::Ref<Engine::Object> kept(&flying);
+    const auto place = [kept](Vec3 at) {
+        if (kept && kept->transform().rect()) kept->transform().rect()->anchoredPosition = {at.x, at.y};
+    };
+    const auto anchored = [kept] {
+        return kept && kept->transform().rect() ? kept->transform().rect()->anchoredPosition : Vec2(0);
+    };
     Engine::Sequence flight(runtime());
-    flight.Append(Engine::Tween::Move(moved, drop, dropTime).Ease(dropEaseType).OnStart([this] { PlayClip(particlesAppear); }));
+    flight.Append(Engine::Tween::To(flying, std::function<Vec2()>(anchored), std::function<void(Vec2)>([place](Vec2 at) { place({at, 0}); }),
+                                    Vec2(drop), dropTime)
+                      .Ease(dropEaseType)
+                      .OnStart([this] { PlayClip(particlesAppear); }));
     flight.Join(Engine::Tween::Scale(moved, 1 + grow, dropTime));
     flight.AppendInterval(intervalAfterDrop);
-    flight.Append(Engine::Tween::Path(moved, path, flyTime, Engine::PathType::CatmullRom, kPathResolution)
+    auto share = std::make_shared<float>(0.f);
+    flight.Append(Engine::Tween::To(flying, std::function<float()>([share] { return *share; }),
+                                    std::function<void(float)>([share, path, place](float at) {
+                                        *share = at;
+                                        place(path->At(at));
+                                    }),
+                                    1.f, flyTime)
                       .Ease(flyingEaseType)
                       .OnStart([this, kept] {
                           Invoke(kTrailDelay, [this, kept] {

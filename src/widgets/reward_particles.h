@@ -69,7 +69,8 @@ private:
 };
 
 /// The emitter of one kind of icon: a pool of `maxCount` particles made on its first frame, each flown from the
-/// drop point along a bent path to its target.
+/// drop point along a bent path to its target. Drops take world positions; the flight itself (spread, bend,
+/// `targetPosition`) is worked out in the emitter's own space, where its particles' anchored positions lie.
 class ParticleToTargetBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<ParticleToTargetBehaviour>& s);
@@ -81,7 +82,8 @@ public:
     bool Finished() const { return completedParticles == startedParticles; }
     size_t FreeParticles() const { return particlesQueue.size(); }
 
-    /// The points of a flight from `p` to `targetPosition`: `wayPointsCount` + 1 of them, the last the target.
+    /// The points of a flight from `p` to `targetPosition`: `wayPointsCount` + 1 of them, the last the target
+    /// (in the emitter's space).
     std::vector<Vec3> GeneratePath(Vec3 p, float angle) const;
 
     /// The particle's template.

@@ -62,6 +62,28 @@ TEST_F(UnitRoster, EveryUnitOfTheDesignDataHasAModelAndEveryCardThePortraitOfIts
     }
 }
 
+TEST_F(UnitRoster, EveryHeroHasThePortraitOfItsModelForItsIcons) {
+    std::map<std::string, std::string, std::less<>> filmed;
+    const ContentNode portraits = catalogue.Read("portraits");
+    for (const auto& entry : portraits["portraits"].Entries()) {
+        const ContentNode& model = entry.value["model"];
+        filmed[entry.key] = (model.IsList() ? model.Items().front() : model).AsString();
+    }
+    std::map<int, std::pair<std::string, std::string>> icons;
+    const ContentNode visual = catalogue.Read("settings/visual_content");
+    for (const ContentNode& hero : visual["Heroes"].Items()) {
+        icons[hero["id"].AsInt()] = {hero["HeroListIcon"].AsString(), hero["StartBattleIcon"].AsString()};
+    }
+    const ContentNode heroes = Design("heroes.yaml");
+    for (const ContentNode& hero : heroes.Items()) {
+        const std::string sprite = "portraits/" + hero["icon"].AsString();
+        EXPECT_EQ(filmed[sprite], "heroes/" + hero["prefab"].AsString()) << sprite;
+        const auto& [list, start] = icons[hero["index"].AsInt()];
+        EXPECT_EQ(list, sprite);
+        EXPECT_EQ(start, sprite);
+    }
+}
+
 /// The animator each unit's template plays, as content/units/README.md lists them.
 const std::map<std::string, std::string, std::less<>> kAnimators{
     {"HedgeWarden", "melee"},        {"ReedArcher", "ranged"},      {"PineconeLobber", "ranged"},

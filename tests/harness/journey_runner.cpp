@@ -117,12 +117,11 @@ void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
         return kind == JourneyStep::Kind::Profile || kind == JourneyStep::Kind::Server ||
                kind == JourneyStep::Kind::Device;
     };
-    bool started = false;
     for (const JourneyStep& step : journey.steps) {
         try {
-            if (!started && !setsTheStart(step.kind)) {
+            if (!started_ && !setsTheStart(step.kind)) {
                 StartGame();
-                started = true;
+                started_ = true;
             }
             Play(step, out);
         } catch (const StepFailure& failure) {
@@ -180,6 +179,9 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             }
             return;
         case Kind::Device: return SetDevice(step.subject, step.text);
+        case Kind::Inject:
+            standIn_->Inject(step.subject, step.bytes);
+            return;
         case Kind::ExpectLink:
             if (std::ranges::find(platform_->openedLinks, step.text) == platform_->openedLinks.end()) {
                 throw StepFailure(fmt::format("the game opened no link \"{}\" (it opened: {})", step.text,

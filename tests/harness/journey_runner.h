@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ public:
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
     /// Starts the game (after the profile steps at the top) and plays every step in order; the first that fails
-    /// throws a JourneyError naming its line and the cause.
+    /// throws a JourneyError naming its line and the cause. A later call goes on with the same game.
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
@@ -91,6 +92,7 @@ private:
     std::map<std::string, size_t, std::less<>> readUpTo_;
     /// The analytics posts that an `expect posted` has matched, by their place in the log: each matches once.
     std::vector<bool> postsMatched_;
+    bool started_ = false;
     /// Off for a journey that opens a scene of its own.
     bool withClient_ = true;
     int nextTouch_ = 1;

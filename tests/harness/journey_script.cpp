@@ -153,6 +153,14 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH` or `expect quit");
         }
+    } else if (verb == "inject") {
+        if (w.size() < 3) Malformed(where, "inject observer|game HEX...");
+        if (w[1] != "observer" && w[1] != "game") {
+            throw JourneyError(fmt::format("{}messages come from the observer or the game server, not '{}'", where, w[1]));
+        }
+        step.kind = Kind::Inject;
+        step.subject = w[1];
+        for (size_t i = 2; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
         const bool language = w.size() == 3 && w[1] == "language";

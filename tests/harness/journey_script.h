@@ -42,6 +42,7 @@ struct JourneyStep {
         ExpectQuit,    // expect quit: the game asked to quit
         ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
+        Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
     };
 
     Kind kind = Kind::Tree;

@@ -147,4 +147,15 @@ bool StandIn::Switch(std::string_view name) {
     return true;
 }
 
+bool StandIn::Inject(std::string_view server, std::span<const uint8_t> bytes) {
+    if (server == "observer") {
+        observer_->SendAsIs(bytes);
+    } else if (server == "game") {
+        gameServer_->SendAsIs(bytes);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Tarvex::Harness

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     /// both message servers meet those conditions from now on (Server::NetworkConditions::Named).
     /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
     bool Switch(std::string_view name);
+    /// The server ("observer" or "game") sends `bytes` to every player it holds as one message, type byte first,
+    /// whatever they hold. False for another name.
+    bool Inject(std::string_view server, std::span<const uint8_t> bytes);
 
 private:
     std::unique_ptr<Server::ServedFiles> files_;

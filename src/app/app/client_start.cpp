@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "app/app/game_host.h"
+#include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/field/input_system.h"
 #include "battle/presentation/field/mobile_input_manager.h"
 #include "battle/presentation/field/register_field.h"
 #include "battle/presentation/sync/register_sync.h"
-#include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/units/register_units.h"
 #include "battle/view/scene_battle_view.h"
 #include "client/app/app_init_settings.h"

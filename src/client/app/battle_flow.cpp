@@ -160,6 +160,7 @@ void StateMachineSystem::RestartBattle() {
     BattleView* battle = Links().battle;
     if (battle) battle->RestoreFlags();
     DestroyEntities();
+    DropEffectSnapshots();
     onRestartedBattleReady.Invoke();
     if (battle) battle->ResetBattleState();
     // Actions still waiting belong to the battle that ended.
@@ -178,10 +179,17 @@ void StateMachineSystem::DestroyEntities() {
     world.Destroy(world.With<Database::TutorialInstance>());
 }
 
+void StateMachineSystem::DropEffectSnapshots() {
+    // Left to expire, they would outlive the emptied effect table by up to 450 ms and make their effects again in
+    // the next battle, which no snapshot of its own would ever end.
+    Client().Destroy(Client().With<Database::EffectSnapshot>());
+}
+
 void StateMachineSystem::ExitBattle() {
     isBattleFromBattle_ = false;
     coverForNextBattle_ = false;
     DestroyEntities();
+    DropEffectSnapshots();
     if (BattleView* battle = Links().battle) battle->ResetBattleState();
     SwitchBattleGroups(false);
     Client().DropGameServerConnection();

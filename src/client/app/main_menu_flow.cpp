@@ -7,6 +7,7 @@
 #include "data/battle/minion_records.h"
 #include "data/database/binary_database.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -17,6 +18,7 @@ using Database::ObserverPlayerMessage;
 }  // namespace
 
 void StateMachineSystem::EnterMainMenu() {
+    Client().platform().SetMultiTouch(false);
     LoadScene(std::string(homeSceneName), [this](const std::string&) { OnMainComplete(); });
 }
 

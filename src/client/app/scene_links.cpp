@@ -98,6 +98,11 @@ void SceneMenuScreens::PlayMenuMusic() {
     if (auto sound = SoundManager::Instance()) sound->PlayMenuMusic();
 }
 
+bool SceneMenuScreens::DeliverLoot(const Database::PlayerUpdateLootEvent& loot) {
+    auto manager = WindowManager::Instance();
+    return manager && manager->DeliverLoot(loot);
+}
+
 void SceneMenuScreens::OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) {
     if (auto manager = WindowManager::Instance()) manager->OpenFailPurchasePopup(result.success ? 1 : 0);
 }

@@ -36,7 +36,7 @@ public:
     void OpenFailPurchasePopup(const Database::ObserverPlayerPaymentResult& result) override;
     /// The sound manager's menu theme, when there is a sound manager.
     void PlayMenuMusic() override;
-    bool DeliverLoot(const Database::PlayerUpdateLootEvent&) override { return false; }
+    bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot) override;
 };
 
 }  // namespace Tarvex::Client

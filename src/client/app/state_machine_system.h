@@ -161,7 +161,10 @@ private:
     void BattleResult(Database::NetworkMessageRaw& data);
     void NextBattle(Database::NetworkMessageRaw& data);
     void RestartBattle();
+    /// The battle's replicated and event entities; its effect snapshots are left to expire.
     void DestroyEntities();
+    /// The last battle's effect snapshots, once its entities and tables are gone.
+    void DropEffectSnapshots();
 
     StateMachine<ClientState> machine_;
     GameScene scene_;

@@ -1,6 +1,7 @@
 #include "client/ui/debug_overlay.h"
 
 #include "client/app/client_world.h"
+#include "client/app/state_machine_system.h"
 #include "client/net/network_message_helper.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -47,8 +48,13 @@ void DebugOverlay::Update() {
 
 // ---- LoginPanel ----
 
+StateMachineSystem* LoginPanel::Flow() {
+    ClientWorld* world = ClientWorld::Instance();
+    return world ? world->GetExistingSystem<StateMachineSystem>() : nullptr;
+}
+
 void LoginPanel::Start() {
-    if (searchStart_) searchStart_->Add(*this, [this] { OnSearch(); });
+    if (StateMachineSystem* flow = Flow()) flow->OpponentSearchStartEvent.Add(*this, [this] { OnSearch(); });
     instance_ = Ref<LoginPanel>(this);
     if (LoginButton) {
         LoginButton->object().SetActive(true);
@@ -58,9 +64,8 @@ void LoginPanel::Start() {
 }
 
 void LoginPanel::OnDestroy() {
+    // Its listeners end with it.
     StopAllRoutines();
-    if (searchStart_) searchStart_->Remove(*this);
-    if (cancel_) cancel_->Remove(*this);
     if (instance_.Get() == this) instance_ = {};
 }
 
@@ -73,14 +78,18 @@ void LoginPanel::SetLoginInteractable(bool interactable) {
 }
 
 void LoginPanel::OnSearch() {
-    if (searchStart_) searchStart_->Remove(*this);
-    if (cancel_) cancel_->Add(*this, [this] { OnCancelSearch(); });
+    if (StateMachineSystem* flow = Flow()) {
+        flow->OpponentSearchStartEvent.Remove(*this);
+        flow->BattleCancelEvent.Add(*this, [this] { OnCancelSearch(); });
+    }
     SetLoginInteractable(false);
 }
 
 void LoginPanel::OnCancelSearch() {
-    if (cancel_) cancel_->Remove(*this);
-    if (searchStart_) searchStart_->Add(*this, [this] { OnSearch(); });
+    if (StateMachineSystem* flow = Flow()) {
+        flow->BattleCancelEvent.Remove(*this);
+        flow->OpponentSearchStartEvent.Add(*this, [this] { OnSearch(); });
+    }
     SetLoginInteractable(true);
 }
 

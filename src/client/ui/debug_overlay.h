@@ -11,6 +11,8 @@
 
 namespace Tarvex::Client {
 
+class StateMachineSystem;
+
 /// An on-screen text console that lasts across scene loads; the Q key shows and hides it.
 class DebugOverlay : public Engine::Behaviour {
 public:
@@ -46,7 +48,8 @@ private:
     bool active_ = false;
 };
 
-/// A bare lobby panel: its button asks the observer server for a one-against-one battle and follows the search.
+/// A bare lobby panel: its button asks the observer server for a one-against-one battle and follows the search of
+/// the client world's flow.
 class LoginPanel : public Engine::Behaviour {
 public:
     static constexpr float kReenableWait = 3;
@@ -60,11 +63,6 @@ public:
         s.Operation("OnBattleClick", &LoginPanel::OnBattleClick);
     }
     static Engine::Ref<LoginPanel> Instance() { return instance_; }
-    /// The flow's search start and cancel events; the panel follows them once set.
-    static void SetSearchEvents(Engine::Event<>* searchStart, Engine::Event<>* cancel) {
-        searchStart_ = searchStart;
-        cancel_ = cancel;
-    }
 
     void OnLoginClick() { RequestBattle(); }
     void OnBattleClick() { RequestBattle(); }
@@ -85,10 +83,10 @@ protected:
 private:
     void RequestBattle();
     void SetLoginInteractable(bool interactable);
+    /// The flow of the client world, looked up each time: the panel may outlive the world. Null without one.
+    static StateMachineSystem* Flow();
 
     static inline Engine::Ref<LoginPanel> instance_;
-    static inline Engine::Event<>* searchStart_ = nullptr;
-    static inline Engine::Event<>* cancel_ = nullptr;
 };
 
 }  // namespace Tarvex::Client

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "data/battle/minion_records.h"
 #include "data/database/locales.h"
 #include "data/database/records.h"
 #include "data/database/settings.h"
@@ -235,9 +236,19 @@ void CrossSceneContainer::Awake() {
     if (ClientWorld* world = ClientWorld::Instance()) {
         world->SetLostConnectionOverlay(this);
         world->platform().FocusChanged.Add(*this, [](bool focus) {
-            if (focus) FocusRegained.Invoke();
+            if (focus) OnFocusRegained();
         });
     }
+}
+
+void CrossSceneContainer::OnFocusRegained() {
+    ClientWorld* world = ClientWorld::Instance();
+    BattleView* battle = world ? world->environment().flow.battle : nullptr;
+    if (!battle || !battle->IsBattleSceneReady()) return;
+    // What the battle tutorial showed and tracked before the pause starts again from the next snapshots.
+    world->Destroy(world->With<Database::TutorialInstance>());
+    world->Destroy(world->With<Database::TutorialSnapshot>());
+    FocusRegained.Invoke();
 }
 
 void CrossSceneContainer::OnDestroy() {

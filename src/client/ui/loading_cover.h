@@ -159,7 +159,8 @@ public:
 
     Engine::Ref<ConnectionLostBehaviour> ConnectionLost;
 
-    /// The application regained focus: the battle tutorial drops its messages and trigger entities.
+    /// The application regained focus while the battle interface exists: the tutorial entities are gone, and the
+    /// battle tutorial drops its messages.
     static inline Engine::Event<> FocusRegained;
 
 protected:
@@ -167,6 +168,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static void OnFocusRegained();
+
     static inline Engine::Ref<CrossSceneContainer> instance_;
 };
 

@@ -200,11 +200,8 @@ void WindowManager::SubscribePriceButtonForProfileUpdate() {
 void WindowManager::OpenFailPurchasePopup(int result) { Log::Info("a payment was rejected: {}", result); }
 
 bool WindowManager::DeliverLoot(const Database::PlayerUpdateLootEvent& loot) {
-    for (const Ref<WindowBehaviour>& window : Windows) {
-        auto* taker = dynamic_cast<LootWindow*>(window.Get());
-        if (taker && taker->TakeLoot(loot)) return true;
-    }
-    return false;
+    auto* taker = dynamic_cast<LootWindow*>(currentWindow.Get());
+    return taker && taker->TakeLoot(loot);
 }
 
 void WindowManager::StartMenu() {

@@ -195,7 +195,8 @@ public:
     void StartMenu();
     void CheckNeedDownloadContent();
     void InitWindows(std::function<void()> callback);
-    /// To the first window of the list that takes it; false when none waits for it.
+    /// To the current window when it takes loot results (the loot-box window, the arena window with a clicked
+    /// reward); false when it is neither or does not wait for one.
     bool DeliverLoot(const Database::PlayerUpdateLootEvent& loot);
     void EnableEventSystem();
     void DisableEventSystem();

@@ -94,8 +94,11 @@ void TimelinePlayer::OnDisable() {
 }
 
 void TimelinePlayer::SetTimeline(std::string_view fileName) {
-    timelineFile_ = std::string(fileName);
-    SetTimeline(AnimationLibrary::Of(runtime()).Timeline(fileName));
+    // `fileName` may be the stored name itself: read it before that is replaced.
+    std::string name(fileName);
+    std::shared_ptr<const TimelineAsset> timeline = AnimationLibrary::Of(runtime()).Timeline(name);
+    timelineFile_ = std::move(name);
+    SetTimeline(std::move(timeline));
 }
 
 void TimelinePlayer::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) {

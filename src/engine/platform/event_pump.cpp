@@ -65,6 +65,7 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 
 void EventPump::Pump() {
     platform_.DeliverAnswers();
+    input_.SetMultiTouch(platform_.MultiTouch());
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event);
     input_.NewFrame();

@@ -76,6 +76,11 @@ void Input::Down(int id, Vec2 position) {
         if (old->touch.phase != TouchPhase::Ended && old->touch.phase != TouchPhase::Cancelled) return;
         std::erase_if(tracked_, [&](const TouchState& tracked) { return tracked.touch.id == id; });
     }
+    const auto down = [](const TouchState& tracked) {
+        return !tracked.pendingEnd && tracked.touch.phase != TouchPhase::Ended &&
+               tracked.touch.phase != TouchPhase::Cancelled;
+    };
+    if (!multiTouch_ && std::ranges::any_of(tracked_, down)) return;
     tracked_.push_back({Touch{id, TouchPhase::Began, position, {}, position}, std::nullopt});
 }
 

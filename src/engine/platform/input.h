@@ -54,6 +54,10 @@ public:
     /// Starts the frame: what was pushed since the last call becomes this frame's input.
     void NewFrame();
 
+    /// With multi-touch off, a touch that begins while another is down is ignored for its whole life. On at first.
+    void SetMultiTouch(bool on) { multiTouch_ = on; }
+    bool multiTouch() const { return multiTouch_; }
+
     std::span<const Touch> touches() const { return touches_; }
     const Touch* FindTouch(int id) const;
 
@@ -98,6 +102,7 @@ private:
     std::vector<Key> keys_;
     std::string text_;
     Vec2 screenSize_{};
+    bool multiTouch_ = true;
 };
 
 }  // namespace Tarvex::Engine

@@ -50,6 +50,9 @@ public:
     /// Whether the game keeps running while it has no focus.
     bool RunsInBackground() const { return runInBackground_; }
     void SetRunInBackground(bool run) { runInBackground_ = run; }
+    /// Whether a second finger counts while one is down; the event pump hands it to the input each frame.
+    bool MultiTouch() const { return multiTouch_; }
+    void SetMultiTouch(bool on) { multiTouch_ = on; }
 
     void SetFocus(bool focus);
     void SetPaused(bool paused);
@@ -99,6 +102,7 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool runInBackground_ = true;
+    bool multiTouch_ = true;
     std::string applicationId_ = "tarvex";
     std::vector<PendingAnswer> pendingAnswers_;
 };

@@ -87,7 +87,7 @@ void LevelUpWindowAnimationsController::Update() {
     }
 }
 
-void LevelUpWindowAnimationsController::OnDisable() {
+void LevelUpWindowAnimationsController::DisableChain() {
     // The next opening replays the whole chain.
     for (const Ref<Animator>& animator : chain) {
         if (animator) animator->SetEnabled(false);

@@ -56,11 +56,14 @@ public:
     static inline Engine::Ref<Engine::Animator> lastEnabled;
 
 protected:
+    /// The chain starts switched off, whatever the content left on.
+    void Awake() override { DisableChain(); }
     void Update() override;
-    void OnDisable() override;
+    void OnDisable() override { DisableChain(); }
 
 private:
     Engine::Routine NextAfterDelay();
+    void DisableChain();
     int32_t position_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
+#include "client/ui/debug_overlay.h"
 #include "client/ui/window_manager.h"
 #include "client/audio/unit_sounds.h"
 #include "data/battle/minion_records.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/selectable.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -276,6 +278,7 @@ TEST_F(FlowTest, AReturningPlayerArrivesInTheMenuOnceItsSceneHasWaited) {
     EXPECT_EQ(flow->CurrentState(), ClientState::Loading);
     ReceiveAuthorization(Veteran(350));
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::MainMenu; }, 5));
+    EXPECT_FALSE(platform.MultiTouch()) << "the menu takes one finger at a time";
     EXPECT_EQ(cover.tips, 1);
     EXPECT_EQ(world->Profile().index(), 42u);
 
@@ -419,6 +422,21 @@ TEST_F(FlowTest, TheMenusRemoteContentCheckReadsTheMirrorsRatingWhileTheWorldLiv
     EXPECT_FALSE(WindowManager::remoteContentSource());
 }
 
+TEST_F(FlowTest, TheDebugLobbyPanelFollowsTheFlowsSearch) {
+    Start();
+    Engine::Object& panel = runtime.CreateScene("Lobby").CreateObject("Panel");
+    Engine::Button& login = panel.CreateChild("Login").Add<Engine::Button>();
+    panel.Add<LoginPanel>().LoginButton = Engine::Ref<Engine::Button>(&login);
+    Frame();
+    for (int search = 0; search < 2; ++search) {
+        SCOPED_TRACE(search);
+        flow->StartSearchOpponent();
+        EXPECT_FALSE(login.interactable);
+        flow->BattleCancelEvent.Invoke();
+        EXPECT_TRUE(login.interactable);
+    }
+}
+
 TEST_F(FlowTest, ALostGameServerSendsTheExitAndReloadsWithANewAuthorisation) {
     ReachMenu();
     MarkObserverConnected();
@@ -427,9 +445,11 @@ TEST_F(FlowTest, ALostGameServerSendsTheExitAndReloadsWithANewAuthorisation) {
     flow->ForceExitBattle(ClientState::Battle);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
 
+    world->Create(Database::EffectSnapshot{});
     Receive(Server::kConnectionLostReason);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Loading; }));
     EXPECT_THAT(Posted(), Contains(60));
+    EXPECT_FALSE(world->With<Database::EffectSnapshot>().Any()) << "none is left for the next battle";
     EXPECT_TRUE(world->GetExistingSystem<ObserverReachableSystem>()->HardDisconnect);
     EXPECT_FALSE(world->With<Server::ServerConnectionRequest>().Any());
     EXPECT_FALSE((world->With<NetworkMessageRaw, Server::ServerMessageTag>().Any()));
@@ -456,7 +476,8 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     flow->ForceExitBattle(ClientState::Battle);
     ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
     world->Create(NetworkMessageRaw{}, Server::ServerMessageTag{});
-    // The last battle's entities and unit sounds go; its effect snapshots, which expire by themselves, stay.
+    // The last battle's entities, unit sounds and effect snapshots go: a snapshot left to expire would make its
+    // effect again once the tables are empty.
     world->Create(Database::MinionSnapshot{});
     world->Create(Database::EventCaptureInstance{});
     world->Create(Database::BattleInstance{});
@@ -476,7 +497,7 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     EXPECT_FALSE(world->With<Database::MinionSnapshot>().Any());
     EXPECT_FALSE(world->With<Database::EventCaptureInstance>().Any());
     EXPECT_FALSE(world->With<Database::BattleInstance>().Any());
-    EXPECT_TRUE(world->With<Database::EffectSnapshot>().Any());
+    EXPECT_FALSE(world->With<Database::EffectSnapshot>().Any());
     EXPECT_TRUE(MinionsSoundsManager::PlayerList().empty());
 }
 

@@ -1,4 +1,6 @@
 #include "client/app/scene_links.h"
+#include "data/battle/minion_records.h"
+#include "engine/platform/fake_platform.h"
 #include "client/ui/loading_cover.h"
 #include "client/ui/popups.h"
 #include "tests/client/ui/client_ui_fixture.h"
@@ -124,6 +126,53 @@ TEST_F(Bubble, ShowsOneArrowAndHidesWithItsTarget) {
     target.SetActive(false);
     Run(0.05f);
     EXPECT_FALSE(bubble->object().activeSelf());
+}
+
+/// The battle interface as the flow sees it: there or not, and nothing more.
+class BattleInterfaceThere final : public BattleView {
+public:
+    bool IsBattleSceneReady() const override { return there; }
+    void InitDeck(const Database::BattlePlayerDeck&) override {}
+    void InitHero(uint16_t) override {}
+    void DisableMinionsHpBars() override {}
+    void InitSkills(const Database::BinarySkill&, const Database::BinarySkill&, bool) override {}
+    void SetNames(const std::string&, bool) override {}
+    void HideHpInTutorial() override {}
+    void SetBattleData(const Database::BattleRatingResultReward&) override {}
+    bool IsVictory() const override { return false; }
+    void InitBattleFinishWindow() override {}
+    bool FinishWindowSetEnemies(const Opponents&, Callback) override { return false; }
+    void RestoreFlags() override {}
+    void ResetBattleState() override {}
+
+    bool there = false;
+};
+
+class FocusInBattle : public Testing::ClientUiTest {
+protected:
+    FocusInBattle() { Place("ui/cross_scene"); }
+
+    Engine::FakePlatform platform;
+    BattleInterfaceThere battle;
+    ClientWorld world{std::string(ClientWorld::kName),
+                      ClientEnvironment{.platform = &platform, .clock = &clock, .flow = {.battle = &battle}}};
+};
+
+TEST_F(FocusInBattle, RegainedFocusDropsTheTutorialEntitiesOnlyWhileTheBattleInterfaceExists) {
+    int regained = 0;
+    Engine::Tracked listener;
+    CrossSceneContainer::FocusRegained.Add(listener, [&] { ++regained; });
+    world.Create(Database::TutorialInstance{});
+    world.Create(Database::TutorialSnapshot{});
+    for (bool there : {false, true}) {
+        SCOPED_TRACE(there);
+        battle.there = there;
+        platform.SetFocus(false);
+        platform.SetFocus(true);
+        EXPECT_EQ(world.With<Database::TutorialInstance>().Any(), !there);
+        EXPECT_EQ(world.With<Database::TutorialSnapshot>().Any(), !there);
+        EXPECT_EQ(regained, there ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ using Testing::ClientUiTest;
 
 class Templates : public ClientUiTest {
 protected:
-    Templates() { Database::Locales::Fill(Database::Language::en, "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\nlocale:8206,Update\n"); }
+    Templates() {
+        Database::Locales::Fill(Database::Language::en,
+                                "locale:769,d\nlocale:772,h\nlocale:1471,m\nlocale:820,s\nlocale:8200,New version\n"
+                                "locale:8203,A new version of the game is out.\nlocale:8206,Update\n");
+    }
     ~Templates() override { Database::Locales::Clear(); }
 };
 

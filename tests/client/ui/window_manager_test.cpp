@@ -22,6 +22,13 @@ protected:
     void SelfClose() override { ++closed; }
 };
 
+/// A window that waits for one loot result.
+class LootTestWindow : public TestWindow, public LootWindow {
+public:
+    bool TakeLoot(const Database::PlayerUpdateLootEvent&) override { return waiting && !(waiting = false); }
+    bool waiting = true;
+};
+
 class MainTestWindow : public TestWindow {
 public:
     bool IsMainWindow() const override { return true; }
@@ -141,6 +148,17 @@ TEST_F(Windows, FixedEntriesOpenWithTheirSettings) {
     manager->NotWait();
     manager->OpenHeroWindow();  // entry 4 is not built: nothing opens
     EXPECT_EQ(manager->CurrentWindow(), &error);
+}
+
+TEST_F(Windows, ALootResultGoesToTheCurrentWindowOnlyWhileItWaitsForOne) {
+    LootTestWindow& loot = Make<LootTestWindow>("Loot");
+    const Database::PlayerUpdateLootEvent result;
+    manager->OpenWindow(*main);
+    Settle();
+    EXPECT_FALSE(manager->DeliverLoot(result)) << "the loot window waits, but it is not current";
+    manager->OpenWindow(loot);
+    EXPECT_TRUE(manager->DeliverLoot(result));
+    EXPECT_FALSE(manager->DeliverLoot(result)) << "it took one";
 }
 
 TEST(WindowAspect, EachScreenTakesItsClassMatch) {

@@ -145,3 +145,18 @@ children: [{name: Finger, with: {UiImage: {}}}]
 
 }  // namespace
 }  // namespace Tarvex::Engine::Testing
+
+namespace Tarvex::Engine::Testing {
+namespace {
+
+TEST_F(AnimationTest, APlayerReadsTheTimelineThatItsContentNames) {
+    files.Add("timelines/short", "duration: 0.5\ntracks: []");
+    files.Add("director", "name: Director\nwith: {TimelinePlayer: {timeline: timelines/short}}");
+    Object& director = *runtime.templates().Instantiate("director");
+    TimelinePlayer& player = *director.Get<TimelinePlayer>();
+    EXPECT_FLOAT_EQ(player.duration(), 0.5f);
+    EXPECT_TRUE(player.IsPlaying()) << "plays on awake";
+}
+
+}  // namespace
+}  // namespace Tarvex::Engine::Testing

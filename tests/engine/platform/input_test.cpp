@@ -69,6 +69,26 @@ TEST(Input, TouchesKeepTheirPlaceAndMovement) {
     EXPECT_EQ(input.FindTouch(1)->delta, Vec2(0, 0));
 }
 
+TEST(Input, WithMultiTouchOffASecondFingerIsIgnoredForItsWholeLife) {
+    Input input;
+    input.SetMultiTouch(false);
+    input.PushTouch(Kind::TouchDown, 1, {10, 20});
+    input.PushTouch(Kind::TouchDown, 2, {300, 40});
+    input.NewFrame();
+    input.PushTouch(Kind::TouchUp, 1, {10, 20});
+    input.PushTouch(Kind::TouchMove, 2, {310, 40});
+    input.NewFrame();
+    EXPECT_FALSE(input.FindTouch(2)) << "it began while the first was down";
+    input.PushTouch(Kind::TouchUp, 2, {310, 40});
+    input.PushTouch(Kind::TouchDown, 3, {50, 50});
+    input.NewFrame();
+    ASSERT_TRUE(input.FindTouch(3)) << "the first has ended";
+    input.SetMultiTouch(true);
+    input.PushTouch(Kind::TouchDown, 4, {60, 60});
+    input.NewFrame();
+    EXPECT_EQ(input.touches().size(), 2u);
+}
+
 TEST(Input, ThePrimaryButtonMirrorsATouchAndTheOthersDoNot) {
     Input input;
     input.Push({.kind = Kind::MouseDown, .position = {40, 50}, .button = MouseButton::Primary});

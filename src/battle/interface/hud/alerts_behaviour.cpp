@@ -73,7 +73,7 @@ void AlertsBehaviour::ShowAlert(const std::string& secondsLeft, const Database::
     if (count_.IsRunning()) return;
     count_ = InvokeRepeating(0, kCountRepeat, [this] {
         Popup(str, kCountShown);
-        Invoke(kCountShown, [this] { --timeToCountSeconds; });
+        countStep_ = Invoke(kCountShown, [this] { --timeToCountSeconds; });
     });
 }
 
@@ -83,7 +83,10 @@ void AlertsBehaviour::StopAlerts() {
 }
 
 void AlertsBehaviour::StopMessageAlert() { message_.Stop(); }
-void AlertsBehaviour::StopCountAlert() { count_.Stop(); }
+void AlertsBehaviour::StopCountAlert() {
+    count_.Stop();
+    countStep_.Stop();
+}
 
 void AlertsBehaviour::Popup(const std::string& key, float duration) {
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());

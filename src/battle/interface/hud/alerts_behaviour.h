@@ -52,6 +52,8 @@ private:
     Database::BattleInstance battle;
     Engine::RoutineHandle message_;
     Engine::RoutineHandle count_;
+    /// The count's step after its popup, which ends with the count.
+    Engine::RoutineHandle countStep_;
     std::vector<Engine::RoutineHandle> queues_;
 };
 

@@ -21,6 +21,8 @@ public:
     void Disable() override;
     bool active() const { return active_; }
     float currentAlpha() const { return currentAlpha_; }
+    /// The endless bump, when one runs.
+    const Engine::Sequence& bump() const { return bump_; }
 
     Engine::Ref<Engine::Object> shine;
     float step = 0.1f;

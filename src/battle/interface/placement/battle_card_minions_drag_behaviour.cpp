@@ -7,8 +7,10 @@
 #include "battle/interface/placement/battle_card.h"
 #include "battle/interface/placement/battle_card_titles.h"
 #include "battle/interface/placement/battle_deck_behaviour.h"
+#include "battle/interface/placement/minion_squad_unit.h"
 #include "battle/interface/placement/placement_scene.h"
 #include "battle/interface/placement/squad_rules.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
 #include "battle/presentation/units/object_pools.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
@@ -80,6 +82,10 @@ void BattleCardMinionsDragBehaviour::SetBattleCard(BattleCard& card) { battleCar
 void BattleCardMinionsDragBehaviour::FindMinions() {
     ObjectPooler* pooler = ObjectPooler::instance();
     if (!pooler || !pooler->Minions) return;
+    // The unit drivers answer the squad through a companion on their objects.
+    for (const auto& driver : pooler->Minions->object().GetAllInChildren<MinionInitBehaviour>(Engine::Inactive::Include)) {
+        if (!driver->object().Get<SquadUnit>()) driver->object().Add<MinionSquadUnit>();
+    }
     for (const Ref<SquadUnit>& unit : pooler->Minions->object().GetAllInChildren<SquadUnit>(Engine::Inactive::Include)) {
         if (unit->IsEnemy() || unit->CardIndex() != binaryCard.index) continue;
         if (!unit->UnitTransform().object().activeInHierarchy()) continue;

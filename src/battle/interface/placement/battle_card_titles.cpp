@@ -2,6 +2,7 @@
 
 #include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
 #include "battle/interface/placement/placement_scene.h"
+#include "battle/presentation/field/battle_timer_system.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/text.h"
 
 namespace Tarvex::Client {
+
+void BattleCardLabelBehaviour::Awake() { Listen(BattleTimerSystem::OnBattleStart, [this] { Hide(); }); }
 
 void BattleCardLabelBehaviour::Show() {
     if (!isHidden) return;

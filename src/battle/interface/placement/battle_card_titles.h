@@ -48,6 +48,8 @@ protected:
     /// Takes the squad, its cost and the panel anchor of the unit nearest the far side (the first on ties).
     void Follow(const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,
                 BattleCardMinionsDragBehaviour& squad);
+    /// Labels hide when the battle starts.
+    void Awake() override;
     void Update() override;
     /// Whether the label keeps to its squad this frame.
     virtual bool Positions() const = 0;

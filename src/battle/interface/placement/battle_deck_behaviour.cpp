@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 
@@ -21,6 +22,8 @@ namespace Tarvex::Client {
 namespace {
 
 using Engine::Ref;
+
+constexpr std::string_view kSquadsName = "Squads";
 
 /// Instantiates `name` under `parent` and takes its `T`; a template without one is an error and leaves nothing.
 template <class T>
@@ -35,6 +38,16 @@ Ref<T> Make(Engine::Runtime& runtime, const std::string& name, Engine::Object* p
     }
     made->SetName(objectName);
     return part;
+}
+
+/// The battlefield's container of squads, an object "Squads" of a loaded scene; a new root of the active scene when
+/// the field has none.
+Ref<Engine::Object> FieldSquads(Engine::Runtime& runtime) {
+    for (Engine::Scene* scene : runtime.scenes()) {
+        if (Ref<Engine::Object> found = scene->FindObject(kSquadsName)) return found;
+    }
+    Engine::Scene* scene = runtime.activeScene();
+    return scene ? Ref<Engine::Object>(scene->CreateObject(std::string(kSquadsName))) : Ref<Engine::Object>{};
 }
 
 }  // namespace
@@ -91,6 +104,7 @@ Engine::Camera* BattleDeckBehaviour::InterfaceCamera() const {
 void BattleDeckBehaviour::SetupDeck(const Database::BattlePlayerHand& hand,
                                     const Database::BattleMinionStartPositions& positions) {
     totalUsedMana = 0;
+    if (!minionsContainer) minionsContainer = FieldSquads(runtime());
     hasProfile_ = PlacementScene::MaxMana() > 0;
     if (rowFit) rowFit->Fit();
     for (uint8_t slot = 0; slot < Database::BattlePlayerHand::length; ++slot) {

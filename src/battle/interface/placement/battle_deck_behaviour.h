@@ -57,6 +57,7 @@ public:
     std::string dragMinionsPrefabPrefab;
     std::string battleCardPrefab;
     Engine::Ref<Engine::Object> cardsContainer;
+    /// Where squads are made: the battlefield's "Squads" when unset.
     Engine::Ref<Engine::Object> minionsContainer;
     Engine::Ref<Engine::Object> DownPanel;
     std::string cardTitlePrefab;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "battle/interface/placement/squad_rules.h"
+#include "battle/presentation/field/static_colliders.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
 #include "engine/platform/input.h"
@@ -34,6 +35,9 @@ bool IsDown(Engine::TouchPhase phase) {
 }
 
 Engine::Object* FindNearBorder(Engine::Runtime& runtime) {
+    if (const Engine::Ref<StaticColliders> field = StaticColliders::Instance(); field && field->BattleFieldNearBorder) {
+        return &field->BattleFieldNearBorder->object();
+    }
     for (Engine::Scene* scene : runtime.scenes()) {
         if (Engine::Ref<Engine::Object> found = scene->FindObject(kNearBorderName)) return found.Get();
     }

@@ -10,7 +10,6 @@
 #include "engine/ecs/world.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
@@ -32,10 +31,7 @@ bool IsCalm(MinionState state) {
 
 void SimpleHitEffect::Describe(Engine::Schema<SimpleHitEffect>& s) {
     s.Field("shake", &SimpleHitEffect::shake);
-    s.Field("shakeMagnitude", &SimpleHitEffect::shakeMagnitude);
-    s.Field("shakeRoughness", &SimpleHitEffect::shakeRoughness);
-    s.Field("shakeFadeIn", &SimpleHitEffect::shakeFadeIn);
-    s.Field("shakeFadeOut", &SimpleHitEffect::shakeFadeOut);
+    s.Field("ShakeSettings", &SimpleHitEffect::ShakeSettings);
     s.Field("Effect", &SimpleHitEffect::Effect);
     s.Field("AdditionalEffect", &SimpleHitEffect::AdditionalEffect);
     s.Field("HitEffectObject", &SimpleHitEffect::HitEffectObject);
@@ -75,9 +71,7 @@ void SimpleHitEffect::HitStart() {
             if (second) second->SetActive(false);
         });
     }
-    if (!shake) return;
-    const ShakeSettings settings{true, shakeMagnitude, shakeRoughness, shakeFadeIn, shakeFadeOut};
-    for (const auto& shaker : object().scene().FindAll<CameraShaker>()) shaker->ShakeOnce(settings);
+    if (shake) Engine::CameraShaker::ShakeMain(runtime(), ShakeSettings);
 }
 
 void SimpleHitEffect::OnDisable() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/presentation/field/minion_panel.h"
 #include "client/ui/tarvex_helpers.h"
 #include "engine/core/math.h"
+#include "engine/render/camera_shake.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -15,19 +17,6 @@ namespace Tarvex::Client {
 class MinionInitBehaviour;
 class MinionMaterialsBehaviour;
 
-/// One shake of the battle camera.
-struct ShakeSettings {
-    bool enabled = false;
-    float magnitude = 0, roughness = 0, fadeIn = 0, fadeOut = 0;
-};
-
-/// The battle camera's shake, which the battlefield offers; none in a scene without one.
-class CameraShaker {
-public:
-    virtual ~CameraShaker() = default;
-    virtual void ShakeOnce(const ShakeSettings& settings) = 0;
-};
-
 class SimpleHitEffect : public Engine::Behaviour, public BattleOnlyPart {
 public:
     static constexpr float kAdditionalSeconds = 0.45f;
@@ -37,9 +26,9 @@ public:
     /// The clip's event: the flash (on the target when so authored), a second flash, the camera shake.
     void HitStart();
 
-    /// The camera shake of a strike: on, magnitude, roughness, fade-in and fade-out seconds.
+    /// Whether a strike shakes the battle camera, and how.
     bool shake = false;
-    float shakeMagnitude = 0.3f, shakeRoughness = 4, shakeFadeIn = 0.05f, shakeFadeOut = 0.3f;
+    Engine::CameraShakeSettings ShakeSettings{0.12f, 10, 0.02f, 0.25f};
     Engine::Ref<Engine::Object> Effect;
     Engine::Ref<Engine::Object> AdditionalEffect;
     Engine::Ref<Engine::Object> HitEffectObject;
@@ -51,16 +40,16 @@ protected:
     void OnDisable() override;
 };
 
-class DamageEffect : public Engine::Behaviour, public BattleOnlyPart {
+class DamageEffect : public Engine::Behaviour, public UnitDamageLook, public BattleOnlyPart {
 public:
     static void Describe(Engine::Schema<DamageEffect>& s);
 
-    void SetHeroEnemy(bool hero, bool enemy) {
+    void SetHeroEnemy(bool hero, bool enemy) override {
         isHero = hero;
         isEnemy = enemy;
     }
     /// Particles, the damage look and a scale punch; the own look comes back when the punch ends.
-    void Punch();
+    void Punch() override;
     /// The point that projectiles aim at: the custom one when set.
     Engine::Transform* GetDamagePoint() const;
     void PlayDamageEffect();

@@ -20,10 +20,6 @@ void StartEffect::Collect() {
     collected_ = true;
     renderers_ = object().GetAllInChildren<Engine::MeshRenderer>(Engine::Inactive::Include);
     if (!renderers_.empty() && RegularMaterial.empty()) RegularMaterial = renderers_.front()->materialName();
-    // A template that starts waiting shows the waiting look from the first frame.
-    if (_wait) {
-        for (const auto& renderer : renderers_) renderer->SetMaterialName(WaitMaterial);
-    }
 }
 
 void StartEffect::SetWait(bool value) {
@@ -39,7 +35,9 @@ void StartEffect::SetWait(bool value) {
     for (const auto& renderer : renderers_) {
         if (renderer) renderer->SetMaterialName(RegularMaterial);
     }
-    if (Engine::Ref<Engine::Object> circle = object().Find("UnderUnitCircle/Circle")) circle->SetActive(false);
+    if (Engine::Ref<Engine::Object> under = object().FindDescendant("UnderUnitCircle")) {
+        if (Engine::Ref<Engine::Object> circle = under->Find("Circle")) circle->SetActive(false);
+    }
     if (!StartEffectObject) return;
     if (Flying) {
         Vec3 at = StartEffectObject->transform().position();

@@ -8,7 +8,7 @@
 #include "engine/scene/schema.h"
 
 // The reveal of a unit that waited unseen (a stealth skill): the waiting look until the stealth ends, then its own
-// look and the reveal effect.
+// look and the reveal effect. A template that sets `_wait` reveals itself at the first end of a stealth.
 class StartEffect : public Tarvex::Engine::Behaviour {
 public:
     static constexpr float kFlyingLift = 2.5f;
@@ -22,7 +22,7 @@ public:
     bool isWaiting() const { return _wait; }
 
     Tarvex::Engine::Ref<Tarvex::Engine::Object> StartEffectObject;
-    std::string WaitMaterial = "transparent";
+    std::string WaitMaterial = "unit_wait";
     std::string RegularMaterial;
     bool _wait = false;
     bool Flying = false;

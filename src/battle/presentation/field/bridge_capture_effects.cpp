@@ -96,7 +96,11 @@ int OnBridgeCapturingEffectsManager::bridgesCapturedCount() const {
     return (topBridge == BridgeOwnerTipe::Player) + (botBridge == BridgeOwnerTipe::Player);
 }
 
-void OnBridgeCapturingEffectsManager::OnEnable() { Init(); }
+void OnBridgeCapturingEffectsManager::OnEnable() {
+    // Without a canvas of its own the stars fly on the rectangle that holds this panel.
+    if (!canvas && object().parent()) canvas = Engine::Ref(object().parent()->transform());
+    Init();
+}
 
 void OnBridgeCapturingEffectsManager::Init() {
     if (isActiveAndEnabled()) StartRoutine(TakeBridgePoints());

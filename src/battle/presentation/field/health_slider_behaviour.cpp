@@ -20,6 +20,7 @@ void HealthSliderBehaviour::Describe(Engine::Schema<HealthSliderBehaviour>& s) {
     s.Field("Back", &HealthSliderBehaviour::Back);
     s.Field("backEnemyColor", &HealthSliderBehaviour::backEnemyColor);
     s.Field("redSpriteBar", &HealthSliderBehaviour::redSpriteBar);
+    s.Field("redFillColor", &HealthSliderBehaviour::redFillColor);
     s.Field("WhiteLerpIntencity", &HealthSliderBehaviour::WhiteLerpIntencity);
 }
 
@@ -55,6 +56,7 @@ void HealthSliderBehaviour::SetWidth(float width) {
 
 void HealthSliderBehaviour::SetRedSprites() {
     if (Filler && !redSpriteBar.empty()) Filler->sprite = redSpriteBar;
+    if (Filler && redFillColor.a > 0) Filler->color = redFillColor;
     if (Back) Back->color = backEnemyColor;
 }
 

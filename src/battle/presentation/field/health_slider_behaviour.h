@@ -32,6 +32,7 @@ public:
     /// Whether the bar is shown: its main rectangle has a width.
     bool IsActive() const;
     void SetWidth(float width);
+    /// The enemy's look: the red sprite or colour on the fill, the enemy's trough.
     void SetRedSprites();
 
     Engine::Ref<Engine::Animator> animator;
@@ -43,6 +44,8 @@ public:
     Engine::Ref<Engine::UiImage> Back;
     Engine::Color backEnemyColor = Engine::Color::FromRgb(0x4A1F2E);
     std::string redSpriteBar;
+    /// The fill's colour on an enemy's bar; transparent leaves the colour as it is.
+    Engine::Color redFillColor = Engine::Color::Clear();
     float WhiteLerpIntencity = 0.1f;
 
 protected:

@@ -20,6 +20,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -51,7 +52,8 @@ void HeroDamageBar::Describe(Engine::Schema<HeroDamageBar>& s) {
     s.Field("audioSource", &HeroDamageBar::audioSource);
     s.Field("levelText", &HeroDamageBar::levelText);
     s.Field("levelBack", &HeroDamageBar::levelBack);
-    s.Field("redLevelBack", &HeroDamageBar::redLevelBack);
+    s.Field("redLevelTop", &HeroDamageBar::redLevelTop);
+    s.Field("redLevelBottom", &HeroDamageBar::redLevelBottom);
     s.Operation("ScaleInitHpBar", &HeroDamageBar::ScaleInitHpBar);
     s.Operation("PlayCustomClip", &HeroDamageBar::PlayCustomClip);
 }
@@ -77,7 +79,10 @@ void HeroDamageBar::MakeRed() {
     for (HealthSliderBehaviour* slider : {Slider1.Get(), Slider2.Get(), Slider3.Get()}) {
         if (slider) slider->SetRedSprites();
     }
-    if (levelBack && !redLevelBack.empty()) levelBack->sprite = redLevelBack;
+    if (levelBack) {
+        levelBack->faceTop = redLevelTop;
+        levelBack->faceBottom = redLevelBottom;
+    }
 }
 
 void HeroDamageBar::ActivateHealthBar(bool) {

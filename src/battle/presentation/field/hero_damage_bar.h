@@ -4,10 +4,12 @@
 #include <string>
 
 #include "battle/presentation/field/minion_health_bar.h"
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 
 namespace Tarvex::Engine {
 class Animator;
+class Plaque;
 class Slider;
 }  // namespace Tarvex::Engine
 
@@ -67,8 +69,10 @@ public:
     Engine::Ref<SoundSource> audioSource;
     Engine::Ref<MinionSoundManager> soundManager;
     Engine::Ref<Engine::Text> levelText;
-    Engine::Ref<Engine::UiImage> levelBack;
-    std::string redLevelBack;
+    /// The level badge's plaque, which takes the enemy's colours.
+    Engine::Ref<Engine::Plaque> levelBack;
+    Engine::Color redLevelTop = Engine::Color::FromRgb(0xF0673A);
+    Engine::Color redLevelBottom = Engine::Color::FromRgb(0xB3360E);
     bool needsToHideBar = true;
 
 private:

@@ -1,44 +1,22 @@
 #include "battle/presentation/field/minion_panel.h"
 
+#include "battle/presentation/effects/hit_effects.h"
 #include "battle/presentation/field/battle_screen.h"
+#include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/minion_health_bar.h"
 #include "battle/interface/hud/stars_singleton.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "engine/scene/registry.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
-namespace {
-
-constexpr std::string_view kDamageEffect = "DamageEffect";
-
-/// The unit's damage effect, found by its class's registered name.
-Engine::Behaviour* FindDamageEffect(const Engine::Object& unit) {
-    const Engine::Registry& registry = unit.runtime().registry();
-    for (const auto& behaviour : unit.behaviours()) {
-        const Engine::BehaviourType* type = registry.TypeOf(*behaviour);
-        if (type && type->name() == kDamageEffect) return behaviour.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void MinionPanel::Punch() {
-    if (UnitDamageLook* look = DamageLook()) {
-        look->Punch();
-        return;
-    }
-    Engine::Behaviour* effect = FindDamageEffect(object());
-    if (!effect) return;
-    const Engine::BehaviourType* type = runtime().registry().TypeOf(*effect);
-    if (const Engine::OperationInfo* punch = type ? type->FindOperation("Punch") : nullptr) punch->call(*effect, {});
+    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->Punch();
 }
 
 void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
@@ -50,13 +28,6 @@ void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
     s.Operation("Delete", &MinionPanel::Delete);
 }
 
-UnitDamageLook* MinionPanel::DamageLook() const {
-    for (const auto& behaviour : object().behaviours()) {
-        if (auto* look = dynamic_cast<UnitDamageLook*>(behaviour.get())) return look;
-    }
-    return nullptr;
-}
-
 void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero, bool isEnemy,
                         Database::MinionLayerType layer, uint16_t minionIndex) {
     isEnemy_ = isEnemy;
@@ -64,7 +35,7 @@ void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero,
     layer_ = layer;
     isHero_ = isHero;
     if (isNonTarget) return;
-    if (UnitDamageLook* look = DamageLook()) look->SetHeroEnemy(isHero, isEnemy);
+    if (Engine::Ref<DamageEffect> damage = object().Get<DamageEffect>()) damage->SetHeroEnemy(isHero, isEnemy);
     BattleScreen* screen = BattleScreen::Current();
     Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
     const std::string& prefab = isHero ? PanelPrefabHero : PanelPrefabMinion;
@@ -128,7 +99,13 @@ void MinionPanel::SetMinionAgro(bool show) {
     if (!bar) return;
     isInArgroRadius = show;
     if (bar->PointIsInAgroRadius) bar->PointIsInAgroRadius->SetActive(show);
-    object().SendOperation(show ? "SetDamageMaterials" : "SetDefaultMaterials");
+    if (Engine::Ref<MinionMaterialsBehaviour> materials = object().Get<MinionMaterialsBehaviour>()) {
+        if (show) {
+            materials->SetDamageMaterials(isEnemy_);
+        } else {
+            materials->SetDefaultMaterials();
+        }
+    }
 }
 
 void MinionPanel::LateUpdate() {

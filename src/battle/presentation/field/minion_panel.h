@@ -24,7 +24,7 @@ public:
 
 /// The owner of a unit's health panel, on the unit's object: it makes the bar on the interface canvas once a unit
 /// is bound, keeps it above the unit inside the screen, and feeds it the health.
-class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public UnitSidePanel {
+class MinionPanel : public Engine::Behaviour, public UnitHealthPanel, public PanelVisibility, public UnitSidePanel {
 public:
     static constexpr float kAboveUnit = 15;
 
@@ -38,7 +38,7 @@ public:
     /// The cooldowns left of a hero's skills; nothing without a bar.
     void SetHeroSkillValue(int32_t skill1, int32_t skill2);
     void Delete() override;
-    void HidePanel(bool hide);
+    void HidePanel(bool hide) override;
     /// A minion inside an enemy's aggro radius shows the mark and its damage look.
     void SetMinionAgro(bool show);
     /// The unit's hit flash (its damage effect's), when it has one.
@@ -65,7 +65,6 @@ protected:
 
 private:
     void Place();
-    UnitDamageLook* DamageLook() const;
 
     Engine::Ref<Engine::Object> panel_;
     Engine::Ref<MinionHealthBar> manager_;

@@ -9,7 +9,9 @@
 #include "client/ui/window_manager.h"
 #include "engine/platform/input.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -36,6 +38,14 @@ bool MobileInputManager::CurrentWindowTakesBack() {
         if (type->name() == name) return false;
     }
     return true;
+}
+
+void MobileInputManager::Awake() {
+    if (Instance().Get() != this) {
+        Engine::Destroy(object());
+        return;
+    }
+    if (!object().parent() && &object().scene() != &runtime().persistent()) runtime().MakePersistent(object());
 }
 
 void MobileInputManager::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/scene/scene_singleton.h"
+#include "client/ui/first_instance.h"
 #include "engine/scene/schema.h"
 
 namespace Tarvex::Engine {
@@ -10,8 +10,9 @@ class Input;
 
 namespace Tarvex::Client {
 
-/// The phone's back button, for the screens that close on it.
-class MobileInputManager : public Engine::SceneSingleton<MobileInputManager> {
+/// The phone's back button, for the screens that close on it. The first one lives on in the persistent scene; a
+/// later scene's copy removes itself.
+class MobileInputManager : public FirstInstance<MobileInputManager> {
 public:
     static void Describe(Engine::Schema<MobileInputManager>&) {}
 
@@ -23,6 +24,7 @@ public:
     Engine::Event<> BackButtonDown;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

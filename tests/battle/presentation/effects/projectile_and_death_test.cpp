@@ -3,6 +3,7 @@
 #include "battle/presentation/effects/bullet.h"
 #include "battle/presentation/effects/death_effect.h"
 #include "battle/presentation/effects/range_hit_effect.h"
+#include "battle/presentation/effects/start_effect.h"
 #include "battle/presentation/units/minion_init_behaviour.h"
 #include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/units/object_pools.h"
@@ -145,6 +146,26 @@ TEST_F(DeathTest, UnitMaterialsTakeTheTemplatesPresetsAndComeBackToTheirOwn) {
     EXPECT_EQ(renderer.materialName(), "red_flash") << "no own-side set in these settings: the look stays";
     materials.SetDefaultMaterials();
     EXPECT_EQ(renderer.materialName(), "atlas_Blue_2 (instance)");
+}
+
+TEST_F(DeathTest, AWaitingUnitShowsItselfOnceWhenItsWaitEnds) {
+    auto& renderer = body->Add<Engine::MeshRenderer>();
+    renderer.SetMaterialName("atlas_Blue");
+    Engine::Object& reveal = unit->CreateChild("Reveal");
+    reveal.SetActive(false);
+    auto& start = unit->Add<StartEffect>();
+    start.StartEffectObject = Engine::Ref<Engine::Object>(reveal);
+    start._wait = true;
+    start.SetWait(true);
+    EXPECT_EQ(renderer.materialName(), "atlas_Blue") << "already waiting: nothing changes";
+    start.SetWait(false);
+    EXPECT_TRUE(reveal.activeSelf());
+    EXPECT_EQ(renderer.materialName(), "atlas_Blue");
+    reveal.SetActive(false);
+    start.SetWait(false);
+    EXPECT_FALSE(reveal.activeSelf()) << "no second reveal";
+    start.SetWait(true);
+    EXPECT_EQ(renderer.materialName(), "unit_wait");
 }
 
 }  // namespace

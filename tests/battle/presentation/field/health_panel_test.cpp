@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "battle/interface/hud/stars_singleton.h"
+#include "battle/presentation/effects/hit_effects.h"
+#include "battle/presentation/field/health_slider_behaviour.h"
+#include "battle/presentation/field/hero_damage_bar.h"
+#include "battle/presentation/field/minion_health_bar.h"
+#include "battle/presentation/field/minion_panel.h"
+#include "engine/core/clock.h"
+#include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace Tarvex::Testing {
+namespace {
+
+using Client::HeroDamageBar;
+using Client::MinionPanelManager;
+using Database::MinionLayerType;
+using State = HeroDamageBar::State;
+
+TEST(HealthBarTest, AMinionBarIsSizedByItsBaseHealth) {
+    struct Case {
+        int32_t baseHp;
+        int32_t width;
+    };
+    for (const Case c : {Case{0, 40}, Case{300, 40}, Case{301, 60}, Case{1299, 60}, Case{1300, 80}}) {
+        EXPECT_EQ(MinionPanelManager::WidthFor(c.baseHp), c.width) << c.baseHp;
+    }
+}
+
+TEST(HealthBarTest, AHeroBarsStageAndTheFractionLeftOfIt) {
+    struct Case {
+        float v;
+        State state;
+        float fraction;
+    };
+    const HeroDamageBar::Stage start;
+    for (const Case c : {Case{1, State::One, 1}, Case{0.7f, State::One, (0.7f - 0.6667f) / (1 - 0.6667f)},
+                         Case{0.5f, State::Two, (0.5f - 0.3334f) / (0.6667f - 0.3334f)},
+                         Case{0.2f, State::Three, (0.2f - 0.0001f) / (0.3334f - 0.0001f)}, Case{0, State::Dead, 0}}) {
+        const HeroDamageBar::Stage stage = HeroDamageBar::GetState(c.v, start);
+        EXPECT_EQ(stage.state, c.state) << c.v;
+        EXPECT_NEAR(stage.fraction, c.fraction, 1e-5f) << c.v;
+    }
+    const HeroDamageBar::Stage kept = HeroDamageBar::GetState(0.00005f, {State::Three, 0.01f});
+    EXPECT_EQ(kept.state, State::Three) << "a sliver of health keeps the stage it had";
+    EXPECT_EQ(kept.fraction, 0.01f);
+}
+
+class HealthPanelTest : public testing::Test {
+protected:
+    /// A fill bar with a main rectangle and a fill, as the templates make it.
+    Client::HealthSliderBehaviour& Stage(Engine::Object& parent, std::string name) {
+        Engine::Object& object = parent.CreateChild(std::move(name));
+        object.transform().MakeRect().sizeDelta = {76, 24};
+        Engine::Object& fill = object.CreateChild("Fill");
+        fill.transform().MakeRect();
+        object.CreateChild("Background");
+        auto& slider = object.Add<Client::HealthSliderBehaviour>();
+        slider.MainRect = object.transform();
+        slider.fillRect = fill.transform();
+        return slider;
+    }
+
+    Engine::VirtualClock clock;
+    Engine::Runtime runtime{clock};
+    Engine::Scene& scene = runtime.CreateScene("Battle");
+};
+
+TEST_F(HealthPanelTest, AMinionsFillKeepsItsFirstFifteenPercentAndFlashesByTheSizeOfTheChange) {
+    Engine::Object& bar = scene.CreateObject("Bar");
+    Client::HealthSliderBehaviour& slider = Stage(bar, "Slider");
+    EXPECT_FLOAT_EQ(slider.TargetAnchor(0, false), 0.15f);
+    EXPECT_FLOAT_EQ(slider.TargetAnchor(1, false), 1);
+    EXPECT_FLOAT_EQ(slider.TargetAnchor(0.5f, false), 0.575f);
+    EXPECT_FLOAT_EQ(slider.TargetAnchor(0.25f, true), 0.25f) << "hero bars fill straight";
+    slider.HeroEnemy = true;
+    EXPECT_FLOAT_EQ(slider.TargetAnchor(0.25f, true), 0.75f);
+}
+
+TEST_F(HealthPanelTest, AHeroBarSoundsEachStageOnceAndRaisesTheEndOfEveryStagePassed) {
+    Engine::Object& object = scene.CreateObject("HeroBar");
+    Engine::Object& bar = object.CreateChild("Bar");
+    auto& hero = object.Add<HeroDamageBar>();
+    hero.heroSlider = bar.transform();
+    hero.Slider1 = Stage(bar, "Stage1");
+    hero.Slider2 = Stage(bar, "Stage2");
+    hero.Slider3 = Stage(bar, "Stage3");
+    int ended = 0;
+    hero.SliderPartEnded.Add(hero, [&] { ++ended; });
+
+    hero.SetValue(1, false, nullptr, MinionLayerType::Ground);
+    EXPECT_EQ(hero.state(), State::One);
+    EXPECT_EQ(bar.transform().localScale().x, 0) << "hidden until the opening reveals it";
+    hero.SetValue(0.2f, false, nullptr, MinionLayerType::Ground);
+    EXPECT_EQ(hero.state(), State::Three);
+    EXPECT_EQ(hero.starsCountOfState(), 2) << "a skipped stage: the count goes on to the stage reached";
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(hero.Slider2->object().Find("Background")->activeSelf());
+    EXPECT_TRUE(hero.Slider3->object().Find("Background")->activeSelf());
+    hero.SetValue(0, false, nullptr, MinionLayerType::Ground);
+    EXPECT_EQ(hero.state(), State::Dead);
+    EXPECT_EQ(hero.finalValue(), 3);
+    EXPECT_EQ(ended, 2);
+
+    hero.ScaleInitHpBar();
+    runtime.RunSteps(20);
+    EXPECT_EQ(bar.transform().localScale().x, 1);
+    hero.SetValue(0, false, nullptr, MinionLayerType::Ground);
+    EXPECT_EQ(bar.transform().localScale().x, 1) << "once revealed the bar stays";
+}
+
+TEST_F(HealthPanelTest, APanelWithoutABarTakesValuesAndCooldownsWithoutHarm) {
+    Engine::Object& unit = scene.CreateObject("Unit");
+    auto& panel = unit.Add<Client::MinionPanel>();
+    auto& damage = unit.Add<Client::DamageEffect>();
+    panel.Spawn(3, 500, 400, false, true, MinionLayerType::Ground, 7);
+    EXPECT_TRUE(damage.isEnemy);
+    EXPECT_FALSE(damage.isHero);
+    EXPECT_FALSE(panel.Spawned()) << "no battle screen: no bar to make";
+    panel.SetSliderValue(100, MinionLayerType::Ground);
+    panel.SetHeroSkillValue(1000, 2000);  // the battle's end deleted the bars; late cooldowns change nothing
+    panel.Delete();
+    panel.Delete();
+    EXPECT_EQ(panel.panel(), nullptr);
+}
+
+TEST_F(HealthPanelTest, AMinionBarShowsFromTheFirstDropPunchesOnVisibleHitsAndHidesAtDeath) {
+    Engine::Object& unit = scene.CreateObject("Unit");
+    auto& panel = unit.Add<Client::MinionPanel>();
+    unit.Add<Client::DamageEffect>();
+    const auto punching = [&] { return Engine::Tween::IsTweening(unit.transform()); };
+    Engine::Object& barObject = scene.CreateObject("Bar");
+    auto& bar = barObject.Add<MinionPanelManager>();
+    bar.slider = Stage(barObject, "Slider");
+    bar.Init(400, 0);
+    bar.minionPanel = panel;
+    bar.ActivateHealthBar(false);
+    EXPECT_FALSE(bar.slider->IsActive()) << "full health shows no bar";
+
+    bar.SetValue(0.9f, false, &unit, MinionLayerType::Ground);
+    EXPECT_TRUE(bar.slider->IsActive()) << "the first drop shows it";
+    EXPECT_FALSE(punching()) << "a small hit does not punch";
+    bar.SetValue(0.5f, true, &unit, MinionLayerType::Ground);
+    EXPECT_TRUE(punching());
+    bar.SetValue(0, false, &unit, MinionLayerType::Ground);
+    EXPECT_FALSE(bar.slider->IsActive()) << "death hides it";
+}
+
+}  // namespace
+}  // namespace Tarvex::Testing
