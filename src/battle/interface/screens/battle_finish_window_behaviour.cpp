@@ -64,6 +64,8 @@ void BattleFinishWindowBehaviour::Describe(Schema<BattleFinishWindowBehaviour>& 
 }
 
 void BattleFinishWindowBehaviour::Awake() {
+    // The badge shows one variant at a time, and none until the buttons say which.
+    if (AlertBox) AlertBox->HideAll();
     StartRoutine(Show());
     CreateNewOpponentSearchWindow();
 }

@@ -83,10 +83,10 @@ void BattleInstanceInterface::Awake() {
     if (!MainCamera) MainCamera = Camera::Main(runtime());
     // The interface draws over the world: the interface camera stacks above the world camera by its depth.
     if (MainCamera && UICamera && UICamera->depth <= MainCamera->depth) UICamera->depth = MainCamera->depth + 1;
-    if (UpPanelRect) {
-        upPanelStartPos_ = UpPanelRect->transform().localPosition();
+    if (UpPanelRect && UpPanelRect->transform().rect()) {
+        upPanelStartPos_ = Vec3(UpPanelRect->transform().rect()->anchoredPosition, 0);
         const StateMachineSystem* flow = Flow();
-        if (!flow || !flow->IsConnectedTooExistedBattle()) UpPanelRect->transform().SetLocalPosition(HiddenLocal());
+        if (!flow || !flow->IsConnectedTooExistedBattle()) PlaceUpPanel(HiddenLocal());
     }
     SetStartValues();
     if (StateMachineSystem* flow = Flow()) Listen(flow->onRestartedBattleReady, [this] { ResetBattleInterface(); });
@@ -153,7 +153,13 @@ void BattleInstanceInterface::InitBattleFinishWindow() {
 void BattleInstanceInterface::MoveUpPanel(Vec3 to, float seconds, Ease ease) {
     if (!UpPanelRect) return;
     Tween::KillOf(UpPanelRect->transform());
-    Tween::MoveLocal(UpPanelRect->transform(), to, seconds).Ease(ease);
+    Tween::Anchored(UpPanelRect->transform(), Vec2(to), seconds).Ease(ease);
+}
+
+void BattleInstanceInterface::PlaceUpPanel(Vec3 at) {
+    if (!UpPanelRect || !UpPanelRect->transform().rect()) return;
+    Tween::KillOf(UpPanelRect->transform());
+    UpPanelRect->transform().rect()->anchoredPosition = Vec2(at);
 }
 
 void BattleInstanceInterface::ShowUpPanel() { MoveUpPanel(upPanelStartPos_, kShowUpPanelSeconds, Ease::InQuad); }
@@ -223,10 +229,7 @@ void BattleInstanceInterface::OnReadyButtonClick() {
 
 void BattleInstanceInterface::ResetBattleInterface() {
     SetStartValues();
-    if (UpPanelRect) {
-        Tween::KillOf(UpPanelRect->transform());
-        UpPanelRect->transform().SetLocalPosition(upPanelStartPos_);
-    }
+    PlaceUpPanel(upPanelStartPos_);
     // Both play by being switched on: a next battle needs them off again to play them once more.
     if (screenFrame) screenFrame->SetActive(false);
     if (endBattleSource) endBattleSource->object().SetActive(false);

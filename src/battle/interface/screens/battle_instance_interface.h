@@ -87,7 +87,7 @@ public:
     bool initiatedSandbox() const { return initiatedSandbox_; }
     bool zoomStarted() const { return zoomStarted_; }
     float timer() const { return timer_; }
-    /// The top panel's start and hidden places, local to its parent.
+    /// The top panel's start and hidden places: its anchored position on the canvas.
     Vec3 UpPanelRectStartPos() const { return upPanelStartPos_; }
     Vec3 UpPanelRectHiddenPos() const { return HiddenLocal(); }
 
@@ -132,9 +132,10 @@ private:
     /// The sandbox's own interface beside this one, and the battle timer hidden.
     void CreateSandboxInterface();
     void StopFrame();
-    /// The top panel's hidden place: its start raised by kUpPanelRise world units, in its parent's units.
+    /// The top panel's hidden place: its start raised by kUpPanelRise world units, in canvas units.
     Vec3 HiddenLocal() const;
     void MoveUpPanel(Vec3 to, float seconds, Engine::Ease ease);
+    void PlaceUpPanel(Vec3 at);
 
     Vec3 upPanelStartPos_{0};
     bool isGameReloaded_ = false;

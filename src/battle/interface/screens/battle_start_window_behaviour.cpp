@@ -84,14 +84,21 @@ void BattleStartWindowBehaviour::Describe(Schema<BattleStartWindowBehaviour>& s)
 }
 
 void BattleStartWindowBehaviour::Init(std::function<void()> callback) {
-    stateMachineSystem_ = Flow();
+    ListenToFlow();
     if (callback) callback();
+}
+
+void BattleStartWindowBehaviour::ListenToFlow() {
+    stateMachineSystem_ = Flow();
     if (stateMachineSystem_) {
         stateMachineSystem_->OpponentFoundEvent.Add(foundListener_, [this](const auto&) { OnOpponentFound(); });
     }
 }
 
 void BattleStartWindowBehaviour::SelfOpen() {
+    // Each opening hears the flow again: a child window is never set up by its manager, and a closing stops
+    // the listening.
+    ListenToFlow();
     isChack_ = false;
     InitPlayerData();
     if (cancelButton) {

@@ -81,6 +81,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Takes the flow and hears its opponent-found event.
+    void ListenToFlow();
     void InitPlayerData();
     /// Shows the first opponent, or keeps the placeholders when there is none, and plays "Found".
     void ShowOpponent(const Opponents& enemies);

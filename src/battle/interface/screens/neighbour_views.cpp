@@ -10,9 +10,12 @@
 #include "battle/interface/hud/simple_timer_behaviour.h"
 #include "battle/interface/hud/stars_singleton.h"
 #include "battle/interface/hud/up_stars_view.h"
+#include "battle/interface/placement/battle_deck_behaviour.h"
+#include "battle/interface/placement/mana_displays.h"
 #include "battle/presentation/field/camera_position.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/static_colliders.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
 #include "battle/presentation/units/object_pools.h"
 #include "client/battle_result/battle_data_container.h"
 #include "data/database/loot_tables.h"
@@ -27,6 +30,8 @@
 #include "widgets/reward_view.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 
@@ -36,6 +41,8 @@ void DescribeNeighbours(Schema<BattleInstanceInterface>& s) {
     s.Field("PlayerStars", &BattleInstanceInterface::PlayerStars);
     s.Field("EnemyStars", &BattleInstanceInterface::EnemyStars);
     s.Field("TimerText", &BattleInstanceInterface::TimerText);
+    s.Field("deck", &BattleInstanceInterface::deck);
+    s.Field("manaBottle", &BattleInstanceInterface::manaBottle);
 }
 void DescribePrepareMessage(Schema<StartBattleAnimation>& s) {
     s.Field("prepareMessage", &StartBattleAnimation::prepareMessage);
@@ -74,10 +81,18 @@ void SetSideHighlights(bool on) {
     if (field->EnemySideHighlight) field->EnemySideHighlight->SetActive(on);
 }
 
-void SetupDeck(const Ref<BattleDeckBehaviour>&, const Database::BattlePlayerHand&,
-               const Database::BattleMinionStartPositions&) {}
-void SetupCards(const Ref<BattleDeckBehaviour>&) {}
-void DestroyUnusedCards() {}
+void SetupDeck(const Ref<BattleDeckBehaviour>& deck, const Database::BattlePlayerHand& hand,
+               const Database::BattleMinionStartPositions& positions) {
+    if (deck) deck->SetupDeck(hand, positions);
+}
+
+void SetupCards(const Ref<BattleDeckBehaviour>& deck) {
+    if (deck) deck->SetupCards();
+}
+
+void DestroyUnusedCards(const Ref<BattleDeckBehaviour>& deck) {
+    if (deck) deck->DestroyUnusedCards();
+}
 
 Object* TimerParent(const Ref<SimpleTimerBehaviour>& timer) { return timer ? timer->object().parent() : nullptr; }
 
@@ -101,7 +116,18 @@ void ScaleInitHpBars(Object& canvas) {
     for (Ref<HeroDamageBar>& bar : canvas.GetAllInChildren<HeroDamageBar>()) bar->ScaleInitHpBar();
 }
 
-void ForEachActiveUnit(Runtime&, const std::function<void(Animator&, bool)>&) {}
+void ForEachActiveUnit(Runtime& runtime, const std::function<void(Animator&, bool)>& each) {
+    Scene* scene = runtime.activeScene();
+    if (!scene) return;
+    std::vector<Ref<MinionInitBehaviour>> units;
+    for (const auto& root : scene->roots()) {
+        for (Ref<MinionInitBehaviour>& unit : root->GetAllInChildren<MinionInitBehaviour>()) units.push_back(unit);
+    }
+    for (const Ref<MinionInitBehaviour>& unit : units) {
+        if (!unit) continue;
+        if (Ref<Animator> animator = unit->object().GetInChildren<Animator>()) each(*animator, unit->IsHero());
+    }
+}
 
 void ClearMinionsPool() {
     if (ObjectPooler* pooler = ObjectPooler::instance()) pooler->ClearMinionsPool();

@@ -57,7 +57,7 @@ void SetupDeck(const Engine::Ref<BattleDeckBehaviour>& deck, const Database::Bat
 /// The card views freed from their row.
 void SetupCards(const Engine::Ref<BattleDeckBehaviour>& deck);
 /// The cards left in the hand at the end of the preparation, and their squads, go.
-void DestroyUnusedCards();
+void DestroyUnusedCards(const Engine::Ref<BattleDeckBehaviour>& deck);
 
 /// The parent object of the battle timer's view, or null.
 Engine::Object* TimerParent(const Engine::Ref<SimpleTimerBehaviour>& timer);

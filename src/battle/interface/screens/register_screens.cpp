@@ -3,6 +3,7 @@
 #include "battle/interface/screens/battle_canvas_controls.h"
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 #include "battle/interface/screens/finish_window_parts.h"
+#include "battle/interface/screens/older_result_views.h"
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 #include "battle/interface/screens/start_battle_animation.h"
@@ -25,6 +26,14 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<FinishBattleStarBehaviour>();
     registry.Add<FinishBattleMainRewardBehaviour>();
     registry.Add<VictoriesBehaviour>();
+    registry.Add<PlayerHeroWinItem>();
+    registry.Add<BattleResultView>();
+    registry.Add<FinishBattleBehaviour>();
+    registry.Add<BattleOutcomeBehaviour>();
+    registry.Add<FinishOkButton>();
+    registry.Add<GameOverFadersControllers>();
+    registry.Add<GameOverContentRefsHolder>();
+    registry.Add<BattleComplete>();
 }
 
 }  // namespace Tarvex::Client

@@ -199,8 +199,8 @@ void StartBattleAnimation::ShowUpPanel() {
 }
 
 void StartBattleAnimation::HidePrepareInterface() {
-    DestroyUnusedCards();
     Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance();
+    if (root) DestroyUnusedCards(root->deck);
     if (root) {
         SetTimerVisible(root->TimerText, false);
         root->SetReadyButtonVisible(false);

@@ -2,6 +2,7 @@
 
 #include "client/audio/sound_source.h"
 #include "battle/interface/screens/battle_instance_interface.h"
+#include "client/audio/sound_source.h"
 #include "engine/scene/object.h"
 #include "tests/battle/interface/screens/screens_fixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(BattleInstanceInterfaceTest, TheFrameAndTheEndSoundPlayOnceABattleAndAgai
     entity = AddBattle();
     Status(BattleInstanceStatus::Prepare);
     EXPECT_EQ(root->PrepareText->text, "1000");
-    EXPECT_TRUE(root->UpPanelRect->transform().localPosition().y > root->UpPanelRectStartPos().y)
+    EXPECT_GT(root->UpPanelRect->transform().rect()->anchoredPosition.y, root->UpPanelRectStartPos().y + 300)
         << "the top panel waits above its place until the opening brings it in";
     Status(BattleInstanceStatus::Playing, 900, true);
     EXPECT_EQ(root->PrepareText->text, "900   Playing");
@@ -64,7 +65,7 @@ TEST_F(BattleInstanceInterfaceTest, TheFrameAndTheEndSoundPlayOnceABattleAndAgai
     EXPECT_FALSE(root->screenFrame->activeSelf());
     EXPECT_FALSE(root->endBattleSource->object().activeSelf());
     EXPECT_FALSE(root->zoomStarted());
-    EXPECT_EQ(root->UpPanelRect->transform().localPosition(), root->UpPanelRectStartPos());
+    EXPECT_EQ(Vec3(root->UpPanelRect->transform().rect()->anchoredPosition, 0), root->UpPanelRectStartPos());
     Status(BattleInstanceStatus::Playing, 800, true);
     EXPECT_TRUE(root->screenFrame->activeSelf()) << "a next battle's additional time shows the frame again";
 }
