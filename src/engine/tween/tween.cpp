@@ -120,6 +120,8 @@ void Tween::Kill(bool complete) {
         return;
     }
     TweenCore& core = *core_;
+    if (core.stopping) return;
+    core.stopping = true;
     if (complete && !core.completed) {
         double end = core.TotalDuration();
         if (std::isinf(end)) {
@@ -135,6 +137,7 @@ void Tween::Kill(bool complete) {
         }
     }
     core.Finish();
+    core.stopping = false;
 }
 
 void Tween::Pause() {

@@ -73,6 +73,8 @@ struct TweenCore {
     bool finished = false;
     bool paused = false;
     bool inSequence = false;
+    /// Inside Kill: a callback that completes or kills the tween again (an update that calls Complete) is a no-op.
+    bool stopping = false;
     /// A callback threw: the tween ends.
     bool faulted = false;
 

@@ -91,6 +91,20 @@ TEST_F(TweenTest, AnEndlessTweenNeverCompletesButCanBeCompleted) {
     EXPECT_FALSE(spin.IsActive());
 }
 
+TEST_F(TweenTest, AnUpdateThatCompletesItsOwnTweenEndsItOnce) {
+    int completed = 0;
+    Tween punch = Tween::Scale(t, 2, 0.5f).Loops(2, LoopType::Yoyo);
+    std::weak_ptr<Detail::TweenCore> weak = punch.core();
+    punch.OnUpdate([&, weak] {
+        Tween self(weak.lock());
+        if (self.CompletedLoops() >= 1) self.Complete();  // rendering the end runs this update again
+    });
+    punch.OnComplete([&] { ++completed; });
+    Seconds(1.5f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(punch.IsActive());
+}
+
 TEST_F(TweenTest, RotatesTheShortWayByDefault) {
     t.SetLocalEuler({0, 0, 10});
     Tween::RotateLocal(t, {0, 0, 350}, 1).Ease(Ease::Linear);
