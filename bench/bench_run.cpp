@@ -136,6 +136,10 @@ constexpr size_t kUnitsPerMessage = 136;
 
 }  // namespace
 
+void BenchRun::Play(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
 bool BenchRun::UntilPlaying(float seconds) {
     const int limit = static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond);
     for (int step = 0; step < limit; ++step) {

@@ -45,6 +45,8 @@ public:
     bool StartUntilVisible(const std::string& path, float seconds);
     /// Taps the object at `path` where a player would: the middle of its visible part. False if it does not show.
     bool Tap(const std::string& path);
+    /// Plays `frames` unmeasured frames.
+    void Play(int frames);
     /// Plays unmeasured frames until the client plays a battle on the game server; false if not within `seconds`.
     bool UntilPlaying(float seconds);
     /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step

@@ -25,6 +25,9 @@ std::optional<Figures> MeasureMenu(BenchRun& run) {
 
 /// Game seconds the stand-in has to arrange the battle and the client to load its field.
 constexpr float kBattleLimit = 60;
+/// The button with which the player ends the preparation, and the game seconds until the fight begins after it.
+constexpr const char* kReadyButton = "Field/BattleInterface/BattleCanvas/Canvas/Interface/FightButton/Button";
+constexpr int kUntilFightFrames = 7 * 60;
 /// Frames of a battle before measuring: the units spawn and start walking.
 constexpr int kBattleWarmUpFrames = 60;
 
@@ -60,6 +63,10 @@ Report RunAll(const std::filesystem::path& contentFolder) {
     report.scenarios["menu"] = MeasureMenu(run);
     const bool playing = run.Tap(kMainMenu) && run.UntilPlaying(kBattleLimit);
     if (!playing) Engine::Log::Error("no battle began within {} s: the battles are not measured", kBattleLimit);
+    // The fight is measured, not the preparation: the player is ready at once.
+    run.Play(kWarmUpFrames);
+    if (playing && !run.Tap(kReadyButton)) Engine::Log::Error("the ready button does not show");
+    run.Play(kUntilFightFrames);
     for (const int units : {40, 128, 255}) {
         report.scenarios["battle_" + std::to_string(units)] = playing ? MeasureBattle(run, units) : std::nullopt;
     }
