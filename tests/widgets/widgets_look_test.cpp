@@ -120,6 +120,8 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
     }
     Engine::Object* reward = Instantiate("widgets/reward_card", root, {x, -30});
     reward->Get<RewardCardBehaviour>()->Init(0, 250, LootCardType::Soft);
+    Engine::Object* faceDown = Instantiate("widgets/card_tile", root, {x + 220, -60});
+    faceDown->Get<CardViewBehaviour>()->Init(Database::BinaryCardRandomRarity{.rarity = CardRarity::Epic});
 
     Engine::Object* soft = Instantiate("widgets/soft_counter", root, {60, -400});
     Engine::Object* hard = Instantiate("widgets/hard_counter", root, {400, -400});
