@@ -1,0 +1,220 @@
+#include "bench/bench_run.h"
+
+#include <GLES3/gl3.h>
+#include <stdlib.h>
+
+#include <array>
+#include <chrono>
+#include <stdexcept>
+
+#include "app/app/client_start.h"
+#include "app/app/game_host.h"
+#include "bench/cover_quad.h"
+#include "bench/samples.h"
+#include "bench/scripted_battle.h"
+#include "client/app/client_world.h"
+#include "client/app/system_groups.h"
+#include "client/net/server_components.h"
+#include "client/net/snapshot_intake.h"
+#include "data/wire/wire_io.h"
+#include "engine/platform/input.h"
+#include "engine/net/transport.h"
+#include "engine/platform/fake_platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
+#include "tests/harness/screen.h"
+#include "tests/harness/stand_in.h"
+
+namespace Tarvex::Bench {
+
+using Engine::Runtime;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+std::filesystem::path MakeDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarvex-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder for the game");
+    return pattern;
+}
+
+double MillisecondsSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+}  // namespace
+
+BenchRun::BenchRun(const std::filesystem::path& contentFolder, int width, int height)
+    : dataFolder_(MakeDataFolder()), width_(width), height_(height) {
+    Engine::Transport::FollowClock(&clock_);
+    platform_ = std::make_unique<Engine::FakePlatform>(dataFolder_ / "game");
+    standIn_ = std::make_unique<Harness::StandIn>(dataFolder_ / "stand-in", clock_);
+    host_ = std::make_unique<App::GameHost>(clock_, *platform_,
+                                            App::HostSettings{.contentFolder = contentFolder,
+                                                              .size = {width_, height_},
+                                                              .openAudioDevice = false,
+                                                              .vsync = false});
+    host_->SetDrawEachFrame(false);
+}
+
+BenchRun::~BenchRun() {
+    App::StopClient();
+    host_.reset();
+    standIn_.reset();
+    platform_.reset();
+    Engine::Transport::FollowClock(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void BenchRun::Step() {
+    clock_.Advance(Runtime::kStepSpan);
+    host_->runtime().Tick();
+    standIn_->Update();
+}
+
+void BenchRun::Draw() {
+    host_->DrawFrame();
+    glFinish();
+}
+
+bool BenchRun::StartUntilVisible(const std::string& path, float seconds) {
+    App::StartClient(*host_, standIn_->overrides());
+    const int limit = static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond);
+    for (int step = 0; step < limit; ++step) {
+        const Harness::ScreenReader screen(*host_);
+        const Engine::Ref<Engine::Object> object = screen.Find(path);
+        if (object && screen.IsVisible(*object)) return true;
+        Step();
+    }
+    return false;
+}
+
+bool BenchRun::Tap(const std::string& path) {
+    const Harness::ScreenReader screen(*host_);
+    const Engine::Ref<Engine::Object> object = screen.Find(path);
+    const std::optional<Engine::Rect> rect = object ? screen.VisibleRect(*object) : std::nullopt;
+    if (!rect) return false;
+    const Engine::Vec2 point = rect->Centre();
+    host_->input().PushTouch(Engine::InputEvent::Kind::TouchDown, 1, point);
+    Step();
+    host_->input().PushTouch(Engine::InputEvent::Kind::TouchUp, 1, point);
+    Step();
+    Step();
+    return true;
+}
+
+namespace {
+
+/// The client's connection to the game server while it plays a battle, else none.
+const Server::ServerConnectionClient* PlayingConnection() {
+    Client::ClientWorld* world = Client::ClientWorld::Instance();
+    if (!world) return nullptr;
+    for (const Engine::Entity entity : world->With<Server::ServerConnectionClient>().Entities()) {
+        const auto& client = world->Get<Server::ServerConnectionClient>(entity);
+        if (client.status == Database::PlayerGameStatus::Playing) return &client;
+    }
+    return nullptr;
+}
+
+/// The message as it arrives: read from the start, its type byte already taken.
+template <class Record>
+Database::NetworkMessageRaw Arrived(Database::PlayerGameMessage type, const Record& record) {
+    Database::NetworkMessageRaw message = Database::Compose(type, record);
+    if (message.failed) throw std::runtime_error("a scripted snapshot does not fit a message");
+    message.size = 1;
+    return message;
+}
+
+/// Units a minion snapshot message holds, as the game server splits them.
+constexpr size_t kUnitsPerMessage = 136;
+
+}  // namespace
+
+void BenchRun::Play(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+bool BenchRun::UntilPlaying(float seconds) {
+    const int limit = static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond);
+    for (int step = 0; step < limit; ++step) {
+        if (PlayingConnection()) return true;
+        Step();
+    }
+    return false;
+}
+
+void BenchRun::TakeSnapshots(const ScriptedBattle& battle) {
+    const Server::ServerConnectionClient* connection = PlayingConnection();
+    Client::ClientWorld* world = Client::ClientWorld::Instance();
+    if (!connection || !world) throw std::runtime_error("the battle ended while it was measured");
+    const int64_t now = world->Battle().CurrentTime();
+    const Client::SnapshotClock clock{now, connection->offset};
+    const int64_t serverTime = now + connection->offset;
+
+    const std::vector<Database::MinionSnapshot> units = battle.Units(scriptTime_, serverTime);
+    for (size_t first = 0; first < units.size(); first += kUnitsPerMessage) {
+        Database::MinionSnapshotMessage part;
+        part.serverTime = serverTime;
+        const size_t end = std::min(units.size(), first + kUnitsPerMessage);
+        part.records.assign(units.begin() + static_cast<ptrdiff_t>(first), units.begin() + static_cast<ptrdiff_t>(end));
+        Database::NetworkMessageRaw message = Arrived(Database::PlayerGameMessage::MinionSnapshot, part);
+        Client::TakeMinionSnapshots(*world, message, clock);
+    }
+    Database::EffectSnapshotMessage effects;
+    effects.serverTime = serverTime;
+    effects.records = battle.Effects(scriptTime_, serverTime);
+    Database::NetworkMessageRaw message = Arrived(Database::PlayerGameMessage::EffectSnapshot, effects);
+    Client::TakeEffectSnapshots(*world, message, clock);
+}
+
+Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
+    Samples updates, whole;
+    for (int i = 0; i < frames; ++i) {
+        clock_.Advance(Runtime::kStepSpan);
+        const WallClock::time_point start = WallClock::now();
+        if (battle && i % 3 == 0) TakeSnapshots(*battle);
+        host_->runtime().Tick();
+        scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+        updates.Add(MillisecondsSince(start));
+        Draw();
+        whole.Add(MillisecondsSince(start));
+        standIn_->Update();
+    }
+    const Engine::FrameStats& stats = host_->graphics().renderer().Stats();
+    return {.updateP50 = updates.Percentile(0.5),
+            .updateP99 = updates.Percentile(0.99),
+            .frameP50 = whole.Percentile(0.5),
+            .drawCalls = stats.drawCalls,
+            .triangles = stats.triangles};
+}
+
+double BenchRun::FloorMs(int frames) {
+    Engine::Renderer& renderer = host_->graphics().renderer();
+    const Engine::Mesh quad(CoverQuad(Engine::Color::FromRgb(0x406080).WithAlpha(0.5f)));
+    Engine::Material material(renderer.Shaders().Unlit(), "floor");
+    material.queue = Engine::RenderQueue::Overlay;
+    material.blend = Engine::BlendMode::Alpha;
+    material.depthTest = false;
+    material.depthWrite = false;
+    material.cullBackFaces = false;
+    Engine::DrawList layers;
+    for (int layer = 0; layer < 3; ++layer) layers.Add(quad, material, Engine::Mat4(1), layer);
+    const Engine::CameraView camera = host_->ui().OverlayCamera();
+    Samples times;
+    for (int i = 0; i < frames; ++i) {
+        const WallClock::time_point start = WallClock::now();
+        renderer.BeginFrame();
+        renderer.Render(layers, camera);
+        glFinish();
+        times.Add(MillisecondsSince(start));
+    }
+    return times.Percentile(0.5);
+}
+
+}  // namespace Tarvex::Bench

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace Tarvex::Engine {
+class FakePlatform;
+}
+namespace Tarvex::App {
+class GameHost;
+}
+namespace Tarvex::Harness {
+class StandIn;
+}
+
+namespace Tarvex::Bench {
+
+class ScriptedBattle;
+
+/// What one measured stretch of frames costs.
+struct Figures {
+    double updateP50 = 0;  ///< one whole logic step, milliseconds
+    double updateP99 = 0;
+    double frameP50 = 0;  ///< the step plus drawing, until the GPU has finished
+    int drawCalls = 0;    ///< of the last measured frame
+    int64_t triangles = 0;
+};
+
+/// The real game and the stand-in in this process on a virtual clock, as a journey plays them, with every frame
+/// that is measured timed on the wall clock. The game's data lives in a folder of its own, removed at the end.
+class BenchRun {
+public:
+    BenchRun(const std::filesystem::path& contentFolder, int width, int height);
+    ~BenchRun();
+    BenchRun(const BenchRun&) = delete;
+    BenchRun& operator=(const BenchRun&) = delete;
+
+    /// Starts the client and plays unmeasured frames until the object at `path` shows; false if it does not
+    /// within `seconds` of game time.
+    bool StartUntilVisible(const std::string& path, float seconds);
+    /// Taps the object at `path` where a player would: the middle of its visible part. False if it does not show.
+    bool Tap(const std::string& path);
+    /// Plays `frames` unmeasured frames.
+    void Play(int frames);
+    /// Plays unmeasured frames until the client plays a battle on the game server; false if not within `seconds`.
+    bool UntilPlaying(float seconds);
+    /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step
+    /// first takes its snapshots (20 a second) through the client's snapshot intake, inside the timed step.
+    Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
+    /// The next battle measured starts its script from the beginning.
+    void RestartScript() { scriptTime_ = 0; }
+    /// The cost of drawing three blended layers over the whole screen, and nothing else: the floor under any frame.
+    double FloorMs(int frames);
+
+private:
+    /// One logic step of the game and of the stand-in, untimed.
+    void Step();
+    /// Hands the battle's units and projectiles at this moment to the client, as the game server's messages would.
+    void TakeSnapshots(const ScriptedBattle& battle);
+    /// Draws the frame and waits for the GPU.
+    void Draw();
+
+    std::filesystem::path dataFolder_;
+    Engine::VirtualClock clock_;
+    std::unique_ptr<Engine::FakePlatform> platform_;
+    std::unique_ptr<Harness::StandIn> standIn_;
+    std::unique_ptr<App::GameHost> host_;
+    /// Game milliseconds since the scripted battle began.
+    int64_t scriptTime_ = 0;
+    int width_;
+    int height_;
+};
+
+}  // namespace Tarvex::Bench

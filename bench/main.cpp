@@ -1,0 +1,35 @@
+// tarvex-bench: measures the real client and content on scripted streams, frame by frame.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/app/game_host.h"
+#include "bench/bench_run.h"
+#include "bench/report.h"
+#include "bench/samples.h"
+#include "bench/scenarios.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+    using namespace Tarvex;
+    // Headless unless told otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+
+    bool json = false;
+    CLI::App app("Measures the game's logic step and frame on the menu and on battles of 40, 128 and 255 units.");
+    app.add_flag("--json", json, "Print one JSON object instead of a table");
+    CLI11_PARSE(app, argc, argv);
+    Engine::Log::SetPrintLevel(Engine::Log::Level::Warning);
+
+    try {
+        const Bench::Report report = Bench::RunAll(App::DefaultContentFolder());
+        std::cout << (json ? Bench::ToJson(report) : Bench::ToText(report)) << '\n';
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tarvex-bench: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "bench/report.h"
+
+#include <fmt/format.h>
+
+namespace Tarvex::Bench {
+
+namespace {
+
+std::string FiguresJson(const std::optional<Figures>& figures) {
+    if (!figures) return "null";
+    return fmt::format(R"({{"update_ms_p50": {:.4f}, "update_ms_p99": {:.4f}, "frame_ms_p50": {:.4f}, )"
+                       R"("draw_calls": {}, "triangles": {}}})",
+                       figures->updateP50, figures->updateP99, figures->frameP50, figures->drawCalls,
+                       figures->triangles);
+}
+
+}  // namespace
+
+std::string ToJson(const Report& report) {
+    std::string json = "{";
+    for (const auto& [name, figures] : report.scenarios) {
+        json += fmt::format("\"{}\": {}, ", name, FiguresJson(figures));
+    }
+    json += fmt::format("\"floor_ms\": {:.4f}, \"peak_rss_mb\": {:.1f}}}", report.floorMs, report.peakRssMb);
+    return json;
+}
+
+std::string ToText(const Report& report) {
+    std::string text = fmt::format("{:<12} {:>10} {:>10} {:>10} {:>6} {:>10}\n", "scenario", "update p50",
+                                   "update p99", "frame p50", "calls", "triangles");
+    for (const auto& [name, figures] : report.scenarios) {
+        if (!figures) {
+            text += fmt::format("{:<12} not played\n", name);
+            continue;
+        }
+        text += fmt::format("{:<12} {:>10.3f} {:>10.3f} {:>10.3f} {:>6} {:>10}\n", name, figures->updateP50,
+                            figures->updateP99, figures->frameP50, figures->drawCalls, figures->triangles);
+    }
+    text += fmt::format("floor {:.3f} ms (three blended full-screen layers), peak resident {:.1f} MB\n",
+                        report.floorMs, report.peakRssMb);
+    return text;
+}
+
+}  // namespace Tarvex::Bench

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace Tarvex::Bench {
+
+/// Durations in milliseconds, one a measured frame.
+class Samples {
+public:
+    void Add(double ms) { values_.push_back(ms); }
+    bool Empty() const { return values_.empty(); }
+    /// The value below which `fraction` (0..1) of the samples lie, by the nearest rank; 0 without samples.
+    double Percentile(double fraction) const;
+
+private:
+    std::vector<double> values_;
+};
+
+/// The most memory this process has held resident so far, in megabytes; 0 where the system does not say.
+double PeakResidentMegabytes();
+
+}  // namespace Tarvex::Bench
