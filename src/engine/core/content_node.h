@@ -63,7 +63,8 @@ public:
     size_t AsChoice(std::span<const std::string_view> names) const;
     size_t AsChoice(std::initializer_list<std::string_view> names) const { return AsChoice(std::span(names)); }
 
-    /// Null reads as an empty list, and as an empty map.
+    /// Null reads as an empty list, and as an empty map. The lists live in the node: keep a temporary node (a
+    /// `Load` or `Read`) in a variable before looping over its items, or the loop reads freed memory.
     const std::vector<ContentNode>& Items() const;
     const std::vector<Entry>& Entries() const;
     const ContentNode* Find(std::string_view key) const;
