@@ -14,25 +14,15 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 
+#include "tests/support/memory_content.h"
+
 namespace Tarvex::Engine {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Content files held in memory.
-class MemoryContent final : public ContentSource {
-public:
-    explicit MemoryContent(std::map<std::string, std::string, std::less<>> files) : files_(std::move(files)) {}
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files_.find(name);
-        if (found == files_.end()) throw ContentError(fmt::format("no content {}", name));
-        return ContentNode::Parse(found->second, std::string(name) + ".yaml");
-    }
-
-private:
-    std::map<std::string, std::string, std::less<>> files_;
-};
+using Tarvex::Testing::MemoryContent;
 
 const MemoryContent kContent({
     {"rigs/pair", "joints:\n  - {name: Body}\n  - {name: Head, parent: Body, at: [0, 1, 0], turn: [0, 90, 0]}\n"},

@@ -13,22 +13,15 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
 
+#include "tests/support/memory_content.h"
+
 namespace Tarvex::Engine {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-class MemoryContent final : public ContentSource {
-public:
-    explicit MemoryContent(std::map<std::string, std::string, std::less<>> files) : files_(std::move(files)) {}
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files_.find(name);
-        if (found == files_.end()) throw ContentError(fmt::format("no content {}", name));
-        return ContentNode::Parse(found->second, std::string(name) + ".yaml");
-    }
-    std::map<std::string, std::string, std::less<>> files_;
-};
+using Tarvex::Testing::MemoryContent;
 
 /// A team-coloured post 1.8 tall: what a unit's portrait must frame.
 constexpr std::string_view kPost = "parts: {root: [{box: {at: [0, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n";
@@ -77,7 +70,7 @@ TEST_F(Portraits, FilmTheModelInTheTeamColourOnAClearGround) {
 }
 
 TEST_F(Portraits, SeveralModelsMakeOneFigureFramedWhole) {
-    content.files_["models/left"] = "parts: {root: [{box: {at: [-1, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n";
+    content.Add("models/left", "parts: {root: [{box: {at: [-1, 0.9, 0], size: [0.3, 1.8, 0.1]}, paint: team}]}\n");
     PortraitShot shot;
     shot.size = {140, 120};
     shot.turn = 0;
@@ -114,9 +107,9 @@ TEST_F(Portraits, TheCameraKeepsToThePortraitDistances) {
 
 TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
     UiSystem ui(runtime);
-    content.files_["portraits"] =
-        "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
-        "fill: 0.5}\n  portraits/Both: {model: [post, pebble]}\n";
+    content.Add("portraits",
+                "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
+                "fill: 0.5}\n  portraits/Both: {model: [post, pebble]}\n");
     EXPECT_EQ(LoadPortraits(ui, graphics, content, "portraits"), 3u);
     EXPECT_TRUE(ui.FindSprite("portraits/Both"));
     const UiSprite* post = ui.FindSprite("portraits/Post");
@@ -135,7 +128,7 @@ TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
         {"size: [32, 40]\nportraits:\n  portraits/Two: {model: [post, ghost]}\n", "no content models/ghost"},
     };
     for (const auto& [text, expected] : broken) {
-        content.files_["portraits"] = text;
+        content.Add("portraits", text);
         EXPECT_THAT([&] { LoadPortraits(ui, graphics, content, "portraits"); },
                     ThrowsMessage<ContentError>(HasSubstr(expected)))
             << text;

@@ -37,16 +37,6 @@ Database::BinaryDatabase::Source StandInDatabase() {
 
 }  // namespace
 
-void MemoryContent::Add(std::string name, std::string_view yaml) {
-    files_.insert_or_assign(name, Engine::ContentNode::Parse(yaml, name + ".yaml"));
-}
-
-Engine::ContentNode MemoryContent::Read(std::string_view name) const {
-    const auto found = files_.find(name);
-    if (found == files_.end()) throw Engine::ContentError(fmt::format("no content '{}'", name));
-    return found->second;
-}
-
 BattleWorldFixture::BattleWorldFixture() {
     content.Add(std::string(Client::AppInitSettings::kResource),
                 "observerIPs: [{connectionID: Prod, IPv4: 127.0.0.1, Port: 5000, BinaryDomain: prod}]\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/memory_content.h"
 #include <gmock/gmock.h>
 
 #include <map>
@@ -18,15 +19,6 @@
 namespace Tarvex::Testing {
 
 /// Content files held in memory under their names.
-class MemoryContent final : public Engine::ContentSource {
-public:
-    void Add(std::string name, std::string_view yaml);
-    Engine::ContentNode Read(std::string_view name) const override;
-
-private:
-    std::map<std::string, Engine::ContentNode, std::less<>> files_;
-};
-
 /// A client world with the battle view's systems and the battle groups on, over the stand-in's design files, on a
 /// virtual clock; plus a scene for unit objects. Times are the battle clock's milliseconds.
 class BattleWorldFixture : public testing::Test {
