@@ -39,8 +39,17 @@ constexpr std::string_view kBattleShown = "Field/BattleInterface/BattleCanvas/Ca
 constexpr std::string_view kResultShown =
     "Field/BattleInterface/BattleCanvas/Canvas/Interface/FinishWindow/Buttons/Battle/Button";
 
-/// Controls that lead on towards a battle: the menu's Fight, the preparation's Ready, the result's next battle.
-constexpr std::array kProgress{kMenuFight, "/Interface/FightButton/Button"sv, "/FinishWindow/Buttons/Battle/Button"sv};
+/// Controls that lead on towards a battle, and how often the monkey takes one when it shows: the menu's Fight
+/// seldom, so that it looks around the menu first; the preparation's Ready and the result's next battle more often.
+struct Lead {
+    std::string_view ending;
+    float chance;
+};
+constexpr std::array<Lead, 3> kProgress{{
+    {kMenuFight, 0.1f},
+    {"/Interface/FightButton/Button", 0.3f},
+    {"/FinishWindow/Buttons/Battle/Button", 0.3f},
+}};
 /// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, and Resume,
 /// since a paused battle never ends.
 constexpr std::array kHomeward{"/FinishWindow/Buttons/Menu/Button"sv, "/FinishWindow/Buttons/Collect/Button"sv,
@@ -65,8 +74,6 @@ constexpr std::array<Weighted, 8> kWeights{{
     {1, "drop"},
     {1, "network"},
 }};
-/// How often the monkey takes a control that leads on to a battle when one shows.
-constexpr float kProgressChance = 0.3f;
 
 int StepsFor(float seconds) { return static_cast<int>(seconds * kStepsPerSecond + 0.5f); }
 
@@ -76,7 +83,9 @@ Monkey::Monkey(JourneyRunner& runner, MonkeySettings settings, std::ostream& log
     : runner_(runner), settings_(std::move(settings)), log_(log), random_(settings_.seed) {}
 
 MonkeyReport Monkey::Run() {
-    runner_.Run(ParseJourney(fmt::format("profile {}\n", settings_.profile), "monkey"), log_);
+    if (!settings_.profile.empty()) {
+        runner_.Run(ParseJourney(fmt::format("profile {}\n", settings_.profile), "monkey"), log_);
+    }
     runner_.Game();
     const double end = settings_.minutes * 60;
     double nextCheck = settings_.checkEvery;
@@ -94,33 +103,38 @@ MonkeyReport Monkey::Run() {
 
 void Monkey::Act() {
     const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
-    if (FindTarget(targets, kProgress) && random_.Chance(kProgressChance)) return Perform(Kind::Progress);
+    for (const Lead& lead : kProgress) {
+        const std::array endings{lead.ending};
+        if (FindTarget(targets, endings) && random_.Chance(lead.chance)) {
+            progress_ = *FindTarget(targets, endings);
+            return Perform(Kind::Progress, targets);
+        }
+    }
     int total = 0;
     for (const Weighted& each : kWeights) total += each.weight;
     int pick = random_.Range(0, total);
     for (size_t kind = 0; kind < kWeights.size(); ++kind) {
         pick -= kWeights[kind].weight;
-        if (pick < 0) return Perform(static_cast<Kind>(kind));
+        if (pick < 0) return Perform(static_cast<Kind>(kind), targets);
     }
 }
 
-void Monkey::Perform(Kind kind) {
-    const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
+void Monkey::Perform(Kind kind, const std::vector<TouchTarget>& targets) {
     std::vector<TouchTarget> cards;
     for (const TouchTarget& target : targets) {
         if (target.drags) cards.push_back(target);
     }
+    // Without a control or a card to touch, the monkey touches anywhere or waits.
+    if (kind == Kind::TapControl && targets.empty()) kind = Kind::TapPoint;
+    if (kind == Kind::DragCard && cards.empty()) kind = Kind::Wait;
     const char* name = kind == Kind::Progress ? "progress" : kWeights[static_cast<size_t>(kind)].name;
     ++report_.actions;
     ++report_.actionsByKind[name];
     switch (kind) {
-        case Kind::Progress: {
-            const TouchTarget target = *FindTarget(targets, kProgress);
-            Note(fmt::format("progress: tap {}", target.path));
-            return TapAt(target.point);
-        }
+        case Kind::Progress:
+            Note(fmt::format("progress: tap {}", progress_.path));
+            return TapAt(progress_.point);
         case Kind::TapControl: {
-            if (targets.empty()) return Perform(Kind::TapPoint);
             const TouchTarget& target = random_.Pick(targets);
             Note(fmt::format("tap {}", target.path));
             return TapAt(target.point);
@@ -131,7 +145,6 @@ void Monkey::Perform(Kind kind) {
             return TapAt(point);
         }
         case Kind::DragCard: {
-            if (cards.empty()) return Perform(Kind::Wait);
             const TouchTarget& card = random_.Pick(cards);
             const Vec2 field = RandomFieldPoint();
             const std::optional<Vec2> to = ScreenReader(runner_.Game()).GroundPoint(field);
@@ -249,6 +262,8 @@ void Monkey::ReachMenu() {
     ++report_.menuChecks;
     const double start = Now();
     double lastBack = start;
+    // A control that shows all along (Resume) is tapped once, so that Back gets its turn.
+    std::string lastTapped;
     Note("way home");
     while (!MenuShown()) {
         if (Now() - start > kWayHomeLimit) {
@@ -256,15 +271,17 @@ void Monkey::ReachMenu() {
             for (const TouchTarget& target : TouchTargets(runner_.Game())) shown.push_back(target.path);
             Fail(fmt::format("the main menu was not reached within {:.0f} s of Back, the homeward controls and "
                              "waiting; a touch reaches:\n  {}",
-                             kWayHomeLimit, fmt::join(shown, "\n  ")));
+                             kWayHomeLimit, shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "\n  "))));
         }
         const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
-        if (const std::optional<TouchTarget> home = FindTarget(targets, kHomeward)) {
+        if (const std::optional<TouchTarget> home = FindTarget(targets, kHomeward); home && home->path != lastTapped) {
             Note(fmt::format("way home: tap {}", home->path));
+            lastTapped = home->path;
             TapAt(home->point);
             Wait(1);
         } else if (Now() - lastBack >= kBackEvery) {
             Note("way home: back");
+            lastTapped.clear();
             Back();
             lastBack = Now();
         } else {

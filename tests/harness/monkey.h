@@ -10,17 +10,17 @@
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "tests/harness/monkey_targets.h"
 
 namespace Tarvex::Harness {
 
 class JourneyRunner;
-struct TouchTarget;
 
 struct MonkeySettings {
     uint64_t seed = 1;
     /// How long it plays, in minutes of game time.
     double minutes = 3;
-    /// The stand-in's starting profile for the device.
+    /// The stand-in's starting profile for the device; empty: the runner's choice stands.
     std::string profile = "veteran";
     /// How often it stops to prove that the main menu can be reached, in seconds of game time.
     float checkEvery = 240;
@@ -67,7 +67,8 @@ private:
     enum class Kind { TapControl, TapPoint, DragCard, DragAnywhere, Back, Wait, Drop, Network, Progress };
 
     void Act();
-    void Perform(Kind kind);
+    /// One action of that kind, on the controls that show now.
+    void Perform(Kind kind, const std::vector<TouchTarget>& targets);
     void TapAt(Engine::Vec2 point);
     void DragBetween(Engine::Vec2 from, Engine::Vec2 to);
     void Back();
@@ -99,6 +100,8 @@ private:
     int nextTouch_ = 1'000'000;
     /// When a bad network turns clean again, in seconds of game time.
     std::optional<double> networkEnds_;
+    /// The control that Act chose to lead on with.
+    TouchTarget progress_;
     bool inBattle_ = false;
     bool atResult_ = false;
     /// The latest actions, for the report of a failure.
