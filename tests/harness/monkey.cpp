@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
 #include "app/app/game_host.h"
@@ -270,8 +271,9 @@ void Monkey::ReachMenu() {
             std::vector<std::string> shown;
             for (const TouchTarget& target : TouchTargets(runner_.Game())) shown.push_back(target.path);
             Fail(fmt::format("the main menu was not reached within {:.0f} s of Back, the homeward controls and "
-                             "waiting; a touch reaches:\n  {}",
-                             kWayHomeLimit, shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "\n  "))));
+                             "waiting; a touch reaches:\n  {}\nthe screen shows:\n{}",
+                             kWayHomeLimit, shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "\n  ")),
+                             ShownPanels()));
         }
         const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
         if (const std::optional<TouchTarget> home = FindTarget(targets, kHomeward); home && home->path != lastTapped) {
@@ -289,6 +291,16 @@ void Monkey::ReachMenu() {
         }
     }
     report_.longestWayHome = std::max(report_.longestWayHome, static_cast<float>(Now() - start));
+}
+
+std::string Monkey::ShownPanels() {
+    // Points in the world (units, bridges, joints) would bury the panels that a player looks at.
+    std::string panels;
+    std::istringstream tree(ScreenReader(runner_.Game()).Tree());
+    for (std::string line; std::getline(tree, line);) {
+        if (line.find(" 0x0") == std::string::npos) panels += line + '\n';
+    }
+    return panels;
 }
 
 Vec2 Monkey::RandomScreenPoint() {

@@ -84,6 +84,8 @@ private:
     /// waits for a battle's end. Throws when the time runs out, with what the screen shows.
     void ReachMenu();
     bool MenuShown();
+    /// The visible objects on canvases, one a line, for the report of a failed way home.
+    std::string ShownPanels();
 
     Engine::Vec2 RandomScreenPoint();
     Engine::Vec2 RandomFieldPoint();
