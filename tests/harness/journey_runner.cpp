@@ -136,6 +136,14 @@ void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
     }
 }
 
+App::GameHost& JourneyRunner::Game() {
+    if (!started_) {
+        StartGame();
+        started_ = true;
+    }
+    return *host_;
+}
+
 void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
     using Kind = JourneyStep::Kind;
     switch (step.kind) {

@@ -49,6 +49,14 @@ public:
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
+    /// For a driver that plays without a script: the game (started now if no step has started it), the stand-in and
+    /// the device. `Step` is one frame with the checks that fail a journey: a reported fault or a raw locale key
+    /// throws. Steps may be mixed with these; the driver's touches use numbers that the runner's never do.
+    App::GameHost& Game();
+    StandIn& Servers() { return *standIn_; }
+    Engine::FakePlatform& Device() { return *platform_; }
+    void Step() { Frame(); }
+
 private:
     struct SentMessage {
         uint16_t port;
