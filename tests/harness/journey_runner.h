@@ -51,6 +51,7 @@ public:
 private:
     struct SentMessage {
         uint16_t port;
+        bool reliable;
         std::vector<uint8_t> bytes;
     };
 
@@ -70,6 +71,12 @@ private:
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    /// Every reliable message sent to each message server arrived there once and in order; waits for those still
+    /// on their way. Says to `out` how many arrived and what the relays passed.
+    void ExpectDelivered(std::ostream& out);
+    /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
+    /// its way.
+    void ExpectMirror();
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

@@ -43,6 +43,8 @@ struct JourneyStep {
         ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
+        ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
+        ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
     };
 
     Kind kind = Kind::Tree;
