@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "tests/harness/scene_checks.h"
 
 namespace Tarvex::Harness {
 
@@ -43,6 +44,12 @@ struct JourneyStep {
         ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
+        UntilHidden,   // until hidden PATH [within SECONDS]
+        ExpectCount,   // expect count PATH [at least|at most] N: how many objects at the path are shown
+        Mark,          // mark PATH: remembers where the objects at the path stand
+        ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
+        ExpectStill,   // expect still PATH: none of them has moved since the mark
+        ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
     };
 
     Kind kind = Kind::Tree;
@@ -51,7 +58,9 @@ struct JourneyStep {
     std::string subject;
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
+    /// A time limit in seconds, or the least distance of `expect moved`.
     float seconds = 0;
+    CountBound count;
     /// Ground coordinates (x, z) of a drag to the field.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
