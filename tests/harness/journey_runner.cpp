@@ -17,6 +17,7 @@
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/input.h"
+#include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
@@ -177,6 +178,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
         case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
         case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
+        case Kind::ExpectSide: return ExpectSide(step.subject, step.text == "left");
         case Kind::ExpectState: return ExpectState(step.subject, step.text);
         case Kind::Restart:
             App::StopClient();
@@ -431,6 +433,22 @@ void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool mo
     if (!moved && *largest > distance) {
         throw StepFailure(fmt::format("something at {} moved {:.3f} since the mark", path, *largest));
     }
+}
+
+void JourneyRunner::ExpectSide(const std::string& path, bool left) {
+    const ScreenReader screen(*host_);
+    const float middle = static_cast<float>(host_->display().Size().x) / 2;
+    int shown = 0;
+    for (const Ref<Object>& object : FindEvery(screen, path)) {
+        const std::optional<Rect> area = screen.VisibleRect(*object);
+        if (!area) continue;
+        ++shown;
+        const float x = area->Centre().x;
+        if ((x < middle) != left) {
+            throw StepFailure(fmt::format("one of {} stands at x {:.0f}, in the {} half", path, x, left ? "right" : "left"));
+        }
+    }
+    if (shown == 0) throw StepFailure(fmt::format("nothing at {} shows", path));
 }
 
 void JourneyRunner::ExpectState(const std::string& path, const std::string& state) {

@@ -77,6 +77,7 @@ private:
     void UntilHidden(const std::string& path, float seconds);
     void ExpectCount(const std::string& path, const CountBound& count);
     void ExpectMoved(const std::string& path, float distance, bool moved);
+    void ExpectSide(const std::string& path, bool left);
     void ExpectState(const std::string& path, const std::string& state);
     void Shot(const std::string& name);
 

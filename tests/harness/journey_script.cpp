@@ -180,6 +180,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else if (w.size() == 3 && w[1] == "still") {
             step.kind = Kind::ExpectStill;
             step.subject = w[2];
+        } else if (w.size() == 3 && (w[1] == "left" || w[1] == "right")) {
+            step.kind = Kind::ExpectSide;
+            step.subject = w[2];
+            step.text = w[1];
         } else if (w.size() == 4 && w[1] == "state") {
             step.kind = Kind::ExpectState;
             step.subject = w[2];
@@ -188,7 +192,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             Malformed(where,
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
-                      "N`, `expect moved PATH [by DISTANCE]`, `expect still PATH`, `expect state PATH STATE` or "
+                      "N`, `expect moved PATH [by DISTANCE]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE` or "
                       "`expect quit");
         }
     } else if (verb == "inject") {

@@ -49,6 +49,7 @@ struct JourneyStep {
         Mark,          // mark PATH: remembers where the objects at the path stand
         ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
         ExpectStill,   // expect still PATH: none of them has moved since the mark
+        ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
         ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
     };
 
