@@ -117,7 +117,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[1];
     } else if (verb == "until") {
         constexpr std::string_view form =
-            "until visible|hidden PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]";
+            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]` or `until hidden PATH "
+            "[within SECONDS]";
         const bool text = w.size() >= 2 && w[1] == "text";
         const bool hidden = w.size() >= 2 && w[1] == "hidden";
         const size_t words = text ? 4 : 3;

@@ -16,6 +16,9 @@ using namespace Engine;
 
 namespace {
 
+/// A segment of a path that matches every child.
+constexpr std::string_view kAnyName = "*";
+
 /// Below this many pixels a side of a rectangle shows nothing.
 constexpr float kNoSize = 0.5f;
 
@@ -36,7 +39,7 @@ void Collect(const Object& at, std::span<const std::string_view> rest, std::vect
         return;
     }
     for (const auto& child : at.children()) {
-        if (child->name() == rest.front()) Collect(*child, rest.subspan(1), found);
+        if (rest.front() == kAnyName || child->name() == rest.front()) Collect(*child, rest.subspan(1), found);
     }
 }
 

@@ -28,7 +28,7 @@ struct CountBound {
 };
 
 /// Every object at "Root/Child/..." in the loaded scenes, where a name that several siblings share matches each
-/// of them: "Pool/Archer" names every archer of the pool.
+/// of them: "Pool/Archer" names every archer of the pool, and "*" matches every child: "Pool/*" is the whole pool.
 std::vector<Engine::Ref<Engine::Object>> FindEvery(const ScreenReader& screen, std::string_view path);
 
 /// How many of them the player sees: visible, and on a canvas not of zero width or height (a bar drawn empty).
