@@ -175,6 +175,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
         case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
         case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
+        case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
         case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
         case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
         case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
@@ -419,6 +420,18 @@ void JourneyRunner::UntilHidden(const std::string& path, float seconds) {
 void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count) {
     const int shown = CountShown(ScreenReader(*host_), path);
     if (!count.Holds(shown)) throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+}
+
+void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const int shown = CountShown(ScreenReader(*host_), path);
+        if (count.Holds(shown)) return;
+        if (step >= limit) {
+            throw StepFailure(fmt::format("{} objects at {} show after {} s, not {}", shown, path, seconds, count.Describe()));
+        }
+        Frame();
+    }
 }
 
 void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool moved) {

@@ -76,6 +76,7 @@ private:
     void ExpectHidden(const std::string& path);
     void UntilHidden(const std::string& path, float seconds);
     void ExpectCount(const std::string& path, const CountBound& count);
+    void UntilCount(const std::string& path, const CountBound& count, float seconds);
     void ExpectMoved(const std::string& path, float distance, bool moved);
     void ExpectSide(const std::string& path, bool left);
     void ExpectState(const std::string& path, const std::string& state);

@@ -115,6 +115,13 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         ExpectCount(w, 2, where, verb + " NAME");
         step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
         step.subject = w[1];
+    } else if (verb == "until" && w.size() >= 4 && w[1] == "count") {
+        // until count PATH [at least|at most] N [within SECONDS]
+        const bool limited = w.size() >= 6 && w[w.size() - 2] == "within";
+        const std::vector<std::string> count(w.begin(), w.end() - (limited ? 2 : 0));
+        ParseCount(count, step, where);
+        step.kind = Kind::UntilCount;
+        step.seconds = limited ? ParseSeconds(w.back(), where) : kDefaultVisibleLimit;
     } else if (verb == "until") {
         constexpr std::string_view form =
             "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]` or `until hidden PATH "

@@ -46,6 +46,7 @@ struct JourneyStep {
         Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
         UntilHidden,   // until hidden PATH [within SECONDS]
         ExpectCount,   // expect count PATH [at least|at most] N: how many objects at the path are shown
+        UntilCount,    // until count PATH [at least|at most] N [within SECONDS]
         Mark,          // mark PATH: remembers where the objects at the path stand
         ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
         ExpectStill,   // expect still PATH: none of them has moved since the mark

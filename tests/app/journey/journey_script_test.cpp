@@ -85,10 +85,12 @@ expect still Pool/Unit
 expect left Pool/Hero
 expect right Pool/Hero
 expect state Pool/Unit Walk
+until count Pool/Unit at least 2 within 3
+until count Pool/Unit 0
 )",
                                          "c.journey");
     const std::vector<JourneyStep>& s = journey.steps;
-    ASSERT_EQ(s.size(), 11u);
+    ASSERT_EQ(s.size(), 13u);
     EXPECT_EQ(s[0].kind, Kind::UntilHidden);
     EXPECT_EQ(s[0].seconds, 4.f);
     using Bound = CountBound::Bound;
@@ -109,6 +111,12 @@ expect state Pool/Unit Walk
     EXPECT_EQ(s[9].text, "right");
     EXPECT_EQ(s[10].kind, Kind::ExpectState);
     EXPECT_EQ(s[10].text, "Walk");
+    EXPECT_EQ(s[11].kind, Kind::UntilCount);
+    EXPECT_EQ(s[11].count.bound, Bound::AtLeast);
+    EXPECT_EQ(s[11].count.count, 2);
+    EXPECT_EQ(s[11].seconds, 3.f);
+    EXPECT_EQ(s[12].count.count, 0);
+    EXPECT_EQ(s[12].seconds, kDefaultVisibleLimit);
 
     EXPECT_TRUE((CountBound{Bound::AtLeast, 2}).Holds(3));
     EXPECT_FALSE((CountBound{Bound::AtMost, 2}).Holds(3));
