@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "tests/harness/screen.h"
 
