@@ -179,6 +179,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
         case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
         case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
+        case Kind::ExpectTurned: return ExpectTurned(step.subject, step.seconds);
         case Kind::ExpectSide: return ExpectSide(step.subject, step.text == "left");
         case Kind::ExpectState: return ExpectState(step.subject, step.text);
         case Kind::Restart:
@@ -434,11 +435,23 @@ void JourneyRunner::UntilCount(const std::string& path, const CountBound& count,
     }
 }
 
-void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool moved) {
+const PositionMark& JourneyRunner::MarkOf(const std::string& path) const {
     const auto mark = marks_.find(path);
     if (mark == marks_.end()) throw StepFailure(fmt::format("no `mark {}` came before", path));
     if (mark->second.size() == 0) throw StepFailure(fmt::format("nothing at {} showed when it was marked", path));
-    const std::optional<float> largest = mark->second.LargestMove();
+    return mark->second;
+}
+
+void JourneyRunner::ExpectTurned(const std::string& path, float degrees) {
+    const std::optional<float> largest = MarkOf(path).LargestTurn();
+    if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
+    if (*largest < degrees) {
+        throw StepFailure(fmt::format("nothing at {} turned {}° since the mark (at most {:.1f}°)", path, degrees, *largest));
+    }
+}
+
+void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool moved) {
+    const std::optional<float> largest = MarkOf(path).LargestMove();
     if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
     if (moved && *largest < distance) {
         throw StepFailure(fmt::format("nothing at {} moved {} since the mark (at most {:.3f})", path, distance, *largest));

@@ -78,6 +78,9 @@ private:
     void ExpectCount(const std::string& path, const CountBound& count);
     void UntilCount(const std::string& path, const CountBound& count, float seconds);
     void ExpectMoved(const std::string& path, float distance, bool moved);
+    void ExpectTurned(const std::string& path, float degrees);
+    /// The mark taken of the path, with something shown when it was taken.
+    const PositionMark& MarkOf(const std::string& path) const;
     void ExpectSide(const std::string& path, bool left);
     void ExpectState(const std::string& path, const std::string& state);
     void Shot(const std::string& name);

@@ -20,6 +20,8 @@ constexpr float kMaxSeconds = 3600;
 constexpr float kMaxCount = 100000;
 /// How far `expect moved` wants something to have gone by default, in world units.
 constexpr float kDefaultMove = 0.2f;
+/// How far `expect turned` wants something to have turned by default, in degrees.
+constexpr float kDefaultTurn = 5;
 
 /// Splits a line into words; quoted words keep their blanks. Nothing after an unquoted `#`.
 std::vector<std::string> SplitWords(std::string_view line, const std::string& where) {
@@ -185,6 +187,11 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.kind = Kind::ExpectMoved;
             step.subject = w[2];
             step.seconds = w.size() == 5 ? ParseNumber(w[4], where, "distance") : kDefaultMove;
+        } else if ((w.size() == 3 || w.size() == 5) && w[1] == "turned") {
+            if (w.size() == 5 && w[3] != "by") Malformed(where, "expect turned PATH [by DEGREES]");
+            step.kind = Kind::ExpectTurned;
+            step.subject = w[2];
+            step.seconds = w.size() == 5 ? ParseNumber(w[4], where, "angle") : kDefaultTurn;
         } else if (w.size() == 3 && w[1] == "still") {
             step.kind = Kind::ExpectStill;
             step.subject = w[2];
@@ -200,7 +207,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             Malformed(where,
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
-                      "N`, `expect moved PATH [by DISTANCE]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE` or "
+                      "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE` or "
                       "`expect quit");
         }
     } else if (verb == "inject") {

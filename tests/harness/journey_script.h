@@ -50,6 +50,7 @@ struct JourneyStep {
         Mark,          // mark PATH: remembers where the objects at the path stand
         ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
         ExpectStill,   // expect still PATH: none of them has moved since the mark
+        ExpectTurned,  // expect turned PATH [by DEGREES]: one of them has turned since the mark
         ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
         ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
     };
@@ -60,7 +61,7 @@ struct JourneyStep {
     std::string subject;
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
-    /// A time limit in seconds, or the least distance of `expect moved`.
+    /// A time limit in seconds, or the least distance of `expect moved` or angle of `expect turned`.
     float seconds = 0;
     CountBound count;
     /// Ground coordinates (x, z) of a drag to the field.

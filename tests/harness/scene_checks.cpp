@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/animation/animator.h"
@@ -86,17 +87,30 @@ int CountShown(const ScreenReader& screen, std::string_view path) {
 
 PositionMark::PositionMark(const ScreenReader& screen, std::string_view path) {
     for (const Ref<Object>& object : FindEvery(screen, path)) {
-        if (screen.IsVisible(*object)) marked_.emplace_back(object, object->transform().position());
+        if (screen.IsVisible(*object)) {
+            marked_.push_back({object, object->transform().position(), object->transform().rotation()});
+        }
     }
 }
 
-std::optional<float> PositionMark::LargestMove() const {
+std::optional<float> PositionMark::Largest(float (*measure)(const Marked&)) const {
     std::optional<float> largest;
-    for (const auto& [object, at] : marked_) {
-        if (!object || !object->activeInHierarchy()) continue;
-        largest = std::max(largest.value_or(0.f), glm::distance(object->transform().position(), at));
+    for (const Marked& each : marked_) {
+        if (!each.object || !each.object->activeInHierarchy()) continue;
+        largest = std::max(largest.value_or(0.f), measure(each));
     }
     return largest;
+}
+
+std::optional<float> PositionMark::LargestMove() const {
+    return Largest([](const Marked& each) { return glm::distance(each.object->transform().position(), each.position); });
+}
+
+std::optional<float> PositionMark::LargestTurn() const {
+    return Largest([](const Marked& each) {
+        const float cosine = std::min(1.f, std::abs(glm::dot(each.object->transform().rotation(), each.rotation)));
+        return glm::degrees(2 * std::acos(cosine));
+    });
 }
 
 std::optional<std::string> AnimatorState(const Object& object) {

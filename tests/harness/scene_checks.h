@@ -42,10 +42,20 @@ public:
     /// The largest distance any marked object that is still active has moved since the mark; none when none of
     /// them is active any more.
     std::optional<float> LargestMove() const;
+    /// The largest angle in degrees that any of them still active has turned since the mark; none as above.
+    std::optional<float> LargestTurn() const;
     size_t size() const { return marked_.size(); }
 
 private:
-    std::vector<std::pair<Engine::Ref<Engine::Object>, Engine::Vec3>> marked_;
+    struct Marked {
+        Engine::Ref<Engine::Object> object;
+        Engine::Vec3 position;
+        Engine::Quat rotation;
+    };
+    /// The largest of `measure` over the marked objects that are still active.
+    std::optional<float> Largest(float (*measure)(const Marked&)) const;
+
+    std::vector<Marked> marked_;
 };
 
 /// The current state of the object's animator, or of the first one below it; none without one.

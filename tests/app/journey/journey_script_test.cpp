@@ -87,10 +87,11 @@ expect right Pool/Hero
 expect state Pool/Unit Walk
 until count Pool/Unit at least 2 within 3
 until count Pool/Unit 0
+expect turned Pool/Unit by 30
 )",
                                          "c.journey");
     const std::vector<JourneyStep>& s = journey.steps;
-    ASSERT_EQ(s.size(), 13u);
+    ASSERT_EQ(s.size(), 14u);
     EXPECT_EQ(s[0].kind, Kind::UntilHidden);
     EXPECT_EQ(s[0].seconds, 4.f);
     using Bound = CountBound::Bound;
@@ -117,6 +118,8 @@ until count Pool/Unit 0
     EXPECT_EQ(s[11].seconds, 3.f);
     EXPECT_EQ(s[12].count.count, 0);
     EXPECT_EQ(s[12].seconds, kDefaultVisibleLimit);
+    EXPECT_EQ(s[13].kind, Kind::ExpectTurned);
+    EXPECT_EQ(s[13].seconds, 30.f);
 
     EXPECT_TRUE((CountBound{Bound::AtLeast, 2}).Holds(3));
     EXPECT_FALSE((CountBound{Bound::AtMost, 2}).Holds(3));
