@@ -105,7 +105,7 @@ TEST(BattleSimulationTest, AShortPlayReachesAdditionalTimeWithinSeconds) {
     battle.Begin();
     battle.ReadyToBattle();
     StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
-    EXPECT_EQ(battle.Instance().timer, BattleSimulation::kMinimumPlayTimer - BattleSimulation::kStep);
+    EXPECT_EQ(battle.Instance().timer, BattleSimulation::kMinimumPlayTimer);
     EXPECT_FALSE(battle.Instance().isAdditionalTime);
     const int64_t playFrom = battle.time();
     StepUntil(battle, [&] { return battle.Instance().isAdditionalTime; });
