@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "tests/harness/scene_checks.h"
 
 namespace Tarvex::Harness {
 
@@ -51,6 +52,15 @@ struct JourneyStep {
         ExpectField,   // expect field PATH X Z: the object in the world stands at (x, z) of the ground
         ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
         ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
+        UntilHidden,   // until hidden PATH [within SECONDS]
+        ExpectCount,   // expect count PATH [at least|at most] N: how many objects at the path are shown
+        UntilCount,    // until count PATH [at least|at most] N [within SECONDS]
+        Mark,          // mark PATH: remembers where the objects at the path stand
+        ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
+        ExpectStill,   // expect still PATH: none of them has moved since the mark
+        ExpectTurned,  // expect turned PATH [by DEGREES]: one of them has turned since the mark
+        ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
+        ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
     };
 
     Kind kind = Kind::Tree;
@@ -59,7 +69,9 @@ struct JourneyStep {
     std::string subject;
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
+    /// A time limit in seconds, or the least distance of `expect moved` or angle of `expect turned`.
     float seconds = 0;
+    CountBound count;
     /// Ground coordinates (x, z) of a drag to the field.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
