@@ -13,6 +13,7 @@
 
 #include "app/app/client_start.h"
 #include "app/app/game_host.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/text.h"
+#include "services/adverts/advertising_manager.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -158,6 +160,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Drag(step.subject, to->Centre());
         }
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::ExpectNotSent: return ExpectNotSent(step.subject, step.bytes);
+        case Kind::Advert: return ShowAdvert(step.subject, step.count);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -321,9 +325,14 @@ void JourneyRunner::Drag(const std::string& path, Vec2 to) {
     Frames(2);
 }
 
-void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes) {
-    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+std::vector<uint16_t> JourneyRunner::PortsOf(const std::string& server) const {
+    std::vector<uint16_t> ports = standIn_->PortsOf(server);
     if (ports.empty()) throw StepFailure(fmt::format("the stand-in runs no {} server", server));
+    return ports;
+}
+
+void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes) {
+    const std::vector<uint16_t> ports = PortsOf(server);
     const auto toServer = [&](const SentMessage& message) {
         return std::ranges::find(ports, message.port) != ports.end();
     };
@@ -346,6 +355,32 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectNotSent(const std::string& server, const std::vector<uint8_t>& bytes) {
+    const std::vector<uint16_t> ports = PortsOf(server);
+    // Whatever is on its way has a second to leave.
+    WaitSeconds(1);
+    for (size_t at = readUpTo_[server]; at < sent_.size(); ++at) {
+        const SentMessage& message = sent_[at];
+        if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
+            std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            throw StepFailure(fmt::format("the {} server was sent {}", server, Hex(message.bytes)));
+        }
+    }
+}
+
+void JourneyRunner::ShowAdvert(const std::string& type, int32_t count) {
+    Client::AdvertisingManager* adverts = Client::AdvertisingManager::Instance();
+    if (!adverts) throw StepFailure("the game runs no advertising manager");
+    for (const auto each : {Database::AdvertisingType::AdvertBoxInShop, Database::AdvertisingType::SoftExchange,
+                            Database::AdvertisingType::BoxTimerSkip, Database::AdvertisingType::FreeDailyDeal}) {
+        if (EnumName(each) == type) {
+            adverts->ShowRewardedAd({}, each, count);
+            return Frames(1);
+        }
+    }
+    throw StepFailure(fmt::format("there is no advert type '{}'", type));
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {

@@ -70,6 +70,10 @@ private:
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    /// The loopback ports of a server of the stand-in, or a failure.
+    std::vector<uint16_t> PortsOf(const std::string& server) const;
+    void ExpectNotSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    void ShowAdvert(const std::string& type, int32_t count);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

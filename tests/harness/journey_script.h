@@ -43,6 +43,8 @@ struct JourneyStep {
         ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
+        ExpectNotSent,  // expect not sent observer|game HEX...: no such message since the last match, a second on
+        Advert,        // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
     };
 
     Kind kind = Kind::Tree;
@@ -55,6 +57,8 @@ struct JourneyStep {
     /// Ground coordinates (x, z) of a drag to the field.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
+    /// The count of an advert's reward.
+    int32_t count = 0;
 };
 
 struct Journey {

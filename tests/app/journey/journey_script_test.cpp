@@ -73,6 +73,20 @@ expect quit
     EXPECT_EQ(s[22].kind, Kind::ExpectQuit);
 }
 
+TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
+    const Journey journey = ParseJourney("advert SoftExchange 120\nadvert BoxTimerSkip\nexpect not sent observer 3E 0A\n",
+                                         "c.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].kind, Kind::Advert);
+    EXPECT_EQ(s[0].subject, "SoftExchange");
+    EXPECT_EQ(s[0].count, 120);
+    EXPECT_EQ(s[1].count, 0);
+    EXPECT_EQ(s[2].kind, Kind::ExpectNotSent);
+    EXPECT_EQ(s[2].subject, "observer");
+    EXPECT_THAT(s[2].bytes, testing::ElementsAre(0x3E, 0x0A));
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -95,7 +109,11 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"until text Main \"a\" soon 2", "expected `until visible"},
         {"device asleep", "expected `device offline|online` or `device language CODE`"},
         {"device language", "expected `device offline|online`"},
-        {"expect quit now", "expected `expect sent"},
+        {"expect quit now", "expected `expect [not] sent"},
+        {"expect not sent lobby 3E", "the observer or the game server, not 'lobby'"},
+        {"advert", "expected `advert TYPE [COUNT]`"},
+        {"advert SoftExchange 1.5", "a whole number from 0 to 1000000"},
+        {"advert SoftExchange -3", "a whole number"},
     };
     for (const auto& each : cases) {
         try {
