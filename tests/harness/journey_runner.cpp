@@ -16,6 +16,7 @@
 #include "app/app/game_host.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "tests/harness/delivery_check.h"
 #include "tests/harness/profile_comparison.h"
+#include "services/adverts/advertising_manager.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -178,6 +180,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
+        case Kind::Advert: return ShowAdvert(step.subject, step.count);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -466,6 +469,19 @@ void JourneyRunner::ExpectMirror() {
         }
         Frame();
     }
+}
+
+void JourneyRunner::ShowAdvert(const std::string& type, int32_t count) {
+    Client::AdvertisingManager* adverts = Client::AdvertisingManager::Instance();
+    if (!adverts) throw StepFailure("the game runs no advertising manager");
+    for (const auto each : {Database::AdvertisingType::AdvertBoxInShop, Database::AdvertisingType::SoftExchange,
+                            Database::AdvertisingType::BoxTimerSkip, Database::AdvertisingType::FreeDailyDeal}) {
+        if (EnumName(each) == type) {
+            adverts->ShowRewardedAd({}, each, count);
+            return Frames(1);
+        }
+    }
+    throw StepFailure(fmt::format("there is no advert type '{}'", type));
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {

@@ -96,6 +96,7 @@ private:
     /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
     /// its way.
     void ExpectMirror();
+    void ShowAdvert(const std::string& type, int32_t count);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

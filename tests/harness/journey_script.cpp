@@ -265,6 +265,17 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.kind = Kind::Inject;
         step.subject = w[1];
         for (size_t i = 2; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+    } else if (verb == "advert") {
+        if (w.size() != 2 && w.size() != 3) Malformed(where, "advert TYPE [COUNT]");
+        step.kind = Kind::Advert;
+        step.subject = w[1];
+        if (w.size() == 3) {
+            const float count = ParseNumber(w[2], where, "count");
+            if (count != std::floor(count) || count < 0 || count > 1e6f) {
+                throw JourneyError(fmt::format("{}an advert's count is a whole number from 0 to 1000000, not {}", where, w[2]));
+            }
+            step.count = static_cast<int32_t>(count);
+        }
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
         const bool language = w.size() == 3 && w[1] == "language";

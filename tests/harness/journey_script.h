@@ -61,6 +61,7 @@ struct JourneyStep {
         ExpectTurned,  // expect turned PATH [by DEGREES]: one of them has turned since the mark
         ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
         ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
+        Advert,        // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
     };
 
     Kind kind = Kind::Tree;
@@ -77,6 +78,8 @@ struct JourneyStep {
     std::vector<uint8_t> bytes;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
     std::vector<size_t> nearFloats;
+    /// The count of an advert's reward.
+    int32_t count = 0;
 };
 
 /// How far a float of a sent message may lie from the one written, where the step says `near`: a point that a

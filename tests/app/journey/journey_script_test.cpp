@@ -173,6 +173,20 @@ expect turned Pool/Unit by 30
     EXPECT_EQ((CountBound{Bound::AtMost, 2}).Describe(), "at most 2");
 }
 
+TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
+    const Journey journey = ParseJourney("advert SoftExchange 120\nadvert BoxTimerSkip\nexpect not sent observer 3E 0A\n",
+                                         "c.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].kind, Kind::Advert);
+    EXPECT_EQ(s[0].subject, "SoftExchange");
+    EXPECT_EQ(s[0].count, 120);
+    EXPECT_EQ(s[1].count, 0);
+    EXPECT_EQ(s[2].kind, Kind::ExpectNotSent);
+    EXPECT_EQ(s[2].subject, "observer");
+    EXPECT_THAT(s[2].bytes, testing::ElementsAre(0x3E, 0x0A));
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -210,6 +224,9 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"expect middle Pool", "expected `expect sent"},
         {"mark", "expected `mark PATH`"},
         {"until hidden Main within soon", "seconds 'soon' is not a number"},
+        {"advert", "expected `advert TYPE [COUNT]`"},
+        {"advert SoftExchange 1.5", "a whole number from 0 to 1000000"},
+        {"advert SoftExchange -3", "a whole number"},
     };
     for (const auto& each : cases) {
         try {
