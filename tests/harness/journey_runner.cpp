@@ -41,6 +41,8 @@ constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
 /// How long a scene may take to load, and how long a message may take to leave, in game time.
 constexpr float kLoadLimit = 10;
 constexpr float kSendLimit = 5;
+/// How long a message checked to go once is watched for a second copy, in game time.
+constexpr float kRepeatWindow = 1;
 /// A drag moves over this many frames, far beyond any drag threshold in each.
 constexpr int kDragFrames = 12;
 /// Locale keys are looked for this often while time runs on.
@@ -158,6 +160,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Drag(step.subject, to->Centre());
         }
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -346,6 +349,19 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes) {
+    ExpectSent(server, bytes);
+    WaitSeconds(kRepeatWindow);
+    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+    for (size_t i = readUpTo_[server]; i < sent_.size(); ++i) {
+        const SentMessage& message = sent_[i];
+        if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
+            std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            throw StepFailure(fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
+        }
+    }
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {

@@ -70,6 +70,8 @@ private:
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.
+    void ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

@@ -124,12 +124,16 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[1];
     } else if (verb == "expect") {
         if (w.size() >= 4 && w[1] == "sent") {
-            if (w[2] != "observer" && w[2] != "game") {
-                throw JourneyError(fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[2]));
+            const bool once = w[2] == "once";
+            const size_t server = once ? 3 : 2;
+            if (w.size() < server + 2) Malformed(where, "expect sent [once] observer|game HEX...");
+            if (w[server] != "observer" && w[server] != "game") {
+                throw JourneyError(
+                    fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[server]));
             }
-            step.kind = Kind::ExpectSent;
-            step.subject = w[2];
-            for (size_t i = 3; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+            step.kind = once ? Kind::ExpectSentOnce : Kind::ExpectSent;
+            step.subject = w[server];
+            for (size_t i = server + 1; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
         } else if (w.size() == 4 && w[1] == "text") {
             step.kind = Kind::ExpectText;
             step.subject = w[2];
@@ -150,7 +154,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.subject = w[3];
         } else {
             Malformed(where,
-                      "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
+                      "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH` or `expect quit");
         }
     } else if (verb == "inject") {
