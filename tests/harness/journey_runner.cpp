@@ -50,6 +50,8 @@ constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
 /// How long a scene may take to load, and how long a message may take to leave, in game time.
 constexpr float kLoadLimit = 10;
 constexpr float kSendLimit = 5;
+/// How long a message checked to go once is watched for a second copy, in game time.
+constexpr float kRepeatWindow = 1;
 /// A drag moves over this many frames, far beyond any drag threshold in each.
 constexpr int kDragFrames = 12;
 /// Locale keys are looked for this often while time runs on.
@@ -181,6 +183,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
         case Kind::Advert: return ShowAdvert(step.subject, step.count);
+        case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -450,6 +453,19 @@ void JourneyRunner::ExpectDelivered(std::ostream& out) {
                 throw StepFailure(fmt::format("the {} server: {}", server, delivery.problem));
             }
             Frame();
+        }
+    }
+}
+
+void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes) {
+    ExpectSent(server, bytes);
+    WaitSeconds(kRepeatWindow);
+    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+    for (size_t i = readUpTo_[server]; i < sent_.size(); ++i) {
+        const SentMessage& message = sent_[i];
+        if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
+            std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            throw StepFailure(fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
         }
     }
 }

@@ -97,6 +97,8 @@ private:
     /// its way.
     void ExpectMirror();
     void ShowAdvert(const std::string& type, int32_t count);
+    /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.
+    void ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

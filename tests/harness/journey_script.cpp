@@ -196,12 +196,16 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.field = {ParseNumber(w[3], where, "x"), ParseNumber(w[4], where, "z")};
     } else if (verb == "expect") {
         if (w.size() >= 4 && w[1] == "sent") {
-            if (w[2] != "observer" && w[2] != "game") {
-                throw JourneyError(fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[2]));
+            const bool once = w[2] == "once";
+            const size_t server = once ? 3 : 2;
+            if (w.size() < server + 2) Malformed(where, "expect sent [once] observer|game HEX...");
+            if (w[server] != "observer" && w[server] != "game") {
+                throw JourneyError(
+                    fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[server]));
             }
-            step.kind = Kind::ExpectSent;
-            step.subject = w[2];
-            size_t i = 3;
+            step.kind = once ? Kind::ExpectSentOnce : Kind::ExpectSent;
+            step.subject = w[server];
+            size_t i = server + 1;
             for (; i < w.size() && w[i] != "near"; ++i) step.bytes.push_back(ParseByte(w[i], where));
             if (i < w.size() && i + 1 == w.size()) throw JourneyError(where + "`near` names the offsets of floats");
             for (++i; i < w.size(); ++i) step.nearFloats.push_back(ParseFloatOffset(w[i], step.bytes.size(), where));
@@ -252,7 +256,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.text = w[3];
         } else {
             Malformed(where,
-                      "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
+                      "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
                       "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror` or "
                       "`expect quit");

@@ -29,6 +29,7 @@ struct JourneyStep {
         DragToField,   // drag PATH to field X Z
         DragToObject,  // drag PATH to PATH
         ExpectSent,    // expect sent observer|game HEX... [near OFFSET...]
+        ExpectSentOnce,  // expect sent once observer|game HEX...: and no second such message within a second
         Wait,          // wait SECONDS
         KeyBack,       // key back
         Type,          // type TEXT

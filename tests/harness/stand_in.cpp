@@ -156,6 +156,10 @@ bool StandIn::Switch(std::string_view name) {
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
+    } else if (name == "grant") {
+        observer_->Grant();
+    } else if (name == "spend") {
+        observer_->Spend();
     } else if (name.starts_with(kNetworkSwitch)) {
         const auto conditions = Server::NetworkConditions::Named(name.substr(kNetworkSwitch.size()));
         if (!conditions) return false;

@@ -187,6 +187,15 @@ TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
     EXPECT_THAT(s[2].bytes, testing::ElementsAre(0x3E, 0x0A));
 }
 
+TEST(JourneyScript, ReadsAMessageThatMustGoOnce) {
+    const Journey journey = ParseJourney("expect sent once game 06 01\nexpect sent observer 36\n", "a.journey");
+    ASSERT_EQ(journey.steps.size(), 2u);
+    EXPECT_EQ(journey.steps[0].kind, Kind::ExpectSentOnce);
+    EXPECT_EQ(journey.steps[0].subject, "game");
+    EXPECT_THAT(journey.steps[0].bytes, testing::ElementsAre(0x06, 0x01));
+    EXPECT_EQ(journey.steps[1].kind, Kind::ExpectSent);
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -201,6 +210,8 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"expect sent lobby 36", "the observer or the game server, not 'lobby'"},
         {"expect sent game 1C5", "'1C5' is not a byte in two hex digits"},
         {"expect sent game GG", "'GG' is not a byte"},
+        {"expect sent once 36", "expected `expect sent [once] observer|game HEX...`"},
+        {"expect sent once lobby 36", "not 'lobby'"},
         {"expect text Main \"open", "a quoted text is not closed"},
         {"drag Card to field 1", "expected `drag PATH to field X Z`"},
         {"key home", "expected `key back`"},
