@@ -182,7 +182,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
-        case Kind::Advert: return ShowAdvert(step.subject, step.count);
+        case Kind::Advert: return ShowAdvert(step.subject, step.rewardCount);
         case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
@@ -458,7 +458,7 @@ void JourneyRunner::ExpectDelivered(std::ostream& out) {
 }
 
 void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes) {
-    ExpectSent(server, bytes);
+    ExpectSent(server, bytes, {});
     WaitSeconds(kRepeatWindow);
     const std::vector<uint16_t> ports = standIn_->PortsOf(server);
     for (size_t i = readUpTo_[server]; i < sent_.size(); ++i) {

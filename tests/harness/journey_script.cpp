@@ -278,7 +278,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             if (count != std::floor(count) || count < 0 || count > 1e6f) {
                 throw JourneyError(fmt::format("{}an advert's count is a whole number from 0 to 1000000, not {}", where, w[2]));
             }
-            step.count = static_cast<int32_t>(count);
+            step.rewardCount = static_cast<int32_t>(count);
         }
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");

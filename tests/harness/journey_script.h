@@ -80,7 +80,7 @@ struct JourneyStep {
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
     std::vector<size_t> nearFloats;
     /// The count of an advert's reward.
-    int32_t count = 0;
+    int32_t rewardCount = 0;
 };
 
 /// How far a float of a sent message may lie from the one written, where the step says `near`: a point that a

@@ -180,8 +180,8 @@ TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].kind, Kind::Advert);
     EXPECT_EQ(s[0].subject, "SoftExchange");
-    EXPECT_EQ(s[0].count, 120);
-    EXPECT_EQ(s[1].count, 0);
+    EXPECT_EQ(s[0].rewardCount, 120);
+    EXPECT_EQ(s[1].rewardCount, 0);
     EXPECT_EQ(s[2].kind, Kind::ExpectNotSent);
     EXPECT_EQ(s[2].subject, "observer");
     EXPECT_THAT(s[2].bytes, testing::ElementsAre(0x3E, 0x0A));
