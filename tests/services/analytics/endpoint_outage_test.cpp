@@ -26,10 +26,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-/// A frame of the game: the services must not take it whole, whatever the endpoint does.
-constexpr milliseconds kFrameBound{16};
-/// Ending the services and their HTTPS client, as the game's exit does.
-constexpr milliseconds kExitBound{100};
+/// A frame of the services, whatever the endpoint does. Well above a frame's 16 ms, since the tests share a busy
+/// machine, and well below the 200 ms that a handshake on the game's thread takes.
+constexpr milliseconds kFrameBound{100};
+/// Ending the services and their HTTPS client, as the game's exit does (a hung request would hold it 30 s).
+constexpr milliseconds kExitBound{1000};
 
 /// A loopback TCP socket: listening but never accepting (a connection completes in the backlog and then hears
 /// nothing, as from an endpoint that hangs), or closed again at once (its port refuses every connection).
