@@ -40,9 +40,20 @@ public:
     BenchRun(const BenchRun&) = delete;
     BenchRun& operator=(const BenchRun&) = delete;
 
-    /// Starts the client and plays unmeasured frames until the object at `path` shows; false if it does not
-    /// within `seconds` of game time.
-    bool StartUntilVisible(const std::string& path, float seconds);
+    /// Starts the client and plays unmeasured frames until the object at `path` can be tapped; false if it
+    /// cannot within `seconds` of game time.
+    bool StartUntilReachable(const std::string& path, float seconds);
+    /// Plays unmeasured frames until the object at `path` can be tapped: it shows, and a press at the middle of
+    /// its visible part reaches it. False if not within `seconds` of game time.
+    bool UntilReachable(const std::string& path, float seconds);
+    /// Whether the object at `path` can be tapped now.
+    bool IsReachable(const std::string& path) const;
+    /// Changes how the stand-in's servers behave (see Harness::StandIn::Switch); false for an unknown name.
+    bool Switch(const std::string& name);
+    /// The visible objects, one a line (Harness::ScreenReader::Tree), for an error to show what is on screen.
+    std::string Tree() const;
+    /// Game seconds played since the client started.
+    double GameSeconds() const;
     /// Taps the object at `path` where a player would: the middle of its visible part. False if it does not show.
     bool Tap(const std::string& path);
     /// Plays `frames` unmeasured frames.
@@ -70,6 +81,8 @@ private:
     std::unique_ptr<Engine::FakePlatform> platform_;
     std::unique_ptr<Harness::StandIn> standIn_;
     std::unique_ptr<App::GameHost> host_;
+    /// The game's clock when the client started.
+    Engine::TimeSpan started_{0};
     /// Game milliseconds since the scripted battle began.
     int64_t scriptTime_ = 0;
     int width_;
