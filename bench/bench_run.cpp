@@ -189,14 +189,34 @@ void BenchRun::TakeSnapshots(const ScriptedBattle& battle) {
     Client::TakeEffectSnapshots(*world, message, clock);
 }
 
+void BenchRun::BattleStep(int frame, const ScriptedBattle* battle) {
+    if (battle && frame % 3 == 0) TakeSnapshots(*battle);
+    host_->runtime().Tick();
+    scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+}
+
+namespace {
+
+/// Warm-up frames drawn at its end.
+constexpr int kDrawnWarmUpFrames = 10;
+
+}  // namespace
+
+void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
+    for (int i = 0; i < frames; ++i) {
+        clock_.Advance(Runtime::kStepSpan);
+        BattleStep(i, battle);
+        if (i >= frames - kDrawnWarmUpFrames) Draw();
+        standIn_->Update();
+    }
+}
+
 Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
     Samples updates, whole;
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(Runtime::kStepSpan);
         const WallClock::time_point start = WallClock::now();
-        if (battle && i % 3 == 0) TakeSnapshots(*battle);
-        host_->runtime().Tick();
-        scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+        BattleStep(i, battle);
         updates.Add(MillisecondsSince(start));
         Draw();
         whole.Add(MillisecondsSince(start));

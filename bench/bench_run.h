@@ -63,6 +63,9 @@ public:
     /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step
     /// first takes its snapshots (20 a second) through the client's snapshot intake, inside the timed step.
     Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
+    /// Plays `frames` frames as Measure does, untimed, and draws only the last few: the GPU has seen what the
+    /// measured frames draw, and the software rasteriser spends no time on the rest.
+    void WarmUp(int frames, const ScriptedBattle* battle = nullptr);
     /// The next battle measured starts its script from the beginning.
     void RestartScript() { scriptTime_ = 0; }
     /// The cost of drawing three blended layers over the whole screen, and nothing else: the floor under any frame.
@@ -75,6 +78,8 @@ private:
     void TakeSnapshots(const ScriptedBattle& battle);
     /// Draws the frame and waits for the GPU.
     void Draw();
+    /// One logic step as Measure times it: with a battle, each third step takes its snapshots first.
+    void BattleStep(int frame, const ScriptedBattle* battle);
 
     std::filesystem::path dataFolder_;
     Engine::VirtualClock clock_;

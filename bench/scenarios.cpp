@@ -27,7 +27,7 @@ void StartToMenu(BenchRun& run, Report& report) {
 }
 
 std::optional<Figures> MeasureMenu(BenchRun& run, int frames) {
-    run.Measure(kWarmUpFrames);
+    run.WarmUp(kWarmUpFrames);
     return run.Measure(frames);
 }
 
@@ -59,7 +59,7 @@ std::vector<uint16_t> ProjectileKinds() {
 std::optional<Figures> MeasureBattle(BenchRun& run, int units, int frames) {
     const ScriptedBattle battle(units, GroundUnitKinds(), ProjectileKinds());
     run.RestartScript();
-    run.Measure(kBattleWarmUpFrames, &battle);
+    run.WarmUp(kBattleWarmUpFrames, &battle);
     return run.Measure(frames, &battle);
 }
 
