@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -51,6 +52,16 @@ std::vector<std::string> SplitWords(std::string_view line, const std::string& wh
         words.push_back(std::move(word));
     }
     return words;
+}
+
+/// The offset of an f32 in the bytes of an `expect sent`: four of them must follow it.
+size_t ParseFloatOffset(const std::string& word, size_t byteCount, const std::string& where) {
+    size_t offset = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), offset);
+    if (error != std::errc() || end != word.data() + word.size() || offset + 4 > byteCount) {
+        throw JourneyError(fmt::format("{}'{}' is no offset of four of the bytes", where, word));
+    }
+    return offset;
 }
 
 float ParseNumber(const std::string& word, const std::string& where, std::string_view what) {
@@ -122,6 +133,35 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             Malformed(where, "drag PATH to field X Z` or `drag PATH to PATH");
         }
         step.subject = w[1];
+    } else if (verb == "press") {
+        ExpectCount(w, 2, where, "press PATH");
+        step.kind = Kind::Press;
+        step.subject = w[1];
+    } else if (verb == "move") {
+        if (w.size() == 5 && w[1] == "to" && w[2] == "field") {
+            step.kind = Kind::MoveToField;
+            step.field = {ParseNumber(w[3], where, "x"), ParseNumber(w[4], where, "z")};
+        } else if (w.size() == 3 && w[1] == "to") {
+            step.kind = Kind::MoveToObject;
+            step.text = w[2];
+        } else {
+            Malformed(where, "move to field X Z` or `move to PATH");
+        }
+    } else if (verb == "release") {
+        ExpectCount(w, 1, where, "release");
+        step.kind = Kind::Release;
+    } else if (verb == "expect" && w.size() >= 5 && w[1] == "not" && w[2] == "sent") {
+        if (w[3] != "observer" && w[3] != "game") {
+            throw JourneyError(fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[3]));
+        }
+        step.kind = Kind::ExpectNotSent;
+        step.subject = w[3];
+        for (size_t i = 4; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+    } else if (verb == "expect" && w.size() >= 2 && w[1] == "field") {
+        ExpectCount(w, 5, where, "expect field PATH X Z");
+        step.kind = Kind::ExpectField;
+        step.subject = w[2];
+        step.field = {ParseNumber(w[3], where, "x"), ParseNumber(w[4], where, "z")};
     } else if (verb == "expect") {
         if (w.size() >= 4 && w[1] == "sent") {
             if (w[2] != "observer" && w[2] != "game") {
@@ -129,7 +169,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             }
             step.kind = Kind::ExpectSent;
             step.subject = w[2];
-            for (size_t i = 3; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+            size_t i = 3;
+            for (; i < w.size() && w[i] != "near"; ++i) step.bytes.push_back(ParseByte(w[i], where));
+            if (i < w.size() && i + 1 == w.size()) throw JourneyError(where + "`near` names the offsets of floats");
+            for (++i; i < w.size(); ++i) step.nearFloats.push_back(ParseFloatOffset(w[i], step.bytes.size(), where));
         } else if (w.size() == 4 && w[1] == "text") {
             step.kind = Kind::ExpectText;
             step.subject = w[2];
@@ -142,6 +185,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.text = w[2];
         } else if (w.size() == 2 && w[1] == "quit") {
             step.kind = Kind::ExpectQuit;
+        } else if (w.size() == 2 && w[1] == "delivered") {
+            step.kind = Kind::ExpectDelivered;
+        } else if (w.size() == 2 && w[1] == "mirror") {
+            step.kind = Kind::ExpectMirror;
         } else if (w.size() == 3 && w[1] == "posted") {
             step.kind = Kind::ExpectPosted;
             step.subject = w[2];
@@ -151,7 +198,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else {
             Malformed(where,
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"`, `expect [not] posted PATH` or `expect quit");
+                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect delivered`, `expect mirror` or "
+                      "`expect quit");
         }
     } else if (verb == "inject") {
         if (w.size() < 3) Malformed(where, "inject observer|game HEX...");
@@ -189,6 +237,27 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
 }
 
 }  // namespace
+
+bool SentMatches(const std::vector<uint8_t>& message, const std::vector<uint8_t>& expected,
+                 const std::vector<size_t>& nearFloats) {
+    if (message.size() < expected.size()) return false;
+    const auto floatAt = [](const std::vector<uint8_t>& bytes, size_t offset) {
+        uint32_t bits = 0;
+        for (size_t i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+        return std::bit_cast<float>(bits);
+    };
+    std::vector<bool> compared(expected.size(), false);
+    for (const size_t offset : nearFloats) {
+        const float sent = floatAt(message, offset);
+        const float written = floatAt(expected, offset);
+        if (!(std::abs(sent - written) <= kNearFloat)) return false;
+        for (size_t i = 0; i < 4; ++i) compared[offset + i] = true;
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (!compared[i] && message[i] != expected[i]) return false;
+    }
+    return true;
+}
 
 std::string Journey::Where(const JourneyStep& step) const { return fmt::format("{}:{}: ", file, step.line); }
 

@@ -27,7 +27,7 @@ struct JourneyStep {
         Tap,           // tap PATH
         DragToField,   // drag PATH to field X Z
         DragToObject,  // drag PATH to PATH
-        ExpectSent,    // expect sent observer|game HEX...
+        ExpectSent,    // expect sent observer|game HEX... [near OFFSET...]
         Wait,          // wait SECONDS
         KeyBack,       // key back
         Type,          // type TEXT
@@ -43,6 +43,14 @@ struct JourneyStep {
         ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
+        Press,         // press PATH: a touch goes down on the object and stays
+        MoveToField,   // move to field X Z: the held touch moves to that ground point
+        MoveToObject,  // move to PATH: the held touch moves to the object's centre
+        Release,       // release: the held touch lets go
+        ExpectNotSent, // expect not sent observer|game HEX...: nothing so went there since the last match
+        ExpectField,   // expect field PATH X Z: the object in the world stands at (x, z) of the ground
+        ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
+        ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
     };
 
     Kind kind = Kind::Tree;
@@ -55,7 +63,20 @@ struct JourneyStep {
     /// Ground coordinates (x, z) of a drag to the field.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
+    /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
+    std::vector<size_t> nearFloats;
 };
+
+/// How far a float of a sent message may lie from the one written, where the step says `near`: a point that a
+/// touch picks on the ground is as exact as the screen's pixels allow.
+inline constexpr float kNearFloat = 1e-3f;
+
+/// How far from the ground point that `expect field` names an object may stand.
+inline constexpr float kNearField = 0.01f;
+
+/// Whether a sent message begins with `expected`, the f32 values at `nearFloats` compared to within kNearFloat.
+bool SentMatches(const std::vector<uint8_t>& message, const std::vector<uint8_t>& expected,
+                 const std::vector<size_t>& nearFloats);
 
 struct Journey {
     std::string file;

@@ -73,6 +73,53 @@ expect quit
     EXPECT_EQ(s[22].kind, Kind::ExpectQuit);
 }
 
+TEST(JourneyScript, ReadsAHeldDragAndLooseFloats) {
+    const Journey journey = ParseJourney(R"(press Hand/Card2
+move to field -6 1
+move to Hand/Slot
+release
+expect sent game 1C 05 00 00 00 C0 41 00 00 80 3F 02 near 3 7
+expect not sent game 1C 05
+expect field Field/Squads/Squad2 -6 1
+)",
+                                         "c.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 7u);
+    EXPECT_EQ(s[0].kind, Kind::Press);
+    EXPECT_EQ(s[0].subject, "Hand/Card2");
+    EXPECT_EQ(s[1].kind, Kind::MoveToField);
+    EXPECT_EQ(s[1].field, Vec2(-6, 1));
+    EXPECT_EQ(s[2].kind, Kind::MoveToObject);
+    EXPECT_EQ(s[2].text, "Hand/Slot");
+    EXPECT_EQ(s[3].kind, Kind::Release);
+    EXPECT_EQ(s[4].bytes.size(), 12u);
+    EXPECT_THAT(s[4].nearFloats, testing::ElementsAre(3u, 7u));
+    EXPECT_EQ(s[5].kind, Kind::ExpectNotSent);
+    EXPECT_THAT(s[5].bytes, testing::ElementsAre(0x1C, 0x05));
+    EXPECT_EQ(s[6].kind, Kind::ExpectField);
+    EXPECT_EQ(s[6].field, Vec2(-6, 1));
+}
+
+TEST(JourneyScript, LooseFloatsMatchNearlyAndTheRestExactly) {
+    // 1C 05 00, then 24.0 and 1.0, then slot 2.
+    const std::vector<uint8_t> written{0x1C, 0x05, 0x00, 0x00, 0x00, 0xC0, 0x41, 0x00, 0x00, 0x80, 0x3F, 0x02};
+    std::vector<uint8_t> sent = written;
+    sent[7] = 0xC0;  // dy 0.9999962: off in the last bits
+    sent[8] = 0xFF;
+    sent[9] = 0x7F;
+    sent.push_back(0x99);  // a message may go on past what is written
+    EXPECT_FALSE(SentMatches(sent, written, {})) << "bit for bit";
+    EXPECT_FALSE(SentMatches(sent, written, {3})) << "only dx is loose";
+    EXPECT_TRUE(SentMatches(sent, written, {3, 7}));
+    std::vector<uint8_t> otherSlot = sent;
+    otherSlot[11] = 0x03;
+    EXPECT_FALSE(SentMatches(otherSlot, written, {3, 7})) << "the bytes outside the floats still count";
+    std::vector<uint8_t> farOff = sent;
+    farOff[10] = 0x40;  // dy 2.0
+    EXPECT_FALSE(SentMatches(farOff, written, {3, 7}));
+    EXPECT_FALSE(SentMatches({0x1C, 0x05}, written, {3, 7})) << "too short";
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -96,6 +143,12 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"device asleep", "expected `device offline|online` or `device language CODE`"},
         {"device language", "expected `device offline|online`"},
         {"expect quit now", "expected `expect sent"},
+        {"expect sent game 1C 05 near", "`near` names the offsets of floats"},
+        {"expect sent game 1C 05 00 00 near 1", "'1' is no offset of four of the bytes"},
+        {"move Card", "expected `move to field X Z` or `move to PATH`"},
+        {"release now", "expected `release`"},
+        {"expect field Squad 1", "expected `expect field PATH X Z`"},
+        {"expect not sent lobby 1C", "the observer or the game server, not 'lobby'"},
     };
     for (const auto& each : cases) {
         try {

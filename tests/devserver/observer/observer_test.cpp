@@ -342,14 +342,17 @@ TEST(StartingProfiles, NameTheirMistakes) {
     };
     EXPECT_EQ(load("name: Trial\nsoft: 7\n").currency.soft(), 7u);
     EXPECT_EQ(load("language: pt\n").playerSettings.language(), Database::Language::pt);
+    const Database::PlayerProfileInstance marked = load("cards: {1: 2, 2: 1}\nnew: [2]\n");
+    EXPECT_FALSE(marked.cards.Find(1)->isNew());
+    EXPECT_TRUE(marked.cards.Find(2)->isNew());
     for (const std::string_view broken :
          {"colour: red\n", "language: fr\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
-          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n"}) {
+          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n", "new: [999]\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
     EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()),
                  Engine::ContentError);
-    for (const char* name : {"veteran", "fresh", "climber", "polyglot"}) {
+    for (const char* name : {"veteran", "fresh", "climber", "polyglot", "placer"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, Design(), VirtualClock().UtcNow())) << name;
     }
 }
