@@ -129,5 +129,24 @@ TEST_F(SquadDragTest, WithdrawalKeepsTheLastPositionAndTheEndOfPreparationSendsW
     EXPECT_NEAR(squad.TargetPos().x, -7, 1e-3f) << "no drag after the preparation";
 }
 
+TEST_F(SquadDragTest, ASquadDraggedFromTheRowShowsTheSharedTitleOnlyWhileItShowsItself) {
+    auto& title = scene.CreateObject("Title").Add<BattleCardTitleBehaviour>();
+    title.Hide();
+    BattleCardMinionsDragBehaviour& squad =
+        AddSquad(2, kCard, {std::numeric_limits<float>::lowest(), 0}, Engine::Ref<BattleCardTitleBehaviour>(title));
+    LinkSquads();
+    Frames(2);
+    ASSERT_TRUE(squad.IsHidden()) << "it starts in the row";
+
+    // The hand card starts the drag over the row: the card shows, not the squad or its title.
+    squad.MoveUnderMouse();
+    squad.StartDrag();
+    EXPECT_TRUE(title.IsHidden());
+    squad.Unhide();
+    EXPECT_FALSE(title.IsHidden()) << "over the field";
+    squad.Hide();
+    EXPECT_TRUE(title.IsHidden()) << "back over the row";
+}
+
 }  // namespace
 }  // namespace Tarvex::Client
