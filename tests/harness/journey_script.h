@@ -58,7 +58,7 @@ struct JourneyStep {
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
     float seconds = 0;
-    /// Ground coordinates (x, z) of a drag to the field.
+    /// Ground coordinates (x, z) of a drag or move to the field, or where `expect field` looks.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
