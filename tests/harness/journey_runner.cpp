@@ -14,6 +14,8 @@
 
 #include "app/app/client_start.h"
 #include "app/app/game_host.h"
+#include "client/app/client_world.h"
+#include "client/profile/profile_instance.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
@@ -24,6 +26,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
+#include "tests/harness/delivery_check.h"
+#include "tests/harness/profile_comparison.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -85,8 +89,8 @@ std::optional<std::string> ShownText(const Object& object) {
 JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(settings)), dataFolder_(MakeDataFolder()) {
     if (settings_.contentFolder.empty()) settings_.contentFolder = App::DefaultContentFolder();
     Transport::FollowClock(&clock_);
-    Transport::SetSendTap([this](const Endpoint& peer, Channel, std::span<const uint8_t> message) {
-        sent_.push_back({peer.port, {message.begin(), message.end()}});
+    Transport::SetSendTap([this](const Endpoint& peer, Channel channel, std::span<const uint8_t> message) {
+        sent_.push_back({peer.port, channel == Channel::Reliable, {message.begin(), message.end()}});
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
@@ -136,6 +140,14 @@ void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
     }
 }
 
+App::GameHost& JourneyRunner::Game() {
+    if (!started_) {
+        StartGame();
+        started_ = true;
+    }
+    return *host_;
+}
+
 void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
     using Kind = JourneyStep::Kind;
     switch (step.kind) {
@@ -160,6 +172,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Drag(step.subject, to->Centre());
         }
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
+        case Kind::ExpectDelivered: return ExpectDelivered(out);
+        case Kind::ExpectMirror: return ExpectMirror();
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -397,6 +411,48 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectDelivered(std::ostream& out) {
+    for (const std::string server : {"observer", "game"}) {
+        const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+        for (int step = 0;; ++step) {
+            // Heartbeats go unreliably, and the servers leave them out of what they received.
+            std::vector<std::vector<uint8_t>> sent;
+            for (const SentMessage& message : sent_) {
+                if (message.reliable && std::ranges::find(ports, message.port) != ports.end()) sent.push_back(message.bytes);
+            }
+            const Delivery delivery = CheckDelivery(sent, standIn_->Received(server));
+            if (delivery.state == Delivery::State::Complete) {
+                const StandIn::Relayed relayed = standIn_->RelayedTo(server);
+                out << fmt::format("the {} server: {} messages arrived once and in order; its relay took {} datagrams "
+                                   "and passed {}\n",
+                                   server, sent.size(), relayed.received, relayed.delivered);
+                break;
+            }
+            if (delivery.state == Delivery::State::Broken || step >= StepsFor(kSendLimit)) {
+                throw StepFailure(fmt::format("the {} server: {}", server, delivery.problem));
+            }
+            Frame();
+        }
+    }
+}
+
+void JourneyRunner::ExpectMirror() {
+    const std::string& device = platform_->Device().id;
+    for (int step = 0;; ++step) {
+        Client::ClientWorld* world = Client::ClientWorld::Instance();
+        if (!world) throw StepFailure("the game runs no client");
+        const auto stored = standIn_->StoredProfile(device);
+        if (!stored) throw StepFailure(fmt::format("the observer keeps no profile for the device '{}'", device));
+        const std::vector<std::string> differences = ProfileDifferences(*world->Profile().Tree(), *stored);
+        if (differences.empty()) return;
+        if (step >= StepsFor(kSendLimit)) {
+            throw StepFailure(fmt::format("the profile mirror differs from the observer's:\n    {}",
+                                          fmt::join(differences, "\n    ")));
+        }
+        Frame();
+    }
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {

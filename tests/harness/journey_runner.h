@@ -49,9 +49,18 @@ public:
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
+    /// For a driver that plays without a script: the game (started now if no step has started it), the stand-in and
+    /// the device. `Step` is one frame with the checks that fail a journey: a reported fault or a raw locale key
+    /// throws. Steps may be mixed with these; the driver's touches use numbers that the runner's never do.
+    App::GameHost& Game();
+    StandIn& Servers() { return *standIn_; }
+    Engine::FakePlatform& Device() { return *platform_; }
+    void Step() { Frame(); }
+
 private:
     struct SentMessage {
         uint16_t port;
+        bool reliable;
         std::vector<uint8_t> bytes;
     };
 
@@ -81,6 +90,12 @@ private:
     /// The ports of that server; a failure when the stand-in runs no such server.
     std::vector<uint16_t> PortsOf(const std::string& server);
     void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes, const std::vector<size_t>& nearFloats);
+    /// Every reliable message sent to each message server arrived there once and in order; waits for those still
+    /// on their way. Says to `out` how many arrived and what the relays passed.
+    void ExpectDelivered(std::ostream& out);
+    /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
+    /// its way.
+    void ExpectMirror();
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);

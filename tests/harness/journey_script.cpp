@@ -185,6 +185,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.text = w[2];
         } else if (w.size() == 2 && w[1] == "quit") {
             step.kind = Kind::ExpectQuit;
+        } else if (w.size() == 2 && w[1] == "delivered") {
+            step.kind = Kind::ExpectDelivered;
+        } else if (w.size() == 2 && w[1] == "mirror") {
+            step.kind = Kind::ExpectMirror;
         } else if (w.size() == 3 && w[1] == "posted") {
             step.kind = Kind::ExpectPosted;
             step.subject = w[2];
@@ -194,7 +198,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else {
             Malformed(where,
                       "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"`, `expect [not] posted PATH` or `expect quit");
+                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect delivered`, `expect mirror` or "
+                      "`expect quit");
         }
     } else if (verb == "inject") {
         if (w.size() < 3) Malformed(where, "inject observer|game HEX...");

@@ -49,6 +49,8 @@ struct JourneyStep {
         Release,       // release: the held touch lets go
         ExpectNotSent, // expect not sent observer|game HEX...: nothing so went there since the last match
         ExpectField,   // expect field PATH X Z: the object in the world stands at (x, z) of the ground
+        ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
+        ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
     };
 
     Kind kind = Kind::Tree;

@@ -13,6 +13,7 @@
 #include "devserver/host/file_host.h"
 #include "devserver/observer/design_tables.h"
 #include "devserver/observer/observer.h"
+#include "devserver/observer/profile_store.h"
 #include "devserver/relay/datagram_relay.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
@@ -106,6 +107,25 @@ std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
     if (server == "observer") return {observer_->port(), observerRelay_->port()};
     if (server == "game") return {gameServer_->port(), gameRelay_->port()};
     return {};
+}
+
+std::span<const std::vector<uint8_t>> StandIn::Received(std::string_view server) const {
+    if (server == "observer") return observer_->Received();
+    if (server == "game") return gameServer_->Received();
+    return {};
+}
+
+StandIn::Relayed StandIn::RelayedTo(std::string_view server) const {
+    const Server::DatagramRelay* relay =
+        server == "observer" ? observerRelay_.get() : server == "game" ? gameRelay_.get() : nullptr;
+    if (!relay) return {};
+    return {.received = relay->received(), .delivered = relay->delivered()};
+}
+
+std::shared_ptr<const Database::PlayerProfileInstance> StandIn::StoredProfile(std::string_view deviceId) const {
+    auto stored = Server::ProfileStore(observerOptions_->profileFolder).Load(deviceId);
+    if (!stored) return nullptr;
+    return std::make_shared<const Database::PlayerProfileInstance>(std::move(*stored));
 }
 
 bool StandIn::ChooseProfile(std::string_view name) {

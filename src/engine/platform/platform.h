@@ -58,6 +58,8 @@ public:
     void SetPaused(bool paused);
     /// Asks the game to end after this frame. Raised once however often it is asked.
     void RequestQuit();
+    /// Forgets a quit that was asked, for a game started again on the same platform.
+    void ClearQuitRequest() { quitRequested_ = false; }
     void NotifyResized(int width, int height) { Resized.Invoke(width, height); }
 
     /// The application's identifier in the platform's store.
