@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for SECONDS from the files that the stand-in exports, plus the findings kept under
-# tests/fuzz/findings/NAME. Usage: scripts/fuzz.sh NAME SECONDS  (TARVEX_BIN: the folder of the built programs)
+# tests/fuzz/findings/NAME. Usage: scripts/fuzz.sh NAME SECONDS  (TARVEX_BIN: the folder of the built programs;
+# TARVEX_FUZZ_TIMEOUT: the seconds one input may take, 5 by default)
 set -euo pipefail
 name=$1
 seconds=$2
@@ -28,7 +29,7 @@ findings=$root/tests/fuzz/findings/$name
 
 export TARVEX_FUZZ_DATA=$work/export
 # A finding is written into the work folder and printed; keep it under tests/fuzz/findings/NAME once mended.
-"$bin/fuzz-$name" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
+"$bin/fuzz-$name" -max_total_time="$seconds" -timeout="${TARVEX_FUZZ_TIMEOUT:-5}" -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$work/" -print_final_stats=1 "$corpus" 2>&1 | tail -n 25
 status=${PIPESTATUS[0]}
 for artifact in "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*; do

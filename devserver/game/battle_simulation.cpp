@@ -28,7 +28,6 @@ constexpr float kTurnRate = 540.f;  // degrees a second
 /// The fast kill takes this share of the stronger hero's full health a step from each hero.
 constexpr float kFastKillShare = 0.01f;
 constexpr int32_t kDefaultAttackCycle = 1000;
-constexpr float kUnplacedSpread = 1.5f;
 
 bool Has(uint8_t flags, MinionLayerType layer) { return (flags & static_cast<uint8_t>(layer)) != 0; }
 
@@ -121,8 +120,9 @@ void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> 
     const Database::BinaryBattleCard card = side.seat.deck.Get(slot);
     const Database::BinaryCard* record = design_.cards.Find(card.index);
     if (!record) return;
-    const Vec2 origin = placed.value_or(Vec2(kUnplacedX + random_.Range(-kUnplacedSpread, kUnplacedSpread),
-                                             random_.Range(-kUnplacedSpread, kUnplacedSpread)));
+    // An unplaced squad waits in formation right on (kUnplacedX, 0): the client keeps each unit's offset from
+    // there, and a squad dragged out of the hand must stand under the finger.
+    const Vec2 origin = placed.value_or(Vec2(kUnplacedX, 0.f));
     const auto count = static_cast<uint8_t>(std::min<size_t>(record->entities.size(), 255));
     for (uint8_t number = 0; number < count; ++number) {
         auto unit = MakeUnit(record->entities[number], card.level, side.side);
@@ -255,7 +255,7 @@ void BattleSimulation::RemoveUnusedSquads() {
 void BattleSimulation::StartPlay() {
     phase_ = Phase::Playing;
     playStartedAt_ = time_;
-    timer_ = std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
+    timer_ = setup_.shortPlay ? kMinimumPlayTimer : std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
     for (Side* side : {&human_, &computer_}) side->manaDue = time_ + settings_.mana.restore;
 }
 

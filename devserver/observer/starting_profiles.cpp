@@ -31,6 +31,18 @@ void LayCards(const Engine::ContentNode& cards, const Database::DesignData& desi
     }
 }
 
+/// Owned cards that the player has not looked at yet.
+void MarkNew(const Engine::ContentNode& list, PlayerProfileInstance& profile) {
+    for (const Engine::ContentNode& item : list.Items()) {
+        const uint16_t index = item.AsInt<uint16_t>();
+        const Database::PlayerProfileCard* owned = profile.cards.Find(index);
+        if (!owned) item.Fail("the new card " + item.AsString() + " is not owned");
+        Database::PlayerProfileCard card = *owned;
+        card.isNew(true);
+        profile.cards.Set(index, card);
+    }
+}
+
 void LayHeroes(const Engine::ContentNode& heroes, const Database::DesignData& design, PlayerProfileInstance& profile) {
     for (const auto& [key, level] : heroes.Entries()) {
         const uint16_t index = KeyIndex(level, key);
@@ -69,7 +81,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys(
-        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language"});
+        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language", "new"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -87,6 +99,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("soft")) profile.currency.soft(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("hard")) profile.currency.hard(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("cards")) LayCards(*node, design, profile);
+    if (const auto* node = root.Find("new")) MarkNew(*node, profile);
     if (const auto* node = root.Find("heroes")) LayHeroes(*node, design, profile);
     if (const auto* node = root.Find("deck")) LayDeck(*node, profile);
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);

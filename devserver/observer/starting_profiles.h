@@ -19,6 +19,7 @@ namespace Tarvex::Server {
 ///     soft: 5000
 ///     hard: 100
 ///     cards: {1: 3, 2: 3}      # card index: level; one copy each
+///     new: [2]                 # owned cards the player has not looked at yet
 ///     heroes: {1: 2}           # hero index: level
 ///     deck: [1, 2, 3, 4, 5, 6, 7, 8]   # every deck's cards; each must be among `cards`
 ///     hero: 1                  # every deck's hero; must be among `heroes`

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <thread>
@@ -13,8 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/core/clock.h"
 #include "engine/platform/fake_platform.h"
-
-extern char** environ;
+#include "tests/harness/spawned_program.h"
 
 namespace Tarvex::App {
 namespace {
@@ -22,59 +18,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// The game, started with its output in files, killed when a test leaves it running.
-class Game {
-public:
-    Game(const Engine::TemporaryFolder& folder, std::vector<std::string> arguments, const char* videoDriver = "offscreen",
-         const char* program = "tarvex")
-        : out_(folder.path() / "out"), err_(folder.path() / "err") {
-        arguments.insert(arguments.begin(),
-                         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment{std::string("SDL_VIDEODRIVER=") + videoDriver, "ALSOFT_DRIVERS=null"};
-        for (char** each = environ; *each; ++each) {
-            if (!std::string_view(*each).starts_with("SDL_VIDEODRIVER=")) environment.emplace_back(*each);
-        }
-        std::vector<char*> envp;
-        for (std::string& each : environment) envp.push_back(each.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&files, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~Game() {
-        if (pid_ == 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    void Signal(int signal) const { kill(pid_, signal); }
-    /// The exit status within `limit`, or −1 while it runs.
-    int AwaitExit(std::chrono::milliseconds limit) {
-        for (auto waited = 0ms; waited < limit; waited += 10ms) {
-            int status = 0;
-            if (pid_ != 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return -1;
-    }
-    std::string Out() const { return Engine::ReadFile(out_).value_or(""); }
-    std::string Err() const { return Engine::ReadFile(err_).value_or(""); }
-
-private:
-    std::filesystem::path out_, err_;
-    pid_t pid_ = 0;
-};
+/// The game (or the stand-in), started with its output in files, killed when a test leaves it running.
+using Game = Harness::SpawnedProgram;
 
 TEST(Program, PrintsTheVersionAlone) {
     const Engine::TemporaryFolder folder;
@@ -113,14 +58,6 @@ TEST(Program, QuitsCleanlyOnTerm) {
     EXPECT_EQ(game.AwaitExit(20s), 0) << game.Err();
 }
 
-/// The value of `key=` in the stand-in's ports file.
-std::string Setting(const std::string& file, const std::string& key) {
-    const size_t start = file.find(key + "=");
-    if (start == std::string::npos) return {};
-    const size_t value = start + key.size() + 1;
-    return file.substr(value, file.find('\n', value) - value);
-}
-
 TEST(Program, LogsInToTheStandInReachesTheMenuAndQuitsOnTerm) {
     const Engine::TemporaryFolder serverFolder;
     const std::filesystem::path ports = serverFolder.path() / "ports";
@@ -134,9 +71,9 @@ TEST(Program, LogsInToTheStandInReachesTheMenuAndQuitsOnTerm) {
     ASSERT_THAT(settings, HasSubstr("ready")) << server.Err();
 
     const Engine::TemporaryFolder folder;
-    Game game(folder, {"--data-dir", (folder.path() / "data").string(), "--size", "320x200", "--service-domain",
-                       Setting(settings, "domain"), "--https-port", Setting(settings, "https"), "--observer-port",
-                       Setting(settings, "observer"), "--ca-file", Setting(settings, "ca")});
+    std::vector<std::string> arguments{"--data-dir", (folder.path() / "data").string(), "--size", "320x200"};
+    for (std::string& each : Harness::StandInArguments(settings)) arguments.push_back(std::move(each));
+    Game game(folder, std::move(arguments));
     const auto log = [&] { return game.Out() + game.Err(); };
     for (auto waited = 0ms; waited < 60s && log().find("OnMainComplete") == std::string::npos; waited += 50ms) {
         std::this_thread::sleep_for(50ms);

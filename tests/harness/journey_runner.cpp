@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <fmt/ranges.h>
 #include <stdlib.h>
 
@@ -13,15 +14,23 @@
 
 #include "app/app/client_start.h"
 #include "app/app/game_host.h"
+#include "client/app/client_world.h"
+#include "client/profile/profile_instance.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/input.h"
+#include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/text.h"
+#include "tests/harness/delivery_check.h"
+#include "tests/harness/profile_comparison.h"
+#include "services/adverts/advertising_manager.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -41,10 +50,15 @@ constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
 /// How long a scene may take to load, and how long a message may take to leave, in game time.
 constexpr float kLoadLimit = 10;
 constexpr float kSendLimit = 5;
+/// How long a message checked to go once is watched for a second copy, in game time.
+constexpr float kRepeatWindow = 1;
 /// A drag moves over this many frames, far beyond any drag threshold in each.
 constexpr int kDragFrames = 12;
 /// Locale keys are looked for this often while time runs on.
 constexpr int kLocaleCheckFrames = 6;
+
+/// What `expect still` lets an object drift, in world units.
+constexpr float kStillDistance = 0.05f;
 
 int StepsFor(float seconds) { return static_cast<int>(std::ceil(seconds * kStepsPerSecond)); }
 
@@ -83,8 +97,8 @@ std::optional<std::string> ShownText(const Object& object) {
 JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(settings)), dataFolder_(MakeDataFolder()) {
     if (settings_.contentFolder.empty()) settings_.contentFolder = App::DefaultContentFolder();
     Transport::FollowClock(&clock_);
-    Transport::SetSendTap([this](const Endpoint& peer, Channel, std::span<const uint8_t> message) {
-        sent_.push_back({peer.port, {message.begin(), message.end()}});
+    Transport::SetSendTap([this](const Endpoint& peer, Channel channel, std::span<const uint8_t> message) {
+        sent_.push_back({peer.port, channel == Channel::Reliable, {message.begin(), message.end()}});
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
@@ -134,6 +148,14 @@ void JourneyRunner::Run(const Journey& journey, std::ostream& out) {
     }
 }
 
+App::GameHost& JourneyRunner::Game() {
+    if (!started_) {
+        StartGame();
+        started_ = true;
+    }
+    return *host_;
+}
+
 void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
     using Kind = JourneyStep::Kind;
     switch (step.kind) {
@@ -146,18 +168,22 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::UntilVisible: return UntilVisible(step.subject, step.seconds);
         case Kind::UntilText: return UntilText(step.subject, step.text, step.seconds);
         case Kind::Tap: return Tap(step.subject);
-        case Kind::DragToField: {
-            const std::optional<Vec2> to = ScreenReader(*host_).GroundPoint(step.field);
-            if (!to) {
-                throw StepFailure(fmt::format("the field at {} {} is not on the screen", step.field.x, step.field.y));
-            }
-            return Drag(step.subject, *to);
-        }
+        case Kind::DragToField: return Drag(step.subject, FieldOnScreen(step.field));
+        case Kind::Press: return Press(step.subject);
+        case Kind::MoveToField: return MoveTo(FieldOnScreen(step.field));
+        case Kind::MoveToObject: return MoveTo(ScreenReader(*host_).VisibleRect(Visible(step.text))->Centre());
+        case Kind::Release: return Release();
+        case Kind::ExpectNotSent: return ExpectNotSent(step.subject, step.bytes);
+        case Kind::ExpectField: return ExpectField(step.subject, step.field);
         case Kind::DragToObject: {
             const std::optional<Rect> to = ScreenReader(*host_).VisibleRect(Visible(step.text));
             return Drag(step.subject, to->Centre());
         }
-        case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes);
+        case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
+        case Kind::ExpectDelivered: return ExpectDelivered(out);
+        case Kind::ExpectMirror: return ExpectMirror();
+        case Kind::Advert: return ShowAdvert(step.subject, step.rewardCount);
+        case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -169,6 +195,15 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Frames(2);
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
+        case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
+        case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
+        case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
+        case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
+        case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
+        case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
+        case Kind::ExpectTurned: return ExpectTurned(step.subject, step.seconds);
+        case Kind::ExpectSide: return ExpectSide(step.subject, step.text == "left");
+        case Kind::ExpectState: return ExpectState(step.subject, step.text);
         case Kind::Restart:
             App::StopClient();
             host_.reset();
@@ -309,21 +344,71 @@ void JourneyRunner::Tap(const std::string& path) {
 }
 
 void JourneyRunner::Drag(const std::string& path, Vec2 to) {
+    Press(path);
+    MoveTo(to);
+    Release();
+}
+
+void JourneyRunner::Press(const std::string& path) {
+    if (held_) throw StepFailure("a touch is held already: release it first");
     const Vec2 from = TouchPoint(path);
-    const int touch = nextTouch_++;
-    host_->input().PushTouch(InputEvent::Kind::TouchDown, touch, from);
+    held_ = HeldTouch{.touch = nextTouch_++, .at = from};
+    host_->input().PushTouch(InputEvent::Kind::TouchDown, held_->touch, from);
     Frame();
+}
+
+void JourneyRunner::MoveTo(Vec2 to) {
+    if (!held_) throw StepFailure("no touch is held: press first");
+    const Vec2 from = held_->at;
     for (int i = 1; i <= kDragFrames; ++i) {
-        host_->input().PushTouch(InputEvent::Kind::TouchMove, touch, from + (to - from) * (float(i) / kDragFrames));
+        held_->at = from + (to - from) * (float(i) / kDragFrames);
+        host_->input().PushTouch(InputEvent::Kind::TouchMove, held_->touch, held_->at);
         Frame();
     }
-    host_->input().PushTouch(InputEvent::Kind::TouchUp, touch, to);
+}
+
+void JourneyRunner::Release() {
+    if (!held_) throw StepFailure("no touch is held: press first");
+    const HeldTouch touch = *held_;
+    held_.reset();
+    host_->input().PushTouch(InputEvent::Kind::TouchUp, touch.touch, touch.at);
     Frames(2);
 }
 
-void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes) {
-    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+Vec2 JourneyRunner::FieldOnScreen(Vec2 field) {
+    const std::optional<Vec2> point = ScreenReader(*host_).GroundPoint(field);
+    if (!point) throw StepFailure(fmt::format("the field at {} {} is not on the screen", field.x, field.y));
+    return *point;
+}
+
+std::vector<uint16_t> JourneyRunner::PortsOf(const std::string& server) {
+    std::vector<uint16_t> ports = standIn_->PortsOf(server);
     if (ports.empty()) throw StepFailure(fmt::format("the stand-in runs no {} server", server));
+    return ports;
+}
+
+void JourneyRunner::ExpectNotSent(const std::string& server, const std::vector<uint8_t>& bytes) {
+    const std::vector<uint16_t> ports = PortsOf(server);
+    for (size_t at = readUpTo_[server]; at < sent_.size(); ++at) {
+        const SentMessage& message = sent_[at];
+        if (std::ranges::find(ports, message.port) != ports.end() && SentMatches(message.bytes, bytes, {})) {
+            throw StepFailure(fmt::format("a message {} went to the {} server", Hex(message.bytes), server));
+        }
+    }
+}
+
+void JourneyRunner::ExpectField(const std::string& path, Vec2 field) {
+    const Object& object = Visible(path);
+    if (object.transform().rect()) throw StepFailure(fmt::format("{} is on a canvas, not in the world", path));
+    const Vec3 at = object.transform().position();
+    if (glm::distance(Vec2(at.x, at.z), field) > kNearField) {
+        throw StepFailure(fmt::format("{} stands at {:.3f} {:.3f}, not {} {}", path, at.x, at.z, field.x, field.y));
+    }
+}
+
+void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes,
+                               const std::vector<size_t>& nearFloats) {
+    const std::vector<uint16_t> ports = PortsOf(server);
     const auto toServer = [&](const SentMessage& message) {
         return std::ranges::find(ports, message.port) != ports.end();
     };
@@ -331,8 +416,7 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     for (int step = 0;; ++step) {
         for (; readUpTo < sent_.size(); ++readUpTo) {
             const SentMessage& message = sent_[readUpTo];
-            if (toServer(message) && message.bytes.size() >= bytes.size() &&
-                std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            if (toServer(message) && SentMatches(message.bytes, bytes, nearFloats)) {
                 ++readUpTo;
                 return;
             }
@@ -346,6 +430,74 @@ void JourneyRunner::ExpectSent(const std::string& server, const std::vector<uint
     }
     throw StepFailure(fmt::format("no message {} went to the {} server within {} s; it was sent:{}", Hex(bytes), server,
                                   kSendLimit, seen.empty() ? " nothing" : seen));
+}
+
+void JourneyRunner::ExpectDelivered(std::ostream& out) {
+    for (const std::string server : {"observer", "game"}) {
+        const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+        for (int step = 0;; ++step) {
+            // Heartbeats go unreliably, and the servers leave them out of what they received.
+            std::vector<std::vector<uint8_t>> sent;
+            for (const SentMessage& message : sent_) {
+                if (message.reliable && std::ranges::find(ports, message.port) != ports.end()) sent.push_back(message.bytes);
+            }
+            const Delivery delivery = CheckDelivery(sent, standIn_->Received(server));
+            if (delivery.state == Delivery::State::Complete) {
+                const StandIn::Relayed relayed = standIn_->RelayedTo(server);
+                out << fmt::format("the {} server: {} messages arrived once and in order; its relay took {} datagrams "
+                                   "and passed {}\n",
+                                   server, sent.size(), relayed.received, relayed.delivered);
+                break;
+            }
+            if (delivery.state == Delivery::State::Broken || step >= StepsFor(kSendLimit)) {
+                throw StepFailure(fmt::format("the {} server: {}", server, delivery.problem));
+            }
+            Frame();
+        }
+    }
+}
+
+void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes) {
+    ExpectSent(server, bytes, {});
+    WaitSeconds(kRepeatWindow);
+    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+    for (size_t i = readUpTo_[server]; i < sent_.size(); ++i) {
+        const SentMessage& message = sent_[i];
+        if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
+            std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            throw StepFailure(fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
+        }
+    }
+}
+
+void JourneyRunner::ExpectMirror() {
+    const std::string& device = platform_->Device().id;
+    for (int step = 0;; ++step) {
+        Client::ClientWorld* world = Client::ClientWorld::Instance();
+        if (!world) throw StepFailure("the game runs no client");
+        const auto stored = standIn_->StoredProfile(device);
+        if (!stored) throw StepFailure(fmt::format("the observer keeps no profile for the device '{}'", device));
+        const std::vector<std::string> differences = ProfileDifferences(*world->Profile().Tree(), *stored);
+        if (differences.empty()) return;
+        if (step >= StepsFor(kSendLimit)) {
+            throw StepFailure(fmt::format("the profile mirror differs from the observer's:\n    {}",
+                                          fmt::join(differences, "\n    ")));
+        }
+        Frame();
+    }
+}
+
+void JourneyRunner::ShowAdvert(const std::string& type, int32_t count) {
+    Client::AdvertisingManager* adverts = Client::AdvertisingManager::Instance();
+    if (!adverts) throw StepFailure("the game runs no advertising manager");
+    for (const auto each : {Database::AdvertisingType::AdvertBoxInShop, Database::AdvertisingType::SoftExchange,
+                            Database::AdvertisingType::BoxTimerSkip, Database::AdvertisingType::FreeDailyDeal}) {
+        if (EnumName(each) == type) {
+            adverts->ShowRewardedAd({}, each, count);
+            return Frames(1);
+        }
+    }
+    throw StepFailure(fmt::format("there is no advert type '{}'", type));
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {
@@ -392,6 +544,89 @@ void JourneyRunner::ExpectHidden(const std::string& path) {
     const ScreenReader screen(*host_);
     const Ref<Object> object = screen.Find(path);
     if (object && screen.IsVisible(*object)) throw StepFailure(fmt::format("{} is visible", path));
+}
+
+void JourneyRunner::UntilHidden(const std::string& path, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const ScreenReader screen(*host_);
+        const Ref<Object> object = screen.Find(path);
+        if (!object || !screen.IsVisible(*object)) return;
+        if (step >= limit) throw StepFailure(fmt::format("{} is still visible after {} s", path, seconds));
+        Frame();
+    }
+}
+
+void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count) {
+    const int shown = CountShown(ScreenReader(*host_), path);
+    if (!count.Holds(shown)) throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+}
+
+void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const int shown = CountShown(ScreenReader(*host_), path);
+        if (count.Holds(shown)) return;
+        if (step >= limit) {
+            throw StepFailure(fmt::format("{} objects at {} show after {} s, not {}", shown, path, seconds, count.Describe()));
+        }
+        Frame();
+    }
+}
+
+const PositionMark& JourneyRunner::MarkOf(const std::string& path) const {
+    const auto mark = marks_.find(path);
+    if (mark == marks_.end()) throw StepFailure(fmt::format("no `mark {}` came before", path));
+    if (mark->second.size() == 0) throw StepFailure(fmt::format("nothing at {} showed when it was marked", path));
+    return mark->second;
+}
+
+void JourneyRunner::ExpectTurned(const std::string& path, float degrees) {
+    const std::optional<float> largest = MarkOf(path).LargestTurn();
+    if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
+    if (*largest < degrees) {
+        throw StepFailure(fmt::format("nothing at {} turned {}° since the mark (at most {:.1f}°)", path, degrees, *largest));
+    }
+}
+
+void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool moved) {
+    const std::optional<float> largest = MarkOf(path).LargestMove();
+    if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
+    if (moved && *largest < distance) {
+        throw StepFailure(fmt::format("nothing at {} moved {} since the mark (at most {:.3f})", path, distance, *largest));
+    }
+    if (!moved && *largest > distance) {
+        throw StepFailure(fmt::format("something at {} moved {:.3f} since the mark", path, *largest));
+    }
+}
+
+void JourneyRunner::ExpectSide(const std::string& path, bool left) {
+    const ScreenReader screen(*host_);
+    const float middle = static_cast<float>(host_->display().Size().x) / 2;
+    int shown = 0;
+    for (const Ref<Object>& object : FindEvery(screen, path)) {
+        const std::optional<Rect> area = screen.VisibleRect(*object);
+        if (!area) continue;
+        ++shown;
+        const float x = area->Centre().x;
+        if ((x < middle) != left) {
+            throw StepFailure(fmt::format("one of {} stands at x {:.0f}, in the {} half", path, x, left ? "right" : "left"));
+        }
+    }
+    if (shown == 0) throw StepFailure(fmt::format("nothing at {} shows", path));
+}
+
+void JourneyRunner::ExpectState(const std::string& path, const std::string& state) {
+    const ScreenReader screen(*host_);
+    std::vector<std::string> playing;
+    for (const Ref<Object>& object : FindEvery(screen, path)) {
+        if (!screen.IsVisible(*object)) continue;
+        const std::optional<std::string> current = AnimatorState(*object);
+        if (current == state) return;
+        playing.push_back(current.value_or("no animator"));
+    }
+    if (playing.empty()) throw StepFailure(fmt::format("nothing at {} shows", path));
+    throw StepFailure(fmt::format("nothing at {} plays \"{}\"; they play {}", path, state, fmt::join(playing, ", ")));
 }
 
 void JourneyRunner::Shot(const std::string& name) {

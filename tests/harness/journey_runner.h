@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +49,18 @@ public:
     /// `tree` prints to `out`.
     void Run(const Journey& journey, std::ostream& out);
 
+    /// For a driver that plays without a script: the game (started now if no step has started it), the stand-in and
+    /// the device. `Step` is one frame with the checks that fail a journey: a reported fault or a raw locale key
+    /// throws. Steps may be mixed with these; the driver's touches use numbers that the runner's never do.
+    App::GameHost& Game();
+    StandIn& Servers() { return *standIn_; }
+    Engine::FakePlatform& Device() { return *platform_; }
+    void Step() { Frame(); }
+
 private:
     struct SentMessage {
         uint16_t port;
+        bool reliable;
         std::vector<uint8_t> bytes;
     };
 
@@ -69,11 +79,39 @@ private:
     void UntilText(const std::string& path, const std::string& text, float seconds);
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
-    void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    /// A drag in three steps: down on the object, moves of the held touch, and up where it is.
+    void Press(const std::string& path);
+    void MoveTo(Engine::Vec2 to);
+    void Release();
+    /// The ground point (x, 0, z) on screen, or a failure.
+    Engine::Vec2 FieldOnScreen(Engine::Vec2 field);
+    void ExpectNotSent(const std::string& server, const std::vector<uint8_t>& bytes);
+    void ExpectField(const std::string& path, Engine::Vec2 field);
+    /// The ports of that server; a failure when the stand-in runs no such server.
+    std::vector<uint16_t> PortsOf(const std::string& server);
+    void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes, const std::vector<size_t>& nearFloats);
+    /// Every reliable message sent to each message server arrived there once and in order; waits for those still
+    /// on their way. Says to `out` how many arrived and what the relays passed.
+    void ExpectDelivered(std::ostream& out);
+    /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
+    /// its way.
+    void ExpectMirror();
+    void ShowAdvert(const std::string& type, int32_t count);
+    /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.
+    void ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);
     void ExpectHidden(const std::string& path);
+    void UntilHidden(const std::string& path, float seconds);
+    void ExpectCount(const std::string& path, const CountBound& count);
+    void UntilCount(const std::string& path, const CountBound& count, float seconds);
+    void ExpectMoved(const std::string& path, float distance, bool moved);
+    void ExpectTurned(const std::string& path, float degrees);
+    /// The mark taken of the path, with something shown when it was taken.
+    const PositionMark& MarkOf(const std::string& path) const;
+    void ExpectSide(const std::string& path, bool left);
+    void ExpectState(const std::string& path, const std::string& state);
     void Shot(const std::string& name);
 
     /// The visible object at the path, or a failure that says why not.
@@ -92,10 +130,18 @@ private:
     std::map<std::string, size_t, std::less<>> readUpTo_;
     /// The analytics posts that an `expect posted` has matched, by their place in the log: each matches once.
     std::vector<bool> postsMatched_;
+    /// What `mark` took, by path.
+    std::map<std::string, PositionMark, std::less<>> marks_;
     bool started_ = false;
     /// Off for a journey that opens a scene of its own.
     bool withClient_ = true;
     int nextTouch_ = 1;
+    /// The touch that `press` put down, and where it is now.
+    struct HeldTouch {
+        int touch = 0;
+        Engine::Vec2 at{0};
+    };
+    std::optional<HeldTouch> held_;
     int64_t frames_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "devserver/host/file_host.h"
 #include "devserver/observer/design_tables.h"
 #include "devserver/observer/observer.h"
+#include "devserver/observer/profile_store.h"
 #include "devserver/relay/datagram_relay.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
@@ -33,6 +34,8 @@ constexpr std::string_view kKeptLocale = "Locales/en.csv";
 constexpr Database::CommandError kRefusalCode = Database::CommandError::NotEnoughSoft;
 /// "network-NAME" puts the named conditions on the datagrams to and from both message servers.
 constexpr std::string_view kNetworkSwitch = "network-";
+/// "no-win", "no-right", ...: a game server switch turned off again.
+constexpr std::string_view kSwitchOff = "no-";
 
 Server::ServedFiles ServeDesign(const Engine::Clock& clock, const std::string& version) {
     const std::filesystem::path project = Engine::ProjectFolder();
@@ -108,6 +111,25 @@ std::vector<uint16_t> StandIn::PortsOf(std::string_view server) const {
     return {};
 }
 
+std::span<const std::vector<uint8_t>> StandIn::Received(std::string_view server) const {
+    if (server == "observer") return observer_->Received();
+    if (server == "game") return gameServer_->Received();
+    return {};
+}
+
+StandIn::Relayed StandIn::RelayedTo(std::string_view server) const {
+    const Server::DatagramRelay* relay =
+        server == "observer" ? observerRelay_.get() : server == "game" ? gameRelay_.get() : nullptr;
+    if (!relay) return {};
+    return {.received = relay->received(), .delivered = relay->delivered()};
+}
+
+std::shared_ptr<const Database::PlayerProfileInstance> StandIn::StoredProfile(std::string_view deviceId) const {
+    auto stored = Server::ProfileStore(observerOptions_->profileFolder).Load(deviceId);
+    if (!stored) return nullptr;
+    return std::make_shared<const Database::PlayerProfileInstance>(std::move(*stored));
+}
+
 bool StandIn::ChooseProfile(std::string_view name) {
     if (!Engine::IsPlainContentName(name) || name.find('/') != std::string_view::npos) return false;
     std::error_code error;
@@ -134,6 +156,10 @@ bool StandIn::Switch(std::string_view name) {
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
+    } else if (name == "grant") {
+        observer_->Grant();
+    } else if (name == "spend") {
+        observer_->Spend();
     } else if (name.starts_with(kNetworkSwitch)) {
         const auto conditions = Server::NetworkConditions::Named(name.substr(kNetworkSwitch.size()));
         if (!conditions) return false;
@@ -141,6 +167,8 @@ bool StandIn::Switch(std::string_view name) {
         gameRelay_->SetConditions(*conditions);
     } else if (observer_->SetResultSwitch(name)) {
         return true;
+    } else if (name.starts_with(kSwitchOff)) {
+        return Server::SetGameSwitch(gameServer_->switches(), name.substr(kSwitchOff.size()), false);
     } else {
         return Server::SetGameSwitch(gameServer_->switches(), name, true);
     }

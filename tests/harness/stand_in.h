@@ -12,7 +12,8 @@
 
 namespace Tarvex::Database {
 struct DesignData;
-}
+class PlayerProfileInstance;
+}  // namespace Tarvex::Database
 namespace Tarvex::Engine {
 class Transport;
 }
@@ -49,6 +50,18 @@ public:
     std::vector<std::string> AnalyticsPosts() const;
     /// The loopback ports of a message server ("observer", "game"); empty for another name.
     std::vector<uint16_t> PortsOf(std::string_view server) const;
+    /// Every message that a message server ("observer", "game") received but heartbeats, whole and in arrival
+    /// order; empty for another name. The observer's list starts again with ChooseProfile.
+    std::span<const std::vector<uint8_t>> Received(std::string_view server) const;
+    /// The datagrams that the relay of a message server took in and passed on, both ways (a doubled one counts
+    /// twice); zero for another name.
+    struct Relayed {
+        uint64_t received = 0;
+        uint64_t delivered = 0;
+    };
+    Relayed RelayedTo(std::string_view server) const;
+    /// The profile that the observer keeps for the device, as it would load it; null when it keeps none.
+    std::shared_ptr<const Database::PlayerProfileInstance> StoredProfile(std::string_view deviceId) const;
     /// Chooses the starting profile that a new device gets (devserver/observer/profiles/NAME.yaml); the observer
     /// starts again on the same port. False for a name it does not hold.
     bool ChooseProfile(std::string_view name);
@@ -58,7 +71,8 @@ public:
     /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
     /// "network-clean", "network-slow", "network-rough", "network-blackout": the datagrams between the game and
     /// both message servers meet those conditions from now on (Server::NetworkConditions::Named).
-    /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
+    /// Any other name is a game server switch (win, defeat, right, ...), and "no-" before one turns it off. False for
+    /// a name that neither knows.
     bool Switch(std::string_view name);
     /// The server ("observer" or "game") sends `bytes` to every player it holds as one message, type byte first,
     /// whatever they hold. False for another name.

@@ -118,11 +118,12 @@ void ServerConnectionSystem::OnUpdate() {
 
 void ServerReceiveSystem::OnUpdate() {
     ClientWorld& world = ClientOf(*this);
+    // Also without a connection: one just closed still sends what it had queued (commands sent as the battle ended).
+    Engine::Transport& driver = world.GameServerTransport();
+    driver.Update();
     const auto connections = ConnectionQuery(world).Without<ServerDisconnectRequest>().Entities();
     if (connections.empty()) return;
     const Entity entity = connections.front();
-    Engine::Transport& driver = world.GameServerTransport();
-    driver.Update();
 
     ServerConnectionClient client = world.Get<ServerConnectionClient>(entity);
     const int64_t now = world.Battle().CurrentTime();

@@ -238,6 +238,12 @@ void WindowManager::InitWindows(std::function<void()> callback) {
             if (CrossSceneCanvasObject) window->object().SetParent(CrossSceneCanvasObject.Get(), Keep::Local);
         }
     }
+    // Every window is closed now. When the flow comes back to a menu scene that is still loaded (a battle that
+    // ended before its field loaded), this manager still remembers a current window and may be inside an
+    // opening's wait: both would drop the first window's opening and leave the menu empty.
+    currentWindow = {};
+    openedWindows.clear();
+    NotWait();
     if (callback) callback();
     // The menu fades in.
     if (Ref<CanvasGroup> group = object().Get<CanvasGroup>()) Tween::Fade(*group, 1, 0.3f);

@@ -255,7 +255,8 @@ void Transport::Disconnect(ConnectionId id) {
     ENetPeer* peer = connection->peer;
     peer->data = nullptr;
     impl_->connections.erase(id.value);
-    enet_peer_disconnect(peer, 0);
+    // After what is queued has gone out: a plain disconnect would drop the reliable messages not yet acknowledged.
+    enet_peer_disconnect_later(peer, 0);
     std::erase_if(impl_->events, [&](const TransportEvent& event) { return event.connection == id; });
 }
 

@@ -73,7 +73,8 @@ public:
     /// Queues one message. False, and nothing queued, when the connection is not established, the message is
     /// empty or larger than kMaxMessageSize, or the reliable window is full.
     bool Send(ConnectionId connection, Channel channel, std::span<const uint8_t> message);
-    /// Closes the connection politely; the peer gets a Disconnect event, this side none.
+    /// Closes the connection politely: the reliable messages already queued still go out, then the peer gets a
+    /// Disconnect event. This side gets none, and no more events of the connection.
     void Disconnect(ConnectionId connection);
 
     /// Established and not yet ended.

@@ -12,7 +12,7 @@ class MenuBackKeyBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<MenuBackKeyBehaviour>&) {}
 
-    /// The back key went down this frame.
+    /// The back key went down this frame, outside the battle tutorial and the windows that keep the key.
     static inline Engine::Event<> BackButtonDown;
 
 protected:

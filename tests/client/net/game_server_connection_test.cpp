@@ -35,12 +35,14 @@ struct ScriptedGameServer {
     std::unique_ptr<Engine::Transport> transport = Engine::Transport::Listen(0);
     Engine::ConnectionId peer;
     std::vector<std::vector<uint8_t>> received;
+    bool closed = false;
 
     void Update() {
         transport->Update();
         while (auto event = transport->PopEvent()) {
             if (event->type == Engine::TransportEventType::Connect) peer = event->connection;
             if (event->type == Engine::TransportEventType::Data) received.push_back(event->data);
+            if (event->type == Engine::TransportEventType::Disconnect) closed = true;
         }
     }
     void Send(const NetworkMessageRaw& message) {
@@ -225,6 +227,16 @@ TEST_F(GameServerConnection, FinishEndsTheConnectionWithItsPayloadAndNoLaterReas
     game.transport->Disconnect(game.peer);  // the server closes its side as well
     RunFor(500);
     EXPECT_TRUE(Incoming(Server::kConnectionLostReason).empty()) << "the finish is the only reason the flow hears";
+}
+
+TEST_F(GameServerConnection, AConnectionClosedByTheFinishStillSendsWhatItHadQueued) {
+    Play();
+    game.Send(Message(PlayerGameMessage::BattleFinish));
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(Server::kBattleFinishedReason).empty(); }));
+    ASSERT_EQ(world->With<ServerConnectionClient>().Count(), 0u);
+    // The transport still runs without a connection of the battle's, so the close (and any command still
+    // unacknowledged before it, as the transport's own tests show) reaches the server.
+    EXPECT_TRUE(RunUntil([&] { return game.closed; }));
 }
 
 TEST_F(GameServerConnection, AnyOtherMessageReachesTheFlowWhateverTheStatus) {

@@ -133,6 +133,25 @@ TEST_F(Windows, HomeClosesEverythingAndOpensTheMain) {
     EXPECT_EQ(manager->openedWindows.size(), 1u);
 }
 
+// The flow starts the menu again on the scene that is still loaded when a battle ends before its field loads: right
+// after Fight opened the search (within the opening's wait), or with the main window current.
+TEST_F(Windows, StartingTheMenuAgainOnTheSameSceneOpensTheMainWindow) {
+    TestWindow& search = Make("Search", WindowType::PopUp);
+    manager->Windows = {Ref<WindowBehaviour>(main), Ref<WindowBehaviour>(&search)};
+    const auto start = [&] { manager->InitWindows([&] { manager->StartMenu(); }); };
+    start();
+    Settle();
+    manager->OpenWindow(search);
+    start();
+    EXPECT_EQ(manager->CurrentWindow(), main);
+    EXPECT_TRUE(main->IsOpen());
+    EXPECT_FALSE(search.IsOpen());
+    Settle();
+    start();
+    EXPECT_EQ(manager->CurrentWindow(), main);
+    EXPECT_TRUE(main->IsOpen());
+}
+
 TEST_F(Windows, FixedEntriesOpenWithTheirSettings) {
     manager->Windows.resize(22);
     auto& error = Make<ErrorWindowBehaviour>("Error", WindowType::PopUp);

@@ -45,12 +45,13 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
         const float mirror = right ? -1.f : 1.f;
 
         for (uint16_t card = 1; card <= 8; ++card) ASSERT_TRUE(SquadCentre(battle, card)) << "card " << card;
-        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 2.5f) << "unplaced";
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 1e-3f) << "unplaced: in formation on the parking point";
         EXPECT_LT(glm::distance(*SquadCentre(battle, 1), Vec2(-6.f * mirror, 3.f)), 2.5f) << "start position";
 
         const Vec2 before = *SquadCentre(battle, 5);
         battle.MoveSquad(4, {24.f, 1.f});
         EXPECT_LT(glm::distance(*SquadCentre(battle, 5), before + Vec2(24.f * mirror, 1.f)), 1e-3f);
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-6.f * mirror, 1.f)), 1e-3f) << "where the move put it";
         EXPECT_FLOAT_EQ(battle.Player(true).positions.Get(4).x, -6.f) << "the unplaced origin plus the move";
 
         // Withdrawn: back among the unplaced, yet a late move still places it, counted from the position sent last.
@@ -98,6 +99,22 @@ TEST(BattleSimulationTest, TheComputerPlacesAHandWithinItsMana) {
 }
 
 /// Without squads the heroes never meet: the timer runs out into additional time, then the heroes are worn down.
+TEST(BattleSimulationTest, AShortPlayReachesAdditionalTimeWithinSeconds) {
+    BattleSetup setup = ArrangedBattle(0);
+    setup.shortPlay = true;
+    BattleSimulation battle(Design(), setup);
+    battle.Begin();
+    battle.ReadyToBattle();
+    StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
+    EXPECT_EQ(battle.Instance().timer, BattleSimulation::kMinimumPlayTimer);
+    EXPECT_FALSE(battle.Instance().isAdditionalTime);
+    const int64_t playFrom = battle.time();
+    StepUntil(battle, [&] { return battle.Instance().isAdditionalTime; });
+    EXPECT_LE(battle.time() - playFrom, BattleSimulation::kMinimumPlayTimer);
+    EXPECT_EQ(battle.Instance().timer, Design().components.First<Database::BaseBattleSettings>().additionalTime)
+        << "additional time keeps its length";
+}
+
 TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
     BattleSimulation battle(Design(), ArrangedBattle(0));
     battle.Begin();

@@ -297,6 +297,28 @@ TEST_F(ObserverTest, ARefusalCanBeSentUnasked) {
     EXPECT_EQ(error.error, Database::CommandError::NotEnoughSoft);
 }
 
+TEST_F(ObserverTest, GrantsAndSpendsUnaskedWithAChangeForEachCurrency) {
+    Authorize();
+    const PlayerProfileInstance before = AuthorizedProfile();
+    observer->Grant();
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) == 1; }));
+    const PlayerProfileInstance granted = LastProfile();
+    EXPECT_EQ(granted.currency.soft(), before.currency.soft() + Observer::kGrantSoft);
+    EXPECT_EQ(granted.currency.hard(), before.currency.hard() + Observer::kGrantHard);
+    EXPECT_EQ(granted.level.level(), before.level.level() + 1) << "the experience the level lacked";
+    EXPECT_EQ(granted.level.exp(), 0u);
+    EXPECT_EQ(Count(ObserverPlayerMessage::CurrencyChangeEvent), 3u);
+
+    observer->Spend();
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) == 2; }));
+    EXPECT_EQ(LastProfile().currency.soft(), granted.currency.soft() - Observer::kSpendSoft);
+    NetworkMessageRaw message = Last(ObserverPlayerMessage::CurrencyChangeEvent);
+    Database::ObserverPlayerCurrencyChangeEventInfo change;
+    ASSERT_TRUE(Database::Deserialize(message, change));
+    EXPECT_EQ(change.difference, -static_cast<int32_t>(Observer::kSpendSoft));
+    EXPECT_EQ(change.currencyType, Database::CurrencyType::Soft);
+}
+
 TEST_F(ObserverTest, AStartingProfilesLanguageFollowsTheFirstAuthorisation) {
     observer.reset();
     observer = std::make_unique<Observer>(clock, Design(),
@@ -342,14 +364,17 @@ TEST(StartingProfiles, NameTheirMistakes) {
     };
     EXPECT_EQ(load("name: Trial\nsoft: 7\n").currency.soft(), 7u);
     EXPECT_EQ(load("language: pt\n").playerSettings.language(), Database::Language::pt);
+    const Database::PlayerProfileInstance marked = load("cards: {1: 2, 2: 1}\nnew: [2]\n");
+    EXPECT_FALSE(marked.cards.Find(1)->isNew());
+    EXPECT_TRUE(marked.cards.Find(2)->isNew());
     for (const std::string_view broken :
          {"colour: red\n", "language: fr\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
-          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n"}) {
+          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n", "new: [999]\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
     EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()),
                  Engine::ContentError);
-    for (const char* name : {"veteran", "fresh", "climber", "polyglot"}) {
+    for (const char* name : {"veteran", "fresh", "climber", "polyglot", "placer"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, Design(), VirtualClock().UtcNow())) << name;
     }
 }

@@ -96,6 +96,28 @@ TEST_F(DatagramRelayTest, EachConditionDoesWhatItSays) {
     }
 }
 
+TEST(DatagramRelay, TheSameSeedDropsDelaysAndDoublesTheSameDatagrams) {
+    // What reaches the server of 500 datagrams sent through a fresh relay under `conditions`.
+    const auto arrivals = [](const NetworkConditions& conditions) {
+        Engine::VirtualClock clock;
+        Socket server, client;
+        DatagramRelay relay(clock, server.port);
+        relay.SetConditions(conditions);
+        for (uint32_t i = 0; i < 700; ++i) {
+            if (i < 500) client.Send(relay.port(), i);
+            clock.Advance(milliseconds(10));
+            relay.Update();
+            server.Take();
+        }
+        return server.received;
+    };
+    NetworkConditions rough = *NetworkConditions::Named("rough");
+    const std::vector<uint32_t> first = arrivals(rough);
+    EXPECT_EQ(arrivals(rough), first);
+    rough.seed += 1;
+    EXPECT_NE(arrivals(rough), first) << "another seed, other drops";
+}
+
 TEST_F(DatagramRelayTest, DelayHoldsADatagramUntilItsTime) {
     relay.SetConditions({.delay = milliseconds(50)});
     client.Send(relay.port(), 7);

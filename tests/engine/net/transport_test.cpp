@@ -79,6 +79,19 @@ TEST_F(LoopbackPair, CarriesMessagesOnBothChannelsAndEndsPolitely) {
     EXPECT_FALSE(client->PopEvent()) << "the side that closed hears nothing more";
 }
 
+TEST_F(LoopbackPair, APoliteCloseStillDeliversWhatWasQueuedBeforeIt) {
+    // A command sent as the connection ends (a pause as the battle finishes) is not dropped with the connection.
+    EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x15")));
+    EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x16")));
+    client->Disconnect(toServer);
+    EXPECT_FALSE(client->IsConnected(toServer));
+    EXPECT_EQ(Next(*server, TransportEventType::Data)->data, Bytes("\x15"));
+    EXPECT_EQ(Next(*server, TransportEventType::Data)->data, Bytes("\x16"));
+    EXPECT_EQ(Next(*server, TransportEventType::Disconnect)->connection, toClient);
+    for (int i = 0; i < 20; ++i) UpdateBoth();
+    EXPECT_FALSE(client->PopEvent()) << "the side that closed hears nothing more";
+}
+
 TEST_F(LoopbackPair, RefusesMessagesItCannotCarry) {
     const std::vector<uint8_t> tooLarge(Transport::kMaxMessageSize + 1, 1);
     EXPECT_FALSE(client->Send(toServer, Channel::Reliable, tooLarge));

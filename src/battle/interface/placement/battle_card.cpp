@@ -115,6 +115,7 @@ void BattleCard::StartDrag() {
     viewMove_.Kill();
     Tween::KillOf(*viewTransform);
     shift = CanvasTouch() - viewTransform->rect()->anchoredPosition;
+    BringViewToFront();
     dragMinions->MoveUnderMouse();
     dragMinions->StartDrag();
 }
@@ -191,7 +192,12 @@ void BattleCard::StopDrag() {
 
 void BattleCard::MoveUnderMouse(bool moveInDrag) {
     isDrag = moveInDrag;
+    if (moveInDrag) BringViewToFront();
     SetViewAnchored(CanvasTouch() - shift);
+}
+
+void BattleCard::BringViewToFront() {
+    if (viewTransform) viewTransform->object().SetAsLastSibling();
 }
 
 void BattleCard::GoBackOnSwap() {

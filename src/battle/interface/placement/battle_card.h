@@ -81,6 +81,8 @@ private:
     Vec2 CanvasTouch();
     Vec3 SlotPosition() const;
     void SetViewAnchored(Vec2 position);
+    /// A dragged card is drawn over the other cards of the row.
+    void BringViewToFront();
 
     Engine::Ref<BattleDeckBehaviour> deck;
     Engine::Ref<BattleCardMinionsDragBehaviour> dragMinions;

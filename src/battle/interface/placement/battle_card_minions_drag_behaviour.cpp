@@ -157,7 +157,8 @@ void BattleCardMinionsDragBehaviour::StartDrag() {
     state = State::Moving;
     if (cardTitle) {
         cardTitle->Init(binaryCard, Units(), *this);
-        cardTitle->Show();
+        // Over the row the player sees the card, not the squad: the title waits until the squad shows.
+        if (!isHidden) cardTitle->Show();
     }
     if (manaCostTitle) manaCostTitle->Hide();
     SetPanelsVisible(false);
@@ -491,6 +492,7 @@ void BattleCardMinionsDragBehaviour::Unhide() {
     for (const Member& member : myMinions) {
         if (member.unit) member.unit->DoMinionVisible(true);
     }
+    if (isDrag && cardTitle) cardTitle->Show();
 }
 
 void BattleCardMinionsDragBehaviour::DestroyMinionsIfNeeded() {

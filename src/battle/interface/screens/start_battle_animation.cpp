@@ -117,7 +117,12 @@ size_t StartBattleAnimation::MinionsCount() const {
 }
 
 void StartBattleAnimation::Step() {
-    if (waitTime_ != 0 && battleTime_ > kPacingFloor && changeStateTime_ - battleTime_ < waitTime_) return;
+    // The preparation's steps are paced by the time it has left. A fight that has begun leaves it none, also when the
+    // snapshots of the preparation's end never came (lost on a bad network): then the steps still to run go one a
+    // frame, instead of waiting for times that the fight's clock will not show. The camera step reads the fight's.
+    const bool preparationSteps = currentState < static_cast<int32_t>(State::PlayCameraZoom);
+    const int32_t preparationLeft = isPrepare_ || !preparationSteps ? battleTime_ : 0;
+    if (waitTime_ != 0 && preparationLeft > kPacingFloor && changeStateTime_ - battleTime_ < waitTime_) return;
     Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance();
     switch (static_cast<State>(currentState)) {
         case State::ShowArenaInfo:
@@ -131,7 +136,7 @@ void StartBattleAnimation::Step() {
             NextState();
             return;
         case State::SetupMinions:
-            if (MinionsCount() == kHeroesOnly && battleTime_ > kSetupWaitLimit) return;
+            if (MinionsCount() == kHeroesOnly && preparationLeft > kSetupWaitLimit) return;
             if (root) root->SetUpMinions();
             NextState();
             return;
@@ -145,12 +150,12 @@ void StartBattleAnimation::Step() {
             NextState();
             return;
         case State::ShowTimer:
-            if (battleTime_ > kCountdownAt) return;
-            if (battleTime_ > kPacingFloor) ShowCountdown(prepareMessage);
+            if (preparationLeft > kCountdownAt) return;
+            if (preparationLeft > kPacingFloor) ShowCountdown(prepareMessage);
             NextState();
             return;
         case State::HidePrepareInterface:
-            if (battleTime_ > kPreparationEndAt) return;
+            if (preparationLeft > kPreparationEndAt) return;
             HidePrepareInterface();
             NextState();
             return;
@@ -159,11 +164,16 @@ void StartBattleAnimation::Step() {
             ShowPrepareAndBattleText(prepareMessage);
             NextState();
             return;
-        case State::ShowStartText: NextState(); return;
+        case State::ShowStartText:
+            NextState();
+            // In a fight already under way the texts get their time before the camera moves and the opening ends.
+            if (!isPrepare_) waitTime_ = kStartTextsWait;
+            return;
         case State::PlayCameraZoom:
             if (battleTime_ < kCameraZoomFrom) return;
             MoveToBattlePos(kBattleCameraSeconds);
             NextState();
+            waitTime_ = 0;
             return;
         default: object().SetActive(false); return;
     }

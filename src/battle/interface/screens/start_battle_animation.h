@@ -42,6 +42,9 @@ public:
     static constexpr int32_t kCountdownAt = 5000;
     static constexpr int32_t kPreparationEndAt = 2000;
     static constexpr int32_t kCameraZoomFrom = 3000;
+    /// How long the prepare and battle texts show, on the fight's clock, when the fight began before the opening
+    /// reached them (its preparation's end never arrived).
+    static constexpr int32_t kStartTextsWait = 2000;
     static constexpr float kPrepareCameraSeconds = 0.6f;
     static constexpr float kPrepareCameraPercent = 100;
     static constexpr float kBattleCameraSeconds = 6;

@@ -43,7 +43,9 @@ BattleTimerSystem::Step BattleTimerSystem::Advance(const BattleInstance& battle)
             step.additionalTimeAlert = true;
             firstShow = false;
         }
-        const auto mark = std::ranges::find_if(times, [timer](uint32_t at) { return timer >= 0 && static_cast<uint32_t>(timer) <= at; });
+        // Compared as signed wide numbers: a timer run below zero is past every mark.
+        const auto mark =
+            std::ranges::find_if(times, [timer](uint32_t at) { return int64_t{timer} <= int64_t{at}; });
         if (mark != times.end()) {
             if (times.size() == 1) step.secondsAlert = Truncate<uint32_t>(static_cast<float>(timer) / 1000.f);
             times.erase(mark);
@@ -72,8 +74,9 @@ void BattleTimerSystem::OnUpdate() {
         if (step.clock) {
             if (SimpleTimerBehaviour* clock = screen->BattleTimer()) clock->SetTime(*step.clock);
         }
-        if (step.battleTime) screen->SetBattleTime(step.battleTime->first, step.battleTime->second);
+        // The start event goes out before the opening sequence hears of the playing clock.
         if (step.battleStarted) OnBattleStart.Invoke();
+        if (step.battleTime) screen->SetBattleTime(step.battleTime->first, step.battleTime->second);
         if (alerts && step.additionalTimeAlert) {
             alerts->StopAlerts();
             alerts->ShowAlertQueue({kAdditionalTimeKey, kAdditionalTimeNextKey}, {0, 0}, kAlertDelay);

@@ -119,10 +119,19 @@ std::optional<Vec2> OnBridgeCapturingEffectsManager::BridgeCanvasPoint(int bridg
     Engine::Camera* camera = screen ? screen->WorldCamera() : nullptr;
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !ui || !canvas) return std::nullopt;
+    const std::optional<Vec3> ground = BridgeFlashPoint(bridgeSide);
+    if (!ground) return std::nullopt;
+    const Vec3 point = *ground + Vec3{0, startPosHightOnTheGroundShift, 0};
+    return ui->ScreenToLocal(canvas->object(), Vec2(camera->WorldToScreenPoint(point)));
+}
+
+std::optional<Vec3> OnBridgeCapturingEffectsManager::BridgeFlashPoint(int bridgeSide) const {
+    // The star leaves from the bridge's own flash; a scene without one lets it leave from the bridge.
+    const Engine::Ref<Engine::ParticleSystem>& flash =
+        bridgeSide == 0 ? VFX_FlashOnBridge_Top_blue : VFX_FlashOnBridge_Bottom_blue;
+    if (flash) return flash->transform().position();
     for (BridgeBehaviour* bridge : BridgeBehaviour::Bridges()) {
-        if (bridge->bridgeSide != bridgeSide) continue;
-        const Vec3 point = bridge->transform().position() + Vec3{0, startPosHightOnTheGroundShift, 0};
-        return ui->ScreenToLocal(canvas->object(), Vec2(camera->WorldToScreenPoint(point)));
+        if (bridge->bridgeSide == bridgeSide) return bridge->transform().position();
     }
     return std::nullopt;
 }

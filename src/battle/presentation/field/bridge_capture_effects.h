@@ -77,6 +77,8 @@ private:
     Engine::Routine StarFlight(bool isTop);
     /// The point of the canvas over a bridge (0 top, 1 bottom) of the field, raised by the ground shift.
     std::optional<Vec2> BridgeCanvasPoint(int bridgeSide) const;
+    /// The world point of a bridge's blue flash, where its star starts.
+    std::optional<Vec3> BridgeFlashPoint(int bridgeSide) const;
     BridgeSkillButton* FirstSkill() const;
     BridgeSkillButton* SecondSkill() const;
 

@@ -28,9 +28,6 @@ protected:
     void Update() override;
 
 private:
-    /// Whether the menu's current window lets the back key through.
-    static bool CurrentWindowTakesBack();
-
     static inline const Engine::Input* keyboard_ = nullptr;
 };
 

@@ -33,7 +33,8 @@ void ObjectsPool::Init(std::vector<ObjectPoolItem> items) {
     itemsToPool = std::move(items);
     pooledObjects.clear();
     for (const ObjectPoolItem& item : itemsToPool) {
-        if (!item.prefab) continue;
+        // A template preloaded none times files no list, so the pool never copies it on demand either.
+        if (!item.prefab || item.amountToPool < 1) continue;
         auto& list = ListOf(item.prefab->name());
         for (int32_t copy = 0; copy < item.amountToPool; ++copy) list.emplace_back(InitObject(*item.prefab));
     }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/interface/screens/battle_start_window_behaviour.h"
+#include "battle/presentation/field/mobile_input_manager.h"
 #include "client/ui/tarvex_button.h"
+#include "client/ui/window_manager.h"
+#include "menu/main/menu_back_key.h"
 #include "engine/scene/object.h"
 #include "tests/battle/interface/screens/screens_fixture.h"
 
@@ -80,6 +83,51 @@ TEST_F(BattleStartWindowTest, TheResultWindowsCopyHidesItsCancelAndClosesItself)
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(window->object().activeSelf());
+}
+
+/// Any other window of the menu.
+class PlainWindow : public Client::WindowBehaviour {
+public:
+    void Init(std::function<void()> done) override { done(); }
+
+protected:
+    void SelfOpen() override {}
+    void SelfClose() override {}
+};
+
+// Leaving the search by the back key would leave the search running with no way to cancel it: neither the
+// battlefield's back key nor the menu's lets it through while the search window is current.
+TEST_F(BattleStartWindowTest, TheBackKeyStaysWithTheSearchWindowWhileItIsCurrent) {
+    auto& manager = scene.CreateObject("Windows").Add<Client::WindowManager>();
+    auto& other = scene.CreateObject("Other").Add<PlainWindow>();
+    auto& battlefield = scene.CreateObject("MobileInput").Add<Client::MobileInputManager>();
+    scene.CreateObject("MenuBackKey").Add<Client::MenuBackKeyBehaviour>();
+    int onField = 0;
+    int inMenu = 0;
+    const Engine::Tracked listener;
+    battlefield.BackButtonDown.Add(listener, [&onField] { ++onField; });
+    Client::MenuBackKeyBehaviour::BackButtonDown.Add(listener, [&inMenu] { ++inMenu; });
+    Client::MobileInputManager::SetKeyboard(&keys);
+    const auto pressBack = [&] {
+        keys.Push({.kind = Engine::InputEvent::Kind::KeyDown, .key = Engine::Key::Back});
+        keys.NewFrame();
+        runtime.RunSteps(1);
+        keys.NewFrame();
+    };
+
+    manager.OpenWindow(other);
+    pressBack();
+    EXPECT_EQ(onField, 1) << "another window lets the key through";
+    EXPECT_EQ(inMenu, 1);
+
+    Open();
+    Run(0.6f);  // past the manager's guard against opening twice at once
+    manager.OpenWindow(*window);
+    ASSERT_EQ(manager.CurrentWindow(), window);
+    pressBack();
+    EXPECT_EQ(onField, 1) << "the search window keeps the key";
+    EXPECT_EQ(inMenu, 1);
+    Client::MobileInputManager::SetKeyboard(nullptr);
 }
 
 }  // namespace

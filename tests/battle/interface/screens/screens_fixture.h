@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/profile/player_profile.h"
+#include "engine/platform/input.h"
 #include "engine/scene/catalogue.h"
 #include "engine/ui/ui_system.h"
 #include "tests/battle/presentation/support/battle_world_fixture.h"
@@ -22,7 +23,9 @@ protected:
     void Run(float seconds);
 
     Engine::Catalogue catalogue;
-    Engine::UiSystem ui{runtime};
+    /// The keys and touches the interface reads; push to it, then NewFrame, before running a step.
+    Engine::Input keys;
+    Engine::UiSystem ui{runtime, &keys};
     Engine::Object* canvas = nullptr;
     std::shared_ptr<Database::PlayerProfileInstance> player;
 };

@@ -72,6 +72,36 @@ TEST_F(StartBattleAnimationTest, AClockAtThreeSecondsOrLessRunsTheStepsFrameByFr
     EXPECT_THAT(states, testing::ElementsAre(1, 2, 3, 4, 5, 6, 6, 6));
 }
 
+TEST_F(StartBattleAnimationTest, AFightThatBeganUnseenFinishesTheOpeningAfterItsTexts) {
+    // The preparation's last snapshots were lost (a network gone dark): the clock jumps from the preparation time
+    // last seen straight into the fight. Each case is the opening waiting in another step when that happens.
+    struct Case {
+        int32_t lastSeen;
+        int waitingIn;
+    };
+    const Case cases[] = {
+        {18400, static_cast<int>(State::ShowUpPanel)},           // its 700 ms after the deck
+        {6000, static_cast<int>(State::ShowTimer)},              // the countdown at 5000
+        {4000, static_cast<int>(State::HidePrepareInterface)},  // the end of the preparation at 2000
+    };
+    constexpr int32_t kFight = 178000;
+    for (const Case& each : cases) {
+        opening->ReserBattleAnimationWindow();
+        opening->SetBattleTime(20000, true);
+        opening->OnScreenVisible();
+        runtime.RunSteps(13);
+        int state = 0;
+        for (int32_t time = 20000; time >= each.lastSeen; time -= 50) state = StateAt(time);
+        ASSERT_EQ(state, each.waitingIn) << each.lastSeen;
+        int32_t time = kFight;
+        for (int frame = 0; frame < 6; ++frame, time -= 10) state = StateAt(time, false);
+        EXPECT_EQ(state, static_cast<int>(State::PlayCameraZoom)) << each.lastSeen << ": the remaining steps one a frame";
+        EXPECT_EQ(StateAt(kFight - 1900, false), static_cast<int>(State::PlayCameraZoom))
+            << each.lastSeen << ": the prepare and battle texts still show";
+        EXPECT_EQ(StateAt(kFight - 2100, false), 10) << each.lastSeen << ": then the camera moves";
+    }
+}
+
 TEST_F(StartBattleAnimationTest, ARestartedBattleBeginsAgainAsANextBattle) {
     opening->SetBattleTime(20000, true);
     opening->OnScreenVisible();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/presentation/field/entity_proxy_behaviour.h"
+#include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/minion_binding_system.h"
 #include "battle/presentation/units/object_pools.h"
 #include "battle/presentation/units/unit_links.h"
@@ -152,6 +153,22 @@ TEST_F(MinionBindingTest, AnObjectPutAwayWhileItsMinionLivesIsNotHandedOut) {
     FrameAt(164);
     ASSERT_TRUE(world->Has<Client::SceneTransform>(next)) << "free again once its minion is gone";
     EXPECT_EQ(&ObjectOf(next), &first);
+}
+
+TEST_F(MinionBindingTest, ANextBattleForgetsTheObjectsRegisteredInTheLast) {
+    Battle(BattlePlayerSide::Left);
+    auto& binding = world->GetOrCreateSystem<Client::MinionGameObjectInitializationSystem>();
+    Engine::Object& stale = scene.CreateObject("Trap");
+    stale.SetActive(false);
+    binding.Spawned(design.index, stale);
+    Client::ResetReplication(*world);
+
+    Pooled();
+    const Engine::Entity unit = Minion(1, BattlePlayerSide::Left, {-5, 0});
+    FrameAt(100);
+    FrameAt(116);
+    ASSERT_TRUE(world->Has<Client::SceneTransform>(unit));
+    EXPECT_NE(&ObjectOf(unit), &stale) << "an object of the last battle's scene is not bound in the next";
 }
 
 }  // namespace

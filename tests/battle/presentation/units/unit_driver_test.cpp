@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/effects/range_hit_effect.h"
+#include "battle/presentation/units/init_extensions.h"
 #include "battle/presentation/units/minion_init_behaviour.h"
 #include "battle/presentation/units/minion_transform_systems.h"
 #include "battle/presentation/units/object_pools.h"
 #include "data/database/settings.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "tests/battle/presentation/support/battle_world_fixture.h"
@@ -96,6 +99,33 @@ TEST_F(UnitDriverTest, AReusedObjectStartsFromTheTemplatesLookNotFromItsLastLife
     EXPECT_LT(unit.main->transform().localScale().x, 0) << "starting twice as an enemy does not flip it back";
     runtime.RunSteps(300);
     EXPECT_TRUE(unit.object().activeSelf()) << "the old countdown does not return the reused object";
+}
+
+// An enemy witch shoots red and a hidden unit has its particles off; back in the pool, the object takes its own
+// shot and particles again, so an own witch after an enemy one shoots its own colour and every spark is seen.
+TEST_F(UnitDriverTest, AReusedWitchShootsItsOwnColourAndItsParticlesComeBack) {
+    MinionInitBehaviour& unit = Unit("Witch");
+    Engine::Object& glow = unit.object().CreateChild("Glow");
+    glow.Add<Engine::ParticleSystem>();
+    auto& shot = unit.object().Add<Client::RangeHitEffect>();
+    shot.Bullet = Engine::Ref<Engine::Object>(unit.object().CreateChild("Bullet"));
+    auto& witch = unit.object().Add<Client::WitchBehaviour>();
+    witch.RedBullet = Engine::Ref<Engine::Object>(unit.object().CreateChild("RedBullet"));
+    unit.object().SetActive(false);
+    unit.object().SetActive(true);  // as the pool hands it out: its particles are collected now
+
+    unit.MakeStarted(0, true, CardUnit(0), 1);
+    EXPECT_FALSE(glow.activeSelf()) << "an enemy card unit waits hidden";
+    unit.DoMinionVisible(true);
+    EXPECT_EQ(shot.Bullet.Get(), witch.RedBullet.Get());
+    unit.DoMinionInvisible();
+
+    unit.object().SetActive(false);
+    unit.object().SetActive(true);
+    EXPECT_TRUE(glow.activeSelf()) << "the particles switched off in the last life are on again";
+    EXPECT_EQ(shot.Bullet->name(), "Bullet");
+    unit.MakeStarted(0, true, CardUnit(0), 1);
+    EXPECT_FALSE(glow.activeSelf()) << "and collected again, so the next hiding reaches them";
 }
 
 TEST_F(UnitDriverTest, AForcedReturnGivesTheObjectBackFourSecondsLaterAndAMissingRecordStartsNothing) {

@@ -118,6 +118,51 @@ TEST_P(UnitTemplatesTest, AShippedUnitFallsInWalksDiesAndReturnsToItsPool) {
     EXPECT_FALSE(unit->Find("DeathEffect")->activeSelf());
 }
 
+// A unit object still loading when its minion goes arrives to find nobody: it stays free in the pool, unbound,
+// and the next minion of its kind takes it.
+TEST_P(UnitTemplatesTest, AnObjectThatArrivesAfterItsMinionWentStaysFreeForTheNext) {
+    Database::BattleInstance battle;
+    battle.status = Database::BattleInstanceStatus::Playing;
+    battle.timer = 60000;
+    Database::BattlePlayer own;
+    own.side = GetParam();
+    battle.players.Set(0, own);
+    AddBattle(battle);
+    runtime.RunSteps(1);
+    Database::BinaryEntity archer;
+    ASSERT_TRUE(Database::Entities::Instance().Get(kArcher, archer));
+
+    MinionData minion;
+    minion.state = MinionState::Move;
+    minion.side = GetParam();
+    minion.health = 100;
+    minion.card_index = kArcher;
+    const auto make = [&](uint8_t index) {
+        return world->Create(minion, Database::EntityDatabase{.index = index, .db = kArcher});
+    };
+    const Engine::Entity gone = make(kIndex);
+    const auto frame = [&] {
+        clock.Advance(Engine::Runtime::kStepSpan);
+        runtime.Tick();
+        world->Update();
+    };
+    frame();  // asks the pool, which has to load one
+    world->Destroy(gone);
+    const auto& pooled = pooler->Minions->pooledObjects[archer.prefab];
+    for (int step = 0; step < 120 && pooled.empty(); ++step) frame();
+    ASSERT_EQ(pooled.size(), 1u) << "the load came in";
+    Engine::Object* late = pooled.front().Get();
+    EXPECT_FALSE(late->activeSelf()) << "nobody took it";
+
+    const Engine::Entity next = make(kIndex + 1);
+    frame();
+    frame();
+    const auto* bound = world->Find<Client::SceneTransform>(next);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->object.Get(), late);
+    EXPECT_TRUE(late->activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSides, UnitTemplatesTest,
                          testing::Values(Database::BattlePlayerSide::Left, Database::BattlePlayerSide::Right));
 
