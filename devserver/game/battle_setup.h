@@ -27,6 +27,8 @@ struct BattleSetup {
     BattleSeat opponent;
     /// The human plays the right half (the field is mirrored for it on the client).
     bool humanOnRight = false;
+    /// The play's regular time is the shortest allowed, so that additional time comes soon.
+    bool shortPlay = false;
     uint64_t seed = 1;
 };
 

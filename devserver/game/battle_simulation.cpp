@@ -255,7 +255,7 @@ void BattleSimulation::RemoveUnusedSquads() {
 void BattleSimulation::StartPlay() {
     phase_ = Phase::Playing;
     playStartedAt_ = time_;
-    timer_ = std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
+    timer_ = setup_.shortPlay ? kMinimumPlayTimer : std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
     for (Side* side : {&human_, &computer_}) side->manaDue = time_ + settings_.mana.restore;
 }
 

@@ -54,6 +54,7 @@ uint16_t GameServer::port() const { return transport_->port(); }
 
 uint32_t GameServer::StartBattle(BattleSetup setup) {
     setup.humanOnRight = setup.humanOnRight || switches_.rightSide;
+    setup.shortPlay = setup.shortPlay || switches_.overtime;
     const uint32_t player = setup.human.player;
     std::erase_if(battles_, [&](const auto& entry) {
         return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Begun();

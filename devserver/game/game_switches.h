@@ -13,6 +13,7 @@ struct GameSwitches {
     bool drop = false;       ///< "drop": every client connection is closed once
     bool delay = false;      ///< "delay": the snapshot stream stalls for a second once
     bool loss = false;       ///< "loss": one unit is left out of the stream from now on
+    bool overtime = false;   ///< "overtime": battles arranged from now on reach additional time within seconds
 };
 
 /// Sets the switch of that name; false, and nothing changed, for a name that is none of the above.

@@ -1,9 +1,11 @@
 #include "devserver/observer/observer.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <stdexcept>
 
+#include "data/database/levels.h"
 #include "data/wire/message_types.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
@@ -246,6 +248,50 @@ void Observer::Refuse(Database::CommandError code) {
         Database::Serialize(message, Database::ObserverPlayerErrorMessage{player->profile.id(), code});
         Send(*player, message);
     }
+}
+
+void Observer::Grant() {
+    using Database::CurrencyType;
+    for (auto& [id, player] : players_) {
+        if (!player->authorized) continue;
+        PlayerProfileInstance& profile = player->profile;
+        const uint32_t id32 = profile.id();
+        const uint32_t need = design_.levels.GetToUpgradeCount(profile.level.level(), Database::UpgradeCostType::ExpAccount);
+        const bool canLevel = need != 0 && need != Database::Levels::kUnaffordable && need > profile.level.exp();
+        const uint32_t experience = canLevel ? need - profile.level.exp() : 0;
+        profile.currency.soft(profile.currency.soft() + kGrantSoft);
+        profile.currency.hard(profile.currency.hard() + kGrantHard);
+        GainAccountExperience(profile, design_, experience);
+        std::vector<Database::ObserverPlayerCurrencyChangeEventInfo> changes{
+            {id32, static_cast<int32_t>(kGrantSoft), 0, CurrencyType::Soft, Database::CurrencyChangeSourceType::Default},
+            {id32, static_cast<int32_t>(kGrantHard), 0, CurrencyType::Hard, Database::CurrencyChangeSourceType::Default}};
+        if (experience > 0) {
+            changes.push_back({id32, static_cast<int32_t>(experience), 0, CurrencyType::AccountExp,
+                               Database::CurrencyChangeSourceType::Default});
+        }
+        SendChanges(*player, changes);
+    }
+}
+
+void Observer::Spend() {
+    for (auto& [id, player] : players_) {
+        if (!player->authorized) continue;
+        PlayerProfileInstance& profile = player->profile;
+        const uint32_t taken = std::min(profile.currency.soft(), kSpendSoft);
+        profile.currency.soft(profile.currency.soft() - taken);
+        SendChanges(*player, {{profile.id(), -static_cast<int32_t>(taken), 0, Database::CurrencyType::Soft,
+                               Database::CurrencyChangeSourceType::Default}});
+    }
+}
+
+void Observer::SendChanges(Player& player, const std::vector<Database::ObserverPlayerCurrencyChangeEventInfo>& changes) {
+    for (const auto& change : changes) {
+        NetworkMessageRaw message = Message(ObserverPlayerMessage::CurrencyChangeEvent);
+        Database::Serialize(message, change);
+        Send(player, message);
+    }
+    Save(player);
+    SendProfile(player);
 }
 
 void Observer::SendAsIs(std::span<const uint8_t> bytes) {

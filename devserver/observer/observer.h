@@ -73,6 +73,16 @@ public:
     bool SetResultSwitch(std::string_view name) { return Server::SetResultSwitch(resultSwitches_, name); }
     /// Sends every authorised player a refusal (79) with `code`, as if a command of theirs had been refused.
     void Refuse(Database::CommandError code);
+    /// What a grant gives: coins, gems, and the account experience that takes the player to the next level.
+    static constexpr uint32_t kGrantSoft = 500;
+    static constexpr uint32_t kGrantHard = 20;
+    /// What a spending takes in coins (down to none).
+    static constexpr uint32_t kSpendSoft = 300;
+    /// Grants every authorised player kGrantSoft, kGrantHard and the experience its level still lacks, as a
+    /// reward given outside any command: a change (78) for each, then the whole profile (72).
+    void Grant();
+    /// Takes kSpendSoft coins from every authorised player: a change (78), then the whole profile (72).
+    void Spend();
     /// Sends every authorised player `bytes` as one message, the type byte first, whatever they hold: for tests
     /// of what the game does with messages that no real server would send.
     void SendAsIs(std::span<const uint8_t> bytes);
@@ -91,6 +101,8 @@ private:
     void SendDue(Player& player);
     void Send(Player& player, const Database::NetworkMessageRaw& message);
     void SendProfile(Player& player);
+    /// Sends the changes (78), saves the profile and sends it (72).
+    void SendChanges(Player& player, const std::vector<Database::ObserverPlayerCurrencyChangeEventInfo>& changes);
     /// Counts the player's advert cool-downs down to now.
     void RunAdvertClock(Player& player);
     void SendBattleReady(Player& player);

@@ -59,17 +59,7 @@ struct Command {
         return true;
     }
 
-    /// Adds account experience and takes the levels it reaches.
-    void GainExperience(uint32_t experience) {
-        uint32_t total = profile.level.exp() + experience;
-        for (;;) {
-            const uint32_t need = design.levels.GetToUpgradeCount(profile.level.level(), UpgradeCostType::ExpAccount);
-            if (need == 0 || need == Database::Levels::kUnaffordable || total < need) break;
-            total -= need;
-            profile.level.level(static_cast<uint8_t>(profile.level.level() + 1));
-        }
-        profile.level.exp(total);
-    }
+    void GainExperience(uint32_t experience) { GainAccountExperience(profile, design, experience); }
 };
 
 void ChooseDeck(Command& command) {
@@ -207,6 +197,17 @@ bool ApplyAnalytics(Command& command, uint8_t operation) {
 }
 
 }  // namespace
+
+void GainAccountExperience(PlayerProfileInstance& profile, Database::DesignData& design, uint32_t experience) {
+    uint32_t total = profile.level.exp() + experience;
+    for (;;) {
+        const uint32_t need = design.levels.GetToUpgradeCount(profile.level.level(), UpgradeCostType::ExpAccount);
+        if (need == 0 || need == Database::Levels::kUnaffordable || total < need) break;
+        total -= need;
+        profile.level.level(static_cast<uint8_t>(profile.level.level() + 1));
+    }
+    profile.level.exp(total);
+}
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
                                 const std::string& applicationVersion, Engine::Random& random) {

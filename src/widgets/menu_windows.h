@@ -31,6 +31,14 @@ public:
     virtual ~CardWindowMarker() = default;
 };
 
+/// The arena path window's tutorial flag: set once the player has touched the screen over the tutorial's hero
+/// message while the window is current.
+class ArenaWindowTutorial {
+public:
+    virtual ~ArenaWindowTutorial() = default;
+    bool TutorialReady = false;
+};
+
 /// The main menu's navigation, or null when the menu has no such main window.
 MainMenuNavigation* MainMenu();
 /// Whether the window manager's current window is of kind T.

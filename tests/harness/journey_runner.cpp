@@ -16,10 +16,12 @@
 #include "app/app/game_host.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/input.h"
+#include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "tests/harness/delivery_check.h"
 #include "tests/harness/profile_comparison.h"
+#include "services/adverts/advertising_manager.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -47,10 +50,15 @@ constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
 /// How long a scene may take to load, and how long a message may take to leave, in game time.
 constexpr float kLoadLimit = 10;
 constexpr float kSendLimit = 5;
+/// How long a message checked to go once is watched for a second copy, in game time.
+constexpr float kRepeatWindow = 1;
 /// A drag moves over this many frames, far beyond any drag threshold in each.
 constexpr int kDragFrames = 12;
 /// Locale keys are looked for this often while time runs on.
 constexpr int kLocaleCheckFrames = 6;
+
+/// What `expect still` lets an object drift, in world units.
+constexpr float kStillDistance = 0.05f;
 
 int StepsFor(float seconds) { return static_cast<int>(std::ceil(seconds * kStepsPerSecond)); }
 
@@ -174,6 +182,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
+        case Kind::Advert: return ShowAdvert(step.subject, step.rewardCount);
+        case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
         case Kind::Wait: return WaitSeconds(step.seconds);
@@ -185,6 +195,15 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return Frames(2);
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
+        case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
+        case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
+        case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
+        case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
+        case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
+        case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
+        case Kind::ExpectTurned: return ExpectTurned(step.subject, step.seconds);
+        case Kind::ExpectSide: return ExpectSide(step.subject, step.text == "left");
+        case Kind::ExpectState: return ExpectState(step.subject, step.text);
         case Kind::Restart:
             App::StopClient();
             host_.reset();
@@ -438,6 +457,19 @@ void JourneyRunner::ExpectDelivered(std::ostream& out) {
     }
 }
 
+void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes) {
+    ExpectSent(server, bytes, {});
+    WaitSeconds(kRepeatWindow);
+    const std::vector<uint16_t> ports = standIn_->PortsOf(server);
+    for (size_t i = readUpTo_[server]; i < sent_.size(); ++i) {
+        const SentMessage& message = sent_[i];
+        if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
+            std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
+            throw StepFailure(fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
+        }
+    }
+}
+
 void JourneyRunner::ExpectMirror() {
     const std::string& device = platform_->Device().id;
     for (int step = 0;; ++step) {
@@ -453,6 +485,19 @@ void JourneyRunner::ExpectMirror() {
         }
         Frame();
     }
+}
+
+void JourneyRunner::ShowAdvert(const std::string& type, int32_t count) {
+    Client::AdvertisingManager* adverts = Client::AdvertisingManager::Instance();
+    if (!adverts) throw StepFailure("the game runs no advertising manager");
+    for (const auto each : {Database::AdvertisingType::AdvertBoxInShop, Database::AdvertisingType::SoftExchange,
+                            Database::AdvertisingType::BoxTimerSkip, Database::AdvertisingType::FreeDailyDeal}) {
+        if (EnumName(each) == type) {
+            adverts->ShowRewardedAd({}, each, count);
+            return Frames(1);
+        }
+    }
+    throw StepFailure(fmt::format("there is no advert type '{}'", type));
 }
 
 void JourneyRunner::ExpectPosted(const std::string& path) {
@@ -499,6 +544,89 @@ void JourneyRunner::ExpectHidden(const std::string& path) {
     const ScreenReader screen(*host_);
     const Ref<Object> object = screen.Find(path);
     if (object && screen.IsVisible(*object)) throw StepFailure(fmt::format("{} is visible", path));
+}
+
+void JourneyRunner::UntilHidden(const std::string& path, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const ScreenReader screen(*host_);
+        const Ref<Object> object = screen.Find(path);
+        if (!object || !screen.IsVisible(*object)) return;
+        if (step >= limit) throw StepFailure(fmt::format("{} is still visible after {} s", path, seconds));
+        Frame();
+    }
+}
+
+void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count) {
+    const int shown = CountShown(ScreenReader(*host_), path);
+    if (!count.Holds(shown)) throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+}
+
+void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        const int shown = CountShown(ScreenReader(*host_), path);
+        if (count.Holds(shown)) return;
+        if (step >= limit) {
+            throw StepFailure(fmt::format("{} objects at {} show after {} s, not {}", shown, path, seconds, count.Describe()));
+        }
+        Frame();
+    }
+}
+
+const PositionMark& JourneyRunner::MarkOf(const std::string& path) const {
+    const auto mark = marks_.find(path);
+    if (mark == marks_.end()) throw StepFailure(fmt::format("no `mark {}` came before", path));
+    if (mark->second.size() == 0) throw StepFailure(fmt::format("nothing at {} showed when it was marked", path));
+    return mark->second;
+}
+
+void JourneyRunner::ExpectTurned(const std::string& path, float degrees) {
+    const std::optional<float> largest = MarkOf(path).LargestTurn();
+    if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
+    if (*largest < degrees) {
+        throw StepFailure(fmt::format("nothing at {} turned {}° since the mark (at most {:.1f}°)", path, degrees, *largest));
+    }
+}
+
+void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool moved) {
+    const std::optional<float> largest = MarkOf(path).LargestMove();
+    if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
+    if (moved && *largest < distance) {
+        throw StepFailure(fmt::format("nothing at {} moved {} since the mark (at most {:.3f})", path, distance, *largest));
+    }
+    if (!moved && *largest > distance) {
+        throw StepFailure(fmt::format("something at {} moved {:.3f} since the mark", path, *largest));
+    }
+}
+
+void JourneyRunner::ExpectSide(const std::string& path, bool left) {
+    const ScreenReader screen(*host_);
+    const float middle = static_cast<float>(host_->display().Size().x) / 2;
+    int shown = 0;
+    for (const Ref<Object>& object : FindEvery(screen, path)) {
+        const std::optional<Rect> area = screen.VisibleRect(*object);
+        if (!area) continue;
+        ++shown;
+        const float x = area->Centre().x;
+        if ((x < middle) != left) {
+            throw StepFailure(fmt::format("one of {} stands at x {:.0f}, in the {} half", path, x, left ? "right" : "left"));
+        }
+    }
+    if (shown == 0) throw StepFailure(fmt::format("nothing at {} shows", path));
+}
+
+void JourneyRunner::ExpectState(const std::string& path, const std::string& state) {
+    const ScreenReader screen(*host_);
+    std::vector<std::string> playing;
+    for (const Ref<Object>& object : FindEvery(screen, path)) {
+        if (!screen.IsVisible(*object)) continue;
+        const std::optional<std::string> current = AnimatorState(*object);
+        if (current == state) return;
+        playing.push_back(current.value_or("no animator"));
+    }
+    if (playing.empty()) throw StepFailure(fmt::format("nothing at {} shows", path));
+    throw StepFailure(fmt::format("nothing at {} plays \"{}\"; they play {}", path, state, fmt::join(playing, ", ")));
 }
 
 void JourneyRunner::Shot(const std::string& name) {

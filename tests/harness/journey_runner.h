@@ -96,10 +96,22 @@ private:
     /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
     /// its way.
     void ExpectMirror();
+    void ShowAdvert(const std::string& type, int32_t count);
+    /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.
+    void ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes);
     void ExpectPosted(const std::string& path);
     void ExpectNotPosted(const std::string& path);
     void ExpectText(const std::string& path, const std::string& text);
     void ExpectHidden(const std::string& path);
+    void UntilHidden(const std::string& path, float seconds);
+    void ExpectCount(const std::string& path, const CountBound& count);
+    void UntilCount(const std::string& path, const CountBound& count, float seconds);
+    void ExpectMoved(const std::string& path, float distance, bool moved);
+    void ExpectTurned(const std::string& path, float degrees);
+    /// The mark taken of the path, with something shown when it was taken.
+    const PositionMark& MarkOf(const std::string& path) const;
+    void ExpectSide(const std::string& path, bool left);
+    void ExpectState(const std::string& path, const std::string& state);
     void Shot(const std::string& name);
 
     /// The visible object at the path, or a failure that says why not.
@@ -118,6 +130,8 @@ private:
     std::map<std::string, size_t, std::less<>> readUpTo_;
     /// The analytics posts that an `expect posted` has matched, by their place in the log: each matches once.
     std::vector<bool> postsMatched_;
+    /// What `mark` took, by path.
+    std::map<std::string, PositionMark, std::less<>> marks_;
     bool started_ = false;
     /// Off for a journey that opens a scene of its own.
     bool withClient_ = true;

@@ -17,6 +17,12 @@ using Kind = JourneyStep::Kind;
 
 /// The longest wait a step may ask for: a journey that needs more is a mistake, not a test.
 constexpr float kMaxSeconds = 3600;
+/// More objects than any scene holds; a count beyond it is a typing mistake.
+constexpr float kMaxCount = 100000;
+/// How far `expect moved` wants something to have gone by default, in world units.
+constexpr float kDefaultMove = 0.2f;
+/// How far `expect turned` wants something to have turned by default, in degrees.
+constexpr float kDefaultTurn = 5;
 
 /// Splits a line into words; quoted words keep their blanks. Nothing after an unquoted `#`.
 std::vector<std::string> SplitWords(std::string_view line, const std::string& where) {
@@ -98,6 +104,23 @@ void ExpectCount(const std::vector<std::string>& words, size_t count, const std:
     if (words.size() != count) Malformed(where, form);
 }
 
+/// `expect count PATH N`, `... at least N` or `... at most N`.
+void ParseCount(const std::vector<std::string>& w, JourneyStep& step, const std::string& where) {
+    constexpr std::string_view form = "expect count PATH [at least|at most] N";
+    using Bound = CountBound::Bound;
+    Bound bound = Bound::Exactly;
+    if (w.size() == 6 && w[3] == "at" && (w[4] == "least" || w[4] == "most")) {
+        bound = w[4] == "least" ? Bound::AtLeast : Bound::AtMost;
+    } else if (w.size() != 4) {
+        Malformed(where, form);
+    }
+    const float count = ParseNumber(w.back(), where, "count");
+    if (count < 0 || count != std::floor(count) || count > kMaxCount) Malformed(where, form);
+    step.kind = Kind::ExpectCount;
+    step.subject = w[2];
+    step.count = {.bound = bound, .count = static_cast<int>(count)};
+}
+
 JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& where) {
     JourneyStep step;
     const std::string& verb = w[0];
@@ -105,16 +128,25 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         ExpectCount(w, 2, where, verb + " NAME");
         step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
         step.subject = w[1];
+    } else if (verb == "until" && w.size() >= 4 && w[1] == "count") {
+        // until count PATH [at least|at most] N [within SECONDS]
+        const bool limited = w.size() >= 6 && w[w.size() - 2] == "within";
+        const std::vector<std::string> count(w.begin(), w.end() - (limited ? 2 : 0));
+        ParseCount(count, step, where);
+        step.kind = Kind::UntilCount;
+        step.seconds = limited ? ParseSeconds(w.back(), where) : kDefaultVisibleLimit;
     } else if (verb == "until") {
         constexpr std::string_view form =
-            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]";
+            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]` or `until hidden PATH "
+            "[within SECONDS]";
         const bool text = w.size() >= 2 && w[1] == "text";
+        const bool hidden = w.size() >= 2 && w[1] == "hidden";
         const size_t words = text ? 4 : 3;
-        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text) ||
+        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text && !hidden) ||
             (w.size() == words + 2 && w[words] != "within")) {
             Malformed(where, form);
         }
-        step.kind = text ? Kind::UntilText : Kind::UntilVisible;
+        step.kind = text ? Kind::UntilText : hidden ? Kind::UntilHidden : Kind::UntilVisible;
         step.subject = w[2];
         if (text) step.text = w[3];
         step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
@@ -164,12 +196,16 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.field = {ParseNumber(w[3], where, "x"), ParseNumber(w[4], where, "z")};
     } else if (verb == "expect") {
         if (w.size() >= 4 && w[1] == "sent") {
-            if (w[2] != "observer" && w[2] != "game") {
-                throw JourneyError(fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[2]));
+            const bool once = w[2] == "once";
+            const size_t server = once ? 3 : 2;
+            if (w.size() < server + 2) Malformed(where, "expect sent [once] observer|game HEX...");
+            if (w[server] != "observer" && w[server] != "game") {
+                throw JourneyError(
+                    fmt::format("{}messages go to the observer or the game server, not '{}'", where, w[server]));
             }
-            step.kind = Kind::ExpectSent;
-            step.subject = w[2];
-            size_t i = 3;
+            step.kind = once ? Kind::ExpectSentOnce : Kind::ExpectSent;
+            step.subject = w[server];
+            size_t i = server + 1;
             for (; i < w.size() && w[i] != "near"; ++i) step.bytes.push_back(ParseByte(w[i], where));
             if (i < w.size() && i + 1 == w.size()) throw JourneyError(where + "`near` names the offsets of floats");
             for (++i; i < w.size(); ++i) step.nearFloats.push_back(ParseFloatOffset(w[i], step.bytes.size(), where));
@@ -195,10 +231,34 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else if (w.size() == 4 && w[1] == "not" && w[2] == "posted") {
             step.kind = Kind::ExpectNotPosted;
             step.subject = w[3];
+        } else if (w.size() >= 4 && w[1] == "count") {
+            ParseCount(w, step, where);
+        } else if ((w.size() == 3 || w.size() == 5) && w[1] == "moved") {
+            if (w.size() == 5 && w[3] != "by") Malformed(where, "expect moved PATH [by DISTANCE]");
+            step.kind = Kind::ExpectMoved;
+            step.subject = w[2];
+            step.seconds = w.size() == 5 ? ParseNumber(w[4], where, "distance") : kDefaultMove;
+        } else if ((w.size() == 3 || w.size() == 5) && w[1] == "turned") {
+            if (w.size() == 5 && w[3] != "by") Malformed(where, "expect turned PATH [by DEGREES]");
+            step.kind = Kind::ExpectTurned;
+            step.subject = w[2];
+            step.seconds = w.size() == 5 ? ParseNumber(w[4], where, "angle") : kDefaultTurn;
+        } else if (w.size() == 3 && w[1] == "still") {
+            step.kind = Kind::ExpectStill;
+            step.subject = w[2];
+        } else if (w.size() == 3 && (w[1] == "left" || w[1] == "right")) {
+            step.kind = Kind::ExpectSide;
+            step.subject = w[2];
+            step.text = w[1];
+        } else if (w.size() == 4 && w[1] == "state") {
+            step.kind = Kind::ExpectState;
+            step.subject = w[2];
+            step.text = w[3];
         } else {
             Malformed(where,
-                      "expect sent observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect delivered`, `expect mirror` or "
+                      "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
+                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
+                      "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror` or "
                       "`expect quit");
         }
     } else if (verb == "inject") {
@@ -209,6 +269,17 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.kind = Kind::Inject;
         step.subject = w[1];
         for (size_t i = 2; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+    } else if (verb == "advert") {
+        if (w.size() != 2 && w.size() != 3) Malformed(where, "advert TYPE [COUNT]");
+        step.kind = Kind::Advert;
+        step.subject = w[1];
+        if (w.size() == 3) {
+            const float count = ParseNumber(w[2], where, "count");
+            if (count != std::floor(count) || count < 0 || count > 1e6f) {
+                throw JourneyError(fmt::format("{}an advert's count is a whole number from 0 to 1000000, not {}", where, w[2]));
+            }
+            step.rewardCount = static_cast<int32_t>(count);
+        }
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
         const bool language = w.size() == 3 && w[1] == "language";
@@ -227,6 +298,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         ExpectCount(w, 2, where, "type TEXT` (quoted when it has blanks");
         step.kind = Kind::Type;
         step.text = w[1];
+    } else if (verb == "mark") {
+        ExpectCount(w, 2, where, "mark PATH");
+        step.kind = Kind::Mark;
+        step.subject = w[1];
     } else if (verb == "restart" || verb == "tree") {
         ExpectCount(w, 1, where, verb);
         step.kind = verb == "restart" ? Kind::Restart : Kind::Tree;

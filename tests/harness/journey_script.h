@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "tests/harness/scene_checks.h"
 
 namespace Tarvex::Harness {
 
@@ -28,6 +29,7 @@ struct JourneyStep {
         DragToField,   // drag PATH to field X Z
         DragToObject,  // drag PATH to PATH
         ExpectSent,    // expect sent observer|game HEX... [near OFFSET...]
+        ExpectSentOnce,  // expect sent once observer|game HEX...: and no second such message within a second
         Wait,          // wait SECONDS
         KeyBack,       // key back
         Type,          // type TEXT
@@ -51,6 +53,16 @@ struct JourneyStep {
         ExpectField,   // expect field PATH X Z: the object in the world stands at (x, z) of the ground
         ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
         ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
+        UntilHidden,   // until hidden PATH [within SECONDS]
+        ExpectCount,   // expect count PATH [at least|at most] N: how many objects at the path are shown
+        UntilCount,    // until count PATH [at least|at most] N [within SECONDS]
+        Mark,          // mark PATH: remembers where the objects at the path stand
+        ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
+        ExpectStill,   // expect still PATH: none of them has moved since the mark
+        ExpectTurned,  // expect turned PATH [by DEGREES]: one of them has turned since the mark
+        ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
+        ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
+        Advert,        // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
     };
 
     Kind kind = Kind::Tree;
@@ -59,12 +71,16 @@ struct JourneyStep {
     std::string subject;
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
+    /// A time limit in seconds, or the least distance of `expect moved` or angle of `expect turned`.
     float seconds = 0;
+    CountBound count;
     /// Ground coordinates (x, z) of a drag or move to the field, or where `expect field` looks.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
     std::vector<size_t> nearFloats;
+    /// The count of an advert's reward.
+    int32_t rewardCount = 0;
 };
 
 /// How far a float of a sent message may lie from the one written, where the step says `near`: a point that a

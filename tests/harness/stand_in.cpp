@@ -34,6 +34,8 @@ constexpr std::string_view kKeptLocale = "Locales/en.csv";
 constexpr Database::CommandError kRefusalCode = Database::CommandError::NotEnoughSoft;
 /// "network-NAME" puts the named conditions on the datagrams to and from both message servers.
 constexpr std::string_view kNetworkSwitch = "network-";
+/// "no-win", "no-right", ...: a game server switch turned off again.
+constexpr std::string_view kSwitchOff = "no-";
 
 Server::ServedFiles ServeDesign(const Engine::Clock& clock, const std::string& version) {
     const std::filesystem::path project = Engine::ProjectFolder();
@@ -154,6 +156,10 @@ bool StandIn::Switch(std::string_view name) {
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {
         observer_->Refuse(kRefusalCode);
+    } else if (name == "grant") {
+        observer_->Grant();
+    } else if (name == "spend") {
+        observer_->Spend();
     } else if (name.starts_with(kNetworkSwitch)) {
         const auto conditions = Server::NetworkConditions::Named(name.substr(kNetworkSwitch.size()));
         if (!conditions) return false;
@@ -161,6 +167,8 @@ bool StandIn::Switch(std::string_view name) {
         gameRelay_->SetConditions(*conditions);
     } else if (observer_->SetResultSwitch(name)) {
         return true;
+    } else if (name.starts_with(kSwitchOff)) {
+        return Server::SetGameSwitch(gameServer_->switches(), name.substr(kSwitchOff.size()), false);
     } else {
         return Server::SetGameSwitch(gameServer_->switches(), name, true);
     }

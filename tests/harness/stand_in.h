@@ -71,7 +71,8 @@ public:
     /// "refusal": the observer refuses at once, with a 79 of code 2, as if a command had been refused.
     /// "network-clean", "network-slow", "network-rough", "network-blackout": the datagrams between the game and
     /// both message servers meet those conditions from now on (Server::NetworkConditions::Named).
-    /// Any other name is a game server switch (win, defeat, right, ...). False for a name that neither knows.
+    /// Any other name is a game server switch (win, defeat, right, ...), and "no-" before one turns it off. False for
+    /// a name that neither knows.
     bool Switch(std::string_view name);
     /// The server ("observer" or "game") sends `bytes` to every player it holds as one message, type byte first,
     /// whatever they hold. False for another name.

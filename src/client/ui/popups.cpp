@@ -85,6 +85,8 @@ void PopupAlertBehaviour::ShowPopupAlert(float x, float y, const std::string& te
     }
     Ref<Canvas> own = made->Get<Canvas>();
     if (!own) own = Ref<Canvas>(&made->Add<Canvas>());
+    // On a canvas in the world (the battle's) the alert stays where it is placed in it, drawn as the world is.
+    if (canvas->InWorld()) own->mode = CanvasMode::World;
     own->overrideSorting = true;
     own->sortingOrder = kAlertsOrder;
 

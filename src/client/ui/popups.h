@@ -45,6 +45,7 @@ public:
     static Vec2 Place(Vec2 point, Vec2 pixels, Vec2 canvasSize, Vec2 alertSize);
 
     static void SetBattleCanvas(BattleAlertCanvas* canvas) { battleCanvas_ = canvas; }
+    static BattleAlertCanvas* BattleCanvas() { return battleCanvas_; }
     /// The template every alert is made from.
     static inline std::string templateAddress = "ui/popup_alert";
     /// The most recent alert.

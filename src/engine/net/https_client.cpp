@@ -2,6 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/net/endpoint.h"
@@ -58,6 +63,7 @@ std::optional<std::string> LocalResolveEntry(const std::string& url) {
 
 /// One request with everything that must live as long as it runs.
 struct HttpsClient::Pending {
+    uint64_t id = 0;
     Easy easy;
     Slist headers;
     Slist resolve;
@@ -65,8 +71,6 @@ struct HttpsClient::Pending {
     std::string requestBody;
     std::string body;
     char error[CURL_ERROR_SIZE] = {};
-    Ref<const Tracked> owner;
-    Completion done;
     /// Set when the request could not start; it then completes with this error.
     std::string failure;
 
@@ -128,16 +132,99 @@ struct HttpsClient::Pending {
     }
 };
 
-HttpsClient::HttpsClient(HttpsSettings settings) : settings_(std::move(settings)) {
-    InitializeCurlOnce();
-    multi_ = curl_multi_init();
-}
+/// The posts' thread: it owns the multi handle and every running request, and hands finished ones back.
+struct HttpsClient::Transfers {
+    struct Finished {
+        uint64_t id = 0;
+        std::string url;
+        HttpsResponse response;
+    };
 
-HttpsClient::~HttpsClient() {
-    for (const auto& pending : pending_) curl_multi_remove_handle(multi_, pending->easy.get());
-    pending_.clear();
-    curl_multi_cleanup(multi_);
-}
+    Transfers() : multi(curl_multi_init()), thread([this] { Run(); }) {}
+
+    ~Transfers() {
+        {
+            const std::lock_guard lock(mutex);
+            stop = true;
+        }
+        curl_multi_wakeup(multi);
+        thread.join();
+        for (const auto& request : running) curl_multi_remove_handle(multi, request->easy.get());
+        running.clear();
+        incoming.clear();
+        curl_multi_cleanup(multi);
+    }
+
+    /// From the caller's thread.
+    void Add(std::unique_ptr<Pending> request) {
+        {
+            const std::lock_guard lock(mutex);
+            incoming.push_back(std::move(request));
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    /// From the caller's thread: the posts finished since the last call.
+    std::vector<Finished> TakeFinished() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(finished, {});
+    }
+
+    void Run() {
+        constexpr int kIdleMilliseconds = 100;
+        for (;;) {
+            std::vector<std::unique_ptr<Pending>> taken;
+            {
+                const std::lock_guard lock(mutex);
+                if (stop) return;
+                taken.swap(incoming);
+            }
+            for (auto& request : taken) Start(std::move(request));
+            int active = 0;
+            curl_multi_perform(multi, &active);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                const auto found = std::ranges::find_if(
+                    running, [&](const auto& request) { return request->easy.get() == message->easy_handle; });
+                if (found == running.end()) continue;
+                const CURLcode code = message->data.result;
+                curl_multi_remove_handle(multi, message->easy_handle);
+                std::unique_ptr<Pending> request = std::move(*found);
+                running.erase(found);
+                Complete(*request, request->Finish(code));
+            }
+            curl_multi_poll(multi, nullptr, 0, kIdleMilliseconds, nullptr);
+        }
+    }
+
+    void Start(std::unique_ptr<Pending> request) {
+        if (request->easy && curl_multi_add_handle(multi, request->easy.get()) == CURLM_OK) {
+            running.push_back(std::move(request));
+            return;
+        }
+        HttpsResponse response;
+        response.error = request->failure.empty() ? "cannot start a request" : request->failure;
+        Complete(*request, std::move(response));
+    }
+
+    void Complete(const Pending& request, HttpsResponse response) {
+        const std::lock_guard lock(mutex);
+        finished.push_back({request.id, request.url, std::move(response)});
+    }
+
+    CURLM* multi;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<Pending>> incoming;  // guarded by `mutex`
+    std::vector<Finished> finished;                  // guarded by `mutex`
+    bool stop = false;                               // guarded by `mutex`
+    std::vector<std::unique_ptr<Pending>> running;   // the thread's alone
+    std::thread thread;
+};
+
+HttpsClient::HttpsClient(HttpsSettings settings) : settings_(std::move(settings)) { InitializeCurlOnce(); }
+
+HttpsClient::~HttpsClient() = default;
 
 HttpsResponse HttpsClient::Get(std::string_view url) const {
     Pending request;
@@ -152,50 +239,31 @@ HttpsResponse HttpsClient::Get(std::string_view url) const {
 void HttpsClient::Post(const Tracked& owner, std::string_view url, std::string body, std::vector<std::string> headers,
                        Completion done) {
     auto request = std::make_unique<Pending>();
+    request->id = nextPost_++;
     request->url = url;
     request->requestBody = std::move(body);
-    request->owner = Ref(owner);
-    request->done = std::move(done);
-
     std::string& failure = request->failure;
-    if (!request->Prepare(settings_, failure) || !request->SetPost(headers, failure) ||
-        curl_multi_add_handle(multi_, request->easy.get()) != CURLM_OK) {
-        if (failure.empty()) failure = "cannot start a request";
+    if (!request->Prepare(settings_, failure) || !request->SetPost(headers, failure)) {
         request->easy.reset();  // still completes on a later Pump, like every other outcome
     }
-    pending_.push_back(std::move(request));
+    waiting_.emplace(request->id, Waiting{Ref(owner), std::move(done)});
+    if (!transfers_) transfers_ = std::make_unique<Transfers>();
+    transfers_->Add(std::move(request));
 }
 
 void HttpsClient::Pump() {
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-
-    std::vector<std::pair<std::unique_ptr<Pending>, HttpsResponse>> finished;
-    for (auto& pending : pending_) {
-        if (pending->easy) continue;
-        HttpsResponse response;
-        response.error = pending->failure;
-        finished.emplace_back(std::move(pending), std::move(response));
-    }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        const auto found = std::ranges::find_if(
-            pending_, [&](const auto& pending) { return pending && pending->easy.get() == message->easy_handle; });
-        if (found == pending_.end()) continue;
-        const CURLcode code = message->data.result;
-        curl_multi_remove_handle(multi_, message->easy_handle);
-        HttpsResponse response = (*found)->Finish(code);
-        finished.emplace_back(std::move(*found), std::move(response));
-    }
-    std::erase(pending_, nullptr);
-
-    for (auto& [request, response] : finished) {
-        if (!response.ok) Log::Warning("POST {} failed: {}", request->url, response.error);
-        if (request->owner && request->done) Guarded("an HTTPS completion", [&] { request->done(response); });
+    if (!transfers_) return;
+    for (Transfers::Finished& finished : transfers_->TakeFinished()) {
+        const HttpsResponse& response = finished.response;
+        if (!response.ok) Log::Warning("POST {} failed: {}", finished.url, response.error);
+        const auto found = waiting_.find(finished.id);
+        if (found == waiting_.end()) continue;
+        Waiting waiting = std::move(found->second);
+        waiting_.erase(found);
+        if (waiting.owner && waiting.done) Guarded("an HTTPS completion", [&] { waiting.done(response); });
     }
 }
 
-size_t HttpsClient::PendingCount() const { return pending_.size(); }
+size_t HttpsClient::PendingCount() const { return waiting_.size(); }
 
 }  // namespace Tarvex::Engine

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,12 +36,15 @@ struct HttpsSettings {
 
 /// HTTPS only: the peer's certificate and name are always checked, and redirects are not followed.
 /// Host names ending in ".localhost" go to 127.0.0.1.
+///
+/// Posts travel on a thread of the client's own, started by the first Post: the caller's frames never wait for a
+/// connection, a handshake (whose certificate store may take tens of milliseconds to load) or a slow peer.
 class HttpsClient {
 public:
     using Completion = std::function<void(const HttpsResponse&)>;
 
     explicit HttpsClient(HttpsSettings settings = {});
-    /// Requests still running are abandoned and their completions never run.
+    /// Requests still running are abandoned and their completions never run; no peer is waited for.
     ~HttpsClient();
     HttpsClient(const HttpsClient&) = delete;
     HttpsClient& operator=(const HttpsClient&) = delete;
@@ -56,16 +61,24 @@ public:
     void Post(const Tracked& owner, std::string_view url, std::string body, std::vector<std::string> headers,
               Completion done);
 
-    /// Moves the running requests on without waiting, and completes the finished ones.
+    /// Completes the posts that have finished, without waiting for the others.
     void Pump();
+    /// Posts whose completion has not run yet.
     size_t PendingCount() const;
 
 private:
     struct Pending;
+    struct Transfers;
+    /// What a post's completion needs, kept on the caller's thread.
+    struct Waiting {
+        Ref<const Tracked> owner;
+        Completion done;
+    };
 
     HttpsSettings settings_;
-    void* multi_ = nullptr;
-    std::vector<std::unique_ptr<Pending>> pending_;
+    std::unique_ptr<Transfers> transfers_;
+    std::map<uint64_t, Waiting> waiting_;
+    uint64_t nextPost_ = 1;
 };
 
 }  // namespace Tarvex::Engine

@@ -11,7 +11,8 @@ bool IsOpenableLink(std::string_view url) {
                std::ranges::equal(url.substr(0, scheme.size()), scheme,
                                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
     };
-    if (!startsWith("http://") && !startsWith("https://")) return false;
+    // Besides web addresses, the store's page of an application: the one link of another scheme the game opens.
+    if (!startsWith("http://") && !startsWith("https://") && !startsWith("market://details?id=")) return false;
     return std::ranges::none_of(url, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= ' ' || byte == 0x7F;

@@ -33,7 +33,8 @@ struct AdvertisingIdAnswer {
     std::string error;
 };
 
-/// Whether OpenLink may hand `url` on: an http or https address without blanks or control characters.
+/// Whether OpenLink may hand `url` on: an http or https address, or a store page ("market://details?id=" and an
+/// identifier), without blanks or control characters.
 bool IsOpenableLink(std::string_view url);
 
 /// The device and the application's place on it. The game is handed one, so that tests can swap every facility.

@@ -15,7 +15,7 @@ namespace Tarvex::Engine {
 
 CameraView PortraitCamera(const Bounds& bounds, const PortraitShot& shot) {
     CameraView camera;
-    camera.rotation = FromEuler({PortraitShot::kPitch, 0, 0});
+    camera.rotation = FromEuler({shot.pitch, 0, 0});
     camera.fieldOfView = PortraitShot::kFieldOfView;
     camera.clear = ClearMode::ColorAndDepth;
     camera.clearColor = Color::Clear();
@@ -36,7 +36,7 @@ CameraView PortraitCamera(const Bounds& bounds, const PortraitShot& shot) {
 
 Image RenderPortrait(Graphics& graphics, std::span<const std::string> models, const PortraitShot& shot) {
     if (models.empty()) throw std::invalid_argument("a portrait needs a model");
-    const Mat4 turn = ComposeTransform(Vec3(0), {0, shot.turn, 0}, Vec3(1));
+    const Mat4 turn = ComposeTransform(Vec3(0), {0, shot.turn, 0}, Vec3(shot.scale));
     // The meshes and poses live in the library and here until the list is drawn.
     std::vector<std::shared_ptr<Mesh>> meshes;
     std::vector<std::vector<Mat4>> poses;

@@ -29,6 +29,10 @@ struct PortraitShot {
     float aim = 0.55f;
     /// The share of the picture's height (or width) that the model fills, as near as the distances allow.
     float fill = 0.85f;
+    /// Degrees the camera looks down: kPitch for figures; scenery reads better from higher up.
+    float pitch = kPitch;
+    /// The model's size in the picture's world, so that a piece of scenery fits within the portrait distances.
+    float scale = 1;
     Color team = Color::FromRgb(0x04B5FE);
 };
 

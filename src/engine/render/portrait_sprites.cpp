@@ -17,7 +17,7 @@ namespace {
 constexpr int kLargestSide = 1024;
 
 PortraitShot ReadShot(const ContentNode& node, glm::ivec2 size) {
-    node.AllowKeys({"model", "turn", "aim", "fill"});
+    node.AllowKeys({"model", "turn", "aim", "fill", "pitch", "scale"});
     PortraitShot shot;
     shot.size = size;
     if (const ContentNode* turn = node.Find("turn")) shot.turn = turn->AsFloat();
@@ -25,6 +25,14 @@ PortraitShot ReadShot(const ContentNode& node, glm::ivec2 size) {
     if (const ContentNode* fill = node.Find("fill")) {
         shot.fill = fill->AsFloat();
         if (shot.fill <= 0 || shot.fill > 1) fill->Fail("fill is a share of the picture, above 0 and at most 1");
+    }
+    if (const ContentNode* pitch = node.Find("pitch")) {
+        shot.pitch = pitch->AsFloat();
+        if (!(shot.pitch >= 0 && shot.pitch <= 90)) pitch->Fail("pitch is degrees down, from 0 to 90");
+    }
+    if (const ContentNode* scale = node.Find("scale")) {
+        shot.scale = scale->AsFloat();
+        if (!(shot.scale > 0 && shot.scale <= 100)) scale->Fail("scale is above 0 and at most 100");
     }
     return shot;
 }

@@ -1,5 +1,7 @@
 #include "menu/main/register_menu_main.h"
 
+#include "menu/main/hero_message_click.h"
+#include "menu/main/level_up_shake.h"
 #include "menu/main/level_up_window.h"
 #include "menu/main/main_background.h"
 #include "menu/main/main_window.h"
@@ -25,6 +27,8 @@ void RegisterMenuMain(Engine::Registry& registry) {
     registry.Add<MenuHeroModelBehaviour>();
     registry.Add<RotateHeroBehaviour>();
     registry.Add<RirudavaMenuBehaviour>();
+    registry.Add<LevelUpParticleShakeController>();
+    registry.Add<OnHeroMessageClickBehaviour>();
 }
 
 }  // namespace Tarvex::Client

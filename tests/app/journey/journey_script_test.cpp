@@ -120,6 +120,82 @@ TEST(JourneyScript, LooseFloatsMatchNearlyAndTheRestExactly) {
     EXPECT_FALSE(SentMatches({0x1C, 0x05}, written, {3, 7})) << "too short";
 }
 
+TEST(JourneyScript, ReadsTheChecksOfShownObjects) {
+    const Journey journey = ParseJourney(R"(until hidden Pool/Unit within 4
+expect count Pool/Unit 3
+expect count Pool/Unit at least 1
+expect count Pool/Unit at most 0
+mark Pool/Unit
+expect moved Pool/Unit
+expect moved Pool/Unit by 0.5
+expect still Pool/Unit
+expect left Pool/Hero
+expect right Pool/Hero
+expect state Pool/Unit Walk
+until count Pool/Unit at least 2 within 3
+until count Pool/Unit 0
+expect turned Pool/Unit by 30
+)",
+                                         "c.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 14u);
+    EXPECT_EQ(s[0].kind, Kind::UntilHidden);
+    EXPECT_EQ(s[0].seconds, 4.f);
+    using Bound = CountBound::Bound;
+    const std::vector<std::pair<Bound, int>> counts{{Bound::Exactly, 3}, {Bound::AtLeast, 1}, {Bound::AtMost, 0}};
+    for (size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(s[1 + i].kind, Kind::ExpectCount);
+        EXPECT_EQ(s[1 + i].subject, "Pool/Unit");
+        EXPECT_EQ(s[1 + i].count.bound, counts[i].first) << i;
+        EXPECT_EQ(s[1 + i].count.count, counts[i].second) << i;
+    }
+    EXPECT_EQ(s[4].kind, Kind::Mark);
+    EXPECT_EQ(s[5].kind, Kind::ExpectMoved);
+    EXPECT_GT(s[5].seconds, 0.f) << "a default distance";
+    EXPECT_EQ(s[6].seconds, 0.5f);
+    EXPECT_EQ(s[7].kind, Kind::ExpectStill);
+    EXPECT_EQ(s[8].kind, Kind::ExpectSide);
+    EXPECT_EQ(s[8].text, "left");
+    EXPECT_EQ(s[9].text, "right");
+    EXPECT_EQ(s[10].kind, Kind::ExpectState);
+    EXPECT_EQ(s[10].text, "Walk");
+    EXPECT_EQ(s[11].kind, Kind::UntilCount);
+    EXPECT_EQ(s[11].count.bound, Bound::AtLeast);
+    EXPECT_EQ(s[11].count.count, 2);
+    EXPECT_EQ(s[11].seconds, 3.f);
+    EXPECT_EQ(s[12].count.count, 0);
+    EXPECT_EQ(s[12].seconds, kDefaultVisibleLimit);
+    EXPECT_EQ(s[13].kind, Kind::ExpectTurned);
+    EXPECT_EQ(s[13].seconds, 30.f);
+    EXPECT_TRUE((CountBound{Bound::AtLeast, 2}).Holds(3));
+    EXPECT_FALSE((CountBound{Bound::AtMost, 2}).Holds(3));
+    EXPECT_FALSE((CountBound{Bound::Exactly, 2}).Holds(1));
+    EXPECT_EQ((CountBound{Bound::AtMost, 2}).Describe(), "at most 2");
+}
+
+TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
+    const Journey journey = ParseJourney("advert SoftExchange 120\nadvert BoxTimerSkip\nexpect not sent observer 3E 0A\n",
+                                         "c.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].kind, Kind::Advert);
+    EXPECT_EQ(s[0].subject, "SoftExchange");
+    EXPECT_EQ(s[0].rewardCount, 120);
+    EXPECT_EQ(s[1].rewardCount, 0);
+    EXPECT_EQ(s[2].kind, Kind::ExpectNotSent);
+    EXPECT_EQ(s[2].subject, "observer");
+    EXPECT_THAT(s[2].bytes, testing::ElementsAre(0x3E, 0x0A));
+}
+
+TEST(JourneyScript, ReadsAMessageThatMustGoOnce) {
+    const Journey journey = ParseJourney("expect sent once game 06 01\nexpect sent observer 36\n", "a.journey");
+    ASSERT_EQ(journey.steps.size(), 2u);
+    EXPECT_EQ(journey.steps[0].kind, Kind::ExpectSentOnce);
+    EXPECT_EQ(journey.steps[0].subject, "game");
+    EXPECT_THAT(journey.steps[0].bytes, testing::ElementsAre(0x06, 0x01));
+    EXPECT_EQ(journey.steps[1].kind, Kind::ExpectSent);
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -134,6 +210,8 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"expect sent lobby 36", "the observer or the game server, not 'lobby'"},
         {"expect sent game 1C5", "'1C5' is not a byte in two hex digits"},
         {"expect sent game GG", "'GG' is not a byte"},
+        {"expect sent once 36", "expected `expect sent [once] observer|game HEX...`"},
+        {"expect sent once lobby 36", "not 'lobby'"},
         {"expect text Main \"open", "a quoted text is not closed"},
         {"drag Card to field 1", "expected `drag PATH to field X Z`"},
         {"key home", "expected `key back`"},
@@ -149,6 +227,17 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"release now", "expected `release`"},
         {"expect field Squad 1", "expected `expect field PATH X Z`"},
         {"expect not sent lobby 1C", "the observer or the game server, not 'lobby'"},
+        {"expect count Pool", "expected `expect sent"},
+        {"expect count Pool many", "count 'many' is not a number"},
+        {"expect count Pool 1.5", "expected `expect count PATH [at least|at most] N`"},
+        {"expect count Pool at best 2", "expected `expect count PATH"},
+        {"expect moved Pool to 2", "expected `expect moved PATH [by DISTANCE]`"},
+        {"expect middle Pool", "expected `expect sent"},
+        {"mark", "expected `mark PATH`"},
+        {"until hidden Main within soon", "seconds 'soon' is not a number"},
+        {"advert", "expected `advert TYPE [COUNT]`"},
+        {"advert SoftExchange 1.5", "a whole number from 0 to 1000000"},
+        {"advert SoftExchange -3", "a whole number"},
     };
     for (const auto& each : cases) {
         try {

@@ -99,6 +99,22 @@ TEST(BattleSimulationTest, TheComputerPlacesAHandWithinItsMana) {
 }
 
 /// Without squads the heroes never meet: the timer runs out into additional time, then the heroes are worn down.
+TEST(BattleSimulationTest, AShortPlayReachesAdditionalTimeWithinSeconds) {
+    BattleSetup setup = ArrangedBattle(0);
+    setup.shortPlay = true;
+    BattleSimulation battle(Design(), setup);
+    battle.Begin();
+    battle.ReadyToBattle();
+    StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
+    EXPECT_EQ(battle.Instance().timer, BattleSimulation::kMinimumPlayTimer);
+    EXPECT_FALSE(battle.Instance().isAdditionalTime);
+    const int64_t playFrom = battle.time();
+    StepUntil(battle, [&] { return battle.Instance().isAdditionalTime; });
+    EXPECT_LE(battle.time() - playFrom, BattleSimulation::kMinimumPlayTimer);
+    EXPECT_EQ(battle.Instance().timer, Design().components.First<Database::BaseBattleSettings>().additionalTime)
+        << "additional time keeps its length";
+}
+
 TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
     BattleSimulation battle(Design(), ArrangedBattle(0));
     battle.Begin();

@@ -297,6 +297,28 @@ TEST_F(ObserverTest, ARefusalCanBeSentUnasked) {
     EXPECT_EQ(error.error, Database::CommandError::NotEnoughSoft);
 }
 
+TEST_F(ObserverTest, GrantsAndSpendsUnaskedWithAChangeForEachCurrency) {
+    Authorize();
+    const PlayerProfileInstance before = AuthorizedProfile();
+    observer->Grant();
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) == 1; }));
+    const PlayerProfileInstance granted = LastProfile();
+    EXPECT_EQ(granted.currency.soft(), before.currency.soft() + Observer::kGrantSoft);
+    EXPECT_EQ(granted.currency.hard(), before.currency.hard() + Observer::kGrantHard);
+    EXPECT_EQ(granted.level.level(), before.level.level() + 1) << "the experience the level lacked";
+    EXPECT_EQ(granted.level.exp(), 0u);
+    EXPECT_EQ(Count(ObserverPlayerMessage::CurrencyChangeEvent), 3u);
+
+    observer->Spend();
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) == 2; }));
+    EXPECT_EQ(LastProfile().currency.soft(), granted.currency.soft() - Observer::kSpendSoft);
+    NetworkMessageRaw message = Last(ObserverPlayerMessage::CurrencyChangeEvent);
+    Database::ObserverPlayerCurrencyChangeEventInfo change;
+    ASSERT_TRUE(Database::Deserialize(message, change));
+    EXPECT_EQ(change.difference, -static_cast<int32_t>(Observer::kSpendSoft));
+    EXPECT_EQ(change.currencyType, Database::CurrencyType::Soft);
+}
+
 TEST_F(ObserverTest, AStartingProfilesLanguageFollowsTheFirstAuthorisation) {
     observer.reset();
     observer = std::make_unique<Observer>(clock, Design(),

@@ -142,12 +142,15 @@ TEST(DesktopPlatform, KeepsItsFilesInTheDataFolder) {
         << "a relative XDG path is void";
 }
 
-TEST(Platform, OpensOnlyWebAddresses) {
+TEST(Platform, OpensOnlyWebAddressesAndStorePages) {
     const std::pair<std::string_view, bool> cases[] = {
         {"https://store.example/app?id=1", true},
         {"HTTP://example.com", true},
         {"https://", false},
-        {"market://details?id=1", false},
+        {"market://details?id=1", true},
+        {"market://details?id=", false},
+        {"market://search?q=x", false},
+        {"market://details?id=a b", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"--help", false},
@@ -160,7 +163,7 @@ TEST(Platform, OpensOnlyWebAddresses) {
         EXPECT_EQ(IsOpenableLink(url), openable) << url;
         EXPECT_EQ(fake.OpenLink(url), openable) << url;
     }
-    EXPECT_THAT(fake.openedLinks, ElementsAre("https://store.example/app?id=1", "HTTP://example.com"));
+    EXPECT_THAT(fake.openedLinks, ElementsAre("https://store.example/app?id=1", "HTTP://example.com", "market://details?id=1"));
 
     const TemporaryFolder folder;
     DesktopPlatform desktop(folder.path());

@@ -105,6 +105,27 @@ TEST_F(Portraits, TheCameraKeepsToThePortraitDistances) {
     EXPECT_LT(unit, 7);
 }
 
+TEST_F(Portraits, ScenerySetsItsOwnPitchAndScale) {
+    PortraitShot shot;
+    shot.pitch = 40;
+    const Bounds island{Vec3(-0.5f, 0, -0.5f), Vec3(0.5f, 0.4f, 0.5f)};
+    EXPECT_NEAR(glm::degrees(std::asin(-PortraitCamera(island, shot).Forward().y)), 40, 1e-3f);
+
+    const auto opaque = [&](float scale) {
+        PortraitShot each;
+        each.size = {32, 40};
+        each.scale = scale;
+        const Image picture = RenderPortrait(graphics, "post", each);
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) count += picture.At(x, y).a > 0 ? 1 : 0;
+        }
+        return count;
+    };
+    // The distance stops at the nearest; a model scaled below that fills less of the picture.
+    EXPECT_LT(opaque(0.1f), opaque(1) / 4);
+}
+
 TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
     UiSystem ui(runtime);
     content.Add("portraits",
@@ -123,6 +144,8 @@ TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
         {"size: [32, 40]\nportraits:\n  portraits/Ghost: {model: ghost}\n", "no content models/ghost"},
         {"size: [0, 40]\nportraits: {}\n", "1 to 1024 pixels"},
         {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, fill: 0}\n", "fill"},
+        {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, pitch: 91}\n", "pitch is degrees down"},
+        {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, scale: 0}\n", "scale is above 0"},
         {"size: [32, 40]\nportraits:\n  portraits/Post: {model: post, colour: red}\n", "colour"},
         {"size: [32, 40]\nportraits:\n  portraits/Post: {model: []}\n", "names no model"},
         {"size: [32, 40]\nportraits:\n  portraits/Two: {model: [post, ghost]}\n", "no content models/ghost"},

@@ -1,6 +1,7 @@
 #include "battle/interface/hud/register_hud.h"
 
 #include "battle/interface/hud/alerts_behaviour.h"
+#include "battle/interface/hud/battle_alert_canvas.h"
 #include "battle/interface/hud/battle_flags_behaviour.h"
 #include "battle/interface/hud/battle_prepare_message_behaviour.h"
 #include "battle/interface/hud/blick_control.h"
@@ -16,6 +17,7 @@ namespace Tarvex::Client {
 
 void RegisterHud(Engine::Registry& registry) {
     registry.Add<AlertsBehaviour>();
+    registry.Add<BattleAlertCanvasBehaviour>();
     registry.Add<SimpleTimerBehaviour>();
     registry.Add<BattlePrepareMessageBehaviour>();
     registry.Add<TimerBehaviour>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
@@ -22,6 +24,22 @@ struct ScreenLimits {
     /// `screen` clamped inside the margins of a screen of `size` pixels.
     Vec2 Clamp(Vec2 screen, Vec2 size) const;
 };
+
+}  // namespace Tarvex::Client
+
+// Content writes the margins as {xMin: 190, xMax: 190, yMin: 100, yMax: 250}; a margin left out keeps its default.
+template <>
+struct Tarvex::Engine::FieldCodec<Tarvex::Client::ScreenLimits> : PlainFieldCodec<Tarvex::Client::ScreenLimits> {
+    static void Read(Client::ScreenLimits& limits, const ContentNode& node, LoadContext&) {
+        node.AllowKeys({"xMin", "xMax", "yMin", "yMax"});
+        for (auto [key, field] : {std::pair{"xMin", &Client::ScreenLimits::xMin}, std::pair{"xMax", &Client::ScreenLimits::xMax},
+                                  std::pair{"yMin", &Client::ScreenLimits::yMin}, std::pair{"yMax", &Client::ScreenLimits::yMax}}) {
+            if (const ContentNode* value = node.Find(key)) limits.*field = value->AsFloat();
+        }
+    }
+};
+
+namespace Tarvex::Client {
 
 /// A countdown ring over a unit: it fills once over `duration`, flashes when full, and goes after twice that.
 class UnitTimerBehaviour : public Engine::Behaviour {

@@ -31,6 +31,7 @@ void MinionPanel::Describe(Engine::Schema<MinionPanel>& s) {
     s.Field("PanelPrefabMinion", &MinionPanel::PanelPrefabMinion);
     s.Field("isNonTarget", &MinionPanel::isNonTarget);
     s.Field("PanelPosition", &MinionPanel::PanelPosition);
+    s.Field("limits", &MinionPanel::limits);
     s.Operation("Delete", &MinionPanel::Delete);
 }
 

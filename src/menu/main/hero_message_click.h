@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/platform/input.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/schema.h"
+
+namespace Tarvex::Client {
+
+/// While enabled (the menu tutorial shows its hero message), any touch or mouse press closes the message: the arena
+/// window, when it is the current window, learns that the player is ready, and `Touched` tells the tutorial
+/// pointer to hide the message.
+class OnHeroMessageClickBehaviour : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<OnHeroMessageClickBehaviour>&) {}
+
+    /// Raised on every frame with a touch while enabled.
+    static inline Engine::Event<> Touched;
+
+    /// One frame's check of the input.
+    void Check(const Engine::Input& input);
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Tarvex::Client
