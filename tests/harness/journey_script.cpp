@@ -107,14 +107,16 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[1];
     } else if (verb == "until") {
         constexpr std::string_view form =
-            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]";
+            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]` or "
+            "`until reachable PATH [within SECONDS]";
         const bool text = w.size() >= 2 && w[1] == "text";
+        const bool reachable = w.size() >= 2 && w[1] == "reachable";
         const size_t words = text ? 4 : 3;
-        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text) ||
+        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text && !reachable) ||
             (w.size() == words + 2 && w[words] != "within")) {
             Malformed(where, form);
         }
-        step.kind = text ? Kind::UntilText : Kind::UntilVisible;
+        step.kind = text ? Kind::UntilText : reachable ? Kind::UntilReachable : Kind::UntilVisible;
         step.subject = w[2];
         if (text) step.text = w[3];
         step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
