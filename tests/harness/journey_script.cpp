@@ -94,6 +94,18 @@ uint8_t ParseByte(const std::string& word, const std::string& where) {
     throw JourneyError(fmt::format("{}expected `{}`", where, form));
 }
 
+/// `until reachable PATH [within SECONDS]`: the object is visible and a touch there reaches it.
+JourneyStep ParseUntilReachable(const std::vector<std::string>& w, const std::string& where) {
+    if ((w.size() != 3 && w.size() != 5) || (w.size() == 5 && w[3] != "within")) {
+        Malformed(where, "until reachable PATH [within SECONDS]");
+    }
+    JourneyStep step;
+    step.kind = Kind::UntilReachable;
+    step.subject = w[2];
+    step.seconds = w.size() == 5 ? ParseSeconds(w[4], where) : kDefaultVisibleLimit;
+    return step;
+}
+
 void ExpectCount(const std::vector<std::string>& words, size_t count, const std::string& where, std::string_view form) {
     if (words.size() != count) Malformed(where, form);
 }
@@ -101,22 +113,21 @@ void ExpectCount(const std::vector<std::string>& words, size_t count, const std:
 JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& where) {
     JourneyStep step;
     const std::string& verb = w[0];
+    if (verb == "until" && w.size() >= 2 && w[1] == "reachable") return ParseUntilReachable(w, where);
     if (verb == "scene" || verb == "profile" || verb == "server" || verb == "shot") {
         ExpectCount(w, 2, where, verb + " NAME");
         step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
         step.subject = w[1];
     } else if (verb == "until") {
         constexpr std::string_view form =
-            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]` or "
-            "`until reachable PATH [within SECONDS]";
+            "until visible PATH [within SECONDS]` or `until text PATH \"TEXT\" [within SECONDS]";
         const bool text = w.size() >= 2 && w[1] == "text";
-        const bool reachable = w.size() >= 2 && w[1] == "reachable";
         const size_t words = text ? 4 : 3;
-        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text && !reachable) ||
+        if ((w.size() != words && w.size() != words + 2) || (w[1] != "visible" && !text) ||
             (w.size() == words + 2 && w[words] != "within")) {
             Malformed(where, form);
         }
-        step.kind = text ? Kind::UntilText : reachable ? Kind::UntilReachable : Kind::UntilVisible;
+        step.kind = text ? Kind::UntilText : Kind::UntilVisible;
         step.subject = w[2];
         if (text) step.text = w[3];
         step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
