@@ -17,9 +17,9 @@
 #include "client/net/server_components.h"
 #include "client/net/snapshot_intake.h"
 #include "data/wire/wire_io.h"
-#include "engine/platform/input.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
+#include "engine/platform/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
@@ -54,11 +54,10 @@ BenchRun::BenchRun(const std::filesystem::path& contentFolder, int width, int he
     Engine::Transport::FollowClock(&clock_);
     platform_ = std::make_unique<Engine::FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<Harness::StandIn>(dataFolder_ / "stand-in", clock_);
-    host_ = std::make_unique<App::GameHost>(clock_, *platform_,
-                                            App::HostSettings{.contentFolder = contentFolder,
-                                                              .size = {width_, height_},
-                                                              .openAudioDevice = false,
-                                                              .vsync = false});
+    host_ = std::make_unique<App::GameHost>(
+        clock_, *platform_,
+        App::HostSettings{
+            .contentFolder = contentFolder, .size = {width_, height_}, .openAudioDevice = false, .vsync = false});
     host_->SetDrawEachFrame(false);
 }
 
@@ -83,17 +82,34 @@ void BenchRun::Draw() {
     glFinish();
 }
 
-bool BenchRun::StartUntilVisible(const std::string& path, float seconds) {
+bool BenchRun::StartUntilReachable(const std::string& path, float seconds) {
+    started_ = clock_.Elapsed();
     App::StartClient(*host_, standIn_->overrides());
+    return UntilReachable(path, seconds);
+}
+
+bool BenchRun::IsReachable(const std::string& path) const {
+    const Harness::ScreenReader screen(*host_);
+    const Engine::Ref<Engine::Object> object = screen.Find(path);
+    const std::optional<Engine::Rect> rect = object ? screen.VisibleRect(*object) : std::nullopt;
+    std::string instead;
+    return rect && screen.Reaches(*object, rect->Centre(), instead);
+}
+
+bool BenchRun::UntilReachable(const std::string& path, float seconds) {
     const int limit = static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond);
     for (int step = 0; step < limit; ++step) {
-        const Harness::ScreenReader screen(*host_);
-        const Engine::Ref<Engine::Object> object = screen.Find(path);
-        if (object && screen.IsVisible(*object)) return true;
+        if (IsReachable(path)) return true;
         Step();
     }
     return false;
 }
+
+std::string BenchRun::Tree() const { return Harness::ScreenReader(*host_).Tree(); }
+
+bool BenchRun::Switch(const std::string& name) { return standIn_->Switch(name); }
+
+double BenchRun::GameSeconds() const { return std::chrono::duration<double>(clock_.Elapsed() - started_).count(); }
 
 bool BenchRun::Tap(const std::string& path) {
     const Harness::ScreenReader screen(*host_);
@@ -173,14 +189,34 @@ void BenchRun::TakeSnapshots(const ScriptedBattle& battle) {
     Client::TakeEffectSnapshots(*world, message, clock);
 }
 
+void BenchRun::BattleStep(int frame, const ScriptedBattle* battle) {
+    if (battle && frame % 3 == 0) TakeSnapshots(*battle);
+    host_->runtime().Tick();
+    scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+}
+
+namespace {
+
+/// Warm-up frames drawn at its end.
+constexpr int kDrawnWarmUpFrames = 10;
+
+}  // namespace
+
+void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
+    for (int i = 0; i < frames; ++i) {
+        clock_.Advance(Runtime::kStepSpan);
+        BattleStep(i, battle);
+        if (i >= frames - kDrawnWarmUpFrames) Draw();
+        standIn_->Update();
+    }
+}
+
 Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
     Samples updates, whole;
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(Runtime::kStepSpan);
         const WallClock::time_point start = WallClock::now();
-        if (battle && i % 3 == 0) TakeSnapshots(*battle);
-        host_->runtime().Tick();
-        scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+        BattleStep(i, battle);
         updates.Add(MillisecondsSince(start));
         Draw();
         whole.Add(MillisecondsSince(start));

@@ -40,9 +40,20 @@ public:
     BenchRun(const BenchRun&) = delete;
     BenchRun& operator=(const BenchRun&) = delete;
 
-    /// Starts the client and plays unmeasured frames until the object at `path` shows; false if it does not
-    /// within `seconds` of game time.
-    bool StartUntilVisible(const std::string& path, float seconds);
+    /// Starts the client and plays unmeasured frames until the object at `path` can be tapped; false if it
+    /// cannot within `seconds` of game time.
+    bool StartUntilReachable(const std::string& path, float seconds);
+    /// Plays unmeasured frames until the object at `path` can be tapped: it shows, and a press at the middle of
+    /// its visible part reaches it. False if not within `seconds` of game time.
+    bool UntilReachable(const std::string& path, float seconds);
+    /// Whether the object at `path` can be tapped now.
+    bool IsReachable(const std::string& path) const;
+    /// Changes how the stand-in's servers behave (see Harness::StandIn::Switch); false for an unknown name.
+    bool Switch(const std::string& name);
+    /// The visible objects, one a line (Harness::ScreenReader::Tree), for an error to show what is on screen.
+    std::string Tree() const;
+    /// Game seconds played since the client started.
+    double GameSeconds() const;
     /// Taps the object at `path` where a player would: the middle of its visible part. False if it does not show.
     bool Tap(const std::string& path);
     /// Plays `frames` unmeasured frames.
@@ -52,6 +63,9 @@ public:
     /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step
     /// first takes its snapshots (20 a second) through the client's snapshot intake, inside the timed step.
     Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
+    /// Plays `frames` frames as Measure does, untimed, and draws only the last few: the GPU has seen what the
+    /// measured frames draw, and the software rasteriser spends no time on the rest.
+    void WarmUp(int frames, const ScriptedBattle* battle = nullptr);
     /// The next battle measured starts its script from the beginning.
     void RestartScript() { scriptTime_ = 0; }
     /// The cost of drawing three blended layers over the whole screen, and nothing else: the floor under any frame.
@@ -64,12 +78,16 @@ private:
     void TakeSnapshots(const ScriptedBattle& battle);
     /// Draws the frame and waits for the GPU.
     void Draw();
+    /// One logic step as Measure times it: with a battle, each third step takes its snapshots first.
+    void BattleStep(int frame, const ScriptedBattle* battle);
 
     std::filesystem::path dataFolder_;
     Engine::VirtualClock clock_;
     std::unique_ptr<Engine::FakePlatform> platform_;
     std::unique_ptr<Harness::StandIn> standIn_;
     std::unique_ptr<App::GameHost> host_;
+    /// The game's clock when the client started.
+    Engine::TimeSpan started_{0};
     /// Game milliseconds since the scripted battle began.
     int64_t scriptTime_ = 0;
     int width_;

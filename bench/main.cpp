@@ -1,6 +1,6 @@
 // tarvex-bench: measures the real client and content on scripted streams, frame by frame.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <iostream>
@@ -19,14 +19,25 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     bool json = false;
+    int frames = Bench::kMeasuredFrames;
+    int battles = 0;
     CLI::App app("Measures the game's logic step and frame on the menu and on battles of 40, 128 and 255 units.");
     app.add_flag("--json", json, "Print one JSON object instead of a table");
+    app.add_option("--frames", frames, "Frames measured in each scenario")->check(CLI::Range(1, 100000));
+    app.add_option("--battles", battles,
+                   "Instead, play this many whole battles in a row and print the memory held after each")
+        ->check(CLI::Range(1, 1000));
     CLI11_PARSE(app, argc, argv);
     Engine::Log::SetPrintLevel(Engine::Log::Level::Warning);
 
     try {
-        const Bench::Report report = Bench::RunAll(App::DefaultContentFolder());
-        std::cout << (json ? Bench::ToJson(report) : Bench::ToText(report)) << '\n';
+        if (battles > 0) {
+            const Bench::MemoryRun memory = Bench::RunBattles(App::DefaultContentFolder(), battles);
+            std::cout << (json ? Bench::ToJson(memory) : Bench::ToText(memory)) << '\n';
+        } else {
+            const Bench::Report report = Bench::RunAll(App::DefaultContentFolder(), frames);
+            std::cout << (json ? Bench::ToJson(report) : Bench::ToText(report)) << '\n';
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarvex-bench: {}\n", error.what());
         return 1;

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
+
+#include <time.h>
+#include <unistd.h>
 
 namespace Tarvex::Bench {
 
@@ -16,12 +22,14 @@ double Samples::Percentile(double fraction) const {
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-double PeakResidentMegabytes() {
-    // VmHWM: the high-water mark of the resident set, in kB.
+namespace {
+
+/// A figure in kB of /proc/self/status, in megabytes.
+double StatusMegabytes(std::string_view wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             double kilobytes = 0;
             status >> kilobytes;
             return kilobytes / 1024.0;
@@ -30,6 +38,32 @@ double PeakResidentMegabytes() {
         std::getline(status, rest);
     }
     return 0;
+}
+
+}  // namespace
+
+// VmHWM: the high-water mark of the resident set; VmRSS: the resident set now.
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+std::optional<double> ProcessAgeMs() {
+    // The 22nd field of /proc/self/stat is the start time in clock ticks after boot; the command, the second
+    // field, is in parentheses and may hold spaces, so the count starts after its closing one.
+    std::ifstream statFile("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int index = 3; index < 22 && fields >> field; ++index) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return std::nullopt;
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(ticksPerSecond);
 }
 
 }  // namespace Tarvex::Bench

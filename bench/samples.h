@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace Tarvex::Bench {
@@ -18,5 +19,10 @@ private:
 
 /// The most memory this process has held resident so far, in megabytes; 0 where the system does not say.
 double PeakResidentMegabytes();
+/// The memory this process holds resident now, in megabytes; 0 where the system does not say.
+double ResidentMegabytes();
+/// Wall-clock milliseconds since the system started this process (to the kernel's clock tick, 10 ms here);
+/// none where the system does not say.
+std::optional<double> ProcessAgeMs();
 
 }  // namespace Tarvex::Bench

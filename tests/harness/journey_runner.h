@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 #include <iosfwd>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

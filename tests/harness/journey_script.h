@@ -74,7 +74,7 @@ struct JourneyStep {
     /// A time limit in seconds, or the least distance of `expect moved` or angle of `expect turned`.
     float seconds = 0;
     CountBound count;
-    /// Ground coordinates (x, z) of a drag to the field.
+    /// Ground coordinates (x, z) of a drag or move to the field, or where `expect field` looks.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.

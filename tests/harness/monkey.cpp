@@ -12,6 +12,7 @@
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "tests/harness/journey_runner.h"
 #include "tests/harness/journey_script.h"
@@ -25,7 +26,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr int kStepsPerSecond = 60;
+constexpr int kStepsPerSecond = GameTime::kStepsPerSecond;
 /// A drag moves over this many frames, as the journeys' drags do.
 constexpr int kDragFrames = 12;
 /// How many actions a failure report recalls.
@@ -60,7 +61,8 @@ constexpr std::array kNetworks{"network-slow"sv, "network-rough"sv, "network-bla
 /// During the way home, Back is pressed this often, in seconds; in between it waits.
 constexpr float kBackEvery = 3;
 
-/// Relative weights of the actions; Progress is chosen apart from these, when a control for it shows.
+/// Relative weights of the actions, one a kind in the order of Monkey::Kind; Progress is chosen apart from these,
+/// when a control for it shows.
 struct Weighted {
     int weight;
     const char* name;
@@ -311,6 +313,8 @@ Vec2 Monkey::RandomScreenPoint() {
 Vec2 Monkey::RandomFieldPoint() {
     return {random_.Range(-kFieldHalfSize.x, kFieldHalfSize.x), random_.Range(-kFieldHalfSize.y, kFieldHalfSize.y)};
 }
+
+double Monkey::Now() const { return static_cast<double>(frames_) / kStepsPerSecond; }
 
 void Monkey::Note(std::string action) {
     recent_.push_back(fmt::format("#{} at {:.1f} s: {}", report_.actions, Now(), std::move(action)));

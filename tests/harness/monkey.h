@@ -89,7 +89,8 @@ private:
 
     Engine::Vec2 RandomScreenPoint();
     Engine::Vec2 RandomFieldPoint();
-    double Now() const { return static_cast<double>(frames_) / 60.0; }
+    /// Seconds of game time since the run began.
+    double Now() const;
     void Note(std::string action);
     [[noreturn]] void Fail(const std::string& cause);
 

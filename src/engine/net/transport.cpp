@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <enet/time.h>
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -38,6 +39,20 @@ uint32_t SilenceMilliseconds() { return static_cast<uint32_t>(Transport::kSilenc
 
 /// ENet's own time-out counts from a resend and so varies with the round trip; it is left as the last word.
 uint32_t EnetTimeoutMilliseconds() { return 2 * SilenceMilliseconds(); }
+
+/// ENet doubles a reliable message's resend time-out at each loss, without end: a few losses in a row would hold a
+/// command back for many seconds, and every later one behind it. No resend waits longer than this.
+constexpr uint32_t kLongestResendMilliseconds = static_cast<uint32_t>(Transport::kLongestResend.count());
+
+void HoldResendTimeouts(ENetHost& host) {
+    for (size_t i = 0; i < host.peerCount; ++i) {
+        ENetList& sent = host.peers[i].sentReliableCommands;
+        for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent); node = enet_list_next(node)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, kLongestResendMilliseconds);
+        }
+    }
+}
 
 }  // namespace
 
@@ -288,6 +303,7 @@ void Transport::Update() {
         if (status == 0) break;
         impl_->Handle(event);
     }
+    HoldResendTimeouts(*impl_->host);
     impl_->DropSilentPeers();
     enet_host_flush(impl_->host);
 }

@@ -46,6 +46,9 @@ public:
     static constexpr int kReliableWindow = 32;
     /// A peer that acknowledges nothing for this long is disconnected, as is one that does not answer a connect.
     static constexpr std::chrono::milliseconds kSilenceTimeout{12'000};
+    /// A reliable message not acknowledged is sent again after the round trip's time-out, which grows with each
+    /// loss, but never waits longer than this.
+    static constexpr std::chrono::milliseconds kLongestResend{1'000};
 
     /// Makes outgoing connections and refuses incoming ones.
     static std::unique_ptr<Transport> CreateClient(size_t maxConnections = 4);

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/display.h"
@@ -10,14 +11,54 @@
 
 namespace Tarvex::Engine {
 
+namespace {
+
+/// The enabled cameras of one runtime, in the order they were enabled.
+struct EnabledCameras {
+    explicit EnabledCameras(Runtime&) {}
+    std::vector<Ref<Camera>> cameras;
+};
+
+/// Where an object stands in the runtime's scenes: the scene's index, then the sibling index of each object on
+/// the way down from its root. Empty for an object in no scene of the list.
+std::vector<size_t> HierarchyPlace(const Object& object, const std::vector<Scene*>& scenes) {
+    const auto scene = std::ranges::find(scenes, &object.scene());
+    if (scene == scenes.end()) return {};
+    std::vector<size_t> place;
+    for (const Object* at = &object; at; at = at->parent()) place.push_back(at->siblingIndex());
+    place.push_back(static_cast<size_t>(scene - scenes.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { runtime().Service<EnabledCameras>().cameras.emplace_back(this); }
+
+void Camera::OnDisable() {
+    std::erase_if(runtime().Service<EnabledCameras>().cameras,
+                  [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
+}
+
+std::vector<Ref<Camera>> Camera::Active(Runtime& runtime) {
+    const std::vector<Scene*> scenes = runtime.scenes();
+    std::vector<std::pair<std::vector<size_t>, Ref<Camera>>> placed;
+    for (const Ref<Camera>& camera : runtime.Service<EnabledCameras>().cameras) {
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        std::vector<size_t> place = HierarchyPlace(camera->object(), scenes);
+        if (!place.empty()) placed.emplace_back(std::move(place), camera);
+    }
+    std::ranges::sort(placed, {}, &decltype(placed)::value_type::first);
+    std::vector<Ref<Camera>> active;
+    for (auto& [place, camera] : placed) active.push_back(std::move(camera));
+    return active;
+}
+
 Ref<Camera> Camera::Main(Runtime& runtime) {
     Ref<Camera> lowest;
-    for (Scene* scene : runtime.scenes()) {
-        for (const Ref<Camera>& camera : scene->FindAll<Camera>()) {
-            if (!camera->isActiveAndEnabled()) continue;
-            if (camera->object().tag() == "MainCamera") return camera;
-            if (!lowest || camera->depth < lowest->depth) lowest = camera;
-        }
+    for (const Ref<Camera>& camera : Active(runtime)) {
+        if (camera->object().tag() == "MainCamera") return camera;
+        if (!lowest || camera->depth < lowest->depth) lowest = camera;
     }
     return lowest;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/camera_view.h"
 #include "engine/scene/behaviour.h"
@@ -31,7 +32,10 @@ public:
     }
 
     /// The camera tagged "MainCamera", or else the active camera of lowest depth; empty when there is none.
+    /// Where several qualify, the first in scene and hierarchy order wins.
     static Ref<Camera> Main(Runtime& runtime);
+    /// The active and enabled cameras of the runtime's scenes, in scene and hierarchy order.
+    static std::vector<Ref<Camera>> Active(Runtime& runtime);
 
     /// Where the camera is this frame, shake included.
     CameraView View() const;
@@ -61,6 +65,11 @@ public:
     Vec3 shake{0};
     /// Draws into this texture instead of the display when set.
     std::shared_ptr<RenderTarget> target;
+
+private:
+    // The runtime keeps a list of its enabled cameras, so that finding them walks no hierarchy.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Tarvex::Engine

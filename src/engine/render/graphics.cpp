@@ -93,12 +93,9 @@ void Graphics::DrawFrame() {
         Ref<Behaviour> behaviour;
         int layer;
     };
-    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> cameras = Camera::Active(runtime_);
     std::vector<Source> sources;
     for (Scene* scene : runtime_.scenes()) {
-        for (const Ref<Camera>& camera : scene->FindAll<Camera>()) {
-            if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-        }
         for (const Ref<Drawable>& drawable : scene->FindAll<Drawable>()) {
             auto* behaviour = dynamic_cast<Behaviour*>(drawable.Get());
             if (behaviour && behaviour->isActiveAndEnabled()) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/behaviour_cast.h"
 #include "engine/scene/operation_argument.h"
 #include "engine/scene/transform.h"
 
@@ -179,7 +180,7 @@ void DestroyNow(Behaviour& behaviour);
 template <class T>
 Ref<T> Object::Get() const {
     for (const auto& behaviour : behaviours_) {
-        if (T* found = dynamic_cast<T*>(behaviour.get()); found && behaviour->IsAlive()) {
+        if (T* found = BehaviourCast<T>(behaviour.get()); found && behaviour->IsAlive()) {
             return Ref<T>(found, behaviour.get());
         }
     }
@@ -190,7 +191,7 @@ template <class T>
 std::vector<Ref<T>> Object::GetAll() const {
     std::vector<Ref<T>> found;
     for (const auto& behaviour : behaviours_) {
-        if (T* cast = dynamic_cast<T*>(behaviour.get())) found.emplace_back(cast, behaviour.get());
+        if (T* cast = BehaviourCast<T>(behaviour.get())) found.emplace_back(cast, behaviour.get());
     }
     return found;
 }
@@ -235,7 +236,7 @@ template <class T>
 std::vector<Ref<T>> Object::GetAllInChildren(Inactive inactive) const {
     std::vector<Ref<T>> found;
     VisitBehaviours(inactive, [&](Behaviour& behaviour) {
-        if (T* cast = dynamic_cast<T*>(&behaviour)) found.emplace_back(cast, &behaviour);
+        if (T* cast = BehaviourCast<T>(&behaviour)) found.emplace_back(cast, &behaviour);
     });
     return found;
 }

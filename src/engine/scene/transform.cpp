@@ -18,8 +18,10 @@ Transform* Transform::parent() const {
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const Quat normalized = glm::normalize(rotation);
     eulerHintValid_ = false;
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     Changed();
 }
 
@@ -32,9 +34,11 @@ void Transform::Changed() {
 Vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : ToEuler(localRotation_); }
 
 void Transform::SetLocalEuler(Vec3 degrees) {
-    localRotation_ = FromEuler(degrees);
+    const Quat rotation = FromEuler(degrees);
     eulerHint_ = degrees;
     eulerHintValid_ = true;
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
     Changed();
 }
 
@@ -76,8 +80,8 @@ const Mat4& Transform::WorldMatrix() const {
 
 Mat4 Transform::InverseWorldMatrix() const {
     const Mat4 unscaled = glm::scale(Mat4(1), InverseScale(localScale_));
-    const Mat4 inverseLocal = unscaled * glm::mat4_cast(glm::conjugate(localRotation_)) *
-                              glm::translate(Mat4(1), -localPosition_);
+    const Mat4 inverseLocal =
+        unscaled * glm::mat4_cast(glm::conjugate(localRotation_)) * glm::translate(Mat4(1), -localPosition_);
     const Transform* up = parent();
     return up ? inverseLocal * up->InverseWorldMatrix() : inverseLocal;
 }

@@ -26,12 +26,16 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
+    /// The setters leave the world placement of the subtree as it is when the value does not change: layout
+    /// and animation set the same values every frame.
     void SetLocalPosition(Vec3 position) {
+        if (position == localPosition_) return;
         localPosition_ = position;
         Changed();
     }
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale) {
+        if (scale == localScale_) return;
         localScale_ = scale;
         Changed();
     }

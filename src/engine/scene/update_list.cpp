@@ -1,6 +1,7 @@
 #include "engine/scene/update_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/scene/behaviour.h"
 
@@ -12,7 +13,7 @@ void UpdateList::Add(Behaviour& behaviour) {
     added_.emplace_back(&behaviour);
 }
 
-std::vector<Ref<Behaviour>> UpdateList::Snapshot() {
+const std::vector<Ref<Behaviour>>& UpdateList::Snapshot() {
     const auto leaves = [](const Ref<Behaviour>& entry) {
         Behaviour* behaviour = entry.Get();
         if (!behaviour) return true;
@@ -23,17 +24,22 @@ std::vector<Ref<Behaviour>> UpdateList::Snapshot() {
     std::erase_if(list_, leaves);
     if (!added_.empty()) {
         std::erase_if(added_, leaves);
-        list_.insert(list_.end(), added_.begin(), added_.end());
-        added_.clear();
-        std::ranges::sort(list_, [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        const auto before = [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
             return std::pair(a->updateOrder(), a->serial()) < std::pair(b->updateOrder(), b->serial());
-        });
+        };
+        // The list is in order already: only the newcomers are sorted, then merged in.
+        std::ranges::sort(added_, before);
+        merged_.clear();
+        std::ranges::merge(list_, added_, std::back_inserter(merged_), before);
+        list_.swap(merged_);
+        added_.clear();
     }
     return list_;
 }
 
 void UpdateList::RunStartAndUpdate() {
-    const auto snapshot = Snapshot();
+    // Behaviours enabled meanwhile go to `added_`, so the list stays as it is while it is walked.
+    const auto& snapshot = Snapshot();
     for (const Ref<Behaviour>& behaviour : snapshot) {
         if (behaviour && behaviour->isActiveAndEnabled() && !behaviour->started()) behaviour->RunStart();
     }

@@ -18,11 +18,14 @@ public:
     size_t size() const { return list_.size(); }
 
 private:
-    /// Sorts the added behaviours in and drops those no longer active and enabled.
-    std::vector<Ref<Behaviour>> Snapshot();
+    /// Sorts the added behaviours in and drops those no longer active and enabled. The list is not changed
+    /// again until the next call.
+    const std::vector<Ref<Behaviour>>& Snapshot();
 
     std::vector<Ref<Behaviour>> list_;
     std::vector<Ref<Behaviour>> added_;
+    /// Where the list and the newcomers are merged, kept to spare the allocation.
+    std::vector<Ref<Behaviour>> merged_;
 };
 
 }  // namespace Tarvex::Engine

@@ -11,6 +11,7 @@
 #include "data/database/locales.h"
 #include "data/database/records.h"
 #include "data/database/settings.h"
+#include "data/database/shop_tables.h"
 #include "data/database/tutorial_tables.h"
 #include "data/game_debug.h"
 #include "engine/core/build_info.h"
@@ -226,6 +227,11 @@ void MainWindowBehaviour::EnableEventSystem() {
 
 void MainWindowBehaviour::DisableEventSystem() {
     if (eventSystem) eventSystem->SetActive(false);
+}
+
+void MainWindowBehaviour::BattlePass() {
+    if (!Database::Shop::Instance().BattlePass().GetCurrent()) return;
+    OpenChild(kBattlePass);
 }
 
 void MainWindowBehaviour::OpenShopWithSection(RedirectMenuSection) { Shop(); }

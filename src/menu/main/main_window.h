@@ -42,7 +42,8 @@ public:
     void Shop() { OpenChild(kShop); }
     void ChangeName() { OpenChild(kName); }
     void Settings() { OpenChild(kSettings); }
-    void BattlePass() { OpenChild(kBattlePass); }
+    /// Opens the battle pass window while a season runs; without one there is no pass to show.
+    void BattlePass();
     /// Opens the shop; the shop scrolls itself to the section once it is built.
     void OpenShopWithSection(RedirectMenuSection section) override;
     void EnableEventSystem();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/clock.h"
 #include "engine/net/transport.h"
@@ -172,6 +173,42 @@ TEST_F(DatagramRelayTest, TheTransportDeliversReliableMessagesOnceAndInOrderThro
     std::vector<uint32_t> expected(300);
     std::iota(expected.begin(), expected.end(), 0u);
     EXPECT_EQ(arrived, expected);
+}
+
+TEST_F(DatagramRelayTest, AReliableMessageLostInALongBlackoutArrivesSoonAfterIt) {
+    // Each loss doubles the transport's wait before the next resend; held to kLongestResend, the message follows
+    // the link's return within about that long instead of many seconds later.
+    Engine::Transport::FollowClock(&clock);
+    auto listener = Engine::Transport::Listen(0);
+    DatagramRelay transportRelay(clock, listener->port());
+    auto sender = Engine::Transport::CreateClient();
+    const Engine::ConnectionId connection = sender->Connect(Engine::Endpoint::Loopback(transportRelay.port()));
+    const milliseconds frame(16);
+    const auto step = [&] {
+        clock.Advance(frame);
+        sender->Update();
+        transportRelay.Update();
+        listener->Update();
+        transportRelay.Update();
+    };
+    for (int i = 0; i < 60 && !sender->IsConnected(connection); ++i) step();
+    ASSERT_TRUE(sender->IsConnected(connection));
+    transportRelay.SetConditions({.blackoutAfter = milliseconds(0), .blackoutLength = milliseconds(7000)});
+    const auto dark = clock.Elapsed();
+    for (int i = 0; i < 60; ++i) step();  // a second into the blackout
+    const uint8_t message = 0x15;
+    ASSERT_TRUE(sender->Send(connection, Engine::Channel::Reliable, {&message, 1}));
+    std::optional<Engine::TimeSpan> arrived;
+    while (!arrived && clock.Elapsed() - dark < milliseconds(20'000)) {
+        step();
+        while (auto event = listener->PopEvent()) {
+            if (event->type == Engine::TransportEventType::Data) arrived = clock.Elapsed() - dark;
+        }
+    }
+    Engine::Transport::FollowClock(nullptr);
+    ASSERT_TRUE(arrived) << "the message never arrived";
+    EXPECT_GE(*arrived, milliseconds(7000));
+    EXPECT_LE(*arrived, milliseconds(7000) + Engine::Transport::kLongestResend + milliseconds(200));
 }
 
 }  // namespace

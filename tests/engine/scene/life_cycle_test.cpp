@@ -64,6 +64,22 @@ TEST_F(SceneTest, UpdateOrderFollowsTheClassThenCreation) {
                                  "first.LateUpdate", "second.LateUpdate"));
 }
 
+TEST_F(SceneTest, NewcomersTakeTheirPlaceInTheUpdateOrderAmongThoseRunning) {
+    Object& object = scene.CreateObject("Object");
+    object.Add<Recorder>(log, "first");
+    object.Add<Recorder>(log, "second");
+    runtime.Step();
+    object.Add<Recorder>(log, "third");
+    object.Add<Early>(log, "early");
+    object.Get<Recorder>()->SetEnabled(false);
+    object.Get<Recorder>()->SetEnabled(true);  // back in the list, still in its place
+    runtime.Step();
+    log.clear();
+    runtime.Step();
+    EXPECT_THAT(log, ElementsAre("early.Update", "first.Update", "second.Update", "third.Update", "early.LateUpdate",
+                                 "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"));
+}
+
 /// Adds a recorder to its object in its first update.
 class Spawner : public Behaviour {
 public:

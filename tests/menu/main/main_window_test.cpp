@@ -1,6 +1,8 @@
 #include "menu/main/main_window.h"
 
 #include "client/battle_result/battle_data_container.h"
+#include "data/database/binary_database.h"
+#include "data/database/shop_tables.h"
 #include "data/database/tutorial_tables.h"
 #include "services/game_services/rate_us_window.h"
 #include "tests/menu/menu_fixture.h"
@@ -119,6 +121,28 @@ TEST_F(MainWindow, RateUsIsAskedAtEveryOpeningAfterAWonBattleOnly) {
 
 TEST_F(MainWindow, TheClientVersionIsStoredOnceItDiffers) {
     EXPECT_EQ(world.Profile().customRewards().ClientAppVersion(), std::string(Engine::ApplicationVersion()));
+}
+
+TEST_F(MainWindow, TheBattlePassOpensOnlyWhileASeasonRuns) {
+    CountingWindow& pass = Window("Pass");
+    main->childs_windows[MainWindowBehaviour::kBattlePass] = Engine::Ref<WindowBehaviour>(&pass);
+    Database::BinaryDatabase& database = Database::BinaryDatabase::Instance();
+    const int64_t serverTime = database.observerTime();
+    Database::BattlePass& seasons = Database::Shop::Instance().BattlePass();
+    // After every season has ended there is no pass to show.
+    database.observerTime(INT64_MAX);
+    Run(0.6f);
+    main->BattlePass();
+    EXPECT_EQ(manager->CurrentWindow(), main);
+    const std::vector<Database::BinaryBattlePass> all = seasons.Values();
+    if (!all.empty()) {
+        const Database::BinaryBattlePass& first = all.front();
+        database.observerTime((first.timeStart + (first.timeEnd - first.timeStart) / 2).ticks);
+        main->BattlePass();
+        EXPECT_EQ(manager->CurrentWindow(), &pass);
+    }
+    database.observerTime(serverTime);
+    seasons.GetCurrent();
 }
 
 }  // namespace

@@ -79,9 +79,15 @@ void BattleCardMinionsDragBehaviour::SetCardsList(const Squads& squads) {
 
 void BattleCardMinionsDragBehaviour::SetBattleCard(BattleCard& card) { battleCard = Ref<BattleCard>(card); }
 
+bool BattleCardMinionsDragBehaviour::StaysInRow() const {
+    const BattleCard* card = battleCard.Get();
+    return hideOnStart && !isDrag && !(card && card->IsMovingFromField());
+}
+
 void BattleCardMinionsDragBehaviour::FindMinions() {
     ObjectPooler* pooler = ObjectPooler::instance();
     if (!pooler || !pooler->Minions) return;
+    const bool inRow = StaysInRow();
     // The unit drivers answer the squad through a companion on their objects.
     for (const auto& driver : pooler->Minions->object().GetAllInChildren<MinionInitBehaviour>(Engine::Inactive::Include)) {
         if (!driver->object().Get<SquadUnit>()) driver->object().Add<MinionSquadUnit>();
@@ -93,7 +99,7 @@ void BattleCardMinionsDragBehaviour::FindMinions() {
             continue;
         const Vec3 at = unit->UnitTransform().position() - transform().position();
         myMinions.push_back({.unit = unit, .offset = Vec3(at.x, 0, at.z)});
-        if (hideOnStart) {
+        if (inRow) {
             unit->SetHiddenAfterSpawn(true);
             unit->DoMinionInvisible();
         } else {
@@ -103,7 +109,7 @@ void BattleCardMinionsDragBehaviour::FindMinions() {
     if (myMinions.size() < binaryCard.entities.size()) return;
     findMyMinions = true;
     CreateManaTitle();
-    if (hideOnStart) Hide();
+    if (inRow) Hide();
 }
 
 void BattleCardMinionsDragBehaviour::CreateManaTitle() {
@@ -117,7 +123,7 @@ void BattleCardMinionsDragBehaviour::CreateManaTitle() {
     }
     const int level = myMinions.empty() || !myMinions.front().unit ? 1 : myMinions.front().unit->Level();
     manaCostTitle->Init(level, binaryCard, Units(), *this);
-    if (hideOnStart) {
+    if (StaysInRow() || isDrag) {
         manaCostTitle->Hide();
     } else {
         manaCostTitle->Show();

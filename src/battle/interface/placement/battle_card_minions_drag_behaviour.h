@@ -132,6 +132,9 @@ private:
 
     void SetupCollider();
     void FindMinions();
+    /// A squad that starts in the row hides once its units are found, unless its card has left the row by then
+    /// (units may arrive after the hand shows): then it stays where the player put it.
+    bool StaysInRow() const;
     void CreateManaTitle();
     void DragStep();
     void IdleStep();

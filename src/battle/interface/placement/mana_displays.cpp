@@ -81,9 +81,9 @@ void BattleManaLeftBehaviour::NotEnoughMana() {
     shake_ = Engine::Sequence(runtime());
     if (manaText) {
         Engine::Sequence tint(runtime());
-        tint.Append(Tween::Color(*manaText, blickColor, blickTime));
-        tint.Append(Tween::Color(*manaText, Engine::Color::White(), blickTime));
-        tint.Ease(blickEase);
+        // Each half eases on its own: the text reaches the warning colour after one `blickTime`.
+        tint.Append(Tween::Color(*manaText, blickColor, blickTime).Ease(blickEase));
+        tint.Append(Tween::Color(*manaText, Engine::Color::White(), blickTime).Ease(blickEase));
         shake_.Join(tint);
     }
     if (bottle) {

@@ -1,5 +1,6 @@
 #include "battle/presentation/units/object_pools.h"
 
+#include "battle/presentation/field/entity_proxy_behaviour.h"
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/client_world.h"
@@ -184,6 +185,14 @@ void ObjectPooler::LoadMinion(const Database::BinaryEntity& entity, Engine::Obje
     });
 }
 
+bool ObjectPooler::BoundToLiveEntity(const Engine::Object& object) {
+    ClientWorld* world = ClientWorld::Instance();
+    const Engine::Ref<EntityProxyBehaviour> proxy = object.Get<EntityProxyBehaviour>();
+    if (!world || !proxy || !world->IsAlive(proxy->Entity)) return false;
+    const SceneTransform* bound = world->Find<SceneTransform>(proxy->Entity);
+    return bound && bound->object.Get() == &object;
+}
+
 Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback,
                                         std::function<void()> failed) {
     Engine::Log::Info("RequestedFromMinionsPool: {}", entity.prefab);
@@ -192,7 +201,7 @@ Engine::Object* ObjectPooler::GetMinion(const Database::BinaryEntity& entity, Ob
         const auto found = Minions->pooledObjects.find(entity.prefab);
         if (found != Minions->pooledObjects.end()) {
             for (const Engine::Ref<Engine::Object>& pooled : found->second) {
-                if (pooled && !pooled->activeSelf() && pooled->name() == entity.prefab) {
+                if (pooled && !pooled->activeSelf() && pooled->name() == entity.prefab && !BoundToLiveEntity(*pooled)) {
                     free = pooled.Get();
                     break;
                 }

@@ -124,7 +124,10 @@ public:
     void LoadMinion(const Database::BinaryEntity& entity, Engine::Object* parent, ObjectCallback callback,
                     std::function<void()> failed = {});
     /// A free unit object, given to `callback` before it returns; else null, and a new one goes to `callback` once
-    /// loaded.
+    /// loaded. An inactive object that a live entity still stands for (a squad put away at the end of preparation)
+    /// is not free.
+    /// Whether a live entity of the client world is bound to `object`.
+    static bool BoundToLiveEntity(const Engine::Object& object);
     Engine::Object* GetMinion(const Database::BinaryEntity& entity, ObjectCallback callback,
                               std::function<void()> failed = {});
     void GetAdditionalUnit(const Database::BinaryEntity& entity, ObjectCallback callback,

@@ -56,7 +56,8 @@ void PlacementFixture::Frames(int count) {
 void PlacementFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond) + 1); }
 
 BattleCardMinionsDragBehaviour& PlacementFixture::AddSquad(uint8_t slot, uint16_t card,
-                                                         Database::BattleMinionStartPosition start) {
+                                                         Database::BattleMinionStartPosition start,
+                                                         Engine::Ref<BattleCardTitleBehaviour> title) {
     Database::BinaryCard record;
     EXPECT_TRUE(Database::Cards::Instance().Get(card, record)) << "card " << card;
     Engine::Object& object = scene.CreateObject("Squad");
@@ -64,7 +65,7 @@ BattleCardMinionsDragBehaviour& PlacementFixture::AddSquad(uint8_t slot, uint16_
     collider.radius = 1.25f;
     auto& squad = object.Add<BattleCardMinionsDragBehaviour>();
     squad.collider = Engine::Ref<Engine::CapsuleCollider>(collider);
-    squad.Init(slot, record, start, {});
+    squad.Init(slot, record, start, std::move(title));
     // The server's units stand where the squad starts, spread a little.
     for (size_t number = 0; number < record.entities.size(); ++number) {
         Engine::Object& unit = pooler->Minions->object().CreateChild("Unit");

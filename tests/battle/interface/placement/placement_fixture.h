@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
+#include "battle/interface/placement/battle_card_titles.h"
 #include "battle/interface/placement/squad_unit.h"
 #include "battle/presentation/units/object_pools.h"
 #include "client/net/server_components.h"
@@ -55,7 +56,8 @@ protected:
     void Seconds(float seconds);
 
     /// A squad of `card` (its units in the pool) at `start`, or in the row for the lowest x.
-    BattleCardMinionsDragBehaviour& AddSquad(uint8_t slot, uint16_t card, Database::BattleMinionStartPosition start);
+    BattleCardMinionsDragBehaviour& AddSquad(uint8_t slot, uint16_t card, Database::BattleMinionStartPosition start,
+                                             Engine::Ref<BattleCardTitleBehaviour> title = {});
     /// Hands every squad the list, as the deck does.
     void LinkSquads();
     /// The screen point of a field point.

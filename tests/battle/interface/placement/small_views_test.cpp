@@ -2,12 +2,14 @@
 
 #include "battle/interface/placement/hand_leftovers.h"
 #include "battle/interface/placement/interface_effects.h"
+#include "battle/interface/placement/mana_displays.h"
 #include "battle/interface/placement/older_mana_widgets.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -89,6 +91,22 @@ TEST_F(SmallViewsTest, TheWobbleDiesDownWhenFadedAndTheRaysBumpTwiceToRest) {
     EXPECT_GT(rays.transform().localScale().x, 1.5f) << "starts near twice its size";
     runtime.RunSteps(40);
     EXPECT_FLOAT_EQ(rays.transform().localScale().x, 1) << "at rest within 0.5 s";
+}
+
+TEST_F(SmallViewsTest, TheRefusedBottleTintsItsNumberForOneBlickTimeAndBack) {
+    Engine::Object& bottle = Make("Bottle");
+    auto& mana = bottle.Add<BattleManaLeftBehaviour>();
+    runtime.RunSteps(1);  // the first redraw, before there is a number to draw
+    mana.manaText = bottle.CreateChild("Number").Add<Engine::Text>();
+    mana.blickColor = Engine::Color{1, 0, 0, 1};
+
+    mana.NotEnoughMana();
+    runtime.RunSteps(30);
+    EXPECT_NEAR(mana.manaText->color.g, 1 - 0.125f, 0.03f) << "half way through the first half, eased in";
+    runtime.RunSteps(30);
+    EXPECT_NEAR(mana.manaText->color.g, 0, 0.02f) << "the warning colour after one blick time";
+    runtime.RunSteps(60);
+    EXPECT_NEAR(mana.manaText->color.g, 1, 0.02f) << "white again after two";
 }
 
 }  // namespace

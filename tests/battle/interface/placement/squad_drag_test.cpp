@@ -129,5 +129,54 @@ TEST_F(SquadDragTest, WithdrawalKeepsTheLastPositionAndTheEndOfPreparationSendsW
     EXPECT_NEAR(squad.TargetPos().x, -7, 1e-3f) << "no drag after the preparation";
 }
 
+TEST_F(SquadDragTest, ASquadDraggedFromTheRowShowsTheSharedTitleOnlyWhileItShowsItself) {
+    auto& title = scene.CreateObject("Title").Add<BattleCardTitleBehaviour>();
+    title.Hide();
+    BattleCardMinionsDragBehaviour& squad =
+        AddSquad(2, kCard, {std::numeric_limits<float>::lowest(), 0}, Engine::Ref<BattleCardTitleBehaviour>(title));
+    LinkSquads();
+    Frames(2);
+    ASSERT_TRUE(squad.IsHidden()) << "it starts in the row";
+
+    // The hand card starts the drag over the row: the card shows, not the squad or its title.
+    squad.MoveUnderMouse();
+    squad.StartDrag();
+    EXPECT_TRUE(title.IsHidden());
+    squad.Unhide();
+    EXPECT_FALSE(title.IsHidden()) << "over the field";
+    squad.Hide();
+    EXPECT_TRUE(title.IsHidden()) << "back over the row";
+}
+
+TEST_F(SquadDragTest, UnitsThatArriveWhileTheCardIsOutOfTheRowLeaveTheSquadOnTheField) {
+    BattleCardMinionsDragBehaviour& squad = AddSquad(2, kCard, {std::numeric_limits<float>::lowest(), 0});
+    LinkSquads();
+    // The game server's units are not there yet.
+    std::vector<Engine::Object*> units;
+    for (const auto& unit : pooler->Minions->object().GetAllInChildren<ProbeUnit>()) units.push_back(&unit->object());
+    for (Engine::Object* unit : units) unit->SetActive(false);
+    Frame();
+    ASSERT_FALSE(squad.FoundMinions());
+
+    // The hand card takes the squad out of the row and over the field, where its units arrive.
+    input.PushTouch(Engine::InputEvent::Kind::TouchDown, 1, Screen({-6, 0, 1}));
+    Frame();
+    squad.MoveUnderMouse();
+    squad.StartDrag();
+    Frame();
+    for (Engine::Object* unit : units) unit->SetActive(true);
+    Frame();
+    ASSERT_TRUE(squad.FoundMinions());
+    EXPECT_FALSE(squad.IsHidden()) << "it is being dragged";
+    input.PushTouch(Engine::InputEvent::Kind::TouchUp, 1, Screen({-6, 0, 1}));
+    Frames(2);
+    TakeGameMessages();
+    Seconds(0.35f);
+    const auto moves = Moves(TakeGameMessages());
+    ASSERT_EQ(moves.size(), 1u) << "the placement is sent";
+    EXPECT_NEAR(moves[0].delta.x, 24, 1e-3f);
+    EXPECT_FALSE(squad.IsHidden());
+}
+
 }  // namespace
 }  // namespace Tarvex::Client

@@ -134,6 +134,27 @@ TEST_F(MinionBindingTest, AFailedLoadLeavesTheMinionFreeForTheNextRequest) {
     EXPECT_TRUE(starter.started);
 }
 
+TEST_F(MinionBindingTest, AnObjectPutAwayWhileItsMinionLivesIsNotHandedOut) {
+    Battle(BattlePlayerSide::Left);
+    Pooled();
+    const Engine::Entity kept = Minion(1, BattlePlayerSide::Left, {-5, 0});
+    FrameAt(100);
+    FrameAt(116);
+    Engine::Object& first = ObjectOf(kept);
+    first.SetActive(false);  // the end of preparation puts away the units of a squad left in the row
+
+    const Engine::Entity next = Minion(2, BattlePlayerSide::Left, {-6, 0});
+    FrameAt(132);
+    FrameAt(148);
+    EXPECT_FALSE(world->Has<Client::SceneTransform>(next)) << "the only inactive object still stands for a live minion";
+    EXPECT_EQ(&ObjectOf(kept), &first);
+
+    world->Destroy(kept);
+    FrameAt(164);
+    ASSERT_TRUE(world->Has<Client::SceneTransform>(next)) << "free again once its minion is gone";
+    EXPECT_EQ(&ObjectOf(next), &first);
+}
+
 TEST_F(MinionBindingTest, ANextBattleForgetsTheObjectsRegisteredInTheLast) {
     Battle(BattlePlayerSide::Left);
     auto& binding = world->GetOrCreateSystem<Client::MinionGameObjectInitializationSystem>();
