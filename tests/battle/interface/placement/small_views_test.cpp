@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "battle/interface/placement/battle_card_titles.h"
 #include "battle/interface/placement/hand_leftovers.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/older_mana_widgets.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -89,6 +91,25 @@ TEST_F(SmallViewsTest, TheWobbleDiesDownWhenFadedAndTheRaysBumpTwiceToRest) {
     EXPECT_GT(rays.transform().localScale().x, 1.5f) << "starts near twice its size";
     runtime.RunSteps(40);
     EXPECT_FLOAT_EQ(rays.transform().localScale().x, 1) << "at rest within 0.5 s";
+}
+
+TEST_F(SmallViewsTest, ASquadLabelKeepsItsTopBelowTheTopInset) {
+    Engine::Object& object = Make("ManaTitle");
+    Engine::RectTransform& rect = object.transform().MakeRect();
+    rect.pivot = {0.5f, 0.f};
+    rect.sizeDelta = {118, 52};
+    auto& label = object.Add<BattleCardManaTitleBehaviour>();
+    label.topInset = 150;
+    struct Case {
+        Vec2 placed;
+        Vec2 kept;
+    };
+    for (const Case& c : {Case{{-400, -600}, {-400, -600}}, Case{{-400, -202}, {-400, -202}},
+                          Case{{-400, -120}, {-400, -202}}, Case{{-900, 40}, {-900, -202}}}) {
+        EXPECT_EQ(label.KeepBelowTop(c.placed), c.kept) << c.placed.x << ", " << c.placed.y;
+    }
+    rect.pivot = {0.5f, 1.f};
+    EXPECT_EQ(label.KeepBelowTop({0, -100}), Vec2(0, -150)) << "a pivot at the top";
 }
 
 }  // namespace
