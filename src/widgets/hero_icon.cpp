@@ -105,7 +105,10 @@ void SilhuetteBehaviour::ShowNext() {
     if (CurrentSilhuetteIndex < 0 || static_cast<size_t>(CurrentSilhuetteIndex) >= visual->Heroes.size()) {
         CurrentSilhuetteIndex = 0;
     }
-    if (IconImage) IconImage->Set(visual->Heroes[static_cast<size_t>(CurrentSilhuetteIndex)].StartBattleIcon);
+    if (IconImage) {
+        IconImage->Set(visual->Heroes[static_cast<size_t>(CurrentSilhuetteIndex)].StartBattleIcon);
+        ShowAsSilhouette(true);
+    }
     ++CurrentSilhuetteIndex;
     if (static_cast<size_t>(CurrentSilhuetteIndex) >= visual->Heroes.size()) CurrentSilhuetteIndex = 0;
 }
@@ -113,6 +116,14 @@ void SilhuetteBehaviour::ShowNext() {
 void SilhuetteBehaviour::DisableSilhuatte() {
     Enabled = false;
     if (IconImage) IconImage->RemoveMaterial();
+    ShowAsSilhouette(false);
+}
+
+void SilhuetteBehaviour::ShowAsSilhouette(bool on) {
+    if (!IconImage || !IconImage->IconImage) return;
+    IconImage->IconImage->silhouette = on;
+    // The grey material gives the shape its flat grey.
+    if (on) SetGray(IconImage->IconImage->object(), true);
 }
 
 }  // namespace Tarvex::Client

@@ -60,7 +60,7 @@ class SilhuetteBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<SilhuetteBehaviour>& s);
 
-    /// The opponent was found: the cycling stops and the icon loses its grey material.
+    /// The opponent was found: the cycling stops and the icon loses its grey material and its silhouette.
     void DisableSilhuatte();
 
     Engine::Ref<HeroIconBehaviour> IconImage;
@@ -77,6 +77,8 @@ protected:
 
 private:
     void ShowNext();
+    /// A cycling hero shows as a flat grey shape; the found opponent in its own colours.
+    void ShowAsSilhouette(bool on);
 };
 
 }  // namespace Tarvex::Client

@@ -167,6 +167,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return;
         case Kind::UntilVisible: return UntilVisible(step.subject, step.seconds);
         case Kind::UntilText: return UntilText(step.subject, step.text, step.seconds);
+        case Kind::UntilReachable: return UntilReachable(step.subject, step.seconds);
         case Kind::Tap: return Tap(step.subject);
         case Kind::DragToField: return Drag(step.subject, FieldOnScreen(step.field));
         case Kind::Press: return Press(step.subject);
@@ -290,6 +291,21 @@ void JourneyRunner::UntilVisible(const std::string& path, float seconds) {
         if (step >= limit) {
             throw StepFailure(fmt::format("{} did not become visible within {} s ({})", path, seconds,
                                           object ? "it is there, but hidden or off the screen" : "there is no such object"));
+        }
+        Frame();
+    }
+}
+
+void JourneyRunner::UntilReachable(const std::string& path, float seconds) {
+    const int limit = StepsFor(seconds);
+    for (int step = 0;; ++step) {
+        try {
+            TouchPoint(path);
+            return;
+        } catch (const StepFailure& failure) {
+            if (step >= limit) {
+                throw StepFailure(fmt::format("{} was not reachable within {} s: {}", path, seconds, failure.what()));
+            }
         }
         Frame();
     }

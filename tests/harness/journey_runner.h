@@ -76,6 +76,8 @@ private:
 
     void OpenScene(const std::string& name);
     void UntilVisible(const std::string& path, float seconds);
+    /// Runs the game until a touch of the object would reach it (nothing covers it any more).
+    void UntilReachable(const std::string& path, float seconds);
     void UntilText(const std::string& path, const std::string& text, float seconds);
     void Tap(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);

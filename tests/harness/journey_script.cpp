@@ -100,6 +100,18 @@ uint8_t ParseByte(const std::string& word, const std::string& where) {
     throw JourneyError(fmt::format("{}expected `{}`", where, form));
 }
 
+/// `until reachable PATH [within SECONDS]`: the object is visible and a touch there reaches it.
+JourneyStep ParseUntilReachable(const std::vector<std::string>& w, const std::string& where) {
+    if ((w.size() != 3 && w.size() != 5) || (w.size() == 5 && w[3] != "within")) {
+        Malformed(where, "until reachable PATH [within SECONDS]");
+    }
+    JourneyStep step;
+    step.kind = Kind::UntilReachable;
+    step.subject = w[2];
+    step.seconds = w.size() == 5 ? ParseSeconds(w[4], where) : kDefaultVisibleLimit;
+    return step;
+}
+
 void ExpectCount(const std::vector<std::string>& words, size_t count, const std::string& where, std::string_view form) {
     if (words.size() != count) Malformed(where, form);
 }
@@ -124,6 +136,7 @@ void ParseCount(const std::vector<std::string>& w, JourneyStep& step, const std:
 JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& where) {
     JourneyStep step;
     const std::string& verb = w[0];
+    if (verb == "until" && w.size() >= 2 && w[1] == "reachable") return ParseUntilReachable(w, where);
     if (verb == "scene" || verb == "profile" || verb == "server" || verb == "shot") {
         ExpectCount(w, 2, where, verb + " NAME");
         step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;

@@ -24,6 +24,7 @@ struct JourneyStep {
         Scene,         // scene NAME: opens a scene of the catalogue without the client
         Profile,       // profile NAME: the stand-in's player for the next start
         UntilVisible,  // until visible PATH [within SECONDS]
+        UntilReachable,  // until reachable PATH [within SECONDS]: visible, and a touch there reaches it
         UntilText,     // until text PATH "TEXT" [within SECONDS]
         Tap,           // tap PATH
         DragToField,   // drag PATH to field X Z

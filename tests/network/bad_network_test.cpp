@@ -40,7 +40,8 @@ constexpr Condition kConditions[] = {
 constexpr std::string_view kInterface = "Field/BattleInterface/BattleCanvas/Canvas/Interface";
 
 /// The battle: a search from the menu, two squads placed in the preparation, the Fight, a pause and a resume in
-/// play, then the computer's hero falls.
+/// play, then the computer's hero falls. Each touch waits until nothing covers its control: on a lossy network the
+/// connection-lost notice may show for a moment when three heartbeats in a row are lost.
 std::string BattleJourney(const Condition& condition) {
     const std::string network = fmt::format("server network-{}\n", condition.name);
     return fmt::format(
@@ -51,17 +52,22 @@ wait 2
 expect sent observer 36
 until visible {ui}/FightButton/Button within 40
 wait 1.5
+until reachable {ui}/Deck/Hand/Row/Slots/Card2 within 10
 drag {ui}/Deck/Hand/Row/Slots/Card2 to field -6 2
 expect sent game 1C
+until reachable {ui}/Deck/Hand/Row/Slots/Card3 within 10
 drag {ui}/Deck/Hand/Row/Slots/Card3 to field -6 -2
 expect sent game 1C
+until reachable {ui}/FightButton/Button within 10
 tap {ui}/FightButton/Button
 expect sent game 06
 {fight}until text {ui}/Opening/Message/Text "Fight!" within 30
 wait 2
+until reachable {ui}/TopPanel/Pause within 10
 tap {ui}/TopPanel/Pause
 expect sent game 15
 wait 1
+until reachable {ui}/TopPanel/Resume within 10
 tap {ui}/TopPanel/Resume
 expect sent game 16
 wait 2

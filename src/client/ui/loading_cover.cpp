@@ -197,6 +197,13 @@ void FaderCanvas::Update() {
     }
 }
 
+bool ScreenCovered() {
+    const Ref<LoadingGroup> cover = LoadingGroup::Instance();
+    if (cover && cover->object().activeInHierarchy()) return true;
+    const Ref<FaderCanvas> fader = FaderCanvas::Instance();
+    return fader && (fader->Hide() || !fader->stateComplete());
+}
+
 // ---- BlockingScreenSingleton ----
 
 void BlockingScreenSingleton::Switch(bool on) {

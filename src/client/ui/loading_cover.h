@@ -112,6 +112,9 @@ private:
     bool stateComplete_ = true;
 };
 
+/// Whether the loading cover shows or the fader has not cleared yet: what the scenes show is dimmed or hidden.
+bool ScreenCovered();
+
 /// An invisible full-screen input blocker that screens switch on during their animations.
 class BlockingScreenSingleton : public FirstInstance<BlockingScreenSingleton> {
 public:

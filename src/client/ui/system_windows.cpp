@@ -16,19 +16,23 @@ void RequestHardDisconnect() {
     if (auto* watchdog = world->GetExistingSystem<ObserverReachableSystem>()) watchdog->HardDisconnect = true;
 }
 
+Transform& SystemWindow::Popped() { return panel ? panel->transform() : transform(); }
+
 void SystemWindow::SelfOpen() {
     object().SetActive(true);
-    Tween::KillOf(transform());
+    Transform& popped = Popped();
+    Tween::KillOf(popped);
     Sequence pop;
-    pop.Append(Tween::Scale(transform(), 1.04f, 0.15f).From(Vec3(0.85f)).Ease(Ease::OutSine))
-        .Append(Tween::Scale(transform(), 1, 0.07f));
+    pop.Append(Tween::Scale(popped, 1.04f, 0.15f).From(Vec3(0.85f)).Ease(Ease::OutSine))
+        .Append(Tween::Scale(popped, 1, 0.07f));
 }
 
 void SystemWindow::SelfClose() {
     if (!object().activeInHierarchy()) return;
-    Tween::KillOf(transform());
-    Tween::Scale(transform(), 0.85f, kCloseSeconds).Ease(Ease::InSine).OnComplete([this] {
-        transform().SetLocalScale(Vec3(1));
+    Transform& popped = Popped();
+    Tween::KillOf(popped);
+    Tween::Scale(popped, 0.85f, kCloseSeconds).Ease(Ease::InSine).OnComplete([this] {
+        Popped().SetLocalScale(Vec3(1));
         ClosedAnimationFinish();
     });
 }

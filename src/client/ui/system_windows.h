@@ -7,11 +7,20 @@
 
 namespace Tarvex::Client {
 
-/// A system window: it activates itself to open and plays its closing (a short fade and shrink, then
-/// ClosedAnimationFinish) to close.
+/// A system window: it activates itself and pops its panel in to open, and shrinks the panel (then
+/// ClosedAnimationFinish) to close. The shade around the panel never scales: it covers the screen throughout.
 class SystemWindow : public WindowBehaviour {
 public:
     static constexpr float kCloseSeconds = 0.15f;
+
+    template <class T>
+    static void DescribeSystemWindow(Engine::Schema<T>& s) {
+        DescribeWindow(s);
+        s.Field("panel", Engine::Inherited<T>(&SystemWindow::panel));
+    }
+
+    /// What pops in and out: the window's panel; unset, the window itself.
+    Engine::Ref<Engine::Object> panel;
 
     void Init(std::function<void()> callback) override {
         if (callback) callback();
@@ -20,13 +29,16 @@ public:
 protected:
     void SelfOpen() override;
     void SelfClose() override;
+
+private:
+    Engine::Transform& Popped();
 };
 
 /// The error window: "Error: " and the observer's code; its button drops the observer connection and reloads.
 class ErrorWindowBehaviour : public SystemWindow {
 public:
     static void Describe(Engine::Schema<ErrorWindowBehaviour>& s) {
-        DescribeWindow(s);
+        DescribeSystemWindow(s);
         s.Field("ErrorTxt", &ErrorWindowBehaviour::ErrorTxt);
         s.Operation("OnClick", &ErrorWindowBehaviour::OnClick);
     }
@@ -42,7 +54,7 @@ protected:
 class AppExitWindowBehaviour : public SystemWindow {
 public:
     static void Describe(Engine::Schema<AppExitWindowBehaviour>& s) {
-        DescribeWindow(s);
+        DescribeSystemWindow(s);
         s.Operation("YesButtonClick", &AppExitWindowBehaviour::YesButtonClick);
         s.Operation("CancelButtonClick", &AppExitWindowBehaviour::CancelButtonClick);
         s.Operation("MissClick", &AppExitWindowBehaviour::MissClick);
@@ -57,7 +69,7 @@ public:
 class AppNeedDownloadBehaviour : public SystemWindow {
 public:
     static void Describe(Engine::Schema<AppNeedDownloadBehaviour>& s) {
-        DescribeWindow(s);
+        DescribeSystemWindow(s);
         s.Operation("DownloadButtonClick", &AppNeedDownloadBehaviour::DownloadButtonClick);
     }
     void DownloadButtonClick();

@@ -218,10 +218,19 @@ void WindowManager::CheckNeedDownloadContent() {
     remoteContent_->AskDownloadSize(*this, "server", [this](int64_t bytes) {
         RemoteContentMeasured.Invoke(bytes);
         if (bytes < 1) return;
-        NotWait();
-        OpenIndex(kNeedDownloadWindow);
-        IsCliCkBack = false;  // until the reload that the window starts
+        needDownloadPending_ = true;
+        OpenNeedDownloadWhenShown();
     });
+}
+
+void WindowManager::LateUpdate() { OpenNeedDownloadWhenShown(); }
+
+void WindowManager::OpenNeedDownloadWhenShown() {
+    if (!needDownloadPending_ || ScreenCovered()) return;
+    needDownloadPending_ = false;
+    NotWait();
+    OpenIndex(kNeedDownloadWindow);
+    IsCliCkBack = false;  // until the reload that the window starts
 }
 
 void WindowManager::InitWindows(std::function<void()> callback) {

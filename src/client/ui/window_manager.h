@@ -244,8 +244,12 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
+    /// The need-download window, once the screen is no longer covered: a pop-up opened under the loading cover
+    /// would show dimmed while the cover fades.
+    void OpenNeedDownloadWhenShown();
     void OpenIndex(size_t index, const std::map<std::string, std::string>* settings = nullptr);
     void SetInput(bool enabled);
     void ApplyMatch(float match);
@@ -254,6 +258,7 @@ private:
     std::function<void()> onBuyNotEnoughCoinsWindow_;
     bool waitOpen_ = true;
     bool inputEnabled_ = true;
+    bool needDownloadPending_ = false;
     Engine::RoutineHandle debounce_;
     TopPanel* topPanel_ = nullptr;
     MenuStage* stage_ = nullptr;

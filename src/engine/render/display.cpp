@@ -56,7 +56,8 @@ Display::Display(const DisplaySettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the first frame is presented: the start-up work before it would show an empty black window.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           settings.size.x, settings.size.y, flags);
@@ -119,7 +120,13 @@ void Display::SetSize(glm::ivec2 pixels) {
 
 uint32_t Display::WindowId() const { return SDL_GetWindowID(AsWindow(window_)); }
 
-void Display::Present() { SDL_GL_SwapWindow(AsWindow(window_)); }
+void Display::Present() {
+    if (!shown_) {
+        SDL_ShowWindow(AsWindow(window_));
+        shown_ = true;
+    }
+    SDL_GL_SwapWindow(AsWindow(window_));
+}
 
 void Display::FollowSize() {
     if (!offscreen_) return;

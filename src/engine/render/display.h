@@ -38,7 +38,7 @@ public:
     void SetSize(glm::ivec2 pixels);
     /// The window that events name.
     uint32_t WindowId() const;
-    /// Shows what was drawn to the window.
+    /// Shows what was drawn to the window; the window itself appears at the first one.
     void Present();
     /// Reads back what has been drawn to the window since the last Present.
     Image Capture() const;
@@ -58,6 +58,7 @@ private:
     void* context_ = nullptr;
     glm::ivec2 size_{0};
     bool offscreen_ = false;
+    bool shown_ = false;
     std::unique_ptr<RenderTarget> backBuffer_;
 };
 

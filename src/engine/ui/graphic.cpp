@@ -59,6 +59,7 @@ void UiImage::Describe(Schema<UiImage>& s) {
     s.Field("gradientLowerRight", &UiImage::gradientLowerRight);
     s.Field("gradientUpperLeft", &UiImage::gradientUpperLeft);
     s.Field("gradientUpperRight", &UiImage::gradientUpperRight);
+    s.Field("silhouette", &UiImage::silhouette);
 }
 
 void UiImage::SetVerticalGradient(Color top, Color bottom) {
@@ -79,10 +80,10 @@ void UiImage::SetTexture(std::shared_ptr<Texture> texture, Rect uv) {
 }
 
 Paint UiImage::paint(float) const {
-    if (texture_) return {texture_};
+    if (texture_) return {.texture = texture_, .silhouette = silhouette};
     if (sprite.empty()) return {};
     const UiSprite* found = ui().FindSprite(sprite);
-    return {found ? found->texture : nullptr};
+    return {.texture = found ? found->texture : nullptr, .silhouette = silhouette};
 }
 
 void UiImage::Fill(UiMesh& mesh, const Rect& area, Color tint) {

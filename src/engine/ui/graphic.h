@@ -31,6 +31,8 @@ struct Paint {
     std::shared_ptr<Texture> texture;
     GlyphAtlas* font = nullptr;
     Color outline = Color::Clear();
+    /// The texture gives only its coverage; the colour is the vertex colour throughout.
+    bool silhouette = false;
 
     bool operator==(const Paint&) const = default;
 };
@@ -86,6 +88,8 @@ public:
     /// A gradient over the image: when set, the corners' colours (lower-left, lower-right, upper-left,
     /// upper-right) multiply `color`.
     bool gradient = false;
+    /// Draws the sprite as a flat shape of `color` wherever it is opaque, keeping its edges' softness.
+    bool silhouette = false;
     Color gradientLowerLeft = Color::White();
     Color gradientLowerRight = Color::White();
     Color gradientUpperLeft = Color::White();

@@ -8,8 +8,9 @@
 
 namespace Tarvex::Engine {
 
-/// How a UI triangle is painted: from its texture, in plain colour, or as distance-field text.
-enum class UiFill : uint8_t { Texture, Plain, Text };
+/// How a UI triangle is painted: from its texture, in plain colour, as distance-field text, or as a silhouette
+/// (the vertex colour wherever the texture is opaque, with the texture's alpha).
+enum class UiFill : uint8_t { Texture, Plain, Text, Silhouette };
 
 /// A corner of a UI triangle: canvas units, texture coordinates (from the lower left) and colour.
 struct UiVertex {

@@ -51,6 +51,8 @@ void main() {
         o_color = picture * v_color;
     } else if (v_fill == 1) {
         o_color = v_color;
+    } else if (v_fill == 3) {
+        o_color = vec4(v_color.rgb, v_color.a * picture.a);
     } else {
         float face = smoothstep(v_edges.x - w, v_edges.x + w, picture.r);
         float outline = smoothstep(v_edges.y - w, v_edges.y + w, picture.r);

@@ -1,9 +1,12 @@
 #include "menu/main/main_window.h"
 
+#include <utility>
+
 #include "client/app/client_world.h"
 #include "client/battle_result/battle_data_container.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/loading_cover.h"
 #include "client/ui/popups.h"
 #include "data/database/locales.h"
 #include "data/database/records.h"
@@ -119,7 +122,30 @@ void MainWindowBehaviour::CheckRateUs(const ProfileInstance& profile) {
 
 void MainWindowBehaviour::MakeUnder(const std::string& address) {
     if (address.empty()) return;
-    runtime().templates().Instantiate(address, &object());
+    pendingPopups_.push_back(address);
+    ShowMadePopups();
+}
+
+void MainWindowBehaviour::LateUpdate() { ShowMadePopups(); }
+
+void MainWindowBehaviour::ShowMadePopups() {
+    std::erase_if(madePopups_, [](const Ref<Object>& made) { return !made; });
+    if (madePopups_.empty() && pendingPopups_.empty()) return;
+    const Ref<WindowManager> manager = WindowManager::Instance();
+    const bool shown = (!manager || manager->CurrentWindow() == this) && !ScreenCovered();
+    if (shown) {
+        for (const std::string& address : std::exchange(pendingPopups_, {})) {
+            Ref<Object> made = runtime().templates().Instantiate(address, &object());
+            if (!made) continue;
+            if (!made->Get<CanvasGroup>()) made->Add<CanvasGroup>();
+            madePopups_.push_back(made);
+        }
+    }
+    for (const Ref<Object>& made : madePopups_) {
+        const Ref<CanvasGroup> group = made->Get<CanvasGroup>();
+        group->alpha = shown ? 1.f : 0.f;
+        group->blocksRaycasts = shown;
+    }
 }
 
 // ---- Profile ----

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "client/ui/window_manager.h"
 #include "economy/top_panel/currencies_behaviour.h"
@@ -73,6 +74,7 @@ protected:
     void SelfOpen() override;
     void SelfClose() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     /// Opens the child at `index` through the window manager; true when it is the current window afterwards.
@@ -83,6 +85,14 @@ private:
     void AutoOpenArena();
     void AfterProfileLoaded();
     void MakeUnder(const std::string& address);
+    /// The pop-ups asked for under this window show only while it is the current window and the screen is not
+    /// covered: one asked for under the loading cover is made once the menu shows (so it pops in at full
+    /// brightness), and a window manager pop-up opened over it (the need-download or exit pop-up) hides it until
+    /// that closes, so one pop-up shows at a time.
+    void ShowMadePopups();
+
+    std::vector<std::string> pendingPopups_;
+    std::vector<Engine::Ref<Engine::Object>> madePopups_;
 };
 
 }  // namespace Tarvex::Client

@@ -80,6 +80,32 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
     EXPECT_TRUE(outline);
 }
 
+TEST_F(UiDrawing, ASilhouetteImageIsItsColourWhereTheSpriteIsOpaque) {
+    // Left half an opaque red, right half clear.
+    Engine::Image sprite(8, 8, Color::Clear());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) sprite.Set(x, y, Color::FromRgb(0xE8476B));
+    const auto texture = std::make_shared<Texture>(sprite);
+    const Color grey = Color::FromRgb(0x8A8499), back = Color::FromRgb(0x271F49);
+    Object& shadow = Rectangle(canvasObject, "Shadow", {0.5f, 0.5f}, {-400, 0}, {600, 600});
+    auto& flat = shadow.Add<UiImage>();
+    flat.SetTexture(texture);
+    flat.silhouette = true;
+    flat.color = grey;
+    Object& plain = Rectangle(canvasObject, "Plain", {0.5f, 0.5f}, {400, 0}, {600, 600});
+    auto& coloured = plain.Add<UiImage>();
+    coloured.SetTexture(texture);
+    coloured.color = grey;
+
+    const Engine::Image picture = Draw();
+    // The canvas is 1920 x 1080 on 640 x 360: each image is 200 pixels wide, 133 from the centre.
+    EXPECT_TRUE(Near(picture.At(140, 180), grey)) << "the opaque half, flat";
+    EXPECT_TRUE(Near(picture.At(240, 180), back)) << "the clear half lets the back through";
+    EXPECT_FALSE(Near(picture.At(407, 180), grey)) << "without the flag the sprite's red tints the grey";
+    EXPECT_TRUE(Near(picture.At(507, 180), back));
+    EXPECT_EQ(drawCalls, 1) << "a silhouette batches with its texture";
+}
+
 TEST_F(UiDrawing, DrawsWorldCanvasesThroughTheWorldCamera) {
     Object& board = scene.CreateObject("Board");
     board.transform().MakeRect().sizeDelta = {4, 2};

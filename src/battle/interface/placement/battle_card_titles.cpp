@@ -1,5 +1,7 @@
 #include "battle/interface/placement/battle_card_titles.h"
 
+#include <algorithm>
+
 #include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
 #include "battle/interface/placement/placement_scene.h"
 #include "battle/presentation/field/battle_timer_system.h"
@@ -63,7 +65,17 @@ std::optional<Vec2> BattleCardLabelBehaviour::PlaceOverSquad() {
     const Vec3 screen = PlacementScene::WorldToScreen(runtime(), *camera, point);
     const auto placed = PlacementScene::AnchoredPositionForScreen(runtime(), transform(), Vec2(screen));
     if (!placed) return std::nullopt;
-    return *placed + minionOffset;
+    return KeepBelowTop(*placed + minionOffset);
+}
+
+Vec2 BattleCardLabelBehaviour::KeepBelowTop(Vec2 placed) const {
+    const Engine::RectTransform* rect = transform().rect();
+    if (!rect) return placed;
+    // Anchored at the parent's top: y is the pivot's height above that top.
+    const float height = rect->sizeDelta.y;
+    const float pivotToTop = (1.f - rect->pivot.y) * height;
+    placed.y = std::min(placed.y, -topInset - pivotToTop);
+    return placed;
 }
 
 void BattleCardLabelBehaviour::Update() {

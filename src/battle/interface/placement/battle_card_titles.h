@@ -28,6 +28,7 @@ public:
         s.Field("manaIcon", &T::manaIcon);
         s.Field("changeIcon", &T::changeIcon);
         s.Field("minionOffset", &T::minionOffset);
+        s.Field("topInset", &T::topInset);
         s.Field("isHidden", &T::isHidden);
     }
 
@@ -35,13 +36,19 @@ public:
     void Hide();
     bool IsHidden() const { return isHidden; }
     /// The label's place over the squad this frame, as an anchored position; none when it has nothing to follow.
+    /// The label's top keeps `topInset` below its parent's top, so that a squad far up the field keeps its label
+    /// in sight under the top panel.
     std::optional<Vec2> PlaceOverSquad();
+    /// `placed` with the label's top kept `topInset` below the parent's top.
+    Vec2 KeepBelowTop(Vec2 placed) const;
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Text> manaCostText;
     Engine::Ref<Engine::Object> manaIcon;
     Engine::Ref<Engine::Object> changeIcon;
     Vec2 minionOffset{0, 15};
+    /// Canvas units from the parent's top that the label never enters.
+    float topInset = 0;
     bool isHidden = false;
 
 protected:

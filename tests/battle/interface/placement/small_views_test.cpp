@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "battle/interface/placement/battle_card_titles.h"
 #include "battle/interface/placement/hand_leftovers.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "battle/interface/placement/older_mana_widgets.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -107,6 +109,25 @@ TEST_F(SmallViewsTest, TheRefusedBottleTintsItsNumberForOneBlickTimeAndBack) {
     EXPECT_NEAR(mana.manaText->color.g, 0, 0.02f) << "the warning colour after one blick time";
     runtime.RunSteps(60);
     EXPECT_NEAR(mana.manaText->color.g, 1, 0.02f) << "white again after two";
+}
+
+TEST_F(SmallViewsTest, ASquadLabelKeepsItsTopBelowTheTopInset) {
+    Engine::Object& object = Make("ManaTitle");
+    Engine::RectTransform& rect = object.transform().MakeRect();
+    rect.pivot = {0.5f, 0.f};
+    rect.sizeDelta = {118, 52};
+    auto& label = object.Add<BattleCardManaTitleBehaviour>();
+    label.topInset = 150;
+    struct Case {
+        Vec2 placed;
+        Vec2 kept;
+    };
+    for (const Case& c : {Case{{-400, -600}, {-400, -600}}, Case{{-400, -202}, {-400, -202}},
+                          Case{{-400, -120}, {-400, -202}}, Case{{-900, 40}, {-900, -202}}}) {
+        EXPECT_EQ(label.KeepBelowTop(c.placed), c.kept) << c.placed.x << ", " << c.placed.y;
+    }
+    rect.pivot = {0.5f, 1.f};
+    EXPECT_EQ(label.KeepBelowTop({0, -100}), Vec2(0, -150)) << "a pivot at the top";
 }
 
 }  // namespace
