@@ -16,17 +16,20 @@
 
 namespace Tarvex::Client {
 
+/// Reads the stand-in's design tables into the shared DesignData, once a test program.
+inline void LoadStandInDesign() {
+    static const bool loaded = [] {
+        Server::ReadDesign(Engine::ProjectFolder() / "devserver/design", Engine::VirtualClock::kDefaultStart,
+                           Database::DesignData::Instance());
+        return true;
+    }();
+    (void)loaded;
+}
+
 /// A client world on a fake device and a virtual clock, over the stand-in's design tables.
 class ClientFixture : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static const bool loaded = [] {
-            Server::ReadDesign(Engine::ProjectFolder() / "devserver/design", Engine::VirtualClock::kDefaultStart,
-                               Database::DesignData::Instance());
-            return true;
-        }();
-        (void)loaded;
-    }
+    static void SetUpTestSuite() { LoadStandInDesign(); }
 
     /// A new player's profile of the design tables.
     static std::shared_ptr<Database::PlayerProfileInstance> NewProfile() {

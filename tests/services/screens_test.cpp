@@ -17,6 +17,7 @@
 #include "services/services_root.h"
 #include "services/game_services/rate_us_window.h"
 #include "services/store/test_store_dialog.h"
+#include "tests/client/client_fixture.h"
 #include "tests/client/ui/client_ui_fixture.h"
 
 namespace Tarvex::Client {
@@ -173,12 +174,7 @@ TEST_F(Screens, TheGamesServicesShowTheAdvertPlaceholderAndPayForAWatchedAdvert)
     Engine::FakePlatform platform(data.path());
     ClientWorld world{std::string(ClientWorld::kName), ClientEnvironment{.platform = &platform, .clock = &clock}};
     world.Home().Simulation(true);
-    static const bool designLoaded = [] {
-        Server::ReadDesign(Engine::ProjectFolder() / "devserver/design", Engine::VirtualClock::kDefaultStart,
-                           Database::DesignData::Instance());
-        return true;
-    }();
-    ASSERT_TRUE(designLoaded);
+    LoadStandInDesign();
     auto player = std::make_shared<Database::PlayerProfileInstance>();
     player->SetDefault(Database::DesignData::Instance(), Engine::VirtualClock::kDefaultStart);
     ASSERT_TRUE(world.Profile().BuildFromObserverInstance(player, false));

@@ -19,6 +19,7 @@
 #include "engine/net/https_client.h"
 #include "engine/platform/fake_platform.h"
 #include "services/services_root.h"
+#include "tests/client/client_fixture.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -65,14 +66,7 @@ private:
 
 class EndpointOutage : public testing::TestWithParam<bool> {
 protected:
-    static void SetUpTestSuite() {
-        static const bool loaded = [] {
-            Server::ReadDesign(Engine::ProjectFolder() / "devserver/design", Engine::VirtualClock::kDefaultStart,
-                               Database::DesignData::Instance());
-            return true;
-        }();
-        (void)loaded;
-    }
+    static void SetUpTestSuite() { LoadStandInDesign(); }
 
     EndpointOutage() {
         world.Home().Simulation(true);
