@@ -30,8 +30,10 @@ findings=$root/tests/fuzz/findings/$name
 export TARVEX_FUZZ_DATA=$work/export
 # A finding is written into the work folder and printed; keep it under tests/fuzz/findings/NAME once mended.
 "$bin/fuzz-$name" -max_total_time="$seconds" -timeout="${TARVEX_FUZZ_TIMEOUT:-5}" -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$work/" -print_final_stats=1 "$corpus" 2>&1 | tail -n 25
-status=${PIPESTATUS[0]}
+    -artifact_prefix="$work/" -print_final_stats=1 "$corpus" > "$work/output" 2>&1 && status=0 || status=$?
+# The game's own fault reports come before the fuzzer's summary, which may bury them: show both.
+grep -E "fault|error:" "$work/output" | grep -v "MakeForceDisposing" | tail -n 20 || true
+tail -n 25 "$work/output"
 for artifact in "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*; do
     [[ -e $artifact ]] || continue
     echo "finding: $artifact ($(od -An -tx1 -N64 "$artifact" | tr -d '\n'))"
