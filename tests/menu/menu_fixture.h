@@ -17,21 +17,11 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
+#include "tests/client/support/test_doubles.h"
 #include "tests/services/services_fixture.h"
 
 namespace Tarvex::Client::Testing {
 
-/// A window that counts its opens and closes.
-class CountingWindow : public WindowBehaviour {
-public:
-    void Init(std::function<void()> callback) override { callback(); }
-    int opened = 0;
-    int closed = 0;
-
-protected:
-    void SelfOpen() override { ++opened; }
-    void SelfClose() override { ++closed; }
-};
 
 /// A client world with a built profile and analytics, and a menu runtime with every registered class, the real
 /// content, graphics on a small display (models make their joints) and a window manager on its canvas.

@@ -19,6 +19,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/platform/fake_platform.h"
+#include "tests/client/support/test_doubles.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -98,20 +99,11 @@ public:
     FakeStartWindow startWindow;
 };
 
-class FakeBattle : public BattleView {
+class FakeBattle : public Testing::QuietBattleView {
 public:
     bool IsBattleSceneReady() const override { return sceneReady; }
-    void InitDeck(const Database::BattlePlayerDeck&) override {}
-    void InitHero(uint16_t) override {}
-    void DisableMinionsHpBars() override {}
-    void InitSkills(const Database::BinarySkill&, const Database::BinarySkill&, bool) override {}
-    void SetNames(const std::string&, bool) override {}
-    void HideHpInTutorial() override {}
     void SetBattleData(const Database::BattleRatingResultReward&) override { ++results; }
     bool IsVictory() const override { return true; }
-    void InitBattleFinishWindow() override {}
-    bool FinishWindowSetEnemies(const Opponents&, Callback) override { return false; }
-    void RestoreFlags() override {}
     void ResetBattleState() override { ++resets; }
 
     bool sceneReady = false;

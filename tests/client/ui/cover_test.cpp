@@ -3,6 +3,7 @@
 #include "engine/platform/fake_platform.h"
 #include "client/ui/loading_cover.h"
 #include "client/ui/popups.h"
+#include "tests/client/support/test_doubles.h"
 #include "tests/client/ui/client_ui_fixture.h"
 
 namespace Tarvex::Client {
@@ -129,21 +130,9 @@ TEST_F(Bubble, ShowsOneArrowAndHidesWithItsTarget) {
 }
 
 /// The battle interface as the flow sees it: there or not, and nothing more.
-class BattleInterfaceThere final : public BattleView {
+class BattleInterfaceThere final : public Testing::QuietBattleView {
 public:
     bool IsBattleSceneReady() const override { return there; }
-    void InitDeck(const Database::BattlePlayerDeck&) override {}
-    void InitHero(uint16_t) override {}
-    void DisableMinionsHpBars() override {}
-    void InitSkills(const Database::BinarySkill&, const Database::BinarySkill&, bool) override {}
-    void SetNames(const std::string&, bool) override {}
-    void HideHpInTutorial() override {}
-    void SetBattleData(const Database::BattleRatingResultReward&) override {}
-    bool IsVictory() const override { return false; }
-    void InitBattleFinishWindow() override {}
-    bool FinishWindowSetEnemies(const Opponents&, Callback) override { return false; }
-    void RestoreFlags() override {}
-    void ResetBattleState() override {}
 
     bool there = false;
 };

@@ -3,6 +3,7 @@
 #include "client/ui/window_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/plaque.h"
+#include "tests/client/support/test_doubles.h"
 #include "tests/client/ui/client_ui_fixture.h"
 
 namespace Tarvex::Client {
@@ -10,26 +11,15 @@ namespace {
 
 using namespace Engine;
 
-/// A window that records its opens and closes.
-class TestWindow : public WindowBehaviour {
-public:
-    void Init(std::function<void()> callback) override { callback(); }
-    int opened = 0;
-    int closed = 0;
-
-protected:
-    void SelfOpen() override { ++opened; }
-    void SelfClose() override { ++closed; }
-};
 
 /// A window that waits for one loot result.
-class LootTestWindow : public TestWindow, public LootWindow {
+class LootTestWindow : public Testing::CountingWindow, public LootWindow {
 public:
     bool TakeLoot(const Database::PlayerUpdateLootEvent&) override { return waiting && !(waiting = false); }
     bool waiting = true;
 };
 
-class MainTestWindow : public TestWindow {
+class MainTestWindow : public Testing::CountingWindow {
 public:
     bool IsMainWindow() const override { return true; }
 };
@@ -54,7 +44,7 @@ protected:
         main = &Make<MainTestWindow>("Main");
         manager->MainWindow = Ref<WindowBehaviour>(main);
     }
-    template <class T = TestWindow>
+    template <class T = Testing::CountingWindow>
     T& Make(std::string name, WindowType type = WindowType::FullScreen) {
         T& window = canvasObject.CreateChild(std::move(name)).Add<T>();
         window.type = type;
@@ -65,12 +55,12 @@ protected:
 
     WindowManager* manager = nullptr;
     FakePanel panel;
-    TestWindow* main = nullptr;
+    Testing::CountingWindow* main = nullptr;
 };
 
 TEST_F(Windows, OpensAreDebouncedUnlessNotWaitComesFirst) {
-    TestWindow& a = Make("A");
-    TestWindow& b = Make("B");
+    Testing::CountingWindow& a = Make("A");
+    Testing::CountingWindow& b = Make("B");
     manager->OpenWindow(a);
     manager->OpenWindow(b);  // within 0.5 s: dropped
     EXPECT_EQ(manager->CurrentWindow(), &a);
@@ -89,8 +79,8 @@ TEST_F(Windows, OpensAreDebouncedUnlessNotWaitComesFirst) {
 TEST_F(Windows, ParentsFollowNavigationAndBackRetracesThem) {
     manager->OpenWindow(*main);
     Settle();
-    TestWindow& a = Make("A");
-    TestWindow& b = Make("B");
+    Testing::CountingWindow& a = Make("A");
+    Testing::CountingWindow& b = Make("B");
     b.upPanelElements = {UpPanelItem::Soft, UpPanelItem::Hard};
     manager->OpenWindow(a);
     Settle();
@@ -108,7 +98,7 @@ TEST_F(Windows, ParentsFollowNavigationAndBackRetracesThem) {
 
     // A popup leaves the window below it open and the top panel as it was.
     Settle();
-    TestWindow& popup = Make("Popup", WindowType::PopUp);
+    Testing::CountingWindow& popup = Make("Popup", WindowType::PopUp);
     manager->OpenWindow(popup);
     EXPECT_EQ(panel.config, 32);
     EXPECT_TRUE(a.IsOpen());
@@ -120,8 +110,8 @@ TEST_F(Windows, ParentsFollowNavigationAndBackRetracesThem) {
 TEST_F(Windows, HomeClosesEverythingAndOpensTheMain) {
     manager->OpenWindow(*main);
     Settle();
-    TestWindow& a = Make("A");
-    TestWindow& popup = Make("Popup", WindowType::PopUp);
+    Testing::CountingWindow& a = Make("A");
+    Testing::CountingWindow& popup = Make("Popup", WindowType::PopUp);
     manager->OpenWindow(a);
     Settle();
     manager->OpenWindow(popup);
@@ -136,7 +126,7 @@ TEST_F(Windows, HomeClosesEverythingAndOpensTheMain) {
 // The flow starts the menu again on the scene that is still loaded when a battle ends before its field loads: right
 // after Fight opened the search (within the opening's wait), or with the main window current.
 TEST_F(Windows, StartingTheMenuAgainOnTheSameSceneOpensTheMainWindow) {
-    TestWindow& search = Make("Search", WindowType::PopUp);
+    Testing::CountingWindow& search = Make("Search", WindowType::PopUp);
     manager->Windows = {Ref<WindowBehaviour>(main), Ref<WindowBehaviour>(&search)};
     const auto start = [&] { manager->InitWindows([&] { manager->StartMenu(); }); };
     start();
