@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "engine/core/content_node.h"
+#include "engine/core/files.h"
 #include "engine/scene/catalogue.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sorting_layers.h"
@@ -16,21 +16,18 @@ using Testing::UiTest;
 
 class SortingLayers : public UiTest {
 protected:
-    ~SortingLayers() override { std::filesystem::remove_all(folder); }
-
     /// Loads the layers from a data asset that holds `yaml`.
     void LoadLayers(std::string_view yaml) {
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "layers.yaml") << yaml;
+        std::ofstream(folder.path() / "layers.yaml") << yaml;
         const Catalogue catalogue =
-            Catalogue::Read(ContentNode::Parse("data: {ui/layers: layers.yaml}\n", "catalogue.yaml"), folder);
+            Catalogue::Read(ContentNode::Parse("data: {ui/layers: layers.yaml}\n", "catalogue.yaml"), folder.path());
         LoadSortingLayers(ui, catalogue, "ui/layers");
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvex-sorting-layers";
+    const TemporaryFolder folder;
 };
 
-TEST_F(SortingLayers, ALaterLayerDrawsAndHitsInFrontWhateverTheOrders) {
+TEST_F(SortingLayers, ALaterLayerDrawsInFrontWhateverTheOrders) {
     LoadLayers("sortingLayers: [Default, PopUpWindows, CrossScene]\n");
     EXPECT_EQ(ui.SortingLayerIndex("Default"), 0);
     EXPECT_EQ(ui.SortingLayerIndex("PopUpWindows"), 1);
