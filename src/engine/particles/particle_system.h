@@ -136,7 +136,8 @@ private:
     void PlayAll() { Play(true); }
     void StopAll() { Stop(true); }
     void Emit(int count);
-    void EmitOne();
+    /// `turn`: the emitter's world rotation, for world particles.
+    void EmitOne(Quat turn);
     void EmitDue(float from, float to);
     /// Colour and size factor at a share of life.
     Color ColorAt(float life) const;

@@ -36,6 +36,20 @@ void Transform::SetLocalEuler(Vec3 degrees) {
     Changed();
 }
 
+void Transform::SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale) {
+    bool moved = position != localPosition_ || scale != localScale_;
+    localPosition_ = position;
+    localScale_ = scale;
+    if (!eulerHintValid_ || degrees != eulerHint_) {
+        const Quat rotation = FromEuler(degrees);
+        eulerHint_ = degrees;
+        eulerHintValid_ = true;
+        moved = moved || rotation != localRotation_;
+        localRotation_ = rotation;
+    }
+    if (moved) Changed();
+}
+
 Vec3 Transform::position() const { return Vec3(WorldMatrix()[3]); }
 
 Quat Transform::rotation() const {

@@ -45,6 +45,9 @@ public:
     /// given, 370 or -90 included, until the rotation is set otherwise; so a turn past 360 is not lost.
     Vec3 localEuler() const;
     void SetLocalEuler(Vec3 degrees);
+    /// All three as their setters would set them, as an animation poses a joint: the subtree is marked at most
+    /// once, and the rotation is worked out again only when the angles differ from those last set.
+    void SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale);
 
     Vec3 position() const;
     Quat rotation() const;
