@@ -58,6 +58,8 @@ constexpr std::array kHomeward{"/FinishWindow/Buttons/Menu/Button"sv, "/FinishWi
                                "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv};
 /// The bad networks the relays can make; each lasts a while and then turns clean.
 constexpr std::array kNetworks{"network-slow"sv, "network-rough"sv, "network-blackout"sv};
+/// How long a dropped observer stays silent, in seconds: from a moment's outage to more than the game's 10 s watchdog.
+constexpr Vec2 kObserverSilence{2, 25};
 /// During the way home, Back is pressed this often, in seconds; in between it waits.
 constexpr float kBackEvery = 3;
 
@@ -169,9 +171,15 @@ void Monkey::Perform(Kind kind, const std::vector<TouchTarget>& targets) {
             return Wait(seconds);
         }
         case Kind::Drop:
-            ++report_.drops;
-            Note("server drop");
-            return Server("drop");
+            if (observerWakes_ || random_.Chance(0.5f)) {
+                ++report_.drops;
+                Note("server drop");
+                return Server("drop");
+            }
+            ++report_.observerDrops;
+            observerWakes_ = Now() + random_.Range(kObserverSilence.x, kObserverSilence.y);
+            Note(fmt::format("server silent until {:.1f} s", *observerWakes_));
+            return Server("silent");
         case Kind::Network: {
             const std::string_view network = random_.Pick(kNetworks);
             ++report_.networkChanges;
@@ -223,6 +231,11 @@ void Monkey::Frame() {
         Fail(error.what());
     }
     ++frames_;
+    if (observerWakes_ && Now() >= *observerWakes_) {
+        observerWakes_.reset();
+        Note("server awake");
+        Server("awake");
+    }
     if (networkEnds_ && Now() >= *networkEnds_) {
         networkEnds_.reset();
         Note("server network-clean");
