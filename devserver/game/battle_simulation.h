@@ -200,8 +200,8 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
-    /// Whether the human has a squad on the field, as of the start of the step.
-    bool humanFielded_ = false;
+    /// Whether the computer's squads hold their own half: the human placed squads and none is left on the field.
+    bool guarding_ = false;
     Database::BattleInstanceBridges bridges_;
     Database::BattlePlayerSide winner_ = Database::BattlePlayerSide::None;
     int32_t playedTime_ = 0;
