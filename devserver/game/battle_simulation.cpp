@@ -54,6 +54,9 @@ BattleSimulation::BattleSimulation(const Database::DesignData& design, BattleSet
     computer_.seat = setup_.opponent;
     human_.side = setup_.humanOnRight ? BattlePlayerSide::Right : BattlePlayerSide::Left;
     computer_.side = setup_.humanOnRight ? BattlePlayerSide::Left : BattlePlayerSide::Right;
+    const auto arenas = design_.components.First<Database::ArenaSettings>();
+    firstArena_ = setup_.battlefield == arenas.tutorial ||
+                  (arenas.queue.Length() > 0 && setup_.battlefield == arenas.queue.Item(0));
     for (const Database::BinaryEffect& effect : design_.effects.List()) {
         if (!effect.prefab.empty() && effect.type == Database::BinaryEffectType::Instant) {
             hitEffect_ = effect.index;
@@ -179,6 +182,8 @@ void BattleSimulation::PlaceComputerHand() {
     computer_.mana = std::max(computer_.mana, 0.f);
 }
 
+bool BattleSimulation::Restrained() const { return firstArena_ && PlacedCost(human_) > 0; }
+
 int BattleSimulation::PlacedCost(const Side& side) const {
     int cost = 0;
     for (uint8_t slot = 0; slot < std::min<uint8_t>(side.seat.deck.real_length, 8); ++slot) {
@@ -245,7 +250,7 @@ bool BattleSimulation::Play(Side& side, uint8_t slot, Vec2 at) {
 }
 
 /// In play the computer saves for one card of its hand at a time and places it behind its own front, on either lane.
-/// It answers a human who placed squads rather than outpacing them: a card comes only while the squads it has on the
+/// On the first arenas it answers a human who placed squads rather than outpacing them: a card comes only while the squads it has on the
 /// field, with the card added, are worth no more than kComputerWorthShare of the human's, or when it has none left.
 void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
@@ -260,8 +265,7 @@ void BattleSimulation::PlayComputerCard() {
     }
     if (side.mana < card->manaCost) return;
     const float own = FieldWorth(side);
-    const bool restrained = PlacedCost(human_) > 0;
-    if (restrained && own > 0 && own + static_cast<float>(card->manaCost) > kComputerWorthShare * FieldWorth(human_))
+    if (Restrained() && own > 0 && own + static_cast<float>(card->manaCost) > kComputerWorthShare * FieldWorth(human_))
         return;
     const float z = random_.Chance(0.5f) ? kBridgeZ - 1.f : 1.f - kBridgeZ;
     if (Play(side, slot, Vec2(random_.Range(-9.f, -5.f), z + random_.Range(-1.f, 1.f)))) side.nextCard = -1;
@@ -340,7 +344,13 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
-    guarding_ = PlacedCost(human_) > 0 && FieldWorth(human_) <= 0;
+    guarding_ = Restrained() && FieldWorth(human_) <= 0;
+    // With nothing of the human's left to answer, the heroes are worn down at once, as at the end of additional time:
+    // the one that lost more falls first.
+    if (guarding_ && !fastKill_) {
+        timer_ = 0;
+        fastKill_ = true;
+    }
     for (Unit& unit : units_) StepUnit(unit);
     Separate();
     CaptureBridges();
@@ -408,8 +418,8 @@ void BattleSimulation::StepUnit(Unit& unit) {
     Walk(unit, target);
 }
 
-/// The computer answers the human's army, not its hero: once the squads that the human placed are all gone, the
-/// computer's squads with nobody in sight hold their ground on their own half.
+/// On the first arenas the computer answers the human's army, not its hero: once the squads that the human placed are
+/// all gone, the computer's squads with nobody in sight hold their ground on their own half.
 bool BattleSimulation::Guards(const Unit& unit) const {
     return guarding_ && !IsHuman(unit.side) && unit.position.x * Mirror(unit.side) < -kRiverHalf;
 }
