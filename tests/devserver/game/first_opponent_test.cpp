@@ -16,7 +16,6 @@ namespace {
 
 using Database::BattleInstanceStatus;
 using Database::BattlePlayerSide;
-using Testing::Design;
 
 struct Outcome {
     bool humanWon = false;
@@ -35,13 +34,13 @@ struct Outcome {
 Outcome PlayFirstBattle(const char* profileName, uint64_t seed, bool placeNothing = false) {
     const VirtualClock clock;
     const auto profile = LoadStartingProfile(ProjectFolder() / "devserver" / "observer" / "profiles", profileName,
-                                             Design(), clock.UtcNow());
-    auto setup = ArrangeBattle(profile, Design(), seed);
+                                             StandInDesign(), clock.UtcNow());
+    auto setup = ArrangeBattle(profile, StandInDesign(), seed);
     if (!setup) return {};
     if (placeNothing) {
         for (uint8_t slot = 0; slot < 8; ++slot) setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
     }
-    BattleSimulation battle(Design(), *setup);
+    BattleSimulation battle(StandInDesign(), *setup);
     battle.Begin();
     battle.ReadyToBattle();
     Outcome outcome;
