@@ -210,6 +210,11 @@ namespace {
 
 /// Warm-up frames drawn at its end.
 constexpr int kDrawnWarmUpFrames = 10;
+/// Measured frames drawn: every second one, the last among them, since the software rasteriser is most of the
+/// run's time. Two, against the snapshots' three, so that drawn frames fall on every step of the snapshot cycle in
+/// turn. Only the steps that follow a drawn frame are timed as steps: one after a frame left undrawn finds the
+/// caches warmer than the game ever does.
+constexpr int kDrawEvery = 2;
 
 }  // namespace
 
@@ -225,6 +230,8 @@ void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
 
 Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
     Samples updates, whole;
+    // The frame before the first was drawn: the warm-up's last.
+    bool afterDrawing = true;
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(Runtime::kStepSpan);
         // The messages are made before the clock starts: making them is the game server's work, taking them in
@@ -232,9 +239,12 @@ Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
         Arrivals arrivals = ArrivalsFor(i, battle);
         const WallClock::time_point start = WallClock::now();
         BattleStep(arrivals);
-        updates.Add(MillisecondsSince(start));
-        Draw();
-        whole.Add(MillisecondsSince(start));
+        if (afterDrawing) updates.Add(MillisecondsSince(start));
+        afterDrawing = (frames - 1 - i) % kDrawEvery == 0;
+        if (afterDrawing) {
+            Draw();
+            whole.Add(MillisecondsSince(start));
+        }
         standIn_->Update();
     }
     const Engine::FrameStats& stats = host_->graphics().renderer().Stats();

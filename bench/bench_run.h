@@ -63,9 +63,10 @@ public:
     void Play(int frames);
     /// Plays unmeasured frames until the client plays a battle on the game server; false if not within `seconds`.
     bool UntilPlaying(float seconds);
-    /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step
-    /// first takes its snapshots (20 a second) through the client's snapshot intake, inside the timed step; the
-    /// messages themselves are made before it, as the game server would have sent them.
+    /// Plays `frames` frames, each a logic step, and draws every second one, the last among them. It times each
+    /// step that follows a drawn frame, and each drawn frame's step with its drawing: `frames` / 2 samples of each.
+    /// With a battle, each third step first takes its snapshots (20 a second) through the client's snapshot intake,
+    /// inside the timed step; the messages themselves are made before it, as the game server would have sent them.
     Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
     /// Plays `frames` frames as Measure does, untimed, and draws only the last few: the GPU has seen what the
     /// measured frames draw, and the software rasteriser spends no time on the rest.
