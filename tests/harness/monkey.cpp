@@ -52,10 +52,12 @@ constexpr std::array<Lead, 3> kProgress{{
     {"/Interface/FightButton/Button", 0.3f},
     {"/FinishWindow/Buttons/Battle/Button", 0.3f},
 }};
-/// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, and Resume,
-/// since a paused battle never ends.
+/// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, Resume, since a
+/// paused battle never ends, and the need-download window's Download, the only way on from it (Back is off there
+/// until the reload it starts).
 constexpr std::array kHomeward{"/FinishWindow/Buttons/Menu/Button"sv, "/FinishWindow/Buttons/Collect/Button"sv,
-                               "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv};
+                               "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv,
+                               "/NeedDownload/Panel/Download"sv};
 /// The bad networks the relays can make; each lasts a while and then turns clean.
 constexpr std::array kNetworks{"network-slow"sv, "network-rough"sv, "network-blackout"sv};
 /// How long a dropped observer stays silent, in seconds: from a moment's outage to more than the game's 10 s watchdog.
