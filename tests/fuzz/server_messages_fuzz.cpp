@@ -28,13 +28,6 @@ constexpr std::string_view kBattle =
     "tap Field/BattleInterface/BattleCanvas/Canvas/Interface/FightButton/Button\nwait 8\n";
 constexpr float kAfterEachMessage = 0.05f;
 constexpr float kAfterTheInput = 0.3f;
-/// The menu's Fight, and the controls that lead towards it from wherever an input left the game: the result
-/// window's Menu and Collect, a pop-up's Close, Cancel or Stay, Resume, and the download that a rating past the
-/// first arenas asks for.
-constexpr std::array<std::string_view, 1> kMenuFight{"/Windows/Main/Fight"};
-constexpr std::array<std::string_view, 7> kHomeward{"/FinishWindow/Buttons/Menu/Button",
-                                                    "/FinishWindow/Buttons/Collect/Button", "/Close", "/Cancel",
-                                                    "/Stay", "/TopPanel/Resume", "/NeedDownload/Panel/Download"};
 /// How long the way back to the menu may take, in seconds of game time, and how often Back is pressed on it.
 constexpr int kWayHomeLimit = 120;
 constexpr int kBackEvery = 3;
@@ -77,7 +70,7 @@ void ReachTheMenu() {
     // The menu counts once its Fight has taken touches for a few seconds: a download or a reload may follow it.
     for (int waited = 0, settled = 0;; ++waited) {
         const std::vector<Harness::TouchTarget> targets = Harness::TouchTargets(runner->Game());
-        settled = Harness::FindTarget(targets, kMenuFight) ? settled + 1 : 0;
+        settled = Harness::FindTarget(targets, Harness::kMenuFight) ? settled + 1 : 0;
         if (settled > kMenuSettles) break;
         if (settled > 0) {
             Play("wait 1\n", "way home");
@@ -87,7 +80,7 @@ void ReachTheMenu() {
             for (const Harness::TouchTarget& target : targets) std::fprintf(stderr, "a touch reaches %s\n", target.path.c_str());
             Violated("the game did not come back to the menu");
         }
-        if (const auto home = Harness::FindTarget(targets, kHomeward)) {
+        if (const auto home = Harness::FindTarget(targets, Harness::kHomewardControls)) {
             Tap(*home);
         } else if (waited % kBackEvery == kBackEvery - 1) {
             Play("key back\n", "way home");

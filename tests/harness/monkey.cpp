@@ -34,8 +34,6 @@ constexpr size_t kRecalled = 12;
 /// The part of the ground that battles are fought on, in field units (x across, z along).
 constexpr Vec2 kFieldHalfSize{9, 15};
 
-/// The main menu's Fight: where the way home ends.
-constexpr std::string_view kMenuFight = "/Windows/Main/Fight";
 /// What shows while a battle is on, and once it has ended.
 constexpr std::string_view kBattleShown = "Field/BattleInterface/BattleCanvas/Canvas/Interface/TopPanel";
 constexpr std::string_view kResultShown =
@@ -48,16 +46,10 @@ struct Lead {
     float chance;
 };
 constexpr std::array<Lead, 3> kProgress{{
-    {kMenuFight, 0.1f},
+    {kMenuFight[0], 0.1f},
     {"/Interface/FightButton/Button", 0.3f},
     {"/FinishWindow/Buttons/Battle/Button", 0.3f},
 }};
-/// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, Resume, since a
-/// paused battle never ends, and the need-download window's Download, the only way on from it (Back is off there
-/// until the reload it starts).
-constexpr std::array kHomeward{"/FinishWindow/Buttons/Menu/Button"sv, "/FinishWindow/Buttons/Collect/Button"sv,
-                               "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv,
-                               "/NeedDownload/Panel/Download"sv};
 /// The bad networks the relays can make; each lasts a while and then turns clean.
 constexpr std::array kNetworks{"network-slow"sv, "network-rough"sv, "network-blackout"sv};
 /// How long a dropped observer stays silent, in seconds: from a moment's outage to more than the game's 10 s watchdog.
@@ -271,7 +263,7 @@ void Monkey::Frames(int count) {
 
 bool Monkey::MenuShown() {
     for (const TouchTarget& target : TouchTargets(runner_.Game())) {
-        if (target.path.ends_with(kMenuFight)) return true;
+        if (target.path.ends_with(kMenuFight[0])) return true;
     }
     return false;
 }
@@ -293,7 +285,8 @@ void Monkey::ReachMenu() {
                              ShownPanels()));
         }
         const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
-        if (const std::optional<TouchTarget> home = FindTarget(targets, kHomeward); home && home->path != lastTapped) {
+        const std::optional<TouchTarget> home = FindTarget(targets, kHomewardControls);
+        if (home && home->path != lastTapped) {
             Note(fmt::format("way home: tap {}", home->path));
             lastTapped = home->path;
             TapAt(home->point);
