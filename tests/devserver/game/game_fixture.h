@@ -12,6 +12,9 @@
 
 namespace Tarvex::Server::Testing {
 
+/// The stand-in's design tables, by the name the game server's tests use.
+inline constexpr auto& Design = StandInDesign;
+
 inline constexpr uint32_t kPlayer = 77;
 
 /// Cards 1 to 8 at level 1; the first two squads start placed, the others unplaced.
