@@ -57,7 +57,8 @@ protected:
 class TestStoreScreen : public Screens {
 protected:
     TestStoreScreen() {
-        Database::Locales::Fill(Database::Language::en, "store:battle_pass:title,Premium battle pass\n");
+        Database::Locales::Fill(Database::Language::en,
+                                "store:battle_pass:title,Premium battle pass\nstore:test:notice,Test store — no real money\n");
         store.Initialize({"zi_ze_4.99"}, heard);
     }
     ~TestStoreScreen() override {
@@ -115,6 +116,20 @@ TEST_F(TestStoreScreen, EveryOtherEndFailsThePurchaseOnce) {
         EXPECT_TRUE(heard.bought.empty());
         EXPECT_FALSE(Dialog());
     }
+}
+
+TEST_F(TestStoreScreen, ADialogTornDownAfterItsStoreEndedAnswersNobody) {
+    {
+        TestStore ended{folder / "ended.tsv", &dialog, ProductTitle};
+        ended.Initialize({"zi_ze_4.99"}, heard);
+        ended.Purchase("zi_ze_4.99");
+        Run(0.1f);
+        ASSERT_TRUE(Dialog());
+    }
+    DestroyNow(*Dialog());  // as the scene is cleared when the game shuts down
+    EXPECT_TRUE(heard.failed.empty());
+    EXPECT_TRUE(heard.bought.empty());
+    EXPECT_FALSE(Dialog());
 }
 
 TEST_F(TestStoreScreen, ASecondPurchaseWhileOneIsAskedIsCancelled) {

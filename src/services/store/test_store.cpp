@@ -74,7 +74,9 @@ void TestStore::Purchase(const std::string& productId) {
         listener_->OnPurchaseFailed(productId, "PurchasingUnavailable");
         return;
     }
-    dialog_->Ask(productId, *product, [this, productId, price = product->localizedPrice](bool buy) {
+    const Engine::Ref<const Engine::Tracked> alive(lifetime_);
+    dialog_->Ask(productId, *product, [this, alive, productId, price = product->localizedPrice](bool buy) {
+        if (!alive) return;
         if (!buy) {
             listener_->OnPurchaseFailed(productId, "UserCancelled");
             return;

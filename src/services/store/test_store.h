@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "services/store/purchase_store.h"
 
 namespace Tarvex::Client {
@@ -47,6 +48,8 @@ private:
     std::filesystem::path file_;
     PurchaseDialog* dialog_;
     TitleOf titleOf_;
+    /// Ends with the store: an answer that comes after (a dialog torn down at shutdown cancels) finds it empty.
+    Engine::Tracked lifetime_;
     PurchaseListener* listener_ = nullptr;
     std::vector<std::string> products_;
     std::map<std::string, StorePurchase> unconfirmed_;
