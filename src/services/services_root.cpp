@@ -5,6 +5,7 @@
 #include "client/ui/window_manager.h"
 #include "engine/net/https_client.h"
 #include "engine/platform/platform.h"
+#include "services/store/product_title.h"
 
 namespace Tarvex::Client {
 
@@ -36,7 +37,7 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
     : world_(world),
       https_(https),
       tutorial_(tutorial),
-      testStore_(world.platform().DataFolder() / TestStore::kFileName, dialog),
+      testStore_(world.platform().DataFolder() / TestStore::kFileName, dialog, ProductTitle),
       notificationList_(world.platform().DataFolder() / LocalNotificationList::kFileName),
       gameServices_(world.platform().DataFolder() / LocalGameServices::kFileName) {
     const std::filesystem::path clients = world.platform().DataFolder() / ClientCallLog::kFileName;

@@ -31,6 +31,7 @@
 #include "tests/harness/delivery_check.h"
 #include "tests/harness/profile_comparison.h"
 #include "services/adverts/advertising_manager.h"
+#include "services/store/iap_manager.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -184,6 +185,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
         case Kind::Advert: return ShowAdvert(step.subject, step.rewardCount);
+        case Kind::Buy: return Buy(step.subject);
         case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
         case Kind::ExpectPosted: return ExpectPosted(step.subject);
         case Kind::ExpectNotPosted: return ExpectNotPosted(step.subject);
@@ -500,6 +502,14 @@ void JourneyRunner::ExpectMirror() {
                                           fmt::join(differences, "\n    ")));
         }
         Frame();
+    }
+}
+
+void JourneyRunner::Buy(const std::string& storeKey) {
+    Client::IAPManager* store = Client::IAPManager::Instance();
+    if (!store) throw StepFailure("the game runs no store");
+    if (!store->BuyCustomKey(storeKey, purchaser_, [](const std::string&) {})) {
+        throw StepFailure(fmt::format("the store started no purchase of '{}'", storeKey));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "tests/harness/journey_script.h"
 
 namespace Tarvex::Engine {
@@ -99,6 +100,7 @@ private:
     /// its way.
     void ExpectMirror();
     void ShowAdvert(const std::string& type, int32_t count);
+    void Buy(const std::string& storeKey);
     /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.
     void ExpectSentOnce(const std::string& server, const std::vector<uint8_t>& bytes);
     void ExpectPosted(const std::string& path);
@@ -145,6 +147,8 @@ private:
     };
     std::optional<HeldTouch> held_;
     int64_t frames_ = 0;
+    /// The view that a `buy` step's purchase belongs to.
+    Engine::Tracked purchaser_;
 };
 
 }  // namespace Tarvex::Harness

@@ -293,6 +293,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             }
             step.rewardCount = static_cast<int32_t>(count);
         }
+    } else if (verb == "buy") {
+        if (w.size() != 2) Malformed(where, "buy KEY");
+        step.kind = Kind::Buy;
+        step.subject = w[1];
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
         const bool language = w.size() == 3 && w[1] == "language";

@@ -64,6 +64,7 @@ struct JourneyStep {
         ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
         ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
         Advert,        // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
+        Buy,           // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
     };
 
     Kind kind = Kind::Tree;

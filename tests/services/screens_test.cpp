@@ -9,6 +9,7 @@
 #include "client/net/observer_components.h"
 #include "client/ui/system_windows.h"
 #include "client/ui/window_manager.h"
+#include "data/database/locales.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "engine/net/https_client.h"
 #include "engine/platform/fake_platform.h"
@@ -16,6 +17,7 @@
 #include "services/analytics/client_call_log.h"
 #include "services/services_root.h"
 #include "services/game_services/rate_us_window.h"
+#include "services/store/product_title.h"
 #include "services/store/test_store_dialog.h"
 #include "tests/client/client_fixture.h"
 #include "tests/client/ui/client_ui_fixture.h"
@@ -54,8 +56,15 @@ protected:
 
 class TestStoreScreen : public Screens {
 protected:
-    TestStoreScreen() { store.Initialize({"zi_ze_4.99"}, heard); }
-    ~TestStoreScreen() override { std::filesystem::remove_all(folder); }
+    TestStoreScreen() {
+        Database::Locales::Fill(Database::Language::en,
+                                "store:battle_pass:title,Premium battle pass\nstore:test:notice,Test store — no real money\n");
+        store.Initialize({"zi_ze_4.99"}, heard);
+    }
+    ~TestStoreScreen() override {
+        Database::Locales::Clear();
+        std::filesystem::remove_all(folder);
+    }
 
     Ref<Object> Dialog() {
         Ref<TestStoreDialogBehaviour> current = dialog.Current();
@@ -64,7 +73,7 @@ protected:
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvex_test_store_screen";
     ScreenPurchaseDialog dialog{runtime};
-    TestStore store{(std::filesystem::create_directories(folder), folder / TestStore::kFileName), &dialog};
+    TestStore store{(std::filesystem::create_directories(folder), folder / TestStore::kFileName), &dialog, ProductTitle};
     HeardPurchases heard;
 };
 
@@ -74,7 +83,7 @@ TEST_F(TestStoreScreen, ShowsTheProductAndBuyDeliversItsReceipt) {
     Ref<Object> shown = Dialog();
     ASSERT_TRUE(shown);
     const ProductMetadata product = *store.Metadata("zi_ze_4.99");
-    EXPECT_EQ(shown->Find("Panel/Product")->Get<Text>()->text, product.localizedTitle);
+    EXPECT_EQ(shown->Find("Panel/Product")->Get<Text>()->text, "Premium battle pass");
     EXPECT_EQ(shown->Find("Panel/Price")->Get<Text>()->text, product.localizedPriceString);
     EXPECT_EQ(shown->Find("Panel/Notice")->Get<Text>()->text, "Test store — no real money");
     EXPECT_TRUE(shown->scene().IsPersistent());
@@ -107,6 +116,20 @@ TEST_F(TestStoreScreen, EveryOtherEndFailsThePurchaseOnce) {
         EXPECT_TRUE(heard.bought.empty());
         EXPECT_FALSE(Dialog());
     }
+}
+
+TEST_F(TestStoreScreen, ADialogTornDownAfterItsStoreEndedAnswersNobody) {
+    {
+        TestStore ended{folder / "ended.tsv", &dialog, ProductTitle};
+        ended.Initialize({"zi_ze_4.99"}, heard);
+        ended.Purchase("zi_ze_4.99");
+        Run(0.1f);
+        ASSERT_TRUE(Dialog());
+    }
+    DestroyNow(*Dialog());  // as the scene is cleared when the game shuts down
+    EXPECT_TRUE(heard.failed.empty());
+    EXPECT_TRUE(heard.bought.empty());
+    EXPECT_FALSE(Dialog());
 }
 
 TEST_F(TestStoreScreen, ASecondPurchaseWhileOneIsAskedIsCancelled) {

@@ -33,8 +33,8 @@ bool IsPlainField(std::string_view text) {
 
 }  // namespace
 
-TestStore::TestStore(std::filesystem::path pendingFile, PurchaseDialog* dialog)
-    : file_(std::move(pendingFile)), dialog_(dialog) {
+TestStore::TestStore(std::filesystem::path pendingFile, PurchaseDialog* dialog, TitleOf titleOf)
+    : file_(std::move(pendingFile)), dialog_(dialog), titleOf_(std::move(titleOf)) {
     std::random_device seed;
     nextTransaction_ = (uint64_t{seed()} << 20) | 1;
     Load();
@@ -54,7 +54,7 @@ std::optional<ProductMetadata> TestStore::Metadata(const std::string& productId)
     const float price = PriceOf(productId);
     return ProductMetadata{.localizedPriceString = fmt::format("${:.2f}", price),
                            .isoCurrencyCode = "USD",
-                           .localizedTitle = productId,
+                           .localizedTitle = titleOf_ ? titleOf_(productId) : productId,
                            .localizedDescription = "Test store product",
                            .localizedPrice = price};
 }
@@ -74,7 +74,9 @@ void TestStore::Purchase(const std::string& productId) {
         listener_->OnPurchaseFailed(productId, "PurchasingUnavailable");
         return;
     }
-    dialog_->Ask(productId, *product, [this, productId, price = product->localizedPrice](bool buy) {
+    const Engine::Ref<const Engine::Tracked> alive(lifetime_);
+    dialog_->Ask(productId, *product, [this, alive, productId, price = product->localizedPrice](bool buy) {
+        if (!alive) return;
         if (!buy) {
             listener_->OnPurchaseFailed(productId, "UserCancelled");
             return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "services/store/purchase_store.h"
 
 namespace Tarvex::Client {
@@ -19,15 +20,17 @@ public:
 };
 
 /// The store of this platform, for testing: no money moves. Every product is on sale at the price its id ends in
-/// ("zi_ze_4.99" costs 4.99 USD, others 0.99). A bought product's receipt is kept in a file until the listener
+/// ("zi_ze_4.99" costs 4.99 USD, others 0.99), under the title that `titleOf` gives its id (the id itself without one). A bought product's receipt is kept in a file until the listener
 /// completes it, so that a purchase paid but not confirmed is delivered again at the next start.
 class TestStore : public PurchaseStore {
 public:
     static constexpr std::string_view kFileName = "test_store_pending.tsv";
     static constexpr std::string_view kStoreName = "TestStore";
 
+    using TitleOf = std::function<std::string(const std::string& productId)>;
+
     /// `dialog` may be null: then every purchase is cancelled. It must outlive the store.
-    TestStore(std::filesystem::path pendingFile, PurchaseDialog* dialog);
+    TestStore(std::filesystem::path pendingFile, PurchaseDialog* dialog, TitleOf titleOf = {});
 
     void Initialize(std::vector<std::string> productIds, PurchaseListener& listener) override;
     std::optional<ProductMetadata> Metadata(const std::string& productId) const override;
@@ -44,6 +47,9 @@ private:
 
     std::filesystem::path file_;
     PurchaseDialog* dialog_;
+    TitleOf titleOf_;
+    /// Ends with the store: an answer that comes after (a dialog torn down at shutdown cancels) finds it empty.
+    Engine::Tracked lifetime_;
     PurchaseListener* listener_ = nullptr;
     std::vector<std::string> products_;
     std::map<std::string, StorePurchase> unconfirmed_;

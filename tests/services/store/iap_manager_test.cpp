@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "data/database/locales.h"
 #include "services/store/iap_manager.h"
+#include "services/store/product_title.h"
 #include "services/store/test_store.h"
 #include "tests/services/services_fixture.h"
 
@@ -161,6 +163,26 @@ TEST_F(IapTest, AValidatedPaymentIsAFirstPaymentOnlyForANewPayer) {
     iap.CompletePurchase(payment);
     iap.CompletePurchase(payment);
     EXPECT_THAT(SentTypes(), ElementsAre(T::FirstPayment, T::RealPayment, T::RealPayment));
+}
+
+TEST_F(IapTest, EveryPaidProductIsNamedByItsOfferAndTheTestStoreShowsThatName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {IAPManager::battle_pass, "store:battle_pass:title"},
+        {kBankKey, "shop:bank:11:title"},
+        {"tarvex.offer.starter", "shop:offer:1:title"},
+        {"tarvex.hero.sonnelon", "heroes:5:title"},
+        {"tarvex.unknown", ""},
+        {"", ""},
+    };
+    for (const auto& [storeKey, titleKey] : cases) EXPECT_EQ(ProductTitleKey(storeKey), titleKey) << storeKey;
+
+    Database::Locales::Fill(Database::Language::en, "shop:bank:11:title,Handful of Gems\n");
+    TestStore named{folder.path() / "named.tsv", &dialog, ProductTitle};
+    IAPManager namedRun{world, named};
+    namedRun.Init();
+    EXPECT_EQ(namedRun.GetItemMetadata(kBankKey)->localizedTitle, "Handful of Gems");
+    EXPECT_EQ(namedRun.GetItemMetadata(kBankKey)->localizedPriceString, "$0.99");
+    Database::Locales::Clear();
 }
 
 }  // namespace

@@ -84,6 +84,31 @@ TEST_F(BattleFinishWindowTest, TheButtonsFollowTheResult) {
     }
 }
 
+TEST_F(BattleFinishWindowTest, EachTapHintPointsAtItsOwnButtonClearOfTheOtherAndOnTheScreen) {
+    data->battleResult = BattleResult::Victory;
+    Open().ShowCollectRewardsButton("");
+    window->JustTapOnFigth->SetActive(true);
+    window->JustTapOnTakeReward->SetActive(true);
+    Run(1.5f);
+    ui.LayoutNow();
+    auto rect = [this](const Engine::Object& object) {
+        const std::optional<Engine::Rect> shown = ui.ScreenRect(object);
+        EXPECT_TRUE(shown) << object.name();
+        return shown.value_or(Engine::Rect{});
+    };
+    auto apart = [](const Engine::Rect& a, const Engine::Rect& b) { return a.Intersection(b).IsEmpty(); };
+    const Engine::Object& buttons = *window->BattleButtonGroup->object().parent();
+    const Engine::Rect battle = rect(*buttons.Find("Battle/Button"));
+    const Engine::Rect collect = rect(*buttons.Find("Collect/Button"));
+    const Engine::Rect battleHint = rect(*window->JustTapOnFigth);
+    const Engine::Rect collectHint = rect(*window->JustTapOnTakeReward);
+    EXPECT_TRUE(apart(collectHint, battle)) << "the collect hint keeps off the next-battle button";
+    EXPECT_TRUE(apart(battleHint, collect)) << "the next-battle hint keeps off the collect button";
+    EXPECT_FALSE(apart(collectHint, collect)) << "each hint touches its own button";
+    EXPECT_FALSE(apart(battleHint, battle));
+    for (const Engine::Rect& hint : {battleHint, collectHint}) EXPECT_GE(hint.min.y, 0) << "above the screen's edge";
+}
+
 TEST_F(BattleFinishWindowTest, TheHeaderShowsTheResultAndItsStarsOneByOne) {
     data->battleResult = BattleResult::Defeat;
     Open();
