@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for SECONDS from the files that the stand-in exports, plus the findings kept under
 # tests/fuzz/findings/NAME. Usage: scripts/fuzz.sh NAME SECONDS  (TARVEX_BIN: the folder of the built programs;
-# TARVEX_FUZZ_TIMEOUT: the seconds one input may take, 5 by default)
+# TARVEX_FUZZ_TIMEOUT: the seconds one input may take, 5 by default; TARVEX_FUZZ_KEEP: where findings are copied)
 set -euo pipefail
 name=$1
 seconds=$2
@@ -34,8 +34,12 @@ export TARVEX_FUZZ_DATA=$work/export
 # The game's own fault reports come before the fuzzer's summary, which may bury them: show both.
 grep -E "fault|error:" "$work/output" | grep -v "MakeForceDisposing" | tail -n 20 || true
 tail -n 25 "$work/output"
+# Findings outlive the work folder, beside the built programs (TARVEX_FUZZ_KEEP: elsewhere).
+keep=${TARVEX_FUZZ_KEEP:-$bin/../fuzz-findings}/$name
 for artifact in "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*; do
     [[ -e $artifact ]] || continue
-    echo "finding: $artifact ($(od -An -tx1 -N64 "$artifact" | tr -d '\n'))"
+    mkdir -p "$keep"
+    cp "$artifact" "$keep/"
+    echo "finding: $keep/$(basename "$artifact") ($(od -An -tx1 -N64 "$artifact" | tr -d '\n'))"
 done
 exit "$status"

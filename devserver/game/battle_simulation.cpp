@@ -28,6 +28,9 @@ constexpr float kTurnRate = 540.f;  // degrees a second
 /// The fast kill takes this share of the stronger hero's full health a step from each hero.
 constexpr float kFastKillShare = 0.01f;
 constexpr int32_t kDefaultAttackCycle = 1000;
+/// The computer adds squads in play only while its field, with the new squad, is worth no more than this share of
+/// the human's.
+constexpr float kComputerWorthShare = 0.6f;
 
 bool Has(uint8_t flags, MinionLayerType layer) { return (flags & static_cast<uint8_t>(layer)) != 0; }
 
@@ -139,29 +142,50 @@ void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> 
     }
 }
 
-/// The computer places cards from its hand, in a seeded order, while its mana lasts: fighters near the river,
-/// shooters and buildings behind them, spread over both lanes.
+/// The computer opens with no more than the start mana of the play, which it then lacks in the play: in a seeded
+/// order, with room kept for a second squad after the first, fighters near the river and shooters and buildings
+/// behind them, the squads in turns on the two lanes.
 void BattleSimulation::PlaceComputerHand() {
     const auto baseSettings = design_.components.First<Database::BaseGameSettings>();
-    int budget = computer_.seat.placingMana != 0 ? computer_.seat.placingMana : baseSettings.start_mana;
+    const int ceiling = computer_.seat.placingMana != 0 ? computer_.seat.placingMana : baseSettings.start_mana;
+    int budget = std::min({ceiling, static_cast<int>(settings_.mana.start), std::max(PlacedCost(human_), 1)});
     std::vector<uint8_t> slots;
     for (uint8_t slot = 0; slot < std::min<uint8_t>(computer_.seat.deck.real_length, 8); ++slot) slots.push_back(slot);
     for (size_t i = slots.size(); i > 1; --i) std::swap(slots[i - 1], slots[random_.Next() % i]);
+    const auto cost = [&](uint8_t slot) {
+        const Database::BinaryCard* card = design_.cards.Find(computer_.seat.deck.Get(slot).index);
+        return card && !card->entities.empty() ? static_cast<int>(card->manaCost) : std::numeric_limits<int>::max();
+    };
+    int cheapest = std::numeric_limits<int>::max();
+    for (const uint8_t slot : slots) cheapest = std::min(cheapest, cost(slot));
     int lane = 0;
     for (const uint8_t slot : slots) {
-        const Database::BinaryCard* card = design_.cards.Find(computer_.seat.deck.Get(slot).index);
-        if (!card || card->entities.empty() || card->manaCost > budget) continue;
-        budget -= card->manaCost;
-        const auto offence = Component<Database::MinionOffence>(design_, card->entities.front());
+        const int price = cost(slot);
+        if (price > budget) continue;
+        // The first squad leaves room for a second one where the budget allows two.
+        if (lane == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
+        budget -= price;
+        computer_.mana -= static_cast<float>(price);
+        const auto offence =
+            Component<Database::MinionOffence>(design_, design_.cards.Find(computer_.seat.deck.Get(slot).index)->entities.front());
         const bool melee = offence.type == Database::AttackType::Mellee;
-        const float x = melee ? -4.f : -8.f;
-        const float z = (lane % 3 - 1) * 3.5f + random_.Range(-0.5f, 0.5f);
+        const float z = (lane % 2 == 0 ? 3.f : -3.f) + random_.Range(-0.5f, 0.5f);
         ++lane;
-        const Vec2 origin(x, z);
+        const Vec2 origin(melee ? -4.f : -8.f, z);
         // The squad stands unplaced around (kUnplacedX, 0) until now; the shift keeps its formation.
         computer_.origins[slot] = origin;
         StandSquad(computer_, slot, origin);
     }
+    computer_.mana = std::max(computer_.mana, 0.f);
+}
+
+int BattleSimulation::PlacedCost(const Side& side) const {
+    int cost = 0;
+    for (uint8_t slot = 0; slot < std::min<uint8_t>(side.seat.deck.real_length, 8); ++slot) {
+        const Database::BinaryCard* card = design_.cards.Find(side.seat.deck.Get(slot).index);
+        if (card && side.origins[slot]) cost += card->manaCost;
+    }
+    return cost;
 }
 
 void BattleSimulation::ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelta) {
@@ -220,7 +244,9 @@ bool BattleSimulation::Play(Side& side, uint8_t slot, Vec2 at) {
     return true;
 }
 
-/// In play the computer saves for one card of its hand at a time and places it behind its own front.
+/// In play the computer saves for one card of its hand at a time and places it behind its own front, on either lane.
+/// It answers the human rather than outpacing it: a card comes only while the squads it has on the field, with the
+/// card added, are worth no more than the human's, or when it has no squad left.
 void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
     const int cards = std::min<int>(side.seat.deck.real_length, 8);
@@ -233,8 +259,23 @@ void BattleSimulation::PlayComputerCard() {
         return;
     }
     if (side.mana < card->manaCost) return;
+    const float own = FieldWorth(side);
+    if (own > 0 && own + static_cast<float>(card->manaCost) > kComputerWorthShare * FieldWorth(human_)) return;
     const float z = random_.Chance(0.5f) ? kBridgeZ - 1.f : 1.f - kBridgeZ;
     if (Play(side, slot, Vec2(random_.Range(-9.f, -5.f), z + random_.Range(-1.f, 1.f)))) side.nextCard = -1;
+}
+
+float BattleSimulation::FieldWorth(const Side& side) const {
+    float worth = 0;
+    for (const Unit& unit : units_) {
+        if (unit.side != side.side || unit.hero || unit.slot < 0 || unit.health <= 0 || unit.maxHealth <= 0) continue;
+        if (std::abs(unit.position.x) > kHeroX + 2.f) continue;  // unplaced
+        const Database::BinaryCard* card = design_.cards.Find(unit.cardIndex);
+        if (!card || card->entities.empty()) continue;
+        worth += static_cast<float>(card->manaCost) / static_cast<float>(card->entities.size()) * unit.health /
+                 unit.maxHealth;
+    }
+    return worth;
 }
 
 void BattleSimulation::ReadyToBattle() {
@@ -254,6 +295,7 @@ void BattleSimulation::RemoveUnusedSquads() {
 
 void BattleSimulation::StartPlay() {
     phase_ = Phase::Playing;
+
     playStartedAt_ = time_;
     timer_ = setup_.shortPlay ? kMinimumPlayTimer : std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
     for (Side* side : {&human_, &computer_}) side->manaDue = time_ + settings_.mana.restore;
@@ -297,6 +339,7 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
+    humanFielded_ = FieldWorth(human_) > 0;
     for (Unit& unit : units_) StepUnit(unit);
     Separate();
     CaptureBridges();
@@ -339,7 +382,9 @@ void BattleSimulation::StepUnit(Unit& unit) {
     if (!target || target->health <= 0 || target->deathUntil || target->hero) target = FindTarget(unit);
     const float reach = target ? glm::distance(unit.position, target->position) - unit.collider - target->collider
                                : std::numeric_limits<float>::max();
-    if (target && reach <= unit.offence.radius) {
+    // A hero answers whatever strikes it, even from beyond its own reach: it never stands idle under fire.
+    const bool answers = unit.hero && target && target->target == unit.index;
+    if (target && (reach <= unit.offence.radius || answers)) {
         unit.target = target->index;
         Turn(unit, target->position - unit.position);
         const int32_t cycle = unit.offence.duration > 0 ? unit.offence.duration : kDefaultAttackCycle;
@@ -355,11 +400,18 @@ void BattleSimulation::StepUnit(Unit& unit) {
     }
     unit.target = 0;
     unit.charge = 0;
-    if (unit.hero || unit.speed <= 0) {
+    if (unit.hero || unit.speed <= 0 || Guards(unit)) {
         unit.state = MinionState::Idle;
         return;
     }
-    Walk(unit);
+    Walk(unit, target);
+}
+
+/// The computer answers the human's army, not its hero: while the human has no squad on the field, the computer's
+/// squads with nobody in sight hold their ground on their own half.
+bool BattleSimulation::Guards(const Unit& unit) const {
+    if (IsHuman(unit.side) || unit.position.x * Mirror(unit.side) > -kRiverHalf) return false;
+    return !humanFielded_;
 }
 
 void BattleSimulation::Strike(Unit& attacker, Unit& target) {
@@ -369,12 +421,15 @@ void BattleSimulation::Strike(Unit& attacker, Unit& target) {
         SpawnEffect(hitEffect_, attacker, target);
 }
 
-/// Ground units cross the river by the nearer bridge, then make for the enemy hero; flyers go straight.
-void BattleSimulation::Walk(Unit& unit) {
+/// A unit closes in on the enemy it has in sight; otherwise ground units cross the river by the nearer bridge, then
+/// make for the enemy hero, and flyers go straight. Ground units reach an enemy across the river by a bridge too.
+void BattleSimulation::Walk(Unit& unit, const Unit* target) {
     const float forward = Mirror(unit.side);
-    Vec2 goal(forward * kHeroX, 0.f);
+    Vec2 goal = target ? target->position : Vec2(forward * kHeroX, 0.f);
     const float across = unit.position.x * forward;
-    if (unit.layer != MinionLayerType::Fly && across < kRiverHalf + 0.5f) {
+    const bool sameBank = target && (unit.position.x > 0) == (target->position.x > 0) &&
+                          std::abs(target->position.x) > kRiverHalf && std::abs(unit.position.x) > kRiverHalf;
+    if (unit.layer != MinionLayerType::Fly && !sameBank && across < kRiverHalf + 0.5f) {
         const float bridge = unit.position.y >= 0 ? kBridgeZ : -kBridgeZ;
         const bool lined = std::abs(unit.position.y - bridge) < 0.6f;
         goal = across < -kRiverHalf && !lined ? Vec2(-forward * (kRiverHalf + 0.3f), bridge)

@@ -149,6 +149,10 @@ private:
     void PlayComputerCard();
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
+    /// What the squads placed for a side's hand cost.
+    int PlacedCost(const Side& side) const;
+    /// What a side's squads on the field are worth: each unit's share of its card's cost, scaled by its health.
+    float FieldWorth(const Side& side) const;
     void ShiftSquad(const Side& side, uint8_t slot, Vec2 worldDelta);
     /// Moves a slot's units so that they stand around `to` (left-half coordinates).
     void StandSquad(Side& side, uint8_t slot, Vec2 to);
@@ -161,8 +165,9 @@ private:
     void StepUnit(Unit& unit);
     Unit* FindTarget(const Unit& unit);
     Unit* UnitAt(uint8_t index);
+    bool Guards(const Unit& unit) const;
     void Strike(Unit& attacker, Unit& target);
-    void Walk(Unit& unit);
+    void Walk(Unit& unit, const Unit* target);
     void Turn(Unit& unit, Vec2 towards);
     void Separate();
     void CaptureBridges();
@@ -195,6 +200,8 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
+    /// Whether the human has a squad on the field, as of the start of the step.
+    bool humanFielded_ = false;
     Database::BattleInstanceBridges bridges_;
     Database::BattlePlayerSide winner_ = Database::BattlePlayerSide::None;
     int32_t playedTime_ = 0;

@@ -188,14 +188,23 @@ void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) 
         case ObserverPlayerMessage::UpdatedProfile: SendProfile(player); break;
         case ObserverPlayerMessage::Matchmaking1x1:
         case ObserverPlayerMessage::Tutorial: player.matchDue = Now() + kMatchDelay; break;
-        case ObserverPlayerMessage::MatchmakingCancel:
-            player.matchDue.reset();
-            Send(player, Message(ObserverPlayerMessage::MatchmakingCancel));
-            break;
+        case ObserverPlayerMessage::MatchmakingCancel: CancelSearch(player); break;
         case ObserverPlayerMessage::BattleExit: runningBattles_.erase(player.deviceId); break;
         case ObserverPlayerMessage::UserCommand: ApplyCommand(player, message); break;
         default: Log::Info("The observer does not handle message {}", type); break;
     }
+}
+
+void Observer::CancelSearch(Player& player) {
+    // Once the battle is arranged (its 59 may be on its way) the cancel comes too late: approving it would tell the
+    // client that no battle is coming while one waits for it.
+    if (!player.matchDue) {
+        Log::Info("The observer refuses a cancel with no search under way");
+        Send(player, Message(ObserverPlayerMessage::MatchmakingError));
+        return;
+    }
+    player.matchDue.reset();
+    Send(player, Message(ObserverPlayerMessage::MatchmakingCancel));
 }
 
 void Observer::Authorize(Player& player, NetworkMessageRaw& message) {

@@ -41,7 +41,8 @@ struct ObserverOptions {
 ///
 /// It answers 53 with the time, the whole profile and, while a battle arranged by a 59 has not been left with 60, the
 /// game server to rejoin; sends 51 every second and 80 every five; answers 72 with the profile; 54 and 71 with 59
-/// after kMatchDelay (56 cancels first, and is answered with 56); every profile command with its currency changes
+/// after kMatchDelay (56 cancels first, and is answered with 56; a 56 with no search under way, as when the battle
+/// has been arranged, is refused with 57); every profile command with its currency changes
 /// (78), a refusal (79) and the whole profile (72). Everything runs in Update, on the caller's thread, on the given
 /// clock.
 class Observer {
@@ -97,6 +98,7 @@ private:
 
     void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
     void Authorize(Player& player, Database::NetworkMessageRaw& request);
+    void CancelSearch(Player& player);
     void ApplyCommand(Player& player, Database::NetworkMessageRaw& command);
     void SendDue(Player& player);
     void Send(Player& player, const Database::NetworkMessageRaw& message);

@@ -49,14 +49,10 @@ public:
 
     AnalyticsManager& analytics() { return *analytics_; }
     IAPManager& store() { return *iap_; }
-    TestStore& testStore() { return testStore_; }
     AdvertisingManager& adverts() { return *adverts_; }
-    AdvertPlaceholder& advertPlaceholder() { return placeholder_; }
     /// The placeholder's screen; null without scenes.
     AdvertPlaceholderScreen* advertScreen() { return advertScreen_.get(); }
     PushNotifications& notifications() { return *notifications_; }
-    LocalNotificationList& notificationList() { return notificationList_; }
-    LocalGameServices& gameServices() { return gameServices_; }
 
     // FlowServices.
     void StartSession(bool payer) override;

@@ -87,7 +87,6 @@ public:
     Engine::Ref<Engine::Behaviour> currentLootCard;
     float DefaultScaleMultiplier = 0.5f;
     bool IsApperEffectStart = false;
-    bool retryPending() const { return retry_.IsRunning(); }
 
 protected:
     void Awake() override;

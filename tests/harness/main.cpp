@@ -24,13 +24,9 @@ int main(int argc, char** argv) {
     app.add_option("--shots", settings.shots, "Folder for the pictures of `shot`");
     app.add_option("--size", size, "Screen size in pixels, as WxH");
     CLI11_PARSE(app, argc, argv);
-    if (!size.empty()) {
-        const std::optional<glm::ivec2> pixels = App::ParseSize(size);
-        if (!pixels) {
-            fmt::print(stderr, "--size: '{}' is not WIDTHxHEIGHT in pixels\n", size);
-            return 2;
-        }
-        settings.size = *pixels;
+    if (const std::optional<std::string> error = App::ReadSizeOption(size, settings.size)) {
+        fmt::print(stderr, "{}", *error);
+        return 2;
     }
 
     try {

@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/sorting_layers.h"
 #include "engine/ui/ui_system.h"
 #include "tests/client/support/test_doubles.h"
 #include "tests/services/services_fixture.h"
@@ -37,6 +38,7 @@ protected:
         Engine::SetPalette(catalogue.Read("palette"));
         App::RegisterAll(runtime.registry());
         runtime.templates().SetSource(&catalogue);
+        Engine::LoadSortingLayers(ui, catalogue, "ui/sorting_layers");
         canvasObject.Add<Engine::Canvas>();
         manager = &canvasObject.Add<WindowManager>();
         visuals = SettingObject::Read(catalogue.Read("settings/visual_content"));

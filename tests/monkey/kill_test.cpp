@@ -196,6 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KillPoint{"the game at Home", false, "veteran", kAtHome, 2000, kAtHome},
                     KillPoint{"the game in its first battle", false, "fresh", kInBattle, 3000, kInBattle},
                     KillPoint{"the stand-in during log-in", true, "fresh", kLoggingIn, 1000, kInBattle},
+                    KillPoint{"the stand-in in the first battle", true, "fresh", kInBattle, 3000, kInBattle},
                     KillPoint{"the stand-in at Home", true, "veteran", kAtHome, 2000, kAtHome}),
     [](const testing::TestParamInfo<KillPoint>& info) { return std::to_string(info.index); });
 

@@ -42,13 +42,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Harness::RunnerSettings runnerSettings;
-    if (!size.empty()) {
-        const std::optional<glm::ivec2> pixels = App::ParseSize(size);
-        if (!pixels) {
-            fmt::print(stderr, "--size: '{}' is not WIDTHxHEIGHT in pixels\n", size);
-            return 2;
-        }
-        runnerSettings.size = *pixels;
+    if (const std::optional<std::string> error = App::ReadSizeOption(size, runnerSettings.size)) {
+        fmt::print(stderr, "{}", *error);
+        return 2;
     }
 
     const auto start = std::chrono::steady_clock::now();

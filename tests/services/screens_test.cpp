@@ -222,5 +222,21 @@ TEST_F(Screens, TheRateUsPopUpScalesInAndEveryButtonClosesIt) {
     }
 }
 
+
+TEST_F(Screens, TheRateUsPopUpCoversTheMenuAndItsTopPanelButNotTheLoadingCover) {
+    // The menu's canvas, which draws the top panel after the main window that the pop-up is placed in.
+    canvas->sortingOrder = 1000;
+    canvasObject.Add<UiImage>();
+    Object& cover = scene.CreateObject("Cover");
+    cover.Add<CanvasScaler>();
+    cover.Add<Canvas>().sortingLayer = "CrossScene";
+    cover.Add<UiImage>();
+    Ref<Object> window(&Place("services/rate_us"));
+    Run(0.6f);
+    std::vector<std::string> order;
+    for (const UiCanvasDraw& draw : ui.Collect()) order.push_back(draw.canvas->object().name());
+    EXPECT_THAT(order, testing::ElementsAre("Canvas", "RateUsWindow", "Cover"));
+}
+
 }  // namespace
 }  // namespace Tarvex::Client

@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/font.h"
+#include "engine/ui/sorting_layers.h"
 #include "engine/ui/sprite_sheet.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_system.h"
@@ -37,6 +38,8 @@ constexpr std::string_view kPaletteAddress = "palette";
 constexpr std::string_view kSpritesAddress = "sprites";
 /// The card and hero portraits, filmed from their models at start.
 constexpr std::string_view kPortraitsAddress = "portraits";
+/// The canvases' sorting layers, back to front, when the catalogue lists them.
+constexpr std::string_view kSortingLayersAddress = "ui/sorting_layers";
 
 Catalogue OpenCatalogue(const std::filesystem::path& folder) {
     std::error_code error;
@@ -94,6 +97,13 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
             LoadSpriteSheet(*ui_, *catalogue_, kSpritesAddress);
         } catch (const ContentError& broken) {
             throw StartupError(fmt::format("the sprites are broken: {}", broken.what()));
+        }
+    }
+    if (catalogue_->Find(kSortingLayersAddress)) {
+        try {
+            LoadSortingLayers(*ui_, *catalogue_, kSortingLayersAddress);
+        } catch (const ContentError& broken) {
+            throw StartupError(fmt::format("the sorting layers are broken: {}", broken.what()));
         }
     }
     if (catalogue_->Find(kPortraitsAddress)) {

@@ -55,16 +55,19 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     if (*httpsOption) options.services.httpsPort = httpsPort;
     if (*observerOption) options.services.observerPort = observerPort;
     if (*caOption) options.services.caFile = caFile;
-    if (!size.empty()) {
-        const std::optional<glm::ivec2> pixels = ParseSize(size);
-        if (!pixels) {
-            parsed.exitStatus = 2;
-            parsed.message = fmt::format("--size: '{}' is not WIDTHxHEIGHT in pixels\n", size);
-            return parsed;
-        }
-        options.size = *pixels;
+    if (std::optional<std::string> error = ReadSizeOption(size, options.size)) {
+        parsed.exitStatus = 2;
+        parsed.message = std::move(*error);
     }
     return parsed;
+}
+
+std::optional<std::string> ReadSizeOption(const std::string& text, glm::ivec2& size) {
+    if (text.empty()) return {};
+    const std::optional<glm::ivec2> pixels = ParseSize(text);
+    if (!pixels) return fmt::format("--size: '{}' is not WIDTHxHEIGHT in pixels\n", text);
+    size = *pixels;
+    return {};
 }
 
 }  // namespace Tarvex::App

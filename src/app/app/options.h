@@ -31,4 +31,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv);
 /// "1280x720" to a size of at least one pixel each way; nothing for anything else.
 std::optional<glm::ivec2> ParseSize(std::string_view text);
 
+/// The value of a program's `--size` option into `size`, which an empty value leaves as it is; for a value that is
+/// not WIDTHxHEIGHT, the line to print before ending with status 2.
+std::optional<std::string> ReadSizeOption(const std::string& text, glm::ivec2& size);
+
 }  // namespace Tarvex::App

@@ -31,12 +31,8 @@ void StateMachineSystem::UpdateBattle() { Drain(&StateMachineSystem::HandleBattl
 
 void StateMachineSystem::HandleBattle(NetworkMessageHelper& message) {
     NetworkMessageRaw& data = message.data;
-    ClientWorld& world = Client();
     switch (message.protocol) {
-        case kLostReason:
-            ForceExitBattle(ClientState::Loading);
-            NetworkMessageHelper::BattleExit(world);
-            return;
+        case kLostReason: LoseBattle(); return;
         case static_cast<uint8_t>(PlayerGameMessage::Authorization): BattlefieldScene(data); return;
         case static_cast<uint8_t>(PlayerGameMessage::BattleInstance): BattleSetUp(data); return;
         case kFinishedReason:
@@ -53,6 +49,22 @@ void StateMachineSystem::HandleBattle(NetworkMessageHelper& message) {
         case static_cast<uint8_t>(ObserverPlayerMessage::CurrencyChangeEvent): CurrencyChange(data); return;
         default: return;
     }
+}
+
+void StateMachineSystem::LoseBattle() {
+    ForceExitBattle(ClientState::Loading);
+    NetworkMessageHelper::BattleExit(Client());
+}
+
+void StateMachineSystem::AwaitBattleDescription() {
+    const uint64_t connection = ++connectionsRequested_;
+    battleDescribed_ = false;
+    After(kBattleDescriptionWait, [this, connection] {
+        if (connection != connectionsRequested_ || battleDescribed_) return;
+        if (machine_.CurrentState() != ClientState::Battle) return;
+        Engine::Log::Warning("no battle description within {} ms: the battle is lost", kBattleDescriptionWait);
+        LoseBattle();
+    });
 }
 
 void StateMachineSystem::BattlefieldScene(NetworkMessageRaw& data) {
@@ -83,6 +95,7 @@ void StateMachineSystem::BattlefieldScene(NetworkMessageRaw& data) {
 }
 
 void StateMachineSystem::BattleSetUp(NetworkMessageRaw& data) {
+    battleDescribed_ = true;
     Database::BattlePlayers players;
     Database::Deserialize(data, players);
     Database::BattleInstance instance;

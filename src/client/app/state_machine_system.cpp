@@ -204,6 +204,7 @@ void StateMachineSystem::ReloadGame() {
 
 void StateMachineSystem::CreateServerConnection(const Database::FixedString64& address, uint16_t port) {
     Client().Create(Server::ServerConnectionRequest{address, port}, Server::ServerConnectionAuthorization{Client().Profile().index()});
+    AwaitBattleDescription();
 }
 
 void StateMachineSystem::SwitchBattleGroups(bool on) {

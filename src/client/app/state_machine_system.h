@@ -52,6 +52,9 @@ public:
     /// How long a loaded scene waits before its callback runs.
     static constexpr int64_t kSceneWait = 1000;
     static constexpr float kTutorialEnemyDelay = 2.5f;
+    /// How long a game-server connection may go without its battle description (7), from the request on, before
+    /// the battle is given up as lost: a server that never describes the battle would leave the cover up for good.
+    static constexpr int64_t kBattleDescriptionWait = 20000;
 
     /// The scene loader: one scene load at a time; a load asked for again calls back once it is done.
     struct GameScene {
@@ -125,6 +128,7 @@ private:
     void RunTimers();
     /// Hands every queued message, front first, to `handle`; each is taken off before it is handled.
     void Drain(void (StateMachineSystem::*handle)(NetworkMessageHelper&));
+    /// Asks for a game-server connection and starts the wait for its battle description.
     void CreateServerConnection(const Database::FixedString64& address, uint16_t port);
     void SwitchBattleGroups(bool on);
     void SwitchHome(bool on);
@@ -156,6 +160,10 @@ private:
     void UpdateBattle();
     void ExitBattle();
     void HandleBattle(NetworkMessageHelper& message);
+    /// The game server is lost: back to Loading, and the observer hears that the player left the battle (60).
+    void LoseBattle();
+    /// Gives the battle up as lost unless the newest connection's description has come by kBattleDescriptionWait.
+    void AwaitBattleDescription();
     void BattlefieldScene(Database::NetworkMessageRaw& data);
     void BattleSetUp(Database::NetworkMessageRaw& data);
     void BattleResult(Database::NetworkMessageRaw& data);
@@ -177,6 +185,9 @@ private:
     bool versionWindowShown_ = false;
     /// The next battle is on another battlefield: the cover is up and comes down at the battle instance.
     bool coverForNextBattle_ = false;
+    /// Counts the game-server connections asked for; whether the newest has had its battle description.
+    uint64_t connectionsRequested_ = 0;
+    bool battleDescribed_ = false;
     Engine::AssetRequest download_;
     std::optional<Database::BattleRatingResultReward> storedResult_;
     std::vector<std::shared_ptr<SettingObject>> settings_;

@@ -63,7 +63,6 @@ public:
     /// The main source, when it exists, is enabled and plays.
     bool IsMainPlaying();
     bool HasMainSource() const { return static_cast<bool>(minionAudioSource); }
-    SoundSource* stepSource() const { return stepSource_.Get(); }
 
     bool isRandomPitch = true;
     Engine::Ref<SoundSource> minionAudioSource;

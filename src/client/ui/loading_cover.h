@@ -126,7 +126,6 @@ public:
     void DisableBlockingImage() { Switch(false); }
     void EnableBlockingImageDelayed(float delay);
     void DisableBlockingImageDelayed(float delay);
-    bool IsBlocking() const { return blockingImage && blockingImage->enabled(); }
 
     Engine::Ref<Engine::UiImage> blockingImage;
     Engine::Ref<Engine::Canvas> canvas;

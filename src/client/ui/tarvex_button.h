@@ -44,7 +44,6 @@ public:
 
     bool IsDown() const { return isDown_; }
     double previousClick() const { return previousClick_; }
-    double lastTap() const { return click_; }
     int animationIndex() const { return animationIndex_; }
 
     Engine::Ref<Engine::Object> blickControl;
@@ -105,7 +104,6 @@ public:
     }
     void ResetTriggers();
     void SetTriggers();
-    bool punked() const { return punked_; }
 
     Engine::Ref<WindowBehaviour> additionalWindow;
 

@@ -216,7 +216,6 @@ public:
     WindowBehaviour* CurrentWindow() const { return currentWindow.Get(); }
     WindowBehaviour* PreviousWindow() const { return previousWindow.Get(); }
     bool waitOpen() const { return waitOpen_; }
-    bool menuInputEnabled() const { return inputEnabled_; }
 
     std::string CrossSceneCanvasTemplate;
     Engine::Ref<Engine::Object> CrossSceneCanvasObject;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "data/database/indexed_table.h"
 #include "data/database/ordered_map.h"
 #include "data/database/records.h"
 #include "data/database/store_keys.h"
@@ -197,30 +198,15 @@ struct BinaryDaylic {
     }
 };
 
-/// A read-only table of offers keyed by index, in file order.
+/// A table of offers keyed by index, in file order, under the names the shop's callers use.
 template <class Record>
-class OfferTable {
+class OfferTable : public IndexedTable<Record> {
 public:
-    using RecordType = Record;
-
-    void Read(Record record) {
-        const uint16_t index = record.index;
-        _list.Add(index, std::move(record));
-    }
-    bool Get(uint16_t index, Record& record) const {
-        const Record* found = _list.Find(index);
-        record = found ? *found : Record{};
-        return found != nullptr;
-    }
-    bool TryGetValue(uint16_t index, Record& record) const { return Get(index, record); }
-    size_t Count() const { return _list.size(); }
-    std::vector<Record> Values() const { return _list.Values(); }
-    const OrderedMap<uint16_t, Record>& Records() const { return _list; }
-    auto begin() const { return _list.begin(); }
-    auto end() const { return _list.end(); }
-
-protected:
-    OrderedMap<uint16_t, Record> _list;
+    void Read(Record record) { this->Add(std::move(record)); }
+    bool TryGetValue(uint16_t index, Record& record) const { return this->Get(index, record); }
+    std::vector<Record> Values() const { return this->List(); }
+    auto begin() const { return this->_list.begin(); }
+    auto end() const { return this->_list.end(); }
 };
 
 class Bank : public OfferTable<BinaryBank> {};
@@ -277,7 +263,6 @@ private:
 class Daylics : public OfferTable<BinaryDaylic> {
 public:
     static Daylics& Instance();
-    void Dispose() { _list.Clear(); }
 };
 
 }  // namespace Tarvex::Database

@@ -68,7 +68,6 @@ public:
 
     bool free_offer() const { return _free_offer; }
     void free_offer(bool value) { AssignOnChange("free_offer", _free_offer, value); }
-    UtcTime advert_box_timer() const { return _advert_box_timer; }
     uint8_t soft_count() const { return _soft_exchange_count; }
     void soft_count(uint8_t value) { AssignOnChange("soft_count", _soft_exchange_count, value); }
     uint8_t loot_count() const { return _box_skip_count; }

@@ -4,7 +4,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
 
 namespace Tarvex::Engine {
 
@@ -28,12 +27,7 @@ Rect ParticleBatch::Prepare(Graphics& graphics, const Behaviour& owner, const st
 
 void ParticleBatch::Add(DrawList& list, const MeshData& data) {
     if (data.indices.empty() || !material_) return;
-    if (mesh_) {
-        mesh_->Update(data);
-    } else {
-        mesh_ = std::make_unique<Mesh>(data, true);
-    }
-    list.Add(*mesh_, *material_, Mat4(1));
+    list.AddGeometry(data, *material_);
 }
 
 }  // namespace Tarvex::Engine

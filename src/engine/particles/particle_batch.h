@@ -12,12 +12,11 @@ class Behaviour;
 class DrawList;
 class Graphics;
 class Material;
-class Mesh;
 struct MeshData;
 
-/// What one emitter or trail in the world draws with: a dynamic mesh remade each frame and a blended material of
-/// its own (depth-tested, not writing depth, drawn from both sides), with the sprite's texture. One item of the
-/// draw list, so at most one draw call, however many particles.
+/// What one emitter or trail in the world draws with: triangles remade each frame and a blended material (depth-
+/// tested, not writing depth, drawn from both sides) with the sprite's texture. One item of the draw list, so at
+/// most one draw call however many particles; emitters of one sprite share calls where their order allows.
 class ParticleBatch {
 public:
     ParticleBatch();
@@ -32,7 +31,6 @@ public:
     void Add(DrawList& list, const MeshData& data);
 
 private:
-    std::unique_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_;
     std::string sprite_;
     Rect uv_{{0, 0}, {1, 1}};

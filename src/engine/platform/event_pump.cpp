@@ -71,14 +71,6 @@ void EventPump::Pump() {
     input_.NewFrame();
 }
 
-void EventPump::SetTextInput(bool active) {
-    if (active) {
-        SDL_StartTextInput();
-    } else {
-        SDL_StopTextInput();
-    }
-}
-
 void EventPump::Translate(const SDL_Event& event) {
     using Kind = InputEvent::Kind;
     switch (event.type) {

@@ -18,9 +18,6 @@ public:
     /// Delivers the platform's answers, reads every waiting event, then starts the Input's frame.
     void Pump();
 
-    /// Typed text arrives only while this is on; a touch screen shows its keyboard then.
-    void SetTextInput(bool active);
-
 private:
     void Translate(const SDL_Event& event);
     void OnWindowEvent(const SDL_Event& event);

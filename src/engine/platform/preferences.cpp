@@ -64,11 +64,6 @@ void Preferences::DeleteKey(std::string_view key) {
     Save();
 }
 
-void Preferences::DeleteAll() {
-    values_.clear();
-    Save();
-}
-
 void Preferences::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;

@@ -34,7 +34,6 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Whether the last write reached the disk (always true in memory).
     bool saved() const { return saved_; }

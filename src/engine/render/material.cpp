@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Tarvex::Engine {
@@ -48,6 +49,19 @@ Color Material::GetColor(std::string_view property, Color otherwise) const {
     const MaterialValue* value = Find(property);
     const Vec4* vector = value ? std::get_if<Vec4>(value) : nullptr;
     return vector ? Color{vector->x, vector->y, vector->z, vector->w} : otherwise;
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    if (this == &other) return true;
+    if (shader_ != other.shader_ || queue != other.queue || blend != other.blend || depthTest != other.depthTest ||
+        depthWrite != other.depthWrite || cullBackFaces != other.cullBackFaces ||
+        properties_.size() != other.properties_.size()) {
+        return false;
+    }
+    return std::ranges::all_of(properties_, [&](const auto& property) {
+        const MaterialValue* theirs = other.Find(property.first);
+        return theirs && *theirs == property.second;
+    });
 }
 
 void MaterialSlot::SetShared(std::shared_ptr<Material> shared) {

@@ -39,6 +39,8 @@ public:
     const MaterialValue* Find(std::string_view property) const;
     float GetFloat(std::string_view property, float otherwise = 0) const;
     Color GetColor(std::string_view property, Color otherwise = Color::White()) const;
+    /// Whether both draw the same picture: one shader, one state and equal values, so one draw call may serve both.
+    bool DrawsLike(const Material& other) const;
 
     RenderQueue queue = RenderQueue::Opaque;
     BlendMode blend = BlendMode::None;

@@ -65,11 +65,13 @@ Mesh::Mesh(const MeshData& data, bool dynamic) : context_(GlContextGeneration())
     glVertexAttribPointer(Location(VertexInput::Uv), 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(Location(VertexInput::Joint));
     glVertexAttribPointer(Location(VertexInput::Joint), 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, joint)));
-    // The model matrices come from the renderer's instance buffer, which it binds before each draw.
+    // The model matrices and joint slots come from the renderer's instance buffer, which it binds before each draw.
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(Location(VertexInput::Model) + column);
         glVertexAttribDivisor(Location(VertexInput::Model) + column, 1);
     }
+    glEnableVertexAttribArray(Location(VertexInput::JointSlot));
+    glVertexAttribDivisor(Location(VertexInput::JointSlot), 1);
     glBindVertexArray(0);
     Upload(data);
 }
@@ -83,7 +85,7 @@ Mesh::~Mesh() {
 
 void Mesh::Update(const MeshData& data) { Upload(data); }
 
-void Mesh::Upload(const MeshData& data) {
+void CheckMeshData(const MeshData& data) {
     for (const uint32_t index : data.indices) {
         if (index >= data.vertices.size()) {
             throw RenderError(fmt::format("mesh index {} is past its {} vertices", index, data.vertices.size()));
@@ -96,6 +98,10 @@ void Mesh::Upload(const MeshData& data) {
                 fmt::format("a mesh names joint {}; joints run from 0 to {}", vertex.joint, kMaxJoints - 1));
         }
     }
+}
+
+void Mesh::Upload(const MeshData& data) {
+    CheckMeshData(data);
     const GLenum usage = dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -43,6 +43,9 @@ struct MeshData {
     void Append(const MeshData& other);
 };
 
+/// Throws RenderError for an index past the vertices, indices that are not whole triangles or a joint out of range.
+void CheckMeshData(const MeshData& data);
+
 /// Triangles on the GPU. Static meshes upload once; a dynamic one may be replaced every frame.
 class Mesh {
 public:

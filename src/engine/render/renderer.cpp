@@ -7,6 +7,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/joint_texture.h"
 #include "engine/render/render_error.h"
 
 namespace Tarvex::Engine {
@@ -14,7 +15,7 @@ namespace {
 
 // Engine-owned uniforms; every other uniform of a shader is a material property.
 constexpr std::string_view kViewProjection = "u_viewProjection";
-constexpr std::string_view kJoints = "u_joints";
+constexpr std::string_view kJoints = "u_jointMatrices";
 constexpr std::string_view kSunDirection = "u_sunDirection";
 constexpr std::string_view kSunColor = "u_sunColor";
 constexpr std::string_view kSkyColor = "u_skyColor";
@@ -29,35 +30,26 @@ Vec3 LinearLight(Color color, float intensity) {
     return Vec3(ToLinear(color.r), ToLinear(color.g), ToLinear(color.b)) * intensity;
 }
 
-/// The six planes of the view volume, pointing inwards, from the combined matrix.
-std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
-    const Mat4 t = glm::transpose(m);
-    std::array<Vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vec4& plane : planes) plane /= glm::length(Vec3(plane));
-    return planes;
-}
-
-float LargestScale(const Mat4& m) {
-    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 }  // namespace
 
-struct Renderer::Batch {
-    const Mesh* mesh;
-    const Material* material;
-    bool mirrored;
-    std::optional<ClipRect> clip;
-    /// The item whose joints the batch uses; batches of jointed items hold that one item alone.
-    const DrawItem* jointed = nullptr;
-    std::vector<Mat4> instances;
-    size_t firstInstance = 0;
+/// What the instance buffer holds for each instance: its model matrix and its slot of the joint texture.
+struct Instance {
+    Mat4 model;
+    float jointSlot;
 };
+static_assert(sizeof(Instance) == 17 * sizeof(float));
 
 struct Renderer::Context {
     GLuint instanceBuffer = 0;
-    std::vector<Mat4> instances;
-    std::vector<Mat4> joints;
+    std::vector<DrawBatch> batches;
+    std::vector<Instance> instances;
+    /// Where each batch's instances start in the buffer.
+    std::vector<size_t> firstInstance;
+    JointTexture joints;
+    /// The meshes that hold the list's own triangles, one for each such batch of the frame.
+    std::vector<std::unique_ptr<Mesh>> merged;
+    size_t mergedUsed = 0;
+    MeshData merging;
     const Material* material = nullptr;
     uint64_t context = GlContextGeneration();
 };
@@ -71,7 +63,10 @@ Renderer::~Renderer() {
     if (GlContextGeneration() == context_->context) glDeleteBuffers(1, &context_->instanceBuffer);
 }
 
-void Renderer::BeginFrame() { stats_ = {}; }
+void Renderer::BeginFrame() {
+    stats_ = {};
+    context_->mergedUsed = 0;
+}
 
 void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarget* target) {
     const glm::ivec2 size = target ? target->Size() : display_.Size();
@@ -99,113 +94,64 @@ void Renderer::Render(const DrawList& list, const CameraView& camera, RenderTarg
     }
     if (list.IsEmpty()) return;
 
-    std::vector<Batch> batches;
-    Prepare(list, camera, screen, batches);
-
-    // Every instance of the call goes up in one buffer.
-    auto& instances = context_->instances;
-    instances.clear();
-    for (Batch& batch : batches) {
-        batch.firstInstance = instances.size();
-        instances.insert(instances.end(), batch.instances.begin(), batch.instances.end());
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, context_->instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Mat4)), instances.data(),
-                 GL_STREAM_DRAW);
+    auto& batches = context_->batches;
+    const BatchCounts counts = batcher_.Build(list, camera, screen, batches);
+    stats_.items += counts.items;
+    stats_.culled += counts.culled;
+    Upload(list);
 
     context_->material = nullptr;
     const Mat4 viewProjection = camera.ViewProjection(screen);
-    for (const Batch& batch : batches) Draw(list, batch, viewProjection);
+    for (size_t i = 0; i < batches.size(); ++i) Draw(list, batches[i], i, viewProjection);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Prepare(const DrawList& list, const CameraView& camera, Vec2 screen, std::vector<Batch>& batches) {
-    const std::array<Vec4, 6> planes = FrustumPlanes(camera.ViewProjection(screen));
-    const Vec3 eye = camera.position + camera.shake;
-    const Vec3 forward = camera.Forward();
-
-    struct Placed {
-        const DrawItem* item;
-        float depth;
-        size_t index;
-    };
-    std::vector<Placed> opaque, transparent, overlay;
-    const auto items = list.Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if (item.mesh->IndexCount() == 0) continue;
-        const Bounds& bounds = item.mesh->LocalBounds();
-        const Vec3 centre = Vec3(item.transform * Vec4(bounds.Centre(), 1));
-        // Parts on joints may swing beyond the rest pose's bounds.
-        const float radius = bounds.Radius() * LargestScale(item.transform) * (item.jointCount > 1 ? 2.f : 1.f);
-        const bool visible =
-            std::ranges::all_of(planes, [&](const Vec4& p) { return glm::dot(Vec3(p), centre) + p.w >= -radius; });
-        if (!visible) {
-            ++stats_.culled;
+void Renderer::Upload(const DrawList& list) {
+    // Every instance of the list goes up in one buffer, and every pose in the joint texture.
+    auto& instances = context_->instances;
+    auto& joints = context_->joints;
+    instances.clear();
+    joints.Clear();
+    context_->firstInstance.clear();
+    for (const DrawBatch& batch : context_->batches) {
+        context_->firstInstance.push_back(instances.size());
+        if (!batch.mesh) {
+            instances.push_back({Mat4(1), 0});
             continue;
         }
-        const Vec3 sortPoint = item.sortByOrigin ? Vec3(item.transform[3]) : centre;
-        const Placed placed{&item, glm::dot(sortPoint - eye, forward), i};
-        switch (item.material->queue) {
-            case RenderQueue::Opaque: opaque.push_back(placed); break;
-            case RenderQueue::Transparent: transparent.push_back(placed); break;
-            case RenderQueue::Overlay: overlay.push_back(placed); break;
+        for (const DrawItem* item : batch.items) {
+            const uint32_t slot =
+                item->jointCount ? joints.Add(list.Joints().subspan(item->firstJoint, item->jointCount)) : 0;
+            instances.push_back({item->transform, static_cast<float>(slot)});
         }
     }
-    stats_.items += static_cast<int>(opaque.size() + transparent.size() + overlay.size());
+    joints.Upload();
+    glBindBuffer(GL_ARRAY_BUFFER, context_->instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+}
 
-    std::ranges::sort(opaque, [](const Placed& a, const Placed& b) {
-        return std::tie(a.depth, a.index) < std::tie(b.depth, b.index);
-    });
-    std::ranges::sort(transparent, [](const Placed& a, const Placed& b) {
-        return std::tie(b.depth, a.index) < std::tie(a.depth, b.index);
-    });
-    std::ranges::sort(overlay, [](const Placed& a, const Placed& b) {
-        return std::tie(a.item->order, a.index) < std::tie(b.item->order, b.index);
-    });
-
-    const auto mirrored = [](const DrawItem& item) { return glm::determinant(Mat4(glm::mat3(item.transform))) < 0; };
-    const auto start = [&](const DrawItem& item) {
-        batches.push_back(
-            {item.mesh, item.material, mirrored(item), item.clip, item.jointCount ? &item : nullptr, {}, 0});
-        batches.back().instances.push_back(item.transform);
-    };
-
-    // Opaque static items join the first batch of their kind, wherever it is: the depth test keeps the picture.
-    using Key = std::tuple<const Mesh*, const Material*, bool, int, int, int, int, bool>;
-    std::map<Key, size_t> open;
-    for (const Placed& placed : opaque) {
-        const DrawItem& item = *placed.item;
-        if (item.jointCount) {
-            start(item);
-            continue;
-        }
-        const ClipRect clip = item.clip.value_or(ClipRect{});
-        const Key key{item.mesh, item.material, mirrored(item), clip.x,
-                      clip.y,    clip.width,    clip.height,    item.clip.has_value()};
-        const auto found = open.find(key);
-        if (found != open.end()) {
-            batches[found->second].instances.push_back(item.transform);
-        } else {
-            open.emplace(key, batches.size());
-            start(item);
+const Mesh& Renderer::Merge(const DrawList& list, const DrawBatch& batch) {
+    MeshData& data = context_->merging;
+    data.vertices.clear();
+    data.indices.clear();
+    for (const DrawItem* item : batch.items) {
+        const DrawGeometry& geometry = list.Geometry(*item);
+        const auto base = static_cast<uint32_t>(data.vertices.size());
+        const auto vertices = list.Vertices().subspan(geometry.firstVertex, geometry.vertexCount);
+        data.vertices.insert(data.vertices.end(), vertices.begin(), vertices.end());
+        for (const uint32_t index : list.Indices().subspan(geometry.firstIndex, geometry.indexCount)) {
+            data.indices.push_back(base + index);
         }
     }
-    // Blended items keep their order, so only neighbours batch.
-    for (const auto* queue : {&transparent, &overlay}) {
-        const size_t first = batches.size();
-        for (const Placed& placed : *queue) {
-            const DrawItem& item = *placed.item;
-            Batch* last = batches.size() > first ? &batches.back() : nullptr;
-            if (last && !item.jointCount && !last->jointed && last->mesh == item.mesh &&
-                last->material == item.material && last->mirrored == mirrored(item) && last->clip == item.clip) {
-                last->instances.push_back(item.transform);
-            } else {
-                start(item);
-            }
-        }
+    auto& merged = context_->merged;
+    if (context_->mergedUsed == merged.size()) {
+        merged.push_back(std::make_unique<Mesh>(data, true));
+    } else {
+        merged[context_->mergedUsed]->Update(data);
     }
+    return *merged[context_->mergedUsed++];
 }
 
 void Renderer::ApplyState(const Material& material, bool mirrored, const std::optional<ClipRect>& clip) {
@@ -278,43 +224,34 @@ void Renderer::ApplyMaterial(const Material& material, const Mat4& viewProjectio
             case Shader::UniformType::Other: break;
         }
     }
+    if (const Shader::Uniform* joints = shader.Find(kJoints); joints && joints->unit >= 0) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(joints->unit));
+        glBindTexture(GL_TEXTURE_2D, context_->joints.Handle());
+    }
 }
 
-void Renderer::Draw(const DrawList& list, const Batch& batch, const Mat4& viewProjection) {
+void Renderer::Draw(const DrawList& list, const DrawBatch& batch, size_t index, const Mat4& viewProjection) {
     const Material& material = *batch.material;
     ApplyState(material, batch.mirrored, batch.clip);
     if (context_->material != &material) {
         ApplyMaterial(material, viewProjection);
         context_->material = &material;
     }
-    const Shader& shader = *material.GetShader();
+    const Mesh& mesh = batch.mesh ? *batch.mesh : Merge(list, batch);
 
-    // The joints: the item's own, or the rest pose.
-    auto& joints = context_->joints;
-    const uint32_t given = batch.jointed ? batch.jointed->jointCount : 0;
-    joints.assign(std::max<size_t>(static_cast<size_t>(batch.mesh->JointCount()), given), Mat4(1));
-    if (batch.jointed) {
-        const auto all = list.Joints().subspan(batch.jointed->firstJoint, batch.jointed->jointCount);
-        std::ranges::copy(all, joints.begin());
-    }
-    const int jointsLocation = shader.Location(kJoints);
-    if (jointsLocation >= 0) {
-        glUniformMatrix4fv(jointsLocation, static_cast<GLsizei>(std::min<size_t>(joints.size(), DrawList::kMaxJoints)),
-                           GL_FALSE, &joints[0][0][0]);
-    }
-
-    glBindVertexArray(batch.mesh->VertexArray());
+    glBindVertexArray(mesh.VertexArray());
     glBindBuffer(GL_ARRAY_BUFFER, context_->instanceBuffer);
+    const size_t first = context_->firstInstance[index] * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column) {
-        const size_t offset = batch.firstInstance * sizeof(Mat4) + column * sizeof(Vec4);
-        glVertexAttribPointer(static_cast<GLuint>(VertexInput::Model) + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(static_cast<GLuint>(VertexInput::Model) + column, 4, GL_FLOAT, GL_FALSE,
+                              sizeof(Instance), reinterpret_cast<const void*>(first + column * sizeof(Vec4)));
     }
-    const auto count = static_cast<GLsizei>(batch.instances.size());
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->IndexCount()), GL_UNSIGNED_INT, nullptr,
-                            count);
+    glVertexAttribPointer(static_cast<GLuint>(VertexInput::JointSlot), 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(first + offsetof(Instance, jointSlot)));
+    const auto count = static_cast<GLsizei>(batch.mesh ? batch.items.size() : 1);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()), GL_UNSIGNED_INT, nullptr, count);
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<int64_t>(batch.mesh->TriangleCount()) * count;
+    stats_.triangles += static_cast<int64_t>(mesh.TriangleCount()) * count;
 }
 
 }  // namespace Tarvex::Engine

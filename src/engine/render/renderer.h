@@ -6,6 +6,7 @@
 
 #include "engine/render/camera_view.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_batches.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/lighting.h"
 #include "engine/render/shader_library.h"
@@ -23,9 +24,9 @@ struct FrameStats {
 
 /// Draws lists through cameras into the display or a render target.
 ///
-/// Opaque items go front to back, and static items of the same mesh and material are drawn as one instanced call
-/// wherever they are in that order; transparent items go back to front and the overlay in its own order, and these
-/// batch only with their neighbours. Cameras stack: draw the world camera first, then the interface camera, whose
+/// Items become draw calls as `DrawBatcher` sorts them: instanced calls of one mesh (each instance with its own
+/// pose, its joints in a float texture) and single calls of the list's own triangles; the picture is the one that
+/// drawing each item alone in the batcher's order would give. Cameras stack: draw the world camera first, then the interface camera, whose
 /// clear mode leaves the colour.
 class Renderer {
 public:
@@ -44,17 +45,19 @@ public:
     Lighting lighting;
 
 private:
-    struct Batch;
     struct Context;
 
-    void Prepare(const DrawList& list, const CameraView& camera, Vec2 screen, std::vector<Batch>& batches);
-    void Draw(const DrawList& list, const Batch& batch, const Mat4& viewProjection);
+    void Upload(const DrawList& list);
+    /// The list's own triangles of a batch in one mesh of this frame.
+    const Mesh& Merge(const DrawList& list, const DrawBatch& batch);
+    void Draw(const DrawList& list, const DrawBatch& batch, size_t index, const Mat4& viewProjection);
     void ApplyMaterial(const Material& material, const Mat4& viewProjection);
     void ApplyState(const Material& material, bool mirrored, const std::optional<ClipRect>& clip);
 
     Display& display_;
     std::unique_ptr<ShaderLibrary> shaders_;
     std::unique_ptr<Context> context_;
+    DrawBatcher batcher_;
     FrameStats stats_;
 };
 

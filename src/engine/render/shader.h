@@ -10,8 +10,9 @@
 
 namespace Tarvex::Engine {
 
-/// Where the vertex shaders of the engine find their inputs. Locations 5 to 8 carry one model matrix an instance.
-enum class VertexInput : uint32_t { Position, Normal, Color, Uv, Joint, Model };
+/// Where the vertex shaders of the engine find their inputs. Locations 5 to 8 carry one model matrix an instance,
+/// 9 the instance's slot of the joint texture.
+enum class VertexInput : uint32_t { Position, Normal, Color, Uv, Joint, Model, JointSlot = Model + 4 };
 
 /// Those inputs as GLSL declares them: the head of every vertex shader of the engine.
 inline constexpr std::string_view kVertexInputDeclaration = R"(
@@ -24,6 +25,7 @@ layout(location = 5) in vec4 i_model0;
 layout(location = 6) in vec4 i_model1;
 layout(location = 7) in vec4 i_model2;
 layout(location = 8) in vec4 i_model3;
+layout(location = 9) in float i_jointSlot;
 )";
 
 /// A linked GLSL ES 3.00 program. Compile and link errors throw RenderError naming the shader, the stage and the log.

@@ -1,5 +1,6 @@
 #include "engine/render/shader_library.h"
 
+#include "engine/render/joint_texture.h"
 #include "engine/render/lighting.h"
 
 namespace Tarvex::Engine {
@@ -8,9 +9,8 @@ namespace {
 // Every vertex shader of the engine places its vertex the same way: the instance's model matrix, then the joint's.
 constexpr std::string_view kPlacement = R"(
 uniform mat4 u_viewProjection;
-uniform mat4 u_joints[32];
 
-mat4 Model() { return mat4(i_model0, i_model1, i_model2, i_model3) * u_joints[int(a_joint + 0.5)]; }
+mat4 Model() { return mat4(i_model0, i_model1, i_model2, i_model3) * JointMatrix(i_jointSlot, a_joint); }
 )";
 
 constexpr std::string_view kLighting = R"(
@@ -125,10 +125,10 @@ float ToSrgb(float c) {
 }
 
 ShaderLibrary::ShaderLibrary()
-    : lit_(std::make_shared<Shader>("lit", Join({kVertexInputDeclaration, kPlacement, kLighting, kLitVertex}), kColorFragment)),
-      shine_(std::make_shared<Shader>("shine", Join({kVertexInputDeclaration, kPlacement, kLighting, kShineVertex}), kShineFragment)),
-      unlit_(std::make_shared<Shader>("unlit", Join({kVertexInputDeclaration, kPlacement, kUnlitVertex}), kUnlitFragment)),
-      silhouette_(std::make_shared<Shader>("silhouette", Join({kVertexInputDeclaration, kPlacement, kSilhouetteVertex}), kSilhouetteFragment)) {}
+    : lit_(std::make_shared<Shader>("lit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kLitVertex}), kColorFragment)),
+      shine_(std::make_shared<Shader>("shine", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kShineVertex}), kShineFragment)),
+      unlit_(std::make_shared<Shader>("unlit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kUnlitVertex}), kUnlitFragment)),
+      silhouette_(std::make_shared<Shader>("silhouette", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kSilhouetteVertex}), kSilhouetteFragment)) {}
 
 std::shared_ptr<Material> ShaderLibrary::MakeLit(std::string name) const {
     auto material = std::make_shared<Material>(lit_, std::move(name));

@@ -164,7 +164,6 @@ void Tween::Goto(float seconds) {
 
 bool Tween::IsActive() const { return core_ && !core_->finished; }
 bool Tween::IsPlaying() const { return IsActive() && !core_->paused; }
-bool Tween::HasBegun() const { return core_ && core_->begun; }
 float Tween::Duration() const { return core_ ? core_->duration : 0.f; }
 float Tween::TotalDuration() const { return core_ ? static_cast<float>(core_->TotalDuration()) : 0.f; }
 float Tween::Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.f; }
@@ -266,14 +265,6 @@ Sequence& Sequence::Join(Tween tween) { return Insert(core_->lastItemStart, std:
 
 Sequence& Sequence::AppendInterval(float seconds) {
     core_->duration += std::max(0.f, seconds);
-    return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-    seconds = std::max(0.f, seconds);
-    for (auto& item : core_->items) item.start += seconds;
-    core_->lastItemStart += seconds;
-    core_->duration += seconds;
     return *this;
 }
 

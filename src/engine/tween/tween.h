@@ -181,8 +181,6 @@ public:
 
     bool IsActive() const;
     bool IsPlaying() const;
-    /// Whether it has passed its delay.
-    bool HasBegun() const;
     /// One run, without delay.
     float Duration() const;
     /// The delay and every run; infinity for an endless tween.
@@ -230,8 +228,6 @@ public:
     Sequence& Join(Tween tween);
     Sequence& Insert(float at, Tween tween);
     Sequence& AppendInterval(float seconds);
-    /// Moves everything later by `seconds`.
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float at, std::function<void()> callback);
 };

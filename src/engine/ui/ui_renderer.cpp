@@ -78,7 +78,19 @@ MeshData ToMeshData(const UiMesh& mesh) {
                           fill * kFillStep + Byte(v.outline.b) + Fraction(v.outline.a)};
         data.vertices.push_back({.position = {v.position, 0}, .normal = packed, .color = PackColor(v.color), .uv = v.uv});
     }
-    data.indices = mesh.indices;
+    // A triangle whose corners are all wholly transparent, outline too, leaves every pixel as it was: it is left
+    // out rather than blended at no effect.
+    const auto shows = [&](uint32_t index) {
+        // An index past the vertices stays, for the mesh's own check to refuse.
+        return index >= data.vertices.size() || (data.vertices[index].color >> 24) != 0 ||
+               mesh.vertices[index].outline.a > 0;
+    };
+    data.indices.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const uint32_t* corners = &mesh.indices[i];
+        if (!shows(corners[0]) && !shows(corners[1]) && !shows(corners[2])) continue;
+        data.indices.insert(data.indices.end(), corners, corners + 3);
+    }
     return data;
 }
 

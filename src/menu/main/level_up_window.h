@@ -78,7 +78,6 @@ public:
     void Init(std::function<void()> callback) override;
     void Click();
     void AllowClick() { canClick = true; }
-    bool CanClick() const { return canClick; }
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<LevelUpWindowAnimationsController> animationsController;

@@ -41,7 +41,6 @@ protected:
     void Start() override { SwitchSetting(DefaultSettings); }
 
 private:
-    void SwitchLight(const BGLightSettings& light, Engine::Transform* rect, Engine::Graphic* image);
     void TweenColor(Engine::Graphic* image, Engine::Color to);
 };
 

@@ -545,6 +545,46 @@ TEST_F(FlowTest, AMenuBattleReadyGoesIntoBattleOnceTheOpponentWasShown) {
     EXPECT_FALSE(flow->IsConnectedTooExistedBattle());
 }
 
+// A game server that authorises but never describes the battle would leave the cover up for good: past the wait
+// the battle is given up as lost, as a dropped connection is. A description in time keeps it.
+TEST_F(FlowTest, ABattleWithoutItsDescriptionIsGivenUpAsLostAfterTheWait) {
+    ReachMenu();
+    MarkObserverConnected();
+    menu.startWindowOpen = true;
+    NetworkMessageRaw ready;
+    ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
+    ready.Write(uint16_t{4000});
+    ready.Write(uint8_t{0});
+    const auto enterBattle = [&] {
+        Receive(59, ready);
+        Frame();
+        ASSERT_TRUE(menu.startWindow.done);
+        std::exchange(menu.startWindow.done, nullptr)();
+        ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
+    };
+    constexpr int kFrameMs = 16;
+    constexpr int kWaitFrames = StateMachineSystem::kBattleDescriptionWait / kFrameMs;
+
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    RunFrames(kWaitFrames / 2);
+    Receive(7);
+    RunFrames(kWaitFrames);
+    EXPECT_EQ(flow->CurrentState(), ClientState::Battle) << "the battle was described in time";
+    EXPECT_THAT(Posted(), testing::Not(Contains(60)));
+
+    flow->ForceExitBattle(ClientState::MainMenu);
+    ASSERT_TRUE(RunUntil([&] {
+        return flow->CurrentState() == ClientState::MainMenu && flow->scene().isLoaded && flow->scene().Scene == "Home";
+    }));
+    RunFrames(5);
+    ASSERT_NO_FATAL_FAILURE(enterBattle());
+    RunFrames(kWaitFrames - 100);
+    EXPECT_EQ(flow->CurrentState(), ClientState::Battle) << "still within the wait";
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Loading; }, 200));
+    EXPECT_THAT(Posted(), Contains(60));
+    EXPECT_FALSE(world->With<Server::ServerConnectionRequest>().Any());
+}
+
 TEST(StateMachine, SwitchingLeavesAndEntersAndAnUnknownStateChangesNothing) {
     enum class Id { A, B, C };
     StateMachine<Id> machine;

@@ -19,6 +19,8 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/ui/sorting_layers.h"
+#include "engine/ui/sprite_sheet.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client::Testing {
@@ -40,6 +42,8 @@ protected:
         Engine::SetPalette(catalogue.Read("palette"));
         App::RegisterAll(runtime.registry());
         runtime.templates().SetSource(&catalogue);
+        Engine::LoadSortingLayers(ui, catalogue, "ui/sorting_layers");
+        Engine::LoadSpriteSheet(ui, catalogue, "sprites");
         ui.SetScreenSize({1280, 720});
         canvasObject.Add<Engine::CanvasScaler>().match = 1;
         canvas = &canvasObject.Add<Engine::Canvas>();

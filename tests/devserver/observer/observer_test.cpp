@@ -191,6 +191,11 @@ TEST_F(ObserverTest, MatchesLateEnoughToCancel) {
     EXPECT_EQ(ready.port, 40001);
     ASSERT_EQ(ready.opponents.size(), 1u);
     EXPECT_EQ(ready.opponents.front().deck.real_length, 8);
+
+    // The battle is arranged: a cancel now is refused, and the battle stays for the client that is on its way.
+    Send({56});
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::MatchmakingError) == 1; }));
+    EXPECT_EQ(Count(ObserverPlayerMessage::MatchmakingCancel), 1u) << "only the first cancel was approved";
 }
 
 TEST_F(ObserverTest, ABattleNotLeftIsRejoinedAtTheNextAuthorisation) {

@@ -52,7 +52,7 @@ protected:
     Scene& scene = runtime.CreateScene("Test");
 };
 
-TEST_F(ParticleDrawing, EachEmitterAndTrailIsOneDrawCallWhateverItsCount) {
+TEST_F(ParticleDrawing, EmittersAndTrailsOfOneSpriteShareOneDrawCallWhateverTheirCount) {
     Burst(50);
     Burst(80);
     Object& comet = scene.CreateObject("Comet");
@@ -63,7 +63,8 @@ TEST_F(ParticleDrawing, EachEmitterAndTrailIsOneDrawCallWhateverItsCount) {
         comet.transform().SetPosition({-1 + i * 0.1f, -1, 0});
         runtime.Step();
     }
-    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 3);
+    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 1);
+    EXPECT_EQ(graphics.renderer().Stats().items, 3);
     EXPECT_GE(graphics.renderer().Stats().triangles, 2 * (50 + 80));
     const Image picture = graphics.Capture();
     EXPECT_NE(picture.At(32, 32), Color::Black()) << "the particles show";

@@ -262,7 +262,7 @@ TEST_F(SceneDrawing, CamerasDrawIntoTheirTargetsInDepthOrder) {
     EXPECT_EQ(Camera::Main(runtime), &main) << "by its tag";
 }
 
-TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {
+TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallATeamAndTheirShadowsOneCall) {
     Object& cameraObject = *scene.Find("Camera");
     const Quat pitch = FromEuler({48, 0, 0});
     cameraObject.transform().SetRotation(pitch);
@@ -282,7 +282,7 @@ TEST_F(SceneDrawing, UnitsOnTheFieldAreOneCallEachAndTheirShadowsOneCall) {
     }
     const Image field = graphics.Capture();
     SavePng(field, std::filesystem::current_path() / "field.png");
-    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 6 + 1);
+    EXPECT_EQ(graphics.renderer().Stats().drawCalls, 2 + 1) << "a mesh for each team colour";
     EXPECT_EQ(graphics.renderer().Stats().items, 12);
 }
 

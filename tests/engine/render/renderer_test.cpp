@@ -39,6 +39,7 @@ TEST(VertexInputs, TheDeclarationPlacesEachInputAtItsLocation) {
     const std::pair<std::string_view, VertexInput> inputs[] = {
         {"a_position", VertexInput::Position}, {"a_normal", VertexInput::Normal}, {"a_color", VertexInput::Color},
         {"a_uv", VertexInput::Uv},             {"a_joint", VertexInput::Joint},   {"i_model0", VertexInput::Model},
+        {"i_jointSlot", VertexInput::JointSlot},
     };
     for (const auto& [name, input] : inputs) {
         SCOPED_TRACE(name);
@@ -110,6 +111,7 @@ TEST_F(Drawing, GreyscaleSilhouetteAndFlashVariants) {
 TEST_F(Drawing, StaticItemsOfOneMeshAndMaterialBatch) {
     const auto box = BoxMesh(Color::White(), 0.2f);
     const auto a = shaders().MakeLit(), b = shaders().MakeLit();
+    b->Set("color", Color::FromRgb(0xFFE080));
     DrawList list;
     for (int i = 0; i < 40; ++i)
         list.Add(*box, i % 2 ? *a : *b, At({(i % 8 - 4) * 0.3f, (i / 8 - 2) * 0.3f, i * 0.1f}));
@@ -120,7 +122,7 @@ TEST_F(Drawing, StaticItemsOfOneMeshAndMaterialBatch) {
     EXPECT_EQ(renderer().Stats().culled, 1);
     EXPECT_EQ(renderer().Stats().items, 40);
 
-    // Models that move in parts are one call each.
+    // Models that move in parts batch too, each instance with its own joints.
     MeshBuilder builder;
     builder.Box({.size = Vec3(0.3f)}, Color::White());
     builder.SetJoint(1);
@@ -132,7 +134,7 @@ TEST_F(Drawing, StaticItemsOfOneMeshAndMaterialBatch) {
     const std::array joints{Mat4(1), At({0.5f, 0, 0})};
     for (int i = 0; i < 3; ++i) units.Add(figure, *a, At({i - 1.f, 0, 0}), joints);
     renderer().Render(units, FrontCamera(), target.get());
-    EXPECT_EQ(renderer().Stats().drawCalls, 3);
+    EXPECT_EQ(renderer().Stats().drawCalls, 1);
     EXPECT_EQ(renderer().Stats().triangles, 3 * 24);
 }
 

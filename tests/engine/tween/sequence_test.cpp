@@ -1,34 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/tween/tween.h"
-#include "tests/engine/scene/scene_fixture.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 namespace Tarvex::Engine::Testing {
 namespace {
 
-constexpr int kSecond = 60;
-
-class SequenceTest : public SceneTest {
-protected:
-    Object& box = scene.CreateObject("Box");
-    Transform& t = box.transform();
-    std::vector<std::string> calls;
-
-    void Seconds(float seconds) { runtime.RunSteps(RoundToInt(seconds * kSecond)); }
-    std::function<void()> Note(std::string what) {
-        return [this, what] { calls.push_back(fmt::format("{} {:.2f}", what, runtime.time().time)); };
-    }
-};
+using SequenceTest = TweenFixture;
 
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsLayOutTheTimeline) {
     Sequence sequence;
-    sequence.Append(Tween::MoveLocalX(t, 1, 0.5f).OnStart(Note("a")))
-        .Join(Tween::ScaleX(t, 2, 0.25f).OnStart(Note("b")))
+    sequence.Append(Tween::MoveLocalX(t, 1, 0.5f).OnStart(NoteTime("a")))
+        .Join(Tween::ScaleX(t, 2, 0.25f).OnStart(NoteTime("b")))
         .AppendInterval(0.5f)
-        .Append(Tween::MoveLocalY(t, 1, 0.5f).OnStart(Note("c")))
-        .Insert(0.25f, Tween::ScaleZ(t, 3, 0.25f).OnStart(Note("d")))
-        .AppendCallback(Note("end"));
-    sequence.OnComplete(Note("complete"));
+        .Append(Tween::MoveLocalY(t, 1, 0.5f).OnStart(NoteTime("c")))
+        .Insert(0.25f, Tween::ScaleZ(t, 3, 0.25f).OnStart(NoteTime("d")))
+        .AppendCallback(NoteTime("end"));
+    sequence.OnComplete(NoteTime("complete"));
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.5f);
     Seconds(2);
     EXPECT_THAT(calls, testing::ElementsAre("a 0.02", "b 0.02", "d 0.25", "c 1.00", "end 1.50", "complete 1.50"));
@@ -50,9 +38,9 @@ TEST_F(SequenceTest, ChildrenTakeTheirStartWhenTheTimelineReachesThem) {
 
 TEST_F(SequenceTest, AStepOverAWholeChildPlaysItToItsEndInOrder) {
     Sequence sequence(runtime);
-    sequence.Append(Tween::ScaleX(t, 2, 0.001f).OnComplete(Note("first")))
-        .Append(Tween::ScaleX(t, 3, 0.001f).OnComplete(Note("second")))
-        .AppendCallback(Note("callback"));
+    sequence.Append(Tween::ScaleX(t, 2, 0.001f).OnComplete(NoteTime("first")))
+        .Append(Tween::ScaleX(t, 3, 0.001f).OnComplete(NoteTime("second")))
+        .AppendCallback(NoteTime("callback"));
     Seconds(1.f / kSecond);
     EXPECT_EQ(t.localScale().x, 3) << "the later child's value is the one left";
     EXPECT_THAT(calls, testing::ElementsAre("first 0.02", "second 0.02", "callback 0.02"));
@@ -90,7 +78,7 @@ TEST_F(SequenceTest, DiesWhenATargetIsKilledAndRefusesWhatItCannotHold) {
     Object& other = scene.CreateObject("Other");
     Sequence sequence;
     sequence.Append(Tween::MoveLocalX(other.transform(), 1, 0.5f)).Append(Tween::MoveLocalX(t, 1, 0.5f));
-    sequence.OnKill(Note("killed"));
+    sequence.OnKill(NoteTime("killed"));
     Seconds(0.25f);
     EXPECT_EQ(Tween::KillOf(t), 1);
     EXPECT_FALSE(sequence.IsActive());

@@ -3,25 +3,12 @@
 #include "engine/core/fault.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "tests/engine/scene/scene_fixture.h"
+#include "tests/engine/tween/tween_fixture.h"
 
 namespace Tarvex::Engine::Testing {
 namespace {
 
-/// Steps are 1/60 s; these take whole numbers of them.
-constexpr int kSecond = 60;
-
-class TweenTest : public SceneTest {
-protected:
-    Object& box = scene.CreateObject("Box");
-    Transform& t = box.transform();
-    std::vector<std::string> calls;
-
-    void Seconds(float seconds) { runtime.RunSteps(RoundToInt(seconds * kSecond)); }
-    std::function<void()> Note(std::string what) {
-        return [this, what] { calls.push_back(what); };
-    }
-};
+using TweenTest = TweenFixture;
 
 TEST_F(TweenTest, EasesOutQuadByDefaultAndEndsExactlyAtItsValue) {
     Tween scale = Tween::Scale(t, 3, 1);

@@ -39,10 +39,12 @@ protected:
         renderer_->BeginFrame();
         renderer_->Render(list, camera, &target);
         drawCalls = renderer_->Stats().drawCalls;
+        triangles = renderer_->Stats().triangles;
         return target.Capture();
     }
 
     int drawCalls = 0;
+    int64_t triangles = 0;
     static inline std::unique_ptr<Display> display_;
     static inline std::unique_ptr<Renderer> renderer_;
 };
@@ -78,6 +80,25 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
     }
     EXPECT_TRUE(face);
     EXPECT_TRUE(outline);
+}
+
+TEST_F(UiDrawing, WhollyClearImagesAreLeftOutAndTheFaintestStillDraws) {
+    Object& box = Rectangle(canvasObject, "Panel", {0.5f, 0.5f}, {0, 0}, {1200, 600});
+    box.Add<UiImage>().color = Color::FromRgb(0x463B7C);
+    const Engine::Image alone = Draw();
+    const int64_t panelTriangles = triangles;
+
+    Object& cover = Rectangle(canvasObject, "Cover", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
+    auto& clear = cover.Add<UiImage>();
+    clear.color = Color::FromRgb(0xFFFFFF).WithAlpha(0);
+    const Engine::Image covered = Draw();
+    EXPECT_EQ(triangles, panelTriangles);
+    EXPECT_EQ(covered.pixels, alone.pixels);
+
+    clear.color = Color::FromRgb(0xFFFFFF).WithAlpha(0.2f);
+    const Engine::Image tinted = Draw();
+    EXPECT_GT(triangles, panelTriangles);
+    EXPECT_NE(tinted.At(5, 5), alone.At(5, 5));
 }
 
 TEST_F(UiDrawing, ASilhouetteImageIsItsColourWhereTheSpriteIsOpaque) {

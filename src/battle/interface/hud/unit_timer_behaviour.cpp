@@ -25,6 +25,10 @@ Vec2 ScreenLimits::Clamp(Vec2 screen, Vec2 size) const {
             std::clamp(screen.y, yMin, std::max(yMin, size.y - yMax))};
 }
 
+bool ScreenLimits::OnScreen(Vec2 screen, Vec2 size) {
+    return screen.x >= 0 && screen.x <= size.x && screen.y >= 0 && screen.y <= size.y;
+}
+
 void UnitTimerBehaviour::Describe(Engine::Schema<UnitTimerBehaviour>& s) {
     s.Field("arrow", &UnitTimerBehaviour::arrow);
     s.Field("back", &UnitTimerBehaviour::back);

@@ -23,6 +23,8 @@ struct ScreenLimits {
 
     /// `screen` clamped inside the margins of a screen of `size` pixels.
     Vec2 Clamp(Vec2 screen, Vec2 size) const;
+    /// Whether the pixel point `screen` lies on a screen of `size` pixels.
+    static bool OnScreen(Vec2 screen, Vec2 size);
 };
 
 }  // namespace Tarvex::Client

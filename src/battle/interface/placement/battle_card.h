@@ -52,11 +52,9 @@ public:
 
     bool IsMovingFromField() const { return isMovingFromField; }
     bool IsDrag() const { return isDrag; }
-    bool IsMovingAfterSwap() const { return isMovingAfterSwap; }
     uint16_t CardIndex() const { return binaryCard.index; }
     int ManaCost() const { return binaryCard.manaCost; }
     int IndexInDeck() const { return indexInDeck; }
-    BattleCardMinionsDragBehaviour* DragMinions() const { return dragMinions.Get(); }
     /// The card takes the press, so that it reaches nothing behind the hand; its own ray test starts the drag.
     void OnPointerDown(const Engine::PointerEventData&) override {}
     /// The drag scale for the pointer where it is now (see SquadRules::CardScale).

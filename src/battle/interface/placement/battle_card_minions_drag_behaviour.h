@@ -92,15 +92,12 @@ public:
     bool IsHidden() const { return isHidden; }
     bool HideOnStart() const { return hideOnStart; }
     bool IsDrag() const { return isDrag; }
-    bool GoFromDeck() const { return goFromDeck; }
     bool FoundMinions() const { return findMyMinions; }
     uint16_t CardIndex() const { return binaryCard.index; }
     State CardState() const { return state; }
     int ManaCost() const { return binaryCard.manaCost; }
     Vec3 TargetPos() const { return targetPos; }
-    Vec3 TargetDragPos() const { return targetDragPos; }
     Vec2 LastSendPos() const { return lastSendPos; }
-    Vec2 MinionsShift() const { return minionsShift; }
     double TimeToSendPosition() const { return timeToSendPosition; }
     BattleCard* Card() const { return battleCard.Get(); }
     BattleCardManaTitleBehaviour* ManaTitle() const { return manaCostTitle.Get(); }

@@ -79,7 +79,6 @@ public:
     }
 
     void Rotate();
-    bool Rotating() const { return rotating; }
 
     Engine::Ref<BattleCard> card;
     Vec3 rotation{0, 0, -5};

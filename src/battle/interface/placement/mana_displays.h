@@ -102,7 +102,6 @@ public:
 
     void Enable() override;
     void Disable() override;
-    bool Shining() const { return shining_; }
 
     /// The band, moved along x of its anchored position.
     Engine::Ref<Engine::Transform> band;

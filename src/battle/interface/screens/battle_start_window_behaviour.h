@@ -72,7 +72,6 @@ public:
 
     bool isChack() const { return isChack_; }
     double windowOpenedTime() const { return windowOpenedTime_; }
-    bool HasCallback() const { return static_cast<bool>(callback_); }
 
 protected:
     void SelfOpen() override;

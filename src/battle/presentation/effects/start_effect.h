@@ -19,7 +19,6 @@ public:
     void SetWait(bool value);
     void Reset();
     void SetDefaults();
-    bool isWaiting() const { return _wait; }
 
     Tarvex::Engine::Ref<Tarvex::Engine::Object> StartEffectObject;
     std::string WaitMaterial = "unit_wait";

@@ -127,7 +127,12 @@ void MinionPanel::Place() {
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
     if (!camera || !container || !ui || !panel_) return;
     const Vec3 anchor = PanelPosition ? PanelPosition->position() : transform().position();
-    const Vec2 point = limits.Clamp(Vec2(camera->WorldToScreenPoint(anchor)), camera->ScreenSize());
+    const Vec2 size = camera->ScreenSize();
+    Vec2 point(camera->WorldToScreenPoint(anchor));
+    // A minion off the visible field (an unplaced squad waiting beside it) takes its bar along instead of leaving
+    // it clamped to the screen's edge; a hero's bar always stays whole on the screen.
+    if (isHero_ || ScreenLimits::OnScreen(Vec2(camera->WorldToScreenPoint(transform().position())), size))
+        point = limits.Clamp(point, size);
     if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
         PlaceOnCanvas(panel_->transform(), {local->x, local->y + kAboveUnit});
     }

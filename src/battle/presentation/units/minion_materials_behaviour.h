@@ -40,9 +40,6 @@ public:
     void SetMaterial(const MaterialSet& set);
 
     const MaterialSet& defaultSet() const { return _defaultMats; }
-    const MaterialSet& damageSet(bool isEnemy) const { return isEnemy ? _dmgMatsRed : _dmgMatsBlue; }
-    const MaterialSet& highlightSet() const { return _highliteMatsBlue; }
-    const MaterialSet& transparentSet() const { return _transparentMats; }
     const std::vector<Engine::Ref<Engine::MeshRenderer>>& renderers() const { return _renderers; }
 
     MaterialSet transparentMat, dmgBlue, dmgRed;
