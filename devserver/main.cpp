@@ -88,7 +88,8 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("The local stand-in for the game's servers.");
-    app.add_option("--data-dir", options.dataFolder, "Folder of the certificate and the analytics log");
+    app.add_option("--data-dir", options.dataFolder,
+                   "Folder of the certificate, the analytics log and the players' profiles");
     app.add_option("--design", options.designFolder, "Folder of the design data")->check(CLI::ExistingDirectory);
     app.add_option("--content", options.contentFolder, "Folder served as content/")->check(CLI::ExistingDirectory);
     app.add_option("--service-domain", options.serviceDomain, "Domain that the certificate is made for");

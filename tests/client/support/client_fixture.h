@@ -15,13 +15,9 @@
 #include "engine/core/files.h"
 #include "engine/net/transport.h"
 #include "engine/platform/fake_platform.h"
+#include "tests/harness/stand_in_database.h"
 
 namespace Tarvex::Testing {
-
-/// The design tables of the stand-in's design folder, read once.
-Database::DesignData& StandInDesign();
-/// Where the client world loads the same design files from, as if from the stand-in's file host.
-Database::BinaryDatabase::Source StandInDatabase();
 
 /// The client world with every system of the framework, on a virtual clock that the transport follows, with a fake
 /// device. Its design database comes from the stand-in's design folder.

@@ -15,7 +15,6 @@ namespace {
 using Database::BattleInstanceStatus;
 using Database::MinionState;
 using Testing::ArrangedBattle;
-using Testing::Design;
 
 /// The middle of the human's squad of a hand slot (the human's side and card), or nothing when it has no units.
 std::optional<Vec2> SquadCentre(const BattleSimulation& battle, uint16_t card) {
@@ -40,12 +39,13 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
         SCOPED_TRACE(right ? "right" : "left");
         BattleSetup setup = ArrangedBattle();
         setup.humanOnRight = right;
-        BattleSimulation battle(Design(), setup);
+        BattleSimulation battle(StandInDesign(), setup);
         battle.Begin();
         const float mirror = right ? -1.f : 1.f;
 
         for (uint16_t card = 1; card <= 8; ++card) ASSERT_TRUE(SquadCentre(battle, card)) << "card " << card;
-        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 1e-3f) << "unplaced: in formation on the parking point";
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 1e-3f)
+            << "unplaced: in formation on the parking point";
         EXPECT_LT(glm::distance(*SquadCentre(battle, 1), Vec2(-6.f * mirror, 3.f)), 2.5f) << "start position";
 
         const Vec2 before = *SquadCentre(battle, 5);
@@ -82,7 +82,7 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
 }
 
 TEST(BattleSimulationTest, TheComputerPlacesAHandWithinItsMana) {
-    BattleSimulation battle(Design(), ArrangedBattle());
+    BattleSimulation battle(StandInDesign(), ArrangedBattle());
     battle.Begin();
     StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
     std::map<uint16_t, int> squads;
@@ -93,16 +93,16 @@ TEST(BattleSimulationTest, TheComputerPlacesAHandWithinItsMana) {
         ++squads[unit.minion.card_index];
     }
     int spent = 0;
-    for (const auto& [card, count] : squads) spent += Design().cards.Find(card)->manaCost;
+    for (const auto& [card, count] : squads) spent += StandInDesign().cards.Find(card)->manaCost;
     EXPECT_GE(squads.size(), 2u);
-    EXPECT_LE(spent, Design().components.First<Database::BaseGameSettings>().start_mana);
+    EXPECT_LE(spent, StandInDesign().components.First<Database::BaseGameSettings>().start_mana);
 }
 
 /// Without squads the heroes never meet: the timer runs out into additional time, then the heroes are worn down.
 TEST(BattleSimulationTest, AShortPlayReachesAdditionalTimeWithinSeconds) {
     BattleSetup setup = ArrangedBattle(0);
     setup.shortPlay = true;
-    BattleSimulation battle(Design(), setup);
+    BattleSimulation battle(StandInDesign(), setup);
     battle.Begin();
     battle.ReadyToBattle();
     StepUntil(battle, [&] { return battle.Instance().status == BattleInstanceStatus::Playing; });
@@ -111,15 +111,16 @@ TEST(BattleSimulationTest, AShortPlayReachesAdditionalTimeWithinSeconds) {
     const int64_t playFrom = battle.time();
     StepUntil(battle, [&] { return battle.Instance().isAdditionalTime; });
     EXPECT_LE(battle.time() - playFrom, BattleSimulation::kMinimumPlayTimer);
-    EXPECT_EQ(battle.Instance().timer, Design().components.First<Database::BaseBattleSettings>().additionalTime)
+    EXPECT_EQ(battle.Instance().timer, StandInDesign().components.First<Database::BaseBattleSettings>().additionalTime)
         << "additional time keeps its length";
 }
 
 TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
-    BattleSimulation battle(Design(), ArrangedBattle(0));
+    BattleSimulation battle(StandInDesign(), ArrangedBattle(0));
     battle.Begin();
-    const auto full = Database::_health(*Design().components.Store<Database::MinionDefence>().Find(101),
-                                        Design().components.First<Database::BaseBattleSettings>().minions.health, 1);
+    const auto full =
+        Database::_health(*StandInDesign().components.Store<Database::MinionDefence>().Find(101),
+                          StandInDesign().components.First<Database::BaseBattleSettings>().minions.health, 1);
     EXPECT_FLOAT_EQ(battle.Units().front().minion.health, std::ceil(full)) << "the client's level formula";
     EXPECT_EQ(battle.Instance().status, BattleInstanceStatus::Prepare);
     battle.ReadyToBattle();

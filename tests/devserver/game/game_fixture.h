@@ -8,14 +8,9 @@
 #include "engine/core/build_info.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
+#include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server::Testing {
-
-inline Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(
-        CompileDesign(ProjectFolder() / "devserver" / "design", {.version = "test", .now = VirtualClock().UtcNow()}));
-    return *design;
-}
 
 inline constexpr uint32_t kPlayer = 77;
 

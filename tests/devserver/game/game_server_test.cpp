@@ -53,7 +53,7 @@ protected:
     ~GameServerTest() override { Engine::Transport::FollowClock(nullptr); }
 
     void SetUp() override {
-        server = std::make_unique<GameServer>(clock, Testing::Design());
+        server = std::make_unique<GameServer>(clock, StandInDesign());
         client = Engine::Transport::CreateClient();
         Connect();
     }
@@ -295,7 +295,7 @@ void CheckUnitInvariants(const std::vector<Packet>& packets) {
         for (const auto& unit : list.records) present.insert(unit.repl.index);
         for (const auto& unit : list.records) {
             const auto& minion = unit.minion;
-            const auto offence = Testing::Design().components.Store<Database::MinionOffence>().Find(unit.repl.db);
+            const auto offence = StandInDesign().components.Store<Database::MinionOffence>().Find(unit.repl.db);
             ASSERT_TRUE(offence);
             if (minion.state == MinionState::Attack || minion.state == MinionState::Charge) {
                 EXPECT_TRUE(present.contains(minion.atarget)) << "a valid target";

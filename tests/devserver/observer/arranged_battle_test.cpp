@@ -42,10 +42,10 @@ TEST(ArrangedBattleTest, ASearchLeadsToABattleWhoseResultComesBeforeTheProfile) 
     VirtualClock clock;
     Engine::Transport::FollowClock(&clock);
     TemporaryFolder folder;
-    GameServer game(clock, Testing::Design());
-    Observer observer(clock, Testing::Design(),
+    GameServer game(clock, StandInDesign());
+    Observer observer(clock, StandInDesign(),
                       {.profileFolder = folder.path(),
-                       .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
+                       .startingProfiles = StartingProfiles(),
                        .gameServer = Engine::Endpoint::Loopback(game.port()),
                        .applicationVersion = "9.9.9"},
                       &game);

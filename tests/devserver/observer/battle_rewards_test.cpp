@@ -6,28 +6,21 @@
 #include "devserver/observer/design_tables.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/build_info.h"
+#include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server {
 namespace {
 
-Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(CompileDesign(
-        Engine::ProjectFolder() / "devserver" / "design", {.version = "test", .now = Engine::VirtualClock().UtcNow()}));
-    return *design;
-}
-
-std::filesystem::path StartingProfiles() { return Engine::ProjectFolder() / "devserver" / "observer" / "profiles"; }
-
 class BattleRewardsTest : public testing::Test {
 protected:
     Database::PlayerProfileInstance profile =
-        LoadStartingProfile(StartingProfiles(), "veteran", Design(), Engine::VirtualClock().UtcNow());
+        LoadStartingProfile(StartingProfiles(), "veteran", StandInDesign(), Engine::VirtualClock().UtcNow());
     ResultSwitches switches;
 
     Database::BattleRatingResultReward End(bool victory) {
         BattleOutcome outcome{.victory = victory};
         outcome.result.left.takestars = victory ? 3 : 1;
-        return ApplyBattleResult(outcome, profile, Design(), switches);
+        return ApplyBattleResult(outcome, profile, StandInDesign(), switches);
     }
 };
 
@@ -70,14 +63,16 @@ TEST_F(BattleRewardsTest, ADefeatTakesRatingButNeverBelowZero) {
 TEST_F(BattleRewardsTest, SwitchesScriptOneWinsCardBoxAndNewArena) {
     for (const char* name : {"reward-card", "reward-box", "new-arena"}) ASSERT_TRUE(SetResultSwitch(switches, name));
     EXPECT_FALSE(SetResultSwitch(switches, "reward-everything"));
-    const auto& ladder = Design().components.First<Database::ArenaSettings>();
-    const uint8_t arenaBefore = ladder.GetArenaData(static_cast<uint16_t>(profile.rating.current()), Design().battlefields).number;
+    const auto& ladder = StandInDesign().components.First<Database::ArenaSettings>();
+    const uint8_t arenaBefore =
+        ladder.GetArenaData(static_cast<uint16_t>(profile.rating.current()), StandInDesign().battlefields).number;
     const auto result = End(true);
     EXPECT_NE(result.cards.index, 0);
     EXPECT_EQ(result.cards.count, kRewardCardCopies);
     EXPECT_GE(profile.cards.Find(result.cards.index)->count(), kRewardCardCopies);
     EXPECT_NE(result.lootbox.index, 0);
-    EXPECT_GT(ladder.GetArenaData(static_cast<uint16_t>(result.rating), Design().battlefields).number, arenaBefore);
+    EXPECT_GT(ladder.GetArenaData(static_cast<uint16_t>(result.rating), StandInDesign().battlefields).number,
+              arenaBefore);
     // They held for that one result.
     const auto next = End(true);
     EXPECT_EQ(next.cards.index, 0);

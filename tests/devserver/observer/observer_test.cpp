@@ -11,6 +11,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/content_node.h"
 #include "engine/core/files.h"
+#include "tests/devserver/observer/stand_in_design.h"
 #include "tests/support/log_capture.h"
 
 namespace Tarvex::Server {
@@ -19,14 +20,6 @@ namespace {
 using Database::NetworkMessageRaw;
 using Database::ObserverPlayerMessage;
 using Database::PlayerProfileInstance;
-
-Database::DesignData& Design() {
-    static const auto design = ReadDesignTables(
-        CompileDesign(ProjectFolder() / "devserver" / "design", {.version = "test", .now = VirtualClock().UtcNow()}));
-    return *design;
-}
-
-std::filesystem::path StartingProfiles() { return ProjectFolder() / "devserver" / "observer" / "profiles"; }
 
 uint8_t Byte(ObserverPlayerMessage type) { return static_cast<uint8_t>(type); }
 
@@ -39,7 +32,7 @@ protected:
     void SetUp() override { Start(); }
 
     void Start() {
-        observer = std::make_unique<Observer>(clock, Design(),
+        observer = std::make_unique<Observer>(clock, StandInDesign(),
                                               ObserverOptions{.profileFolder = folder.path(),
                                                               .startingProfiles = StartingProfiles(),
                                                               .gameServer = Engine::Endpoint::Loopback(40001),
@@ -139,7 +132,7 @@ TEST_F(ObserverTest, ANewDeviceGetsTheStartingProfileInItsLanguageAndKeepsIt) {
     const PlayerProfileInstance profile = AuthorizedProfile();
     EXPECT_EQ(profile.name(), "Veteran");
     EXPECT_EQ(profile.rating.current(), 350u);
-    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), Design().tutorial.TotalCount());
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), StandInDesign().tutorial.TotalCount());
     EXPECT_EQ(profile.playerSettings.language(), Database::Language::ru);
     for (int32_t deck = 0; deck < profile.sets.Count(); ++deck) {
         EXPECT_EQ(profile.sets.At(deck).list().Count(), 8);
@@ -234,7 +227,7 @@ TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
     const PlayerProfileInstance upgraded = Command({62, 1, 0, 1, 0});
     EXPECT_EQ(upgraded.heroes.Find(1)->level(), start.heroes.Find(1)->level() + 1);
     const uint32_t price =
-        Design().levels.GetToUpgradeCount(start.heroes.Find(1)->level(), Database::UpgradeCostType::HeroSoft);
+        StandInDesign().levels.GetToUpgradeCount(start.heroes.Find(1)->level(), Database::UpgradeCostType::HeroSoft);
     EXPECT_EQ(upgraded.currency.soft(), start.currency.soft() - price);
     if (price > 0) {
         ASSERT_EQ(Count(ObserverPlayerMessage::CurrencyChangeEvent), changes + 1);
@@ -326,7 +319,7 @@ TEST_F(ObserverTest, GrantsAndSpendsUnaskedWithAChangeForEachCurrency) {
 
 TEST_F(ObserverTest, AStartingProfilesLanguageFollowsTheFirstAuthorisation) {
     observer.reset();
-    observer = std::make_unique<Observer>(clock, Design(),
+    observer = std::make_unique<Observer>(clock, StandInDesign(),
                                           ObserverOptions{.profileFolder = folder.path(),
                                                           .startingProfiles = StartingProfiles(),
                                                           .startingProfile = "polyglot",
@@ -365,7 +358,7 @@ TEST(StartingProfiles, NameTheirMistakes) {
     TemporaryFolder folder;
     const auto load = [&](std::string_view yaml) {
         EXPECT_TRUE(WriteFileAtomically(folder.path() / "trial.yaml", yaml));
-        return LoadStartingProfile(folder.path(), "trial", Design(), VirtualClock().UtcNow());
+        return LoadStartingProfile(folder.path(), "trial", StandInDesign(), VirtualClock().UtcNow());
     };
     EXPECT_EQ(load("name: Trial\nsoft: 7\n").currency.soft(), 7u);
     EXPECT_EQ(load("language: pt\n").playerSettings.language(), Database::Language::pt);
@@ -377,10 +370,11 @@ TEST(StartingProfiles, NameTheirMistakes) {
           "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n", "new: [999]\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
-    EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", Design(), VirtualClock().UtcNow()),
+    EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", StandInDesign(), VirtualClock().UtcNow()),
                  Engine::ContentError);
     for (const char* name : {"veteran", "fresh", "climber", "polyglot", "placer"}) {
-        EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, Design(), VirtualClock().UtcNow())) << name;
+        EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, StandInDesign(), VirtualClock().UtcNow()))
+            << name;
     }
 }
 

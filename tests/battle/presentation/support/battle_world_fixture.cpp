@@ -4,38 +4,10 @@
 #include "battle/presentation/units/register_units.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/system_groups.h"
-#include "devserver/design_compiler/design_compiler.h"
-#include "data/database/data_host.h"
-#include "engine/core/build_info.h"
 #include "engine/core/content_node.h"
+#include "tests/harness/stand_in_database.h"
 
 namespace Tarvex::Testing {
-namespace {
-
-constexpr std::string_view kDesignVersion = "test";
-
-const Server::CompiledDesign& StandInFiles() {
-    static const Server::CompiledDesign files =
-        Server::CompileDesign(Engine::ProjectFolder() / "devserver" / "design",
-                              {.version = std::string(kDesignVersion), .now = Engine::VirtualClock().UtcNow()});
-    return files;
-}
-
-Database::FetchResult FetchStandInFile(const Database::FetchRequest& request) {
-    const Server::CompiledDesign& files = StandInFiles();
-    if (request.url.ends_with(Database::kDatabaseFile)) return {.received = true, .status = 200, .body = files.database};
-    if (request.url.ends_with(Database::kGridFile)) return {.received = true, .status = 200, .body = files.grid};
-    return {.received = true, .status = 404};
-}
-
-Database::BinaryDatabase::Source StandInDatabase() {
-    Database::BinaryDatabase::Source source;
-    source.host = {.fetch = FetchStandInFile, .domainWord = "prod", .serviceDomain = "tarvex.localhost"};
-    source.applicationVersion = std::string(kDesignVersion);
-    return source;
-}
-
-}  // namespace
 
 BattleWorldFixture::BattleWorldFixture() {
     content.Add(std::string(Client::AppInitSettings::kResource),

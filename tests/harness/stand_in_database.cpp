@@ -1,8 +1,10 @@
-#include "tests/client/support/client_fixture.h"
+#include "tests/harness/stand_in_database.h"
 
+#include "data/database/data_host.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "devserver/observer/design_tables.h"
 #include "engine/core/build_info.h"
+#include "engine/core/clock.h"
 
 namespace Tarvex::Testing {
 namespace {
@@ -11,7 +13,7 @@ constexpr std::string_view kDesignVersion = "test";
 
 const Server::CompiledDesign& StandInFiles() {
     static const Server::CompiledDesign files =
-        Server::CompileDesign(ProjectFolder() / "devserver" / "design",
+        Server::CompileDesign(Engine::ProjectFolder() / "devserver" / "design",
                               {.version = std::string(kDesignVersion), .now = Engine::VirtualClock().UtcNow()});
     return files;
 }
