@@ -128,4 +128,9 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
     return reward;
 }
 
+void FinishTutorialBattle(PlayerProfileInstance& profile, uint16_t tutorial) {
+    auto& state = profile.tutorial;
+    state.hard_tutorial_state(std::max(state.hard_tutorial_state(), tutorial));
+}
+
 }  // namespace Tarvex::Server

@@ -33,4 +33,8 @@ Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcom
                                                      Database::PlayerProfileInstance& profile,
                                                      const Database::DesignData& design, ResultSwitches& switches);
 
+/// The end of tutorial battle `tutorial` (1-based), whatever its result: the profile's battle-tutorial stage is at
+/// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls.
+void FinishTutorialBattle(Database::PlayerProfileInstance& profile, uint16_t tutorial);
+
 }  // namespace Tarvex::Server

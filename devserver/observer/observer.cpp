@@ -86,6 +86,8 @@ struct Observer::Player {
     int64_t nextTime = 0;
     /// When the search under way is answered.
     std::optional<int64_t> matchDue;
+    /// The tutorial battle that the search under way is for (71), if it is for one.
+    std::optional<uint16_t> tutorialAsked;
     /// A starting profile's own language, and when it is switched to.
     std::optional<Database::Language> laterLanguage;
     int64_t languageDue = 0;
@@ -155,6 +157,9 @@ void Observer::TakeOutcomes() {
         if (player) {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
+            if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
+                FinishTutorialBattle(player->profile, tutorial.mapped());
+            }
             reward.hero = hero;
             Save(*player);
             Database::Serialize(message, reward);
@@ -187,12 +192,25 @@ void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) 
     switch (kind) {
         case ObserverPlayerMessage::UpdatedProfile: SendProfile(player); break;
         case ObserverPlayerMessage::Matchmaking1x1:
-        case ObserverPlayerMessage::Tutorial: player.matchDue = Now() + kMatchDelay; break;
+            player.tutorialAsked.reset();
+            player.matchDue = Now() + kMatchDelay;
+            break;
+        case ObserverPlayerMessage::Tutorial: AskTutorial(player, message); break;
         case ObserverPlayerMessage::MatchmakingCancel: CancelSearch(player); break;
         case ObserverPlayerMessage::BattleExit: runningBattles_.erase(player.deviceId); break;
         case ObserverPlayerMessage::UserCommand: ApplyCommand(player, message); break;
         default: Log::Info("The observer does not handle message {}", type); break;
     }
+}
+
+void Observer::AskTutorial(Player& player, NetworkMessageRaw& message) {
+    const uint16_t tutorial = message.ReadUShort();
+    if (message.failed || tutorial == 0) {
+        Log::Warning("A tutorial battle request without a tutorial number is ignored");
+        return;
+    }
+    player.tutorialAsked = tutorial;
+    player.matchDue = Now() + kMatchDelay;
 }
 
 void Observer::CancelSearch(Player& player) {
@@ -375,6 +393,11 @@ void Observer::SendBattleReady(Player& player) {
         }
         ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
         game_->StartBattle(std::move(*setup));
+        if (player.tutorialAsked) {
+            tutorialBattles_[player.profile.id()] = *player.tutorialAsked;
+        } else {
+            tutorialBattles_.erase(player.profile.id());
+        }
     } else {
         ready.opponents.push_back(Opponent(player.profile));
     }

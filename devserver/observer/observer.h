@@ -98,6 +98,9 @@ private:
 
     void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
     void Authorize(Player& player, Database::NetworkMessageRaw& request);
+    /// A search for tutorial battle N (71, with N as u16): answered as a match is, and once that battle has ended
+    /// the profile's battle-tutorial stage is at least N.
+    void AskTutorial(Player& player, Database::NetworkMessageRaw& message);
     void CancelSearch(Player& player);
     void ApplyCommand(Player& player, Database::NetworkMessageRaw& command);
     void SendDue(Player& player);
@@ -125,6 +128,8 @@ private:
     GameServer* game_ = nullptr;
     /// Results of ended battles by profile id, until that player is connected to take them.
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
+    /// The tutorial number of each profile's running battle that was asked for as a tutorial battle.
+    std::unordered_map<uint32_t, uint16_t> tutorialBattles_;
     uint64_t nextSeed_ = 1;
     /// Draws what the loot boxes that the observer opens hold.
     Engine::Random random_{0x0B5E};
