@@ -165,12 +165,12 @@ bool BenchRun::UntilPlaying(float seconds) {
     return false;
 }
 
-void BenchRun::TakeSnapshots(const ScriptedBattle& battle) {
+BenchRun::Arrivals BenchRun::Compose(const ScriptedBattle& battle) const {
     const Server::ServerConnectionClient* connection = PlayingConnection();
     Client::ClientWorld* world = Client::ClientWorld::Instance();
     if (!connection || !world) throw std::runtime_error("the battle ended while it was measured");
     const int64_t now = world->Battle().CurrentTime();
-    const Client::SnapshotClock clock{now, connection->offset};
+    Arrivals arrivals{.clock = {now, connection->offset}};
     const int64_t serverTime = now + connection->offset;
 
     const std::vector<Database::MinionSnapshot> units = battle.Units(scriptTime_, serverTime);
@@ -179,33 +179,50 @@ void BenchRun::TakeSnapshots(const ScriptedBattle& battle) {
         part.serverTime = serverTime;
         const size_t end = std::min(units.size(), first + kUnitsPerMessage);
         part.records.assign(units.begin() + static_cast<ptrdiff_t>(first), units.begin() + static_cast<ptrdiff_t>(end));
-        Database::NetworkMessageRaw message = Arrived(Database::PlayerGameMessage::MinionSnapshot, part);
-        Client::TakeMinionSnapshots(*world, message, clock);
+        arrivals.minions.push_back(Arrived(Database::PlayerGameMessage::MinionSnapshot, part));
     }
     Database::EffectSnapshotMessage effects;
     effects.serverTime = serverTime;
     effects.records = battle.Effects(scriptTime_, serverTime);
-    Database::NetworkMessageRaw message = Arrived(Database::PlayerGameMessage::EffectSnapshot, effects);
-    Client::TakeEffectSnapshots(*world, message, clock);
+    arrivals.effects = Arrived(Database::PlayerGameMessage::EffectSnapshot, effects);
+    arrivals.any = true;
+    return arrivals;
 }
 
-void BenchRun::BattleStep(int frame, const ScriptedBattle* battle) {
-    if (battle && frame % 3 == 0) TakeSnapshots(*battle);
+void BenchRun::BattleStep(Arrivals& arrivals) {
+    if (arrivals.any) {
+        Client::ClientWorld* world = Client::ClientWorld::Instance();
+        if (!world) throw std::runtime_error("the battle ended while it was measured");
+        for (Database::NetworkMessageRaw& message : arrivals.minions) {
+            Client::TakeMinionSnapshots(*world, message, arrivals.clock);
+        }
+        Client::TakeEffectSnapshots(*world, arrivals.effects, arrivals.clock);
+    }
     host_->runtime().Tick();
     scriptTime_ += 1000 / Engine::GameTime::kStepsPerSecond;
+}
+
+BenchRun::Arrivals BenchRun::ArrivalsFor(int frame, const ScriptedBattle* battle) const {
+    return battle && frame % 3 == 0 ? Compose(*battle) : Arrivals{};
 }
 
 namespace {
 
 /// Warm-up frames drawn at its end.
 constexpr int kDrawnWarmUpFrames = 10;
+/// Measured frames drawn: every second one, the last among them, since the software rasteriser is most of the
+/// run's time. Two, against the snapshots' three, so that drawn frames fall on every step of the snapshot cycle in
+/// turn. Only the steps that follow a drawn frame are timed as steps: one after a frame left undrawn finds the
+/// caches warmer than the game ever does.
+constexpr int kDrawEvery = 2;
 
 }  // namespace
 
 void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(Runtime::kStepSpan);
-        BattleStep(i, battle);
+        Arrivals arrivals = ArrivalsFor(i, battle);
+        BattleStep(arrivals);
         if (i >= frames - kDrawnWarmUpFrames) Draw();
         standIn_->Update();
     }
@@ -213,13 +230,21 @@ void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
 
 Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
     Samples updates, whole;
+    // The frame before the first was drawn: the warm-up's last.
+    bool afterDrawing = true;
     for (int i = 0; i < frames; ++i) {
         clock_.Advance(Runtime::kStepSpan);
+        // The messages are made before the clock starts: making them is the game server's work, taking them in
+        // is the client's.
+        Arrivals arrivals = ArrivalsFor(i, battle);
         const WallClock::time_point start = WallClock::now();
-        BattleStep(i, battle);
-        updates.Add(MillisecondsSince(start));
-        Draw();
-        whole.Add(MillisecondsSince(start));
+        BattleStep(arrivals);
+        if (afterDrawing) updates.Add(MillisecondsSince(start));
+        afterDrawing = (frames - 1 - i) % kDrawEvery == 0;
+        if (afterDrawing) {
+            Draw();
+            whole.Add(MillisecondsSince(start));
+        }
         standIn_->Update();
     }
     const Engine::FrameStats& stats = host_->graphics().renderer().Stats();

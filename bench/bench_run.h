@@ -5,7 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "client/net/snapshot_intake.h"
+#include "data/wire/network_message_raw.h"
 #include "engine/core/clock.h"
 
 namespace Tarvex::Engine {
@@ -60,8 +63,10 @@ public:
     void Play(int frames);
     /// Plays unmeasured frames until the client plays a battle on the game server; false if not within `seconds`.
     bool UntilPlaying(float seconds);
-    /// Plays `frames` frames, each a logic step and a drawing, and times them. With a battle, each third step
-    /// first takes its snapshots (20 a second) through the client's snapshot intake, inside the timed step.
+    /// Plays `frames` frames, each a logic step, and draws every second one, the last among them. It times each
+    /// step that follows a drawn frame, and each drawn frame's step with its drawing: `frames` / 2 samples of each.
+    /// With a battle, each third step first takes its snapshots (20 a second) through the client's snapshot intake,
+    /// inside the timed step; the messages themselves are made before it, as the game server would have sent them.
     Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
     /// Plays `frames` frames as Measure does, untimed, and draws only the last few: the GPU has seen what the
     /// measured frames draw, and the software rasteriser spends no time on the rest.
@@ -74,12 +79,21 @@ public:
 private:
     /// One logic step of the game and of the stand-in, untimed.
     void Step();
-    /// Hands the battle's units and projectiles at this moment to the client, as the game server's messages would.
-    void TakeSnapshots(const ScriptedBattle& battle);
+    /// The snapshot messages that arrive before a step, as read off the wire, with the clock they are taken by.
+    struct Arrivals {
+        bool any = false;
+        Client::SnapshotClock clock;
+        std::vector<Database::NetworkMessageRaw> minions;
+        Database::NetworkMessageRaw effects;
+    };
+    /// The battle's units and projectiles at this moment, as the game server's messages.
+    Arrivals Compose(const ScriptedBattle& battle) const;
+    /// What arrives before step `frame` of a stretch: each third step's snapshots, with a battle; else nothing.
+    Arrivals ArrivalsFor(int frame, const ScriptedBattle* battle) const;
     /// Draws the frame and waits for the GPU.
     void Draw();
-    /// One logic step as Measure times it: with a battle, each third step takes its snapshots first.
-    void BattleStep(int frame, const ScriptedBattle* battle);
+    /// One logic step as Measure times it: the client's intake takes what arrived, then the step runs.
+    void BattleStep(Arrivals& arrivals);
 
     std::filesystem::path dataFolder_;
     Engine::VirtualClock clock_;

@@ -23,7 +23,16 @@ constexpr float kMaxHealth = 400.f;
 constexpr float kDamagePerSecond = 25.f;
 constexpr int64_t kDeathTime = 1500;
 constexpr int64_t kFlight = 600;  ///< a projectile's time in the air, milliseconds
-constexpr int64_t kShotPeriod = 1000;
+constexpr int64_t kShotPeriod = 2000;
+/// A shot's life as the game server sends it: one step of Create, its flight, one step of Complete, then Expire
+/// for a while; then its index rests before it is used again.
+constexpr int64_t kServerStep = 50;
+constexpr int64_t kCompleteTime = kServerStep;
+constexpr int64_t kExpireTime = 500;
+constexpr int64_t kIndexRest = 4000;
+/// Indexes each shooter takes in turn, enough for a shot's whole life and rest.
+constexpr int kSlotsPerShooter =
+    static_cast<int>((kFlight + kCompleteTime + kExpireTime + kIndexRest + kShotPeriod - 1) / kShotPeriod);
 
 }  // namespace
 
@@ -96,19 +105,25 @@ std::vector<Database::EffectSnapshot> ScriptedBattle::Effects(int64_t time, int6
         bool arrived = false;
         const Vec2 from = PositionOf(unit, time, arrived);
         if (!arrived) continue;
-        const int64_t inFlight = (time + unit * 131) % kShotPeriod;
-        if (inFlight >= kFlight) continue;
+        const int64_t phase = time + unit * 131;
+        const int64_t since = phase % kShotPeriod;
+        if (since >= kFlight + kCompleteTime + kExpireTime) continue;
         bool foeArrived = false;
         const Vec2 to = PositionOf(FoeOf(unit), time, foeArrived);
-        const float along = static_cast<float>(inFlight) / static_cast<float>(kFlight);
+        const float along = std::min(1.f, static_cast<float>(since) / static_cast<float>(kFlight));
+        const EffectState state = since < kServerStep               ? EffectState::Create
+                                  : since < kFlight                 ? EffectState::Active
+                                  : since < kFlight + kCompleteTime ? EffectState::Complete
+                                                                    : EffectState::Expire;
+        const int shooter = unit / 4;
+        const int slot = static_cast<int>((phase / kShotPeriod) % kSlotsPerShooter);
 
         Database::EffectSnapshot snapshot;
-        // One projectile slot a shooter, so that a shot keeps its index for its flight.
-        snapshot.database = {.index = static_cast<uint8_t>(1 + unit / 4),
-                             .db = projectileKinds_[static_cast<size_t>(unit / 4) % projectileKinds_.size()],
+        snapshot.database = {.index = static_cast<uint8_t>(1 + shooter * kSlotsPerShooter + slot),
+                             .db = projectileKinds_[static_cast<size_t>(shooter) % projectileKinds_.size()],
                              .replicated = true};
         snapshot.time = serverTime;
-        snapshot.effect = {.state = EffectState::Active,
+        snapshot.effect = {.state = state,
                            .level = 1,
                            .target = IndexOf(FoeOf(unit)),
                            .source = IndexOf(unit),

@@ -9,7 +9,9 @@ namespace Tarvex::Bench {
 
 /// A made-up fight of a given number of units, as the game server would stream it: the two sides walk towards
 /// each other down the lanes, then stand and strike the unit opposite, losing health; every fourth unit shoots a
-/// projectile at its target each second; a unit whose health runs out dies and comes back at its start.
+/// projectile at its target every two seconds, which lands and expires as the game server's do (each shooter takes
+/// its few effect indexes in turn, so that an index rests before it is used again); a unit whose health runs out
+/// dies and comes back at its start.
 ///
 /// Unit kinds and projectile kinds are the design data's own (entity and effect indexes), used in turn.
 class ScriptedBattle {

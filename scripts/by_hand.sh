@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays ./play by hand in a virtual screen: real mouse clicks and drags into the game's window, and window pictures.
-#   scripts/by_hand.sh start [WxH]          a fresh player on a new virtual screen (1920x1080 by default)
+#   scripts/by_hand.sh start [WxH] [NAME]   a fresh player on a new virtual screen (1920x1080 by default), with the
+#                                           stand-in's starting profile NAME if given
 #   scripts/by_hand.sh click X Y            a left click at window pixel (X, Y), from the top left
 #   scripts/by_hand.sh drag X1 Y1 X2 Y2     press at (X1, Y1), move there in small steps, let go at (X2, Y2)
 #   scripts/by_hand.sh key NAME             a key press (Escape, Return, ...)
@@ -35,7 +36,9 @@ case ${1:-} in
         echo $! >"$folder/xvfb.pid"
         sleep 1
         # ./play builds first; two jobs leave the machine to everyone else.
-        CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} setsid "$root/play" --data-dir "$folder/data" --size "$size" >"$folder/play.log" 2>&1 &
+        profile=()
+        [[ -n ${3:-} ]] && profile=(--profile "$3")
+        CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2} setsid "$root/play" "${profile[@]}" --data-dir "$folder/data" --size "$size" >"$folder/play.log" 2>&1 &
         echo $! >"$folder/play.pid"
         window >/dev/null
         echo "by_hand: the game runs on $display; its log is $folder/play.log"
@@ -73,7 +76,7 @@ case ${1:-} in
         done
         ;;
     *)
-        sed -n '2,9p' "$0" >&2
+        sed -n '2,10p' "$0" >&2
         exit 1
         ;;
 esac

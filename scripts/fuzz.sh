@@ -34,6 +34,8 @@ export TARVEX_FUZZ_DATA=$work/export
 # The game's own fault reports come before the fuzzer's summary, which may bury them: show both.
 grep -E "fault|error:" "$work/output" | grep -v "MakeForceDisposing" | tail -n 20 || true
 tail -n 25 "$work/output"
+# The coverage reached, from the fuzzer's last progress line (with the `fuzz` preset's counters).
+grep -E '^#[0-9]+' "$work/output" | tail -n 1 || true
 # Findings outlive the work folder, beside the built programs (TARVEX_FUZZ_KEEP: elsewhere).
 keep=${TARVEX_FUZZ_KEEP:-$bin/../fuzz-findings}/$name
 for artifact in "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*; do

@@ -54,6 +54,9 @@ BattleSimulation::BattleSimulation(const Database::DesignData& design, BattleSet
     computer_.seat = setup_.opponent;
     human_.side = setup_.humanOnRight ? BattlePlayerSide::Right : BattlePlayerSide::Left;
     computer_.side = setup_.humanOnRight ? BattlePlayerSide::Left : BattlePlayerSide::Right;
+    const auto arenas = design_.components.First<Database::ArenaSettings>();
+    firstArena_ = setup_.battlefield == arenas.tutorial ||
+                  (arenas.queue.Length() > 0 && setup_.battlefield == arenas.queue.Item(0));
     for (const Database::BinaryEffect& effect : design_.effects.List()) {
         if (!effect.prefab.empty() && effect.type == Database::BinaryEffectType::Instant) {
             hitEffect_ = effect.index;
@@ -148,7 +151,7 @@ void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> 
 void BattleSimulation::PlaceComputerHand() {
     const auto baseSettings = design_.components.First<Database::BaseGameSettings>();
     const int ceiling = computer_.seat.placingMana != 0 ? computer_.seat.placingMana : baseSettings.start_mana;
-    int budget = std::min({ceiling, static_cast<int>(settings_.mana.start), std::max(PlacedCost(human_), 1)});
+    int budget = std::min(ceiling, static_cast<int>(settings_.mana.start));
     std::vector<uint8_t> slots;
     for (uint8_t slot = 0; slot < std::min<uint8_t>(computer_.seat.deck.real_length, 8); ++slot) slots.push_back(slot);
     for (size_t i = slots.size(); i > 1; --i) std::swap(slots[i - 1], slots[random_.Next() % i]);
@@ -166,8 +169,8 @@ void BattleSimulation::PlaceComputerHand() {
         if (lane == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
         budget -= price;
         computer_.mana -= static_cast<float>(price);
-        const auto offence =
-            Component<Database::MinionOffence>(design_, design_.cards.Find(computer_.seat.deck.Get(slot).index)->entities.front());
+        const Database::BinaryCard* card = design_.cards.Find(computer_.seat.deck.Get(slot).index);
+        const auto offence = Component<Database::MinionOffence>(design_, card->entities.front());
         const bool melee = offence.type == Database::AttackType::Mellee;
         const float z = (lane % 2 == 0 ? 3.f : -3.f) + random_.Range(-0.5f, 0.5f);
         ++lane;
@@ -178,6 +181,8 @@ void BattleSimulation::PlaceComputerHand() {
     }
     computer_.mana = std::max(computer_.mana, 0.f);
 }
+
+bool BattleSimulation::Restrained() const { return firstArena_ && PlacedCost(human_) > 0; }
 
 int BattleSimulation::PlacedCost(const Side& side) const {
     int cost = 0;
@@ -245,8 +250,8 @@ bool BattleSimulation::Play(Side& side, uint8_t slot, Vec2 at) {
 }
 
 /// In play the computer saves for one card of its hand at a time and places it behind its own front, on either lane.
-/// It answers the human rather than outpacing it: a card comes only while the squads it has on the field, with the
-/// card added, are worth no more than the human's, or when it has no squad left.
+/// On the first arenas it answers a human who placed squads rather than outpacing them: a card comes only while the squads it has on the
+/// field, with the card added, are worth no more than kComputerWorthShare of the human's, or when it has none left.
 void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
     const int cards = std::min<int>(side.seat.deck.real_length, 8);
@@ -260,7 +265,8 @@ void BattleSimulation::PlayComputerCard() {
     }
     if (side.mana < card->manaCost) return;
     const float own = FieldWorth(side);
-    if (own > 0 && own + static_cast<float>(card->manaCost) > kComputerWorthShare * FieldWorth(human_)) return;
+    if (Restrained() && own > 0 && own + static_cast<float>(card->manaCost) > kComputerWorthShare * FieldWorth(human_))
+        return;
     const float z = random_.Chance(0.5f) ? kBridgeZ - 1.f : 1.f - kBridgeZ;
     if (Play(side, slot, Vec2(random_.Range(-9.f, -5.f), z + random_.Range(-1.f, 1.f)))) side.nextCard = -1;
 }
@@ -295,7 +301,6 @@ void BattleSimulation::RemoveUnusedSquads() {
 
 void BattleSimulation::StartPlay() {
     phase_ = Phase::Playing;
-
     playStartedAt_ = time_;
     timer_ = setup_.shortPlay ? kMinimumPlayTimer : std::max<int32_t>(settings_.duration, kMinimumPlayTimer);
     for (Side* side : {&human_, &computer_}) side->manaDue = time_ + settings_.mana.restore;
@@ -339,7 +344,13 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
-    humanFielded_ = FieldWorth(human_) > 0;
+    guarding_ = Restrained() && FieldWorth(human_) <= 0;
+    // With nothing of the human's left to answer, the heroes are worn down at once, as at the end of additional time:
+    // the one that lost more falls first.
+    if (guarding_ && !fastKill_) {
+        timer_ = 0;
+        fastKill_ = true;
+    }
     for (Unit& unit : units_) StepUnit(unit);
     Separate();
     CaptureBridges();
@@ -407,11 +418,10 @@ void BattleSimulation::StepUnit(Unit& unit) {
     Walk(unit, target);
 }
 
-/// The computer answers the human's army, not its hero: while the human has no squad on the field, the computer's
-/// squads with nobody in sight hold their ground on their own half.
+/// On the first arenas the computer answers the human's army, not its hero: once the squads that the human placed are
+/// all gone, the computer's squads with nobody in sight hold their ground on their own half.
 bool BattleSimulation::Guards(const Unit& unit) const {
-    if (IsHuman(unit.side) || unit.position.x * Mirror(unit.side) > -kRiverHalf) return false;
-    return !humanFielded_;
+    return guarding_ && !IsHuman(unit.side) && unit.position.x * Mirror(unit.side) < -kRiverHalf;
 }
 
 void BattleSimulation::Strike(Unit& attacker, Unit& target) {

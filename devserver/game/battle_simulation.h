@@ -20,6 +20,10 @@ namespace Tarvex::Server {
 /// heroes when no hero has fallen; and the end: the winners celebrate, then Result and Dispose, then Finished.
 /// Positions are field coordinates with the left side at negative x; the human's commands come in left-half
 /// coordinates and are mirrored when the human plays the right half.
+///
+/// The computer opens with two squads for no more than the play's start mana. On the tutorial field and the first
+/// arena it holds back against a player who placed squads: it adds squads only while its field is worth well below
+/// the player's, and once the player's squads are all gone it holds its own half while the heroes are worn down.
 class BattleSimulation {
 public:
     static constexpr int64_t kStep = 50;
@@ -149,6 +153,9 @@ private:
     void PlayComputerCard();
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
+    /// Whether the computer holds back, as a new player's first opponents do: on the tutorial field or the first
+    /// arena, against a human who placed squads.
+    bool Restrained() const;
     /// What the squads placed for a side's hand cost.
     int PlacedCost(const Side& side) const;
     /// What a side's squads on the field are worth: each unit's share of its card's cost, scaled by its health.
@@ -200,8 +207,10 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
-    /// Whether the human has a squad on the field, as of the start of the step.
-    bool humanFielded_ = false;
+    /// Whether the computer's squads hold their own half: the human placed squads and none is left on the field.
+    bool guarding_ = false;
+    /// The battle is on the tutorial field or the first arena of the ladder.
+    bool firstArena_ = false;
     Database::BattleInstanceBridges bridges_;
     Database::BattlePlayerSide winner_ = Database::BattlePlayerSide::None;
     int32_t playedTime_ = 0;

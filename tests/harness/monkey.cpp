@@ -52,12 +52,16 @@ constexpr std::array<Lead, 3> kProgress{{
     {"/Interface/FightButton/Button", 0.3f},
     {"/FinishWindow/Buttons/Battle/Button", 0.3f},
 }};
-/// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, and Resume,
-/// since a paused battle never ends.
+/// Controls that lead home: the result window's Menu and Collect, a pop-up's Close, Cancel or Stay, Resume, since a
+/// paused battle never ends, and the need-download window's Download, the only way on from it (Back is off there
+/// until the reload it starts).
 constexpr std::array kHomeward{"/FinishWindow/Buttons/Menu/Button"sv, "/FinishWindow/Buttons/Collect/Button"sv,
-                               "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv};
+                               "/Close"sv, "/Cancel"sv, "/Stay"sv, "/TopPanel/Resume"sv,
+                               "/NeedDownload/Panel/Download"sv};
 /// The bad networks the relays can make; each lasts a while and then turns clean.
 constexpr std::array kNetworks{"network-slow"sv, "network-rough"sv, "network-blackout"sv};
+/// How long a dropped observer stays silent, in seconds: from a moment's outage to more than the game's 10 s watchdog.
+constexpr Vec2 kObserverSilence{2, 25};
 /// During the way home, Back is pressed this often, in seconds; in between it waits.
 constexpr float kBackEvery = 3;
 
@@ -169,9 +173,15 @@ void Monkey::Perform(Kind kind, const std::vector<TouchTarget>& targets) {
             return Wait(seconds);
         }
         case Kind::Drop:
-            ++report_.drops;
-            Note("server drop");
-            return Server("drop");
+            if (observerWakes_ || random_.Chance(0.5f)) {
+                ++report_.drops;
+                Note("server drop");
+                return Server("drop");
+            }
+            ++report_.observerDrops;
+            observerWakes_ = Now() + random_.Range(kObserverSilence.x, kObserverSilence.y);
+            Note(fmt::format("server silent until {:.1f} s", *observerWakes_));
+            return Server("silent");
         case Kind::Network: {
             const std::string_view network = random_.Pick(kNetworks);
             ++report_.networkChanges;
@@ -223,6 +233,11 @@ void Monkey::Frame() {
         Fail(error.what());
     }
     ++frames_;
+    if (observerWakes_ && Now() >= *observerWakes_) {
+        observerWakes_.reset();
+        Note("server awake");
+        Server("awake");
+    }
     if (networkEnds_ && Now() >= *networkEnds_) {
         networkEnds_.reset();
         Note("server network-clean");

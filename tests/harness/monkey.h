@@ -32,7 +32,9 @@ struct MonkeyReport {
     /// Battles whose field the game showed, and battles that reached their result window.
     int battles = 0;
     int results = 0;
+    /// Game servers dropped, and observers fallen silent for a while.
     int drops = 0;
+    int observerDrops = 0;
     int networkChanges = 0;
     /// Starts of the game after it asked to quit, as a player would start it again.
     int restarts = 0;
@@ -51,7 +53,8 @@ public:
 
 /// A seeded player that touches at random: taps on controls and on any point, drags from cards to the field and
 /// elsewhere, Back, waits, and now and then a dropped game server or a bad network. It leans towards Fight, Ready
-/// and placing cards, so that it reaches battles. Every `checkEvery` seconds, and at the end, it proves that the
+/// and placing cards, so that it reaches battles. A drop closes the game server's connections or leaves the observer
+/// silent for a while, long enough for the game to give it up and log in again. Every `checkEvery` seconds, and at the end, it proves that the
 /// main menu can be reached with a player's moves (see ReachMenu). Any fault the game reports ends the run.
 class Monkey {
 public:
@@ -103,6 +106,8 @@ private:
     int nextTouch_ = 1'000'000;
     /// When a bad network turns clean again, in seconds of game time.
     std::optional<double> networkEnds_;
+    /// When a silent observer answers again, in seconds of game time.
+    std::optional<double> observerWakes_;
     /// The control that Act chose to lead on with.
     TouchTarget progress_;
     bool inBattle_ = false;

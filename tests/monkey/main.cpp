@@ -16,8 +16,10 @@ void PrintReport(const Tarvex::Harness::MonkeySettings& settings, const Tarvex::
                  double wallSeconds) {
     fmt::print("monkey passed: seed {}, {:.1f} minutes of game time in {:.0f} s\n", settings.seed,
                report.gameSeconds / 60, wallSeconds);
-    fmt::print("  actions {}, battles shown {}, results {}, server drops {}, network changes {}, restarts {}\n",
-               report.actions, report.battles, report.results, report.drops, report.networkChanges, report.restarts);
+    fmt::print("  actions {}, battles shown {}, results {}, game server drops {}, observer drops {}, network changes {}, "
+               "restarts {}\n",
+               report.actions, report.battles, report.results, report.drops, report.observerDrops,
+               report.networkChanges, report.restarts);
     fmt::print("  menu checks {}, the longest way home {:.1f} s\n", report.menuChecks, report.longestWayHome);
     for (const auto& [kind, count] : report.actionsByKind) fmt::print("  {:<14} {}\n", kind, count);
 }

@@ -69,8 +69,9 @@ void AnimationRunner::Remove(const Behaviour& behaviour) {
 }
 
 void AnimationRunner::Step(const GameTime& time) {
-    const auto snapshot = entries_;
-    for (const Entry& entry : snapshot) {
+    // What was added at the start of the step is stepped; the copy's room is kept from step to step.
+    stepping_.assign(entries_.begin(), entries_.end());
+    for (const Entry& entry : stepping_) {
         Behaviour* behaviour = entry.behaviour.Get();
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         Guarded("an animation", [&] { entry.animated->Animate(time); });

@@ -74,6 +74,7 @@ private:
         Animated* animated;
     };
     std::vector<Entry> entries_;
+    std::vector<Entry> stepping_;
 };
 
 }  // namespace Tarvex::Engine

@@ -41,12 +41,26 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     bindings_.clear();
     overrides_.clear();
+    motions_.clear();  // before anything can throw: the old controller's states are gone
     Reset();
     // Bound now, so that a clip that does not fit this object is reported when the object is made.
+    ResolveMotions();
+}
+
+void Animator::ResolveMotions() {
+    std::vector<Motion> motions;
     for (const AnimatorState& state : controller_->states()) {
-        if (!state.slot.empty()) Binding(SlotClip(state.slot));
-        for (const auto& [threshold, slot] : state.blend) Binding(SlotClip(slot));
+        Motion motion;
+        if (!state.slot.empty()) {
+            motion.clip = &Binding(SlotClip(state.slot));
+            const AnimationClip& clip = motion.clip->clip();
+            motion.length = clip.length() > 0 ? clip.length() : 1.0;
+            motion.events = !clip.events().empty();
+        }
+        for (const auto& [threshold, slot] : state.blend) motion.blend.push_back(&Binding(SlotClip(slot)));
+        motions.push_back(std::move(motion));
     }
+    motions_ = std::move(motions);
 }
 
 void Animator::Reset() {
@@ -120,8 +134,7 @@ std::string_view Animator::currentStateName() const {
 float Animator::StateSpeed() const { return controller_ ? std::max(0.f, controller_->states()[state_].speed) : 1.f; }
 
 double Animator::StateLength() const {
-    const auto clip = controller_ ? ClipOf(state_) : nullptr;
-    return clip && clip->length() > 0 ? clip->length() : 1.0;
+    return state_ < motions_.size() ? motions_[state_].length : 1.0;
 }
 
 float Animator::currentStateLength() const {
@@ -197,7 +210,9 @@ void Animator::Advance(double seconds) {
     stateTime_ += seconds * StateSpeed();
     startFired_ = true;
     fadeElapsed_ += static_cast<float>(seconds);
-    if (const auto clip = ClipOf(state_)) clip->FireEvents(object(), before, stateTime_);
+    if (state_ < motions_.size() && motions_[state_].events) {
+        motions_[state_].clip->clip().FireEvents(object(), before, stateTime_);
+    }
 }
 
 void Animator::Animate(const GameTime& time) {
@@ -222,29 +237,26 @@ void Animator::Animate(const GameTime& time) {
 
 void Animator::ApplyPose() {
     const float weight = fadeDuration_ > 0 ? Clamp01(fadeElapsed_ / fadeDuration_) : 1.f;
+    if (state_ >= motions_.size()) return;  // a controller whose clips did not fit was reported when set
     const AnimatorState& state = controller_->states()[state_];
+    const Motion& motion = motions_[state_];
     if (state.blendParameter) {
         // The clip at or below the value fully, then the one above it by how far the value has gone towards it.
         const float value = values_[*state.blendParameter];
         const auto& blend = state.blend;
         size_t low = 0;
         while (low + 1 < blend.size() && blend[low + 1].first <= value) ++low;
-        Binding(SlotClip(blend[low].second)).Apply(stateTime_, weight);
+        motion.blend[low]->Apply(stateTime_, weight);
         if (low + 1 < blend.size() && value > blend[low].first) {
             const float share = (value - blend[low].first) / (blend[low + 1].first - blend[low].first);
-            Binding(SlotClip(blend[low + 1].second)).Apply(stateTime_, share * weight);
+            motion.blend[low + 1]->Apply(stateTime_, share * weight);
         }
         return;
     }
-    if (const auto clip = ClipOf(state_)) Binding(clip).Apply(stateTime_, weight);
+    if (motion.clip) motion.clip->Apply(stateTime_, weight);
 }
 
 // ---- clips ----
-
-std::shared_ptr<const AnimationClip> Animator::ClipOf(size_t state) const {
-    const std::string& slot = controller_->states()[state].slot;
-    return slot.empty() ? nullptr : SlotClip(slot);
-}
 
 std::shared_ptr<const AnimationClip> Animator::SlotClip(const std::string& slot) const {
     if (const auto found = overrides_.find(slot); found != overrides_.end()) return found->second;
@@ -265,12 +277,16 @@ void Animator::OverrideClip(std::string_view slot, std::shared_ptr<const Animati
     if (!clip) throw std::invalid_argument("no clip to play");
     Binding(clip);
     overrides_[std::string(slot)] = std::move(clip);
+    ResolveMotions();
 }
 
 void Animator::OverrideClip(std::string_view slot, std::string_view clipFile) {
     OverrideClip(slot, AnimationLibrary::Of(runtime()).Clip(clipFile));
 }
 
-void Animator::ClearOverrides() { overrides_.clear(); }
+void Animator::ClearOverrides() {
+    overrides_.clear();
+    if (controller_) ResolveMotions();
+}
 
 }  // namespace Tarvex::Engine

@@ -91,9 +91,10 @@ private:
     double UntilExit() const;
     void Advance(double seconds);
     void ApplyPose();
-    std::shared_ptr<const AnimationClip> ClipOf(size_t state) const;
     std::shared_ptr<const AnimationClip> SlotClip(const std::string& slot) const;
     const ClipBinding& Binding(const std::shared_ptr<const AnimationClip>& clip);
+    /// Works out again which binding each state plays, after the controller or an override changed.
+    void ResolveMotions();
     double StateLength() const;
     float StateSpeed() const;
     /// The parameter of that name and kind; none (and a warning, once) otherwise.
@@ -111,6 +112,16 @@ private:
     float fadeElapsed_ = 0;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> overrides_;
     std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBinding>> bindings_;
+    /// What each state plays, looked up once rather than by slot name every step.
+    struct Motion {
+        const ClipBinding* clip = nullptr;
+        /// Of the clip, kept here so that the step reads them without going through the binding.
+        double length = 1;
+        bool events = false;
+        /// A blend state's bindings, in the order of its thresholds.
+        std::vector<const ClipBinding*> blend;
+    };
+    std::vector<Motion> motions_;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -204,7 +204,8 @@ void AnimationClip::FireEvents(Object& target, double from, double to, bool loop
 ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry)
     : clip_(std::move(clip)), root_(root), registry_(registry) {
     for (const ClipTrack& track : clip_->tracks()) {
-        Target target{&track, {}, {}, nullptr};
+        Target target{&track, {}, {}, nullptr, cursors_.size()};
+        cursors_.resize(cursors_.size() + track.curves.size(), 0);
         const ContentNode& where = track.source.Find("path") ? track.source["path"] : track.source;
         target.object = root.Find(track.path);
         if (!target.object) where.Fail(fmt::format("no object at '{}' from '{}'", track.path, root.Path()));
@@ -226,13 +227,92 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root
         }
         targets_.push_back(std::move(target));
     }
+    GroupJoints();
+}
+
+namespace {
+
+bool PosesJoint(TrackProperty property) {
+    return property == TrackProperty::Position || property == TrackProperty::Rotation ||
+           property == TrackProperty::Scale;
+}
+
+}  // namespace
+
+void ClipBinding::GroupJoints() {
+    // Tracks of these three kinds only write their own object's placement, so their order among themselves
+    // does not matter across objects; within one object the order written is kept.
+    for (size_t start = 0; start < targets_.size();) {
+        size_t end = start;
+        while (end < targets_.size() && PosesJoint(targets_[end].track->property)) ++end;
+        std::vector<Target> grouped;
+        std::vector<bool> taken(end - start, false);
+        for (size_t i = start; i < end; ++i) {
+            if (taken[i - start]) continue;
+            const size_t first = grouped.size();
+            for (size_t j = i; j < end; ++j) {
+                if (taken[j - start] || targets_[j].object.Get() != targets_[i].object.Get()) continue;
+                taken[j - start] = true;
+                grouped.push_back(targets_[j]);
+            }
+            grouped[first].joint = grouped.size() - first;
+        }
+        std::ranges::move(grouped, targets_.begin() + static_cast<std::ptrdiff_t>(start));
+        start = std::max(end, start + 1);
+    }
 }
 
 void ClipBinding::Apply(double time, float weight, bool loop) const {
     const float at = ClipTime(*clip_, time, loop);
-    for (const Target& target : targets_) {
+    weight = std::clamp(weight, 0.f, 1.f);
+    for (size_t i = 0; i < targets_.size();) {
+        const Target& target = targets_[i];
+        if (target.joint > 0) {
+            ApplyJoint(i, target.joint, at, weight);
+            i += target.joint;
+            continue;
+        }
+        ++i;
         if (!target.object || (target.track->property >= TrackProperty::Color && !target.behaviour)) continue;
-        ApplyTrack(target, at, std::clamp(weight, 0.f, 1.f));
+        ApplyTrack(target, at, weight);
+    }
+}
+
+float ClipBinding::Sample(const Target& target, size_t component, float time) const {
+    return target.track->curves[component].Evaluate(time, cursors_[target.cursor + component]);
+}
+
+void ClipBinding::ApplyJoint(size_t first, size_t count, float time, float weight) const {
+    Object* object = targets_[first].object.Get();
+    if (!object) return;
+    Transform& transform = object->transform();
+    Vec3 position = transform.localPosition();
+    Vec3 scale = transform.localScale();
+    Vec3 degrees{0};
+    bool turned = false;
+    for (size_t i = first; i < first + count; ++i) {
+        const Target& target = targets_[i];
+        const ClipTrack& track = *target.track;
+        Vec3* value = &position;
+        if (track.property == TrackProperty::Scale) value = &scale;
+        if (track.property == TrackProperty::Rotation) {
+            if (!turned) degrees = transform.localEuler();
+            turned = true;
+            value = &degrees;
+        }
+        Vec3 next = *value;
+        if (track.axis >= 0) {
+            next[track.axis] = Sample(target, 0, time);
+        } else {
+            next = Vec3(Sample(target, 0, time), Sample(target, 1, time), Sample(target, 2, time));
+        }
+        *value = LerpUnclamped(*value, next, weight);
+    }
+    if (turned) {
+        transform.SetLocalPose(position, degrees, scale);
+    } else {
+        transform.SetLocalPosition(position);
+        transform.SetLocalScale(scale);
     }
 }
 
@@ -240,24 +320,15 @@ void ClipBinding::ApplyTrack(const Target& target, float time, float weight) con
     const ClipTrack& track = *target.track;
     Object& object = *target.object;
     Transform& transform = object.transform();
-    const auto value = [&](size_t component) { return track.curves[component].Evaluate(time); };
-    const auto vector = [&](Vec3 current) {
-        Vec3 next = current;
-        if (track.axis >= 0) {
-            next[track.axis] = value(0);
-        } else {
-            next = Vec3(value(0), value(1), value(2));
-        }
-        return LerpUnclamped(current, next, weight);
-    };
+    const auto value = [&](size_t component) { return Sample(target, component, time); };
     const auto step = [&]() -> const ContentNode& {
         auto found = std::ranges::upper_bound(track.steps, time, {}, &std::pair<float, ContentNode>::first);
         return found == track.steps.begin() ? track.steps.front().second : std::prev(found)->second;
     };
     switch (track.property) {
-        case TrackProperty::Position: transform.SetLocalPosition(vector(transform.localPosition())); break;
-        case TrackProperty::Rotation: transform.SetLocalEuler(vector(transform.localEuler())); break;
-        case TrackProperty::Scale: transform.SetLocalScale(vector(transform.localScale())); break;
+        case TrackProperty::Position:
+        case TrackProperty::Rotation:
+        case TrackProperty::Scale: break;  // posed by ApplyJoint
         case TrackProperty::Anchored:
             if (RectTransform* rect = transform.rect()) {
                 float& axis = rect->anchoredPosition[track.axis];

@@ -129,13 +129,26 @@ private:
         Ref<Object> object;
         Ref<Behaviour> behaviour;
         const FieldInfo* field = nullptr;
+        /// The track's first curve's place in `cursors_`.
+        size_t cursor = 0;
+        /// Position, rotation and scale tracks: the first of the targets that move one joint together holds their
+        /// number (this one included), the others 0.
+        size_t joint = 0;
     };
+    /// Puts the position, rotation and scale tracks of each joint next to each other, unless a track of another
+    /// kind comes between them, so that a joint is posed with one write.
+    void GroupJoints();
+    /// Poses the joint of targets [first, first + count).
+    void ApplyJoint(size_t first, size_t count, float time, float weight) const;
     void ApplyTrack(const Target& target, float time, float weight) const;
+    float Sample(const Target& target, size_t component, float time) const;
 
     std::shared_ptr<const AnimationClip> clip_;
     Ref<Object> root_;
     const Registry& registry_;
     std::vector<Target> targets_;
+    /// Each curve's key where its last sampling started: the next step's time is usually in the same span.
+    mutable std::vector<size_t> cursors_;
 };
 
 /// A clip's local time for a state or track time: wrapped when it loops, held at its length otherwise.

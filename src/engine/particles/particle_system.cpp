@@ -110,14 +110,18 @@ void ParticleSystem::Animate(const GameTime& time) { Simulate(time.delta); }
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
     // Age and move what there is first, so that new particles start their life this step.
-    const Vec3 down = space == SimulationSpace::World ? -kUp : transform().InverseTransformDirection(-kUp);
-    const Vec3 pull = down * (gravity * kGravity * seconds);
-    for (Particle& particle : particles_) {
-        particle.age += seconds;
-        particle.velocity += pull;
-        particle.position += particle.velocity * seconds;
+    if (!particles_.empty()) {
+        // Without gravity the pull is nothing, and the way down (a walk up the parents) is not needed.
+        const Vec3 down = space == SimulationSpace::World || gravity == 0 ? -kUp
+                                                                           : transform().InverseTransformDirection(-kUp);
+        const Vec3 pull = down * (gravity * kGravity * seconds);
+        for (Particle& particle : particles_) {
+            particle.age += seconds;
+            particle.velocity += pull;
+            particle.position += particle.velocity * seconds;
+        }
+        std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     }
-    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     if (emitting_) {
         const float run = std::max(duration, 1e-3f);
@@ -155,10 +159,13 @@ void ParticleSystem::EmitDue(float from, float to) {
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(0, maxParticles - particleCount());
-    for (int i = 0; i < std::min(count, room); ++i) EmitOne();
+    if (std::min(count, room) <= 0) return;
+    // World particles start where the emitter is now: its turn is worked out once for all of them.
+    const Quat turn = space == SimulationSpace::World ? transform().rotation() : kNoRotation;
+    for (int i = 0; i < std::min(count, room); ++i) EmitOne(turn);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(Quat turn) {
     Vec3 position{0};
     Vec3 direction = kUp;
     switch (shape) {
@@ -192,7 +199,7 @@ void ParticleSystem::EmitOne() {
     const float pace = random_.Range(speed.x, speed.y);
     if (space == SimulationSpace::World) {
         particle.position = transform().TransformPoint(position);
-        particle.velocity = transform().TransformDirection(direction) * pace;
+        particle.velocity = turn * direction * pace;
     } else {
         particle.position = position;
         particle.velocity = direction * pace;

@@ -53,7 +53,8 @@ struct Particle {
 /// A playing system emits for `duration` seconds (again and again while `looping`), then lives on until its last
 /// particle has gone, and stops: `Stopped` and `onStopped` are raised then, or at once by Stop with clearing.
 /// Deactivation clears it without raising them; with `playOnAwake` each activation plays it again.
-/// It steps in the animation phase. In the world the cameras draw it, one draw call a system.
+/// It steps in the animation phase. In the world the cameras draw it, at most one draw call a system; systems and
+/// trails of one sprite share calls where their order allows.
 class ParticleSystem : public Behaviour, public Animated, public Drawable {
 public:
     static void Describe(Schema<ParticleSystem>& s);
@@ -136,7 +137,8 @@ private:
     void PlayAll() { Play(true); }
     void StopAll() { Stop(true); }
     void Emit(int count);
-    void EmitOne();
+    /// `turn`: the emitter's world rotation, for world particles.
+    void EmitOne(Quat turn);
     void EmitDue(float from, float to);
     /// Colour and size factor at a share of life.
     Color ColorAt(float life) const;

@@ -153,8 +153,8 @@ BatchCounts DrawBatcher::Build(const DrawList& list, const CameraView& camera, V
         const DrawItem& item = *placed.item;
         const Material* material = Canonical(item.material);
         const ClipRect clip = item.clip.value_or(ClipRect{});
-        const Key key{item.mesh, material, Mirrored(item), clip.x, clip.y, clip.width, clip.height,
-                      item.clip.has_value()};
+        const Key key{item.mesh, material,   Mirrored(item), clip.x,
+                      clip.y,    clip.width, clip.height,    item.clip.has_value()};
         const auto [found, added] = open.try_emplace(key, batches.size());
         if (added) start(item, material);
         batches[found->second].items.push_back(&item);
@@ -165,8 +165,7 @@ BatchCounts DrawBatcher::Build(const DrawList& list, const CameraView& camera, V
         for (const Placed& placed : *queue) {
             const DrawItem& item = *placed.item;
             const Material* material = Canonical(item.material);
-            const ScreenArea area =
-                AreaOf(LocalBounds(list, item), item.transform, viewProjection, placed.jointRadius);
+            const ScreenArea area = AreaOf(LocalBounds(list, item), item.transform, viewProjection, placed.jointRadius);
             DrawBatch* joined = nullptr;
             const size_t last = std::max(first, batches.size() > kBlendedSearch ? batches.size() - kBlendedSearch : 0);
             for (size_t b = batches.size(); b > last; --b) {

@@ -32,8 +32,8 @@ void DrawList::AddGeometry(const MeshData& data, const Material& material) {
                          data.ComputeBounds()});
     vertices_.insert(vertices_.end(), data.vertices.begin(), data.vertices.end());
     indices_.insert(indices_.end(), data.indices.begin(), data.indices.end());
-    items_.push_back({nullptr, &material, Mat4(1), 0, 0, 0, clip_, sortByOrigin_,
-                      static_cast<int32_t>(geometry_.size() - 1)});
+    items_.push_back(
+        {nullptr, &material, Mat4(1), 0, 0, 0, clip_, sortByOrigin_, static_cast<int32_t>(geometry_.size() - 1)});
 }
 
 void DrawList::Clear() {

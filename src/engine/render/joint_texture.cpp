@@ -32,12 +32,17 @@ JointTexture::~JointTexture() {
 void JointTexture::Clear() {
     matrices_.assign(kMaxJoints, Mat4(1));
     uploaded_ = std::min<uint32_t>(uploaded_, 1);
+    full_ = false;
 }
 
 uint32_t JointTexture::Add(std::span<const Mat4> joints) {
     if (joints.size() > static_cast<size_t>(kMaxJoints)) return 0;
     if (SlotCount() >= kCapacity) {
-        ReportFault("drawing", fmt::format("more than {} jointed models in one draw; the rest stand at rest", kCapacity));
+        if (!full_) {
+            ReportFault("drawing",
+                        fmt::format("more than {} jointed models in one draw; the rest stand at rest", kCapacity));
+        }
+        full_ = true;
         return 0;
     }
     const uint32_t slot = SlotCount();

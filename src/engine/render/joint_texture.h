@@ -20,8 +20,8 @@ class JointTexture {
 public:
     static constexpr int kSlotsPerRow = 8;
     static constexpr int kWidth = kSlotsPerRow * kMaxJoints * 4;
-    /// The texture's height stays within what ES 3.0 guarantees.
-    static constexpr int kMaxRows = 4096;
+    /// The texture stays within the least size that every ES 3.0 device takes.
+    static constexpr int kMaxRows = 2048;
     static constexpr uint32_t kCapacity = static_cast<uint32_t>(kMaxRows * kSlotsPerRow);
 
     JointTexture();
@@ -47,6 +47,8 @@ private:
     int rows_ = 0;
     /// Slots put on the GPU since Clear.
     uint32_t uploaded_ = 0;
+    /// Whether a model was turned away since Clear, which is reported once.
+    bool full_ = false;
 };
 
 /// GLSL: `mat4 JointMatrix(float slot, float joint)` reading `u_jointMatrices`.

@@ -243,8 +243,8 @@ void Renderer::Draw(const DrawList& list, const DrawBatch& batch, size_t index, 
     glBindBuffer(GL_ARRAY_BUFFER, context_->instanceBuffer);
     const size_t first = context_->firstInstance[index] * sizeof(Instance);
     for (GLuint column = 0; column < 4; ++column) {
-        glVertexAttribPointer(static_cast<GLuint>(VertexInput::Model) + column, 4, GL_FLOAT, GL_FALSE,
-                              sizeof(Instance), reinterpret_cast<const void*>(first + column * sizeof(Vec4)));
+        glVertexAttribPointer(static_cast<GLuint>(VertexInput::Model) + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(first + column * sizeof(Vec4)));
     }
     glVertexAttribPointer(static_cast<GLuint>(VertexInput::JointSlot), 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(first + offsetof(Instance, jointSlot)));

@@ -26,8 +26,8 @@ struct FrameStats {
 ///
 /// Items become draw calls as `DrawBatcher` sorts them: instanced calls of one mesh (each instance with its own
 /// pose, its joints in a float texture) and single calls of the list's own triangles; the picture is the one that
-/// drawing each item alone in the batcher's order would give. Cameras stack: draw the world camera first, then the interface camera, whose
-/// clear mode leaves the colour.
+/// drawing each item alone in the batcher's order would give. Cameras stack: draw the world camera first, then the
+/// interface camera, whose clear mode leaves the colour.
 class Renderer {
 public:
     explicit Renderer(Display& display);

@@ -73,8 +73,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The base's Update and LateUpdate do nothing and mark the behaviour as not needing them, so that the update
+    /// list stops visiting it. An override does not call them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Called when the behaviour joins its object, before Awake. For bases such as SceneSingleton.
@@ -108,7 +110,10 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool inUpdateList_ = false;
+    /// Which of the update list's lists hold it (UpdateList's bits).
+    unsigned char inLists_ = 0;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
 };
 
 /// The update order a class asks for: its `static constexpr int kUpdateOrder`, or 0.

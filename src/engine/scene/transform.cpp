@@ -25,12 +25,6 @@ void Transform::SetLocalRotation(Quat rotation) {
     Changed();
 }
 
-void Transform::Changed() {
-    if (worldDirty_) return;  // a dirty transform has dirty descendants already
-    worldDirty_ = true;
-    for (const auto& child : object_.children()) child->transform().Changed();
-}
-
 Vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : ToEuler(localRotation_); }
 
 void Transform::SetLocalEuler(Vec3 degrees) {
@@ -40,6 +34,20 @@ void Transform::SetLocalEuler(Vec3 degrees) {
     if (rotation == localRotation_) return;
     localRotation_ = rotation;
     Changed();
+}
+
+void Transform::SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale) {
+    bool moved = position != localPosition_ || scale != localScale_;
+    localPosition_ = position;
+    localScale_ = scale;
+    if (!eulerHintValid_ || degrees != eulerHint_) {
+        const Quat rotation = FromEuler(degrees);
+        eulerHint_ = degrees;
+        eulerHintValid_ = true;
+        moved = moved || rotation != localRotation_;
+        localRotation_ = rotation;
+    }
+    if (moved) Changed();
 }
 
 Vec3 Transform::position() const { return Vec3(WorldMatrix()[3]); }
@@ -69,21 +77,39 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(moved * glm::mat4_cast(localRotation_), localScale_);
 }
 
-const Mat4& Transform::WorldMatrix() const {
-    if (worldDirty_) {
-        const Transform* up = parent();
-        world_ = up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
-        worldDirty_ = false;
+void Transform::Refresh() const {
+    if (checkedAt_ == changes_ && stamp_ != 0) return;
+    const Transform* up = parent();
+    uint64_t parentStamp = 0;
+    if (up) {
+        up->Refresh();
+        parentStamp = up->stamp_;
     }
+    if (localChanged_ || stamp_ == 0 || parentStamp != parentStamp_) {
+        world_ = up ? up->world_ * LocalMatrix() : LocalMatrix();
+        stamp_ = ++stamps_;
+        parentStamp_ = parentStamp;
+        localChanged_ = false;
+    }
+    checkedAt_ = changes_;
+}
+
+const Mat4& Transform::WorldMatrix() const {
+    Refresh();
     return world_;
 }
 
-Mat4 Transform::InverseWorldMatrix() const {
-    const Mat4 unscaled = glm::scale(Mat4(1), InverseScale(localScale_));
-    const Mat4 inverseLocal =
-        unscaled * glm::mat4_cast(glm::conjugate(localRotation_)) * glm::translate(Mat4(1), -localPosition_);
-    const Transform* up = parent();
-    return up ? inverseLocal * up->InverseWorldMatrix() : inverseLocal;
+const Mat4& Transform::InverseWorldMatrix() const {
+    Refresh();
+    if (inverseStamp_ != stamp_) {
+        const Mat4 unscaled = glm::scale(Mat4(1), InverseScale(localScale_));
+        const Mat4 inverseLocal =
+            unscaled * glm::mat4_cast(glm::conjugate(localRotation_)) * glm::translate(Mat4(1), -localPosition_);
+        const Transform* up = parent();
+        inverseWorld_ = up ? inverseLocal * up->InverseWorldMatrix() : inverseLocal;
+        inverseStamp_ = stamp_;
+    }
+    return inverseWorld_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }

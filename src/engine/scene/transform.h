@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/math.h"
@@ -44,6 +45,9 @@ public:
     /// given, 370 or -90 included, until the rotation is set otherwise; so a turn past 360 is not lost.
     Vec3 localEuler() const;
     void SetLocalEuler(Vec3 degrees);
+    /// All three as their setters would set them, as an animation poses a joint: the subtree is marked at most
+    /// once, and the rotation is worked out again only when the angles differ from those last set.
+    void SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale);
 
     Vec3 position() const;
     Quat rotation() const;
@@ -55,10 +59,11 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     Mat4 LocalMatrix() const;
-    /// Kept until this transform or one above it changes.
+    /// Worked out when first asked for, then kept until this transform or one above it changes.
     const Mat4& WorldMatrix() const;
-    /// World to local; a zero scale on the way gives a matrix that folds onto the plane instead of NaN.
-    Mat4 InverseWorldMatrix() const;
+    /// World to local; a zero scale on the way gives a matrix that folds onto the plane instead of NaN. Kept as
+    /// the world matrix is.
+    const Mat4& InverseWorldMatrix() const;
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -84,11 +89,19 @@ public:
 
     /// Copies placement and rectangle data from another transform.
     void CopyPlacementFrom(const Transform& other);
-    /// The world placement of this subtree must be worked out anew (its parent changed, or it moved).
-    void Changed();
+    /// The world placement of this subtree must be worked out anew (its parent changed, or it moved). Costs the
+    /// same whatever the subtree: the descendants find out when their matrices are next asked for.
+    void Changed() {
+        localChanged_ = true;
+        ++changes_;
+    }
 
 private:
     friend class Object;
+
+    /// Brings `world_` up to date: worked out again when this transform changed or its parent's matrix is not
+    /// the one it was worked out from.
+    void Refresh() const;
 
     Object& object_;
     Vec3 localPosition_{0};
@@ -97,8 +110,23 @@ private:
     Vec3 eulerHint_{0};
     bool eulerHintValid_ = true;
     std::unique_ptr<RectTransform> rect_;
+    // The world matrix is pulled, not pushed: a change marks its own transform and counts in `changes_`; a
+    // transform checked since the last change anywhere is up to date, and one that is not compares the stamp of
+    // its parent's matrix with the one its own was made from. Stamps are unique, so a new parent never passes
+    // for the old one. Objects live on the main thread alone, so the counters are plain.
+    static inline uint64_t changes_ = 0;
+    static inline uint64_t stamps_ = 0;
     mutable Mat4 world_{1};
-    mutable bool worldDirty_ = true;
+    mutable Mat4 inverseWorld_{1};
+    /// `changes_` when this transform was last found up to date.
+    mutable uint64_t checkedAt_ = 0;
+    /// The stamp of `world_`, and that of the parent's matrix it was made from (0: no parent).
+    mutable uint64_t stamp_ = 0;
+    mutable uint64_t parentStamp_ = 0;
+    /// The stamp of the world matrix `inverseWorld_` belongs to.
+    mutable uint64_t inverseStamp_ = 0;
+    /// Changed since `world_` was made.
+    mutable bool localChanged_ = true;
 };
 
 }  // namespace Tarvex::Engine

@@ -8,48 +8,53 @@
 namespace Tarvex::Engine {
 
 void UpdateList::Add(Behaviour& behaviour) {
-    if (behaviour.inUpdateList_) return;
-    behaviour.inUpdateList_ = true;
-    added_.emplace_back(&behaviour);
+    const auto join = [&](Ordered& ordered, bool wanted) {
+        if (!wanted || (behaviour.inLists_ & ordered.bit)) return;
+        behaviour.inLists_ |= ordered.bit;
+        ordered.added.emplace_back(&behaviour);
+    };
+    join(starts_, !behaviour.started_);
+    join(updates_, !behaviour.noUpdate_);
+    join(lates_, !behaviour.noLateUpdate_);
 }
 
-const std::vector<Ref<Behaviour>>& UpdateList::Snapshot() {
-    const auto leaves = [](const Ref<Behaviour>& entry) {
+template <class Leaves>
+const std::vector<Ref<Behaviour>>& UpdateList::Ordered::Snapshot(Leaves leaves) {
+    const auto gone = [&](const Ref<Behaviour>& entry) {
         Behaviour* behaviour = entry.Get();
         if (!behaviour) return true;
-        if (behaviour->isActiveAndEnabled()) return false;
-        behaviour->inUpdateList_ = false;
+        if (behaviour->isActiveAndEnabled() && !leaves(*behaviour)) return false;
+        behaviour->inLists_ &= static_cast<unsigned char>(~bit);
         return true;
     };
-    std::erase_if(list_, leaves);
-    if (!added_.empty()) {
-        std::erase_if(added_, leaves);
+    std::erase_if(list, gone);
+    if (!added.empty()) {
+        std::erase_if(added, gone);
         const auto before = [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
             return std::pair(a->updateOrder(), a->serial()) < std::pair(b->updateOrder(), b->serial());
         };
         // The list is in order already: only the newcomers are sorted, then merged in.
-        std::ranges::sort(added_, before);
-        merged_.clear();
-        std::ranges::merge(list_, added_, std::back_inserter(merged_), before);
-        list_.swap(merged_);
-        added_.clear();
+        std::ranges::sort(added, before);
+        merged.clear();
+        std::ranges::merge(list, added, std::back_inserter(merged), before);
+        list.swap(merged);
+        added.clear();
     }
-    return list_;
+    return list;
 }
 
 void UpdateList::RunStartAndUpdate() {
-    // Behaviours enabled meanwhile go to `added_`, so the list stays as it is while it is walked.
-    const auto& snapshot = Snapshot();
-    for (const Ref<Behaviour>& behaviour : snapshot) {
+    // Behaviours enabled meanwhile go to the lists' newcomers, so the lists stay as they are while they are walked.
+    for (const Ref<Behaviour>& behaviour : starts_.Snapshot([](const Behaviour& b) { return b.started(); })) {
         if (behaviour && behaviour->isActiveAndEnabled() && !behaviour->started()) behaviour->RunStart();
     }
-    for (const Ref<Behaviour>& behaviour : snapshot) {
+    for (const Ref<Behaviour>& behaviour : updates_.Snapshot([](const Behaviour& b) { return b.noUpdate_; })) {
         if (behaviour && behaviour->isActiveAndEnabled() && behaviour->started()) behaviour->RunUpdate();
     }
 }
 
 void UpdateList::RunLateUpdate() {
-    for (const Ref<Behaviour>& behaviour : Snapshot()) {
+    for (const Ref<Behaviour>& behaviour : lates_.Snapshot([](const Behaviour& b) { return b.noLateUpdate_; })) {
         if (behaviour && behaviour->isActiveAndEnabled() && behaviour->started()) behaviour->RunLateUpdate();
     }
 }

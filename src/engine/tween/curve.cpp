@@ -84,13 +84,10 @@ Curve Curve::Through(std::vector<Key> keys, const std::vector<bool>& sloped) {
     return Curve(std::move(done));
 }
 
-float Curve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
-    if (time >= keys_.back().time) return keys_.back().value;
-    const auto right = std::ranges::upper_bound(keys_, time, {}, &Key::time);
-    const Key& b = *right;
-    const Key& a = *(right - 1);
+namespace {
+
+/// The Hermite curve from key `a` to key `b` at `time`, which lies between them.
+float Between(const Curve::Key& a, const Curve::Key& b, float time) {
     const float span = b.time - a.time;
     if (span <= 0) return b.value;
     const float t = (time - a.time) / span;
@@ -101,6 +98,29 @@ float Curve::Evaluate(float time) const {
     const float h01 = -2 * t3 + 3 * t2;
     const float h11 = t3 - t2;
     return h00 * a.value + h10 * span * a.outSlope + h01 * b.value + h11 * span * b.inSlope;
+}
+
+}  // namespace
+
+float Curve::Evaluate(float time) const {
+    if (keys_.empty()) return 0;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    const auto right = std::ranges::upper_bound(keys_, time, {}, &Key::time);
+    return Between(*(right - 1), *right, time);
+}
+
+float Curve::Evaluate(float time, size_t& cursor) const {
+    if (keys_.empty()) return 0;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
+    // From here front < time < back, so a key at or before the time and one after it exist.
+    if (cursor + 1 >= keys_.size() || keys_[cursor].time > time) {
+        const auto right = std::ranges::upper_bound(keys_, time, {}, &Key::time);
+        cursor = static_cast<size_t>(right - keys_.begin()) - 1;
+    }
+    while (keys_[cursor + 1].time <= time) ++cursor;
+    return Between(keys_[cursor], keys_[cursor + 1], time);
 }
 
 }  // namespace Tarvex::Engine

@@ -37,6 +37,10 @@ public:
     static Curve Through(std::vector<Key> keys, const std::vector<bool>& sloped);
 
     float Evaluate(float time) const;
+    /// The same value, found from `cursor`: the key at which the last evaluation started (kept by the caller, 0
+    /// at first). Times that move forward from one call to the next find their keys in a step or two instead of a
+    /// search.
+    float Evaluate(float time, size_t& cursor) const;
     const std::vector<Key>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }
     /// The time of the last key (0 without keys).

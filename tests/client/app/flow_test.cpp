@@ -585,6 +585,32 @@ TEST_F(FlowTest, ABattleWithoutItsDescriptionIsGivenUpAsLostAfterTheWait) {
     EXPECT_FALSE(world->With<Server::ServerConnectionRequest>().Any());
 }
 
+// A profile that does not decode, or one without a deck, never takes the place of the good one in the mirror.
+TEST_F(FlowTest, AnUpdatedProfileThatIsBrokenLeavesTheMirrorAsItWas) {
+    ReachMenu();
+    const auto send = [&](const Database::PlayerProfileInstance& profile, size_t keptBytes) {
+        NetworkMessageRaw message;
+        ASSERT_TRUE(profile.Serialize(message));
+        // A datagram cut short: what it lacks reads as zeros.
+        std::fill(message.content.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(message.size, keptBytes)),
+                  message.content.end(), uint8_t{0});
+        Receive(72, message);
+        RunFrames(2);
+    };
+    const auto rating = [&] { return world->Profile().Rating().current(); };
+    ASSERT_EQ(rating(), 350u);
+
+    send(Veteran(999), 40);
+    EXPECT_EQ(rating(), 350u) << "a tree cut short";
+    Database::PlayerProfileInstance deckless;
+    deckless.id(42);
+    deckless.rating.current(777);
+    send(deckless, NetworkMessageRaw::Length);
+    EXPECT_EQ(rating(), 350u) << "a profile without a deck";
+    send(Veteran(400), NetworkMessageRaw::Length);
+    EXPECT_EQ(rating(), 400u) << "a good profile still comes through";
+}
+
 TEST(StateMachine, SwitchingLeavesAndEntersAndAnUnknownStateChangesNothing) {
     enum class Id { A, B, C };
     StateMachine<Id> machine;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <limits>
 #include <set>
 
 #include "devserver/game/battle_simulation.h"
@@ -15,7 +16,6 @@ namespace {
 
 using Database::BattleInstanceStatus;
 using Database::BattlePlayerSide;
-using Testing::Design;
 
 struct Outcome {
     bool humanWon = false;
@@ -31,13 +31,16 @@ struct Outcome {
 
 /// A battle that a search arranges for a starting profile, with its saved hand (a new player's whole hand, placed),
 /// Fight pressed at once and nothing played in the fight (the hand leaves the screen when the fight starts).
-Outcome PlayFirstBattle(const char* profileName, uint64_t seed) {
+Outcome PlayFirstBattle(const char* profileName, uint64_t seed, bool placeNothing = false) {
     const VirtualClock clock;
     const auto profile = LoadStartingProfile(ProjectFolder() / "devserver" / "observer" / "profiles", profileName,
-                                             Design(), clock.UtcNow());
-    auto setup = ArrangeBattle(profile, Design(), seed);
+                                             StandInDesign(), clock.UtcNow());
+    auto setup = ArrangeBattle(profile, StandInDesign(), seed);
     if (!setup) return {};
-    BattleSimulation battle(Design(), *setup);
+    if (placeNothing) {
+        for (uint8_t slot = 0; slot < 8; ++slot) setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
+    }
+    BattleSimulation battle(StandInDesign(), *setup);
     battle.Begin();
     battle.ReadyToBattle();
     Outcome outcome;
@@ -89,6 +92,15 @@ TEST(FirstOpponentTest, ANewPlayersStartingHandMostlyWinsAgainstARealArmy) {
         EXPECT_EQ(outcome.longestIdle, 0) << "seconds without a squad of the computer on the field";
     }
     EXPECT_GE(wins, kSeeds * 2 / 3);
+}
+
+/// The opponent's restraint answers a placed hand: a player who places nothing is beaten before the time runs out.
+TEST(FirstOpponentTest, APlayerWhoPlacesNothingLoses) {
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        const Outcome outcome = PlayFirstBattle("fresh", seed, true);
+        EXPECT_FALSE(outcome.humanWon) << "seed " << seed;
+        EXPECT_LT(outcome.seconds, 180) << "seed " << seed;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(Batching, JointedModelsOfOneMeshDrawInOneCallEachInItsOwnPose) {
     DrawList rest, posed;
     rest.Add(*figure, *lit, At({-0.5f, 0, 0}));
     posed.Add(*figure, *lit, At({0.5f, 0, 0}), std::array{Mat4(1), At({0, 0.5f, 0})});
-    const auto [both, each] = Together(mixed, {&rest, &posed});
+    // The one at rest drawn alone after the posed one: the rest pose stays in place between draws.
+    const auto [both, each] = Together(mixed, {&posed, &rest});
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_TRUE(SamePixels(both, each));
 }
@@ -147,7 +148,8 @@ TEST_F(Batching, TheListsOwnTrianglesOfAlikeMaterialsMergeIntoOneCall) {
         return data;
     };
     const MeshData p1 = puff({-0.5f, 0, 1}, Color::FromRgb(0xFF0000)), p2 = puff({1.1f, 0.8f, 0.8f}, Color::White()),
-                   p3 = puff({-0.4f, 0.1f, 0.5f}, Color::FromRgb(0x0000FF)), p4 = puff({0.5f, -0.5f, 0}, Color::White());
+                   p3 = puff({-0.4f, 0.1f, 0.5f}, Color::FromRgb(0x0000FF)),
+                   p4 = puff({0.5f, -0.5f, 0}, Color::White());
     list.AddGeometry(p4, one);
     list.AddGeometry(p2, tinted);
     list.AddGeometry(p3, two);

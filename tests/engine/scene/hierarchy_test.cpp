@@ -34,20 +34,27 @@ TEST_F(SceneTest, KeptWorldPlacementFollowsEveryChangeAbove) {
     Object& base = scene.CreateObject("Base");
     Object& item = base.CreateChild("Item");
     Transform& placed = item.transform();
+    // A grandchild, read only through its inverse: the kept inverse goes stale with every change above.
+    Transform& tip = item.CreateChild("Tip").transform();
+    const auto at = [&](Vec3 expected) {
+        EXPECT_THAT(tip.InverseTransformPoint(expected), Near(Vec3(0)));
+        EXPECT_THAT(placed.InverseTransformPoint(expected), Near(Vec3(0)));
+        EXPECT_THAT(placed.position(), Near(expected));
+    };
     placed.SetLocalPosition({1, 0, 0});
-    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    at({1, 0, 0});
     base.transform().SetPosition({5, 0, 0});
-    EXPECT_THAT(placed.position(), Near(Vec3(6, 0, 0)));
+    at({6, 0, 0});
     base.transform().SetLocalEuler({0, 90, 0});
-    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -1)));
+    at({5, 0, -1});
     base.transform().SetLocalScale(Vec3(2));
-    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    at({5, 0, -2});
     item.SetParent(nullptr, Keep::Local);
-    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    at({1, 0, 0});
     item.SetParent(&base, Keep::Local);
-    EXPECT_THAT(placed.position(), Near(Vec3(5, 0, -2)));
+    at({5, 0, -2});
     base.transform().CopyPlacementFrom(scene.CreateObject("Origin").transform());
-    EXPECT_THAT(placed.position(), Near(Vec3(1, 0, 0)));
+    at({1, 0, 0});
 }
 
 TEST_F(SceneTest, RectangleCornersInTheWorldAndOnTheCanvas) {

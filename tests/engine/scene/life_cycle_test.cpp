@@ -1,5 +1,7 @@
 #include "tests/engine/scene/scene_fixture.h"
 
+#include "engine/scene/update_list.h"
+
 namespace Tarvex::Engine::Testing {
 namespace {
 
@@ -116,6 +118,45 @@ TEST_F(SceneTest, AThrowingUpdateIsAFaultAndTheFrameGoesOn) {
     runtime.Step();
     EXPECT_THAT(log, testing::Contains("after.Update"));
     EXPECT_EQ(TakeFaultCount(), 1);
+}
+
+/// Starts and late-updates, but leaves Update to the base.
+class LateOnly : public Behaviour {
+public:
+    explicit LateOnly(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    void Start() override { log_.push_back("late-only.Start"); }
+    void LateUpdate() override { log_.push_back("late-only.LateUpdate"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+/// Overrides no step call at all.
+class Idle : public Behaviour {};
+
+TEST_F(SceneTest, ABehaviourThatLeavesUpdateToTheBaseIsNotVisitedAgainButKeepsItsOtherCalls) {
+    Object& object = scene.CreateObject("Object");
+    object.Add<Idle>();
+    LateOnly& lateOnly = object.Add<LateOnly>(log);
+    object.Add<Recorder>(log, "full");
+    EXPECT_EQ(runtime.updates().size(), 3u);
+    runtime.Step();
+    EXPECT_THAT(log, ElementsAre("full.Awake", "full.OnEnable", "late-only.Start", "full.Start", "full.Update",
+                                 "late-only.LateUpdate", "full.LateUpdate"));
+    runtime.Step();
+    EXPECT_EQ(runtime.updates().size(), 1u);  // only the recorder has an Update of its own
+
+    // Switched off and on again, each keeps to the calls it has, and none starts twice.
+    lateOnly.SetEnabled(false);
+    lateOnly.SetEnabled(true);
+    object.Get<Idle>()->SetEnabled(false);
+    object.Get<Idle>()->SetEnabled(true);
+    log.clear();
+    runtime.Step();
+    EXPECT_THAT(log, ElementsAre("full.Update", "late-only.LateUpdate", "full.LateUpdate"));
+    EXPECT_EQ(runtime.updates().size(), 1u);
 }
 
 }  // namespace

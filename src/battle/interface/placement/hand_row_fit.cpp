@@ -9,6 +9,16 @@
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
+namespace {
+
+/// The width of the canvas that holds `transform`: the rectangle of its top interface ancestor.
+float CanvasWidth(const Engine::Transform& transform) {
+    const Engine::Transform* top = &transform;
+    while (top->parent() && top->parent()->rect()) top = top->parent();
+    return top->rect() ? top->rect()->rect.Size().x : 0.f;
+}
+
+}  // namespace
 
 float HandRowFit::ScaleFor(float width, float room) {
     if (!(width > 0) || !(room > 0)) return 1;
@@ -17,11 +27,22 @@ float HandRowFit::ScaleFor(float width, float room) {
 
 void HandRowFit::Fit() {
     if (Engine::UiSystem* ui = Engine::UiSystem::Of(runtime())) ui->LayoutNow();
-    const Engine::RectTransform* own = transform().rect();
+    Engine::RectTransform* own = transform().rect();
     const Engine::Transform* parent = transform().parent();
     if (!own || !parent || !parent->rect()) return;
-    const float scale = ScaleFor(own->sizeDelta.x, parent->rect()->rect.Size().x - margin);
+    if (!home_) home_ = own->anchoredPosition;
+    const bool narrow = IsNarrow(CanvasWidth(transform()), narrowBelow);
+    const float scale = ScaleFor(own->sizeDelta.x, parent->rect()->rect.Size().x - (narrow ? narrowMargin : margin));
+    own->anchoredPosition = *home_ + Vec2(narrow ? narrowShift : 0.f, 0.f);
     transform().SetLocalScale(Vec3(scale, scale, 1));
+}
+
+void NarrowScreenLift::LateUpdate() {
+    Engine::RectTransform* own = transform().rect();
+    if (!own) return;
+    if (!home_) home_ = own->anchoredPosition.y;
+    const float wanted = HandRowFit::IsNarrow(CanvasWidth(transform()), narrowBelow) ? y : *home_;
+    if (own->anchoredPosition.y != wanted) own->anchoredPosition.y = wanted;
 }
 
 }  // namespace Tarvex::Client

@@ -22,6 +22,7 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<BattleCardViewBehaviour>();
     registry.Add<BattleCardManaBehaviour>();
     registry.Add<HandRowFit>();
+    registry.Add<NarrowScreenLift>();
     registry.Add<BattleCardMinionsDragBehaviour>();
     registry.Add<BattleCardTitleBehaviour>();
     registry.Add<BattleCardManaTitleBehaviour>();

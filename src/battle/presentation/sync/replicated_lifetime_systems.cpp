@@ -1,5 +1,6 @@
 #include "battle/presentation/sync/replicated_lifetime_systems.h"
 
+#include <bitset>
 #include <unordered_set>
 #include <vector>
 
@@ -51,10 +52,12 @@ void SpawnMinionsSystem::OnCreate() { RequireForUpdate(world().With<MinionSnapsh
 
 void SpawnMinionsSystem::OnUpdate() {
     Engine::World& world = this->world();
-    std::vector<MinionSnapshot> snapshots;
-    world.With<MinionSnapshot>().Each([&](MinionSnapshot& snapshot) { snapshots.push_back(snapshot); });
+    // The snapshots stay where they are while units are made: only the units' own components are added.
+    snapshots_.clear();
+    world.With<MinionSnapshot>().Each([&](MinionSnapshot& snapshot) { snapshots_.push_back(&snapshot); });
     BucketTable<MinionClientBucket>& minions = Buckets(world).Minions();
-    for (const MinionSnapshot& snapshot : snapshots) {
+    for (const MinionSnapshot* each : snapshots_) {
+        const MinionSnapshot& snapshot = *each;
         if (snapshot.minion.state > MinionState::Skill2) continue;
         if (snapshot.repl.index == 0 || minions.Contains(snapshot.repl.index)) continue;
         world.Create(snapshot.minion, snapshot.repl);
@@ -107,12 +110,12 @@ void RemoveNotDeadMinionsSystem::OnUpdate() {
     Engine::World& world = this->world();
     const int64_t timer = world.Get<BattleInstance>(world.With<BattleInstance>().Entities().front()).timer;
 
-    std::unordered_set<uint16_t> withSnapshots;
-    world.With<MinionSnapshot>().Each([&](MinionSnapshot& snapshot) { withSnapshots.insert(snapshot.repl.index); });
+    std::bitset<256> withSnapshots;
+    world.With<MinionSnapshot>().Each([&](MinionSnapshot& snapshot) { withSnapshots.set(snapshot.repl.index); });
 
     std::unordered_map<uint16_t, Engine::Entity> missing;
     world.With<MinionData, EntityDatabase>().Each([&](Engine::Entity entity, MinionData&, EntityDatabase& repl) {
-        if (!withSnapshots.contains(repl.index)) missing.emplace(repl.index, entity);
+        if (!withSnapshots.test(repl.index)) missing.emplace(repl.index, entity);
     });
 
     std::unordered_map<uint16_t, int64_t> timers;

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "client/app/system_types.h"
+#include "data/battle/minion_records.h"
 #include "engine/ecs/system.h"
 
 // The client follows the snapshot stream for when a minion or an effect exists.
@@ -25,6 +27,10 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    /// The frame's snapshots, kept to spare the allocation.
+    std::vector<const Database::MinionSnapshot*> snapshots_;
 };
 
 class SpawnEffectsSystem : public Engine::System {

@@ -1,6 +1,5 @@
 #include "battle/presentation/sync/snapshot_battle_system.h"
 
-#include <unordered_map>
 #include <vector>
 
 #include "battle/presentation/sync/snapshot_pair.h"
@@ -75,23 +74,22 @@ void SnapshotEffectsSystem::OnUpdate() {
     const int64_t interp = Now(world) - delays.diffTime;
     const int64_t expiry = interp - delays.expireTime;
 
-    std::unordered_map<uint16_t, std::vector<EffectSnapshot>> byIndex;
+    buckets_.Clear();
     world.With<EffectSnapshot>().Each([&](Engine::Entity entity, EffectSnapshot& snapshot) {
         if (snapshot.time < expiry) {
             Commands().Destroy(entity);
         } else {
-            byIndex[snapshot.database.index].push_back(snapshot);
+            buckets_.Add(snapshot.database.index, snapshot);
         }
     });
 
     world.With<EffectData, EntityDatabase>().Each([&](Engine::Entity entity, EffectData& effect, EntityDatabase& repl) {
-        const auto found = byIndex.find(repl.index);
-        if (found == byIndex.end() || found->second.size() < kSnapshotsNeeded) return;
-        std::vector<EffectSnapshot> snapshots = found->second;
+        std::vector<const EffectSnapshot*>& snapshots = buckets_.Of(repl.index);
+        if (snapshots.size() < kSnapshotsNeeded) return;
         SortNewestFirst(snapshots);
         const auto pair = FindSnapshotPair(snapshots, interp);
         if (!pair) return;
-        effect.Interpolate(snapshots[pair->older].effect, snapshots[pair->newer].effect, pair->alpha);
+        effect.Interpolate(snapshots[pair->older]->effect, snapshots[pair->newer]->effect, pair->alpha);
         if (effect.state == EffectState::Expire && !world.Has<StateDeath>(entity)) {
             Commands().Add(entity, StateDeath{.expire = interp + kExpireDuration, .isExpired = false});
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/presentation/sync/snapshot_pair.h"
 #include "client/app/system_types.h"
+#include "data/battle/minion_records.h"
 #include "engine/ecs/system.h"
 
 // Battle and effect snapshots become the battle record and the effects' current state.
@@ -36,6 +38,9 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    SnapshotBuckets<Database::EffectSnapshot> buckets_;
 };
 
 }  // namespace Tarvex::Client

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/presentation/sync/snapshot_pair.h"
 #include "client/app/system_types.h"
+#include "data/battle/minion_records.h"
 #include "engine/ecs/system.h"
 
 // Minion snapshots become the minions' current state, drawn `snapshotExpireTime` behind the client clock.
@@ -20,6 +22,9 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+
+private:
+    SnapshotBuckets<Database::MinionSnapshot> buckets_;
 };
 
 }  // namespace Tarvex::Client
