@@ -57,7 +57,7 @@ protected:
     Engine::Runtime runtime{clock};
     Engine::UiSystem ui{runtime};
     Engine::Scene& scene = runtime.CreateScene("Widgets");
-    Engine::Testing::MemoryFiles files;
+    Tarvex::Testing::MemoryContent files;
 };
 
 }  // namespace Tarvex::Client

@@ -18,10 +18,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_renderer.h"
 #include "engine/ui/sorting_layers.h"
 #include "engine/ui/sprite_sheet.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/overlay_drawing.h"
 
 namespace Tarvex::Client::Testing {
 
@@ -67,16 +67,7 @@ protected:
     Engine::Image Draw(std::string_view name) {
         ui.LayoutNow();
         runtime.RunSteps(1);
-        Engine::RenderTarget target({1280, 720});
-        Engine::UiRenderer drawer(renderer_->Shaders());
-        Engine::DrawList list;
-        drawer.Build(ui, list);
-        Engine::CameraView camera = ui.OverlayCamera();
-        camera.clear = Engine::ClearMode::ColorAndDepth;
-        camera.clearColor = Engine::Color::FromRgb(0x271F49);
-        renderer_->BeginFrame();
-        renderer_->Render(list, camera, &target);
-        Engine::Image picture = target.Capture();
+        Engine::Image picture = Tarvex::Testing::DrawOverlay(*renderer_, ui, {1280, 720});
         if (const char* folder = std::getenv("TARVEX_UI_SHOT_DIR")) {
             Engine::SavePng(picture, std::filesystem::path(folder) / (std::string(name) + ".png"));
         }

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,22 +11,9 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/graphic.h"
 #include "tests/engine/scene/scene_fixture.h"
+#include "tests/support/memory_content.h"
 
 namespace Tarvex::Engine::Testing {
-
-/// Content files held in memory under their names.
-class MemoryFiles final : public ContentSource {
-public:
-    void Add(std::string name, std::string_view yaml) { files_[name] = ContentNode::Parse(yaml, name + ".yaml"); }
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files_.find(std::string(name));
-        if (found == files_.end()) throw ContentError(fmt::format("no content '{}'", name));
-        return found->second;
-    }
-
-private:
-    std::map<std::string, ContentNode> files_;
-};
 
 /// Takes operations from clips and timelines and writes them down with the time they came at.
 class Listener : public Behaviour {
@@ -56,7 +42,7 @@ protected:
     }
     void Seconds(float seconds) { runtime.RunSteps(RoundToInt(seconds * 60)); }
 
-    MemoryFiles files;
+    Tarvex::Testing::MemoryContent files;
 };
 
 }  // namespace Tarvex::Engine::Testing

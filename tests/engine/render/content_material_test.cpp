@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <stdexcept>
 
 #include "engine/core/clock.h"
@@ -11,28 +10,18 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "tests/support/memory_content.h"
 
 namespace Tarvex::Engine {
 namespace {
 
-class Descriptions final : public ContentSource {
-public:
-    void Add(const std::string& name, std::string_view yaml) { files_[name] = ContentNode::Parse(yaml, name + ".yaml"); }
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files_.find(std::string(name));
-        if (found == files_.end()) throw ContentError("no content " + std::string(name));
-        return found->second;
-    }
-
-private:
-    std::map<std::string, ContentNode> files_;
-};
+using Tarvex::Testing::MemoryContent;
 
 TEST(ContentMaterials, ANamedMaterialStartsFromABuiltInOneAndAMistakeNamesItsFile) {
     Display display({.size = {64, 64}, .vsync = false});
     VirtualClock clock;
     Runtime runtime(clock);
-    Descriptions content;
+    MemoryContent content;
     content.Add("materials/struck", "shader: lit\nflash: \"#FFFFFF80\"\ngrey: 0.25\n");
     content.Add("materials/wrong", "shader: nothing\n");
     Graphics graphics(runtime, display, content);

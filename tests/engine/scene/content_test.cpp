@@ -3,28 +3,14 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/templates.h"
 #include "tests/engine/scene/scene_fixture.h"
+#include "tests/support/memory_content.h"
 
 namespace Tarvex::Engine::Testing {
 namespace {
 
+using Tarvex::Testing::MemoryContent;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Descriptions held in memory, each under its name as a file name.
-class MemoryContent final : public ContentSource {
-public:
-    void Add(std::string name, std::string_view yaml) {
-        files_[name] = ContentNode::Parse(yaml, name + ".yaml");
-    }
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files_.find(std::string(name));
-        if (found == files_.end()) throw ContentError(fmt::format("no content '{}'", name));
-        return found->second;
-    }
-
-private:
-    std::map<std::string, ContentNode> files_;
-};
 
 enum class Mood { Calm, Angry };
 
@@ -229,7 +215,7 @@ TEST_F(ContentTest, MistakesNameFileAndLineAndLeaveNothingBehind) {
         {"name: A\nrect: {anchor: middle}", "bad.yaml:2: 'middle' is no anchor preset"},
         {"name: A\nlayer: 40", "bad.yaml:2: expected a whole number from 0 to 31"},
         {"use: loop", "loop.yaml:1: templates use each other in a circle"},
-        {"use: ../outside", "no content '../outside'"},
+        {"use: ../outside", "no content ../outside"},
     };
     content.Add("loop", "use: loop");
     for (const Case& each : cases) {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/dropdown.h"
@@ -10,22 +8,13 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/memory_content.h"
 
 namespace Tarvex::Engine {
 namespace {
 
+using Tarvex::Testing::MemoryContent;
 using testing::ElementsAre;
-
-/// Descriptions by name, from memory.
-class MemoryContent : public ContentSource {
-public:
-    std::map<std::string, std::string, std::less<>> files;
-    ContentNode Read(std::string_view name) const override {
-        const auto found = files.find(name);
-        if (found == files.end()) throw ContentError(std::string(name) + ": no such description");
-        return ContentNode::Parse(found->second, std::string(name) + ".yaml");
-    }
-};
 
 class Controls : public Testing::UiTest {
 protected:
@@ -151,7 +140,7 @@ TEST_F(Controls, SliderFollowsThePointerAndMovesItsFill) {
 
 TEST_F(Controls, DropdownListsItsOptionsFromContentAndChoosesOne) {
     MemoryContent content;
-    content.files["ui/dropdown_list"] = R"(
+    content.Add("ui/dropdown_list", R"(
 name: List
 rect: {anchor: stretch}
 with: {Image: {color: "#00000000"}, Button: {}}
@@ -163,14 +152,14 @@ children:
       - name: Content
         rect: {anchor: stretch}
         with: {VerticalLayoutGroup: {controlWidth: true, expandWidth: true}}
-)";
-    content.files["ui/dropdown_item"] = R"(
+)");
+    content.Add("ui/dropdown_item", R"(
 name: Item
 rect: {size: [0, 100]}
 with: {Image: {}, Button: {}}
 children:
   - {name: Label, rect: {anchor: stretch}, with: {Text: {fontSize: 30}}}
-)";
+)");
     runtime.templates().SetSource(&content);
     Object& field = Rectangle(canvasObject, "Language", {0.5f, 0.5f}, {0, 0}, {300, 80});
     field.Add<UiImage>();

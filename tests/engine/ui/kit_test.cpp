@@ -13,8 +13,8 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/sprite_sheet.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_renderer.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/overlay_drawing.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -38,17 +38,9 @@ protected:
     Engine::Image Draw() {
         ui.LayoutNow();
         runtime.RunSteps(1);
-        RenderTarget target({1280, 720});
-        UiRenderer drawer(renderer_->Shaders());
-        DrawList list;
-        drawer.Build(ui, list);
-        CameraView camera = ui.OverlayCamera();
-        camera.clear = ClearMode::ColorAndDepth;
-        camera.clearColor = Color::FromRgb(0x271F49);
-        renderer_->BeginFrame();
-        renderer_->Render(list, camera, &target);
+        Engine::Image picture = Tarvex::Testing::DrawOverlay(*renderer_, ui, {1280, 720});
         drawCalls = renderer_->Stats().drawCalls;
-        return target.Capture();
+        return picture;
     }
 
     int drawCalls = 0;

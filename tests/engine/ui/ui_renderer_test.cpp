@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/overlay_drawing.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -29,18 +30,10 @@ protected:
     Engine::Image Draw() {
         ui.SetScreenSize({640, 360});
         ui.LayoutNow();
-        RenderTarget target({640, 360});
-        UiRenderer drawer(renderer_->Shaders());
-        DrawList list;
-        drawer.Build(ui, list);
-        CameraView camera = ui.OverlayCamera();
-        camera.clear = ClearMode::ColorAndDepth;
-        camera.clearColor = Color::FromRgb(0x271F49);
-        renderer_->BeginFrame();
-        renderer_->Render(list, camera, &target);
+        Engine::Image picture = Tarvex::Testing::DrawOverlay(*renderer_, ui, {640, 360});
         drawCalls = renderer_->Stats().drawCalls;
         triangles = renderer_->Stats().triangles;
-        return target.Capture();
+        return picture;
     }
 
     int drawCalls = 0;
