@@ -244,6 +244,15 @@ files: {}
         ASSERT_TRUE(RunUntil([&] { return flow->scene().isLoaded && flow->scene().Scene == "Home"; }));
         RunFrames(5);  // the cover comes down
     }
+    /// The observer's battle-ready (59): the game server on port 4000 of this host, and the opponents listed.
+    static NetworkMessageRaw BattleReady(std::initializer_list<Database::ObserverBattlePlayer> opponents = {}) {
+        NetworkMessageRaw ready;
+        ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
+        ready.Write(uint16_t{4000});
+        ready.Write(static_cast<uint8_t>(opponents.size()));
+        for (const auto& opponent : opponents) Database::Serialize(ready, opponent);
+        return ready;
+    }
     void MarkObserverConnected() {
         for (const auto entity : world->With<ObserverConnectionAuthorization>().Entities()) {
             world->Add(entity, ObserverConnectionClient{});
@@ -477,10 +486,7 @@ TEST_F(FlowTest, ANextBattleWithoutAResultWindowIsDroppedAndOldActionsAreDiscard
     Engine::Object& unit = runtime.CreateScene("Units").CreateObject("Unit");
     MinionsSoundsManager::AddSourceToList(&unit.Add<MinionSoundManager>(), false);
     ASSERT_EQ(MinionsSoundsManager::PlayerList().size(), 1u);
-    NetworkMessageRaw ready;
-    ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
-    ready.Write(uint16_t{4000});
-    ready.Write(uint8_t{0});
+    NetworkMessageRaw ready = BattleReady();
     Receive(59, ready);
     RunFrames(2);
     EXPECT_TRUE(flow->IsBattleFromBattle());
@@ -526,11 +532,7 @@ TEST_F(FlowTest, AMenuBattleReadyGoesIntoBattleOnceTheOpponentWasShown) {
     ReachMenu();
     MarkObserverConnected();
     menu.startWindowOpen = true;
-    NetworkMessageRaw ready;
-    ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
-    ready.Write(uint16_t{4000});
-    ready.Write(uint8_t{1});
-    Database::Serialize(ready, Database::ObserverBattlePlayer{.playerID = 7});
+    NetworkMessageRaw ready = BattleReady({Database::ObserverBattlePlayer{.playerID = 7}});
     Receive(59, ready);
     Frame();
     ASSERT_EQ(menu.startWindow.shown.size(), 1u);
@@ -551,10 +553,7 @@ TEST_F(FlowTest, ABattleWithoutItsDescriptionIsGivenUpAsLostAfterTheWait) {
     ReachMenu();
     MarkObserverConnected();
     menu.startWindowOpen = true;
-    NetworkMessageRaw ready;
-    ready.Write(Database::FixedString64::Clipped("127.0.0.1"));
-    ready.Write(uint16_t{4000});
-    ready.Write(uint8_t{0});
+    NetworkMessageRaw ready = BattleReady();
     const auto enterBattle = [&] {
         Receive(59, ready);
         Frame();
