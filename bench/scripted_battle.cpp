@@ -14,11 +14,11 @@ using Engine::Vec2;
 namespace {
 
 constexpr int kLanes = 16;
-constexpr float kStartX = 18.f;   ///< distance of the rear rank from the middle
-constexpr float kMeetX = 1.5f;    ///< where the front of a side stops to strike
+constexpr float kStartX = 18.f;  ///< distance of the rear rank from the middle
+constexpr float kMeetX = 1.5f;   ///< where the front of a side stops to strike
 constexpr float kRankGap = 1.2f;
 constexpr float kLaneGap = 1.1f;
-constexpr float kSpeed = 3.f;     ///< field units a second
+constexpr float kSpeed = 3.f;  ///< field units a second
 constexpr float kMaxHealth = 400.f;
 constexpr float kDamagePerSecond = 25.f;
 constexpr int64_t kDeathTime = 1500;
@@ -37,7 +37,9 @@ constexpr int kSlotsPerShooter =
 }  // namespace
 
 ScriptedBattle::ScriptedBattle(int units, std::vector<uint16_t> unitKinds, std::vector<uint16_t> projectileKinds)
-    : count_(std::clamp(units, 2, 255)), unitKinds_(std::move(unitKinds)), projectileKinds_(std::move(projectileKinds)) {
+    : count_(std::clamp(units, 2, 255)),
+      unitKinds_(std::move(unitKinds)),
+      projectileKinds_(std::move(projectileKinds)) {
     if (unitKinds_.empty()) throw std::runtime_error("the design data holds no ground unit to fight with");
 }
 

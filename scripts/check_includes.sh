@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers='engine|data|client|services|widgets|battle|economy|menu|app|devserver|tests'
+layers='engine|data|client|services|widgets|battle|economy|menu|tutorial|app|devserver|tests'
 below_screens='engine|data|client|services|widgets'
 declare -A allowed=(
     [src/engine]='engine'
@@ -14,7 +14,8 @@ declare -A allowed=(
     [src/battle]="$below_screens|battle"
     [src/economy]="$below_screens|economy"
     [src/menu]="$below_screens|economy|menu"
-    [src/app]="$below_screens|battle|economy|menu|app"
+    [src/tutorial]="$below_screens|battle|economy|menu|tutorial"
+    [src/app]="$below_screens|battle|economy|menu|tutorial|app"
     [devserver]='devserver|data|engine/(core|ecs|net|platform)'
 )
 

@@ -52,9 +52,7 @@ enum class Meaning {
 class FieldReader;
 
 template <class T>
-concept Describable = requires(FieldReader& reader, T& record) {
-    Describe(reader, record);
-};
+concept Describable = requires(FieldReader& reader, T& record) { Describe(reader, record); };
 
 /// Reads one map into a record: every field listed by the record's Describe, and fails on any other key.
 /// A field that the map lacks keeps the record's value.

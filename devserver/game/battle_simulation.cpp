@@ -206,9 +206,8 @@ void BattleSimulation::StandSquad(Side& side, uint8_t slot, Vec2 to) {
 }
 
 bool BattleSimulation::HasUnits(const Side& side, uint8_t slot) const {
-    return std::ranges::any_of(units_, [&](const Unit& unit) {
-        return unit.side == side.side && !unit.hero && unit.slot == slot;
-    });
+    return std::ranges::any_of(
+        units_, [&](const Unit& unit) { return unit.side == side.side && !unit.hero && unit.slot == slot; });
 }
 
 bool BattleSimulation::TakesMoves() const {
@@ -250,8 +249,9 @@ bool BattleSimulation::Play(Side& side, uint8_t slot, Vec2 at) {
 }
 
 /// In play the computer saves for one card of its hand at a time and places it behind its own front, on either lane.
-/// On the first arenas it answers a human who placed squads rather than outpacing them: a card comes only while the squads it has on the
-/// field, with the card added, are worth no more than kComputerWorthShare of the human's, or when it has none left.
+/// On the first arenas it answers a human who placed squads rather than outpacing them: a card comes only while the
+/// squads it has on the field, with the card added, are worth no more than kComputerWorthShare of the human's, or when
+/// it has none left.
 void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
     const int cards = std::min<int>(side.seat.deck.real_length, 8);

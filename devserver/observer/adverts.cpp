@@ -83,7 +83,8 @@ void BoxTimerSkip(PlayerProfileInstance& profile, const Database::AdvertisingSet
 void FreeDailyDeal(PlayerProfileInstance& profile, const Database::DesignData& design, Engine::Random& random,
                    CommandOutcome& outcome) {
     auto& offers = profile.dailyDeals.offers;
-    const auto free = std::ranges::find_if(offers, [](const auto& offer) { return offer.soft == 0 && offer.hard == 0; });
+    const auto free =
+        std::ranges::find_if(offers, [](const auto& offer) { return offer.soft == 0 && offer.hard == 0; });
     if (free == offers.end() || !free->buyed || !profile.advertising.CanFreeDailyOffer()) {
         Log::Info("The free daily deal has no repeat to take: the advert pays nothing");
         return;

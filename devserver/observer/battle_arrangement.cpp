@@ -28,10 +28,10 @@ BattleSeat HumanSeat(const PlayerProfileInstance& profile) {
         const Database::PlayerProfileCard* owned = profile.cards.Find(card);
         seat.deck.Set(count, {.level = owned ? owned->level() : uint8_t{1}, .index = card});
         const bool saved = slot < deck.positions().Count();
-        seat.positions.Set(count, saved ? Database::BattleMinionStartPosition{
-                                              static_cast<float>(deck.positions().At(slot).x),
-                                              static_cast<float>(deck.positions().At(slot).y)}
-                                        : kUnplaced);
+        seat.positions.Set(count,
+                           saved ? Database::BattleMinionStartPosition{static_cast<float>(deck.positions().At(slot).x),
+                                                                       static_cast<float>(deck.positions().At(slot).y)}
+                                 : kUnplaced);
         ++count;
     }
     for (uint8_t slot = count; slot < Database::BattleMinionStartPositions::length; ++slot) {

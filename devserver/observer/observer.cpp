@@ -97,8 +97,7 @@ struct Observer::Player {
     Engine::UtcTime advertClock;
 };
 
-Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options,
-                   GameServer* game)
+Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options, GameServer* game)
     : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder), game_(game) {
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
@@ -283,15 +282,18 @@ void Observer::Grant() {
         if (!player->authorized) continue;
         PlayerProfileInstance& profile = player->profile;
         const uint32_t id32 = profile.id();
-        const uint32_t need = design_.levels.GetToUpgradeCount(profile.level.level(), Database::UpgradeCostType::ExpAccount);
+        const uint32_t need =
+            design_.levels.GetToUpgradeCount(profile.level.level(), Database::UpgradeCostType::ExpAccount);
         const bool canLevel = need != 0 && need != Database::Levels::kUnaffordable && need > profile.level.exp();
         const uint32_t experience = canLevel ? need - profile.level.exp() : 0;
         profile.currency.soft(profile.currency.soft() + kGrantSoft);
         profile.currency.hard(profile.currency.hard() + kGrantHard);
         GainAccountExperience(profile, design_, experience);
         std::vector<Database::ObserverPlayerCurrencyChangeEventInfo> changes{
-            {id32, static_cast<int32_t>(kGrantSoft), 0, CurrencyType::Soft, Database::CurrencyChangeSourceType::Default},
-            {id32, static_cast<int32_t>(kGrantHard), 0, CurrencyType::Hard, Database::CurrencyChangeSourceType::Default}};
+            {id32, static_cast<int32_t>(kGrantSoft), 0, CurrencyType::Soft,
+             Database::CurrencyChangeSourceType::Default},
+            {id32, static_cast<int32_t>(kGrantHard), 0, CurrencyType::Hard,
+             Database::CurrencyChangeSourceType::Default}};
         if (experience > 0) {
             changes.push_back({id32, static_cast<int32_t>(experience), 0, CurrencyType::AccountExp,
                                Database::CurrencyChangeSourceType::Default});
@@ -311,7 +313,8 @@ void Observer::Spend() {
     }
 }
 
-void Observer::SendChanges(Player& player, const std::vector<Database::ObserverPlayerCurrencyChangeEventInfo>& changes) {
+void Observer::SendChanges(Player& player,
+                           const std::vector<Database::ObserverPlayerCurrencyChangeEventInfo>& changes) {
     for (const auto& change : changes) {
         NetworkMessageRaw message = Message(ObserverPlayerMessage::CurrencyChangeEvent);
         Database::Serialize(message, change);
@@ -339,7 +342,8 @@ void Observer::RunAdvertClock(Player& player) {
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     RunAdvertClock(player);
     std::optional<PaymentOutcome> payment;
-    if (CarriesReceipt(command, design_)) payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
+    if (CarriesReceipt(command, design_))
+        payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
     const CommandOutcome outcome =
         payment ? payment->command
                 : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_);

@@ -37,8 +37,8 @@ struct PaymentOutcome {
 bool CarriesReceipt(const Database::NetworkMessageRaw& command, const Database::DesignData& design);
 
 /// Checks the receipt of such a purchase, accepts it once, marks the player as a payer and gives what it buys: the
-/// premium pass, a bank pack's currency, a special offer's reward or the hero. A receipt that is damaged, of another store or product, or seen before is refused: the
-/// result says so and nothing changes.
+/// premium pass, a bank pack's currency, a special offer's reward or the hero. A receipt that is damaged, of another
+/// store or product, or seen before is refused: the result says so and nothing changes.
 PaymentOutcome ApplyPurchase(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
                              Database::DesignData& design, ReceiptBook& book, Engine::UtcTime now);
 

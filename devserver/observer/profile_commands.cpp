@@ -231,7 +231,9 @@ CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& pr
         case UserCommandType::HeroUpdate: understood = ApplyHero(command, in.ReadByte()); break;
         case UserCommandType::AccountUpdate: understood = ApplyAccount(command, in.ReadByte()); break;
         case UserCommandType::Analytics: understood = ApplyAnalytics(command, in.ReadByte()); break;
-        case UserCommandType::Advertising: understood = ApplyAdvert(in, profile, design, random, command.outcome); break;
+        case UserCommandType::Advertising:
+            understood = ApplyAdvert(in, profile, design, random, command.outcome);
+            break;
         default: break;
     }
     if (in.failed) {

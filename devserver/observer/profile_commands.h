@@ -25,8 +25,7 @@ struct CommandOutcome {
 /// handled here: deck, hero, account, analytics, app version, rate-us and advertising (`random` draws what an
 /// advert's loot box holds). Any other group, or an operation that names what the profile lacks, changes nothing.
 /// Adds account experience and takes the levels it reaches.
-void GainAccountExperience(Database::PlayerProfileInstance& profile, Database::DesignData& design,
-                           uint32_t experience);
+void GainAccountExperience(Database::PlayerProfileInstance& profile, Database::DesignData& design, uint32_t experience);
 
 CommandOutcome ApplyUserCommand(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
                                 Database::DesignData& design, const std::string& applicationVersion,

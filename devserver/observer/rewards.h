@@ -5,8 +5,8 @@
 #include "data/database/design_data.h"
 #include "data/profile/player_profile.h"
 #include "data/wire/observer_records.h"
-#include "engine/core/random.h"
 #include "devserver/observer/profile_commands.h"
+#include "engine/core/random.h"
 
 namespace Tarvex::Server {
 

@@ -79,7 +79,8 @@ void DatagramRelay::Receive(int socket, bool fromClient) {
     for (;;) {
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t size = ::recvfrom(socket, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t size =
+            ::recvfrom(socket, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &length);
         if (size < 0) return;  // nothing more waits (or the socket failed: then nothing arrives either)
         ++received_;
         std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + size);

@@ -91,8 +91,9 @@ void ArenaButtonBehaviour::SetRating() {
         if (leftArenaIcon) ShowPicture(*leftArenaIcon, visual->GetArenaVisualData(current.index).TitleImage);
         if (rightArenaIcon) {
             // Past the last arena the right icon shows the first configured arena.
-            const std::string& right = next ? visual->GetArenaVisualData(*next).TitleImage
-                                            : (visual->Arenas.empty() ? std::string() : visual->Arenas.front().TitleImage);
+            const std::string& right =
+                next ? visual->GetArenaVisualData(*next).TitleImage
+                     : (visual->Arenas.empty() ? std::string() : visual->Arenas.front().TitleImage);
             ShowPicture(*rightArenaIcon, right);
         }
     }
@@ -120,7 +121,8 @@ void ArenaButtonBehaviour::ParticleCame(float p) {
     if (!profile) return;
     const auto current = static_cast<float>(profile->Rating().current());
     const float before = std::max(current - static_cast<float>(Held()), 0.f);
-    if (RatingText) RatingText->SetText(ValueEasing::Format(Engine::Truncate<int64_t>(ValueEasing::Lerp(before, current, p))));
+    if (RatingText)
+        RatingText->SetText(ValueEasing::Format(Engine::Truncate<int64_t>(ValueEasing::Lerp(before, current, p))));
     if (p <= kArrivedShare || !hasReward) return;
     ratingParticlesCame = true;
     const Engine::Ref<WindowManager> manager = WindowManager::Instance();
@@ -139,8 +141,11 @@ void ArenaButtonBehaviour::CheckShowNextArenaReward() {
     if (!Database::Battlefields::Instance().Get(current.index, arena) || arena.rewards.empty()) return;
     if (profile->Rating().current() < arenas.StartRating(current.index) + arena.rewards.back().rating) return;
     Engine::Sequence bubble(runtime());
-    bubble.Append(Engine::Tween::Scale(*nextArenaBubble, 1, kBubbleIn).Ease(Engine::Ease::OutBack).Delay(kBubbleInDelay));
-    bubble.Append(Engine::Tween::Scale(*nextArenaBubble, kBubbleRest, kBubbleIn).Ease(Engine::Ease::OutBack).Delay(kBubbleRestDelay));
+    bubble.Append(
+        Engine::Tween::Scale(*nextArenaBubble, 1, kBubbleIn).Ease(Engine::Ease::OutBack).Delay(kBubbleInDelay));
+    bubble.Append(Engine::Tween::Scale(*nextArenaBubble, kBubbleRest, kBubbleIn)
+                      .Ease(Engine::Ease::OutBack)
+                      .Delay(kBubbleRestDelay));
 }
 
 void ArenaButtonBehaviour::UpdateArenaPoints() {
@@ -192,7 +197,8 @@ void ArenaButtonBehaviour::UpdateAlertBox() {
         if (!Database::Battlefields::Instance().Get(index, arena)) continue;
         const uint32_t start = arenas.StartRating(index);
         for (size_t r = 0; r < arena.rewards.size(); ++r) {
-            if (max >= start + arena.rewards[r].rating && !profile->Rating().HasReward(arena.index, static_cast<uint8_t>(r))) {
+            if (max >= start + arena.rewards[r].rating &&
+                !profile->Rating().HasReward(arena.index, static_cast<uint8_t>(r))) {
                 ++count;
             }
         }
@@ -272,13 +278,15 @@ void NextRewardBehaviour::SetRewardView(int index) {
     if (!img) return;
     img->object().SetActive(false);
     Database::BinaryReward reward;
-    if (index < 0 || index > UINT16_MAX || !Database::Rewards::Instance().Get(static_cast<uint16_t>(index), reward)) return;
+    if (index < 0 || index > UINT16_MAX || !Database::Rewards::Instance().Get(static_cast<uint16_t>(index), reward))
+        return;
     const VisualContent* visual = VisualContent::Instance();
     if (!visual) return;
     std::string picture;
     if (!reward.cards.empty()) {
         const Database::BinaryCardsReward& first = reward.cards.front();
-        picture = visual->GetMiniCardIconRarity(first.card != 0 ? Database::CardsSettings::GetRarity(first.card) : first.rarity_card.rarity);
+        picture = visual->GetMiniCardIconRarity(first.card != 0 ? Database::CardsSettings::GetRarity(first.card)
+                                                                : first.rarity_card.rarity);
     } else if (reward.soft != 0) {
         picture = visual->GetCurrencyIcon(CurrencyType::Soft);
     } else if (reward.hard != 0) {
@@ -301,19 +309,28 @@ void NextRewardBehaviour::ShowNextArena() {
 
 Engine::Tween NextRewardBehaviour::ScaleBubbleSmall() {
     Engine::Sequence small(runtime());
-    if (bubleRect) small.Join(Engine::Tween::Scale(*bubleRect, kSmallBubble, kBubbleSeconds).Ease(Engine::Ease::OutBack).Delay(kBubbleDelay));
-    if (rewardRect) small.Join(Engine::Tween::Scale(*rewardRect, kBigReward, kBubbleSeconds).Ease(Engine::Ease::OutBack).Delay(kBubbleDelay));
+    if (bubleRect)
+        small.Join(Engine::Tween::Scale(*bubleRect, kSmallBubble, kBubbleSeconds)
+                       .Ease(Engine::Ease::OutBack)
+                       .Delay(kBubbleDelay));
+    if (rewardRect)
+        small.Join(Engine::Tween::Scale(*rewardRect, kBigReward, kBubbleSeconds)
+                       .Ease(Engine::Ease::OutBack)
+                       .Delay(kBubbleDelay));
     return small;
 }
 
 void NextRewardBehaviour::ShowFull() {
     if (nextText) nextText->SetActive(true);
     if (!bubleRect) return;
-    Engine::Tween::Scale(*bubleRect, 1, kBubbleSeconds).Ease(Engine::Ease::OutBack).Delay(kBubbleDelay).OnComplete([this] {
-        ScaleBubbleSmall().OnStart([this] {
-            if (nextText) nextText->SetActive(false);
+    Engine::Tween::Scale(*bubleRect, 1, kBubbleSeconds)
+        .Ease(Engine::Ease::OutBack)
+        .Delay(kBubbleDelay)
+        .OnComplete([this] {
+            ScaleBubbleSmall().OnStart([this] {
+                if (nextText) nextText->SetActive(false);
+            });
         });
-    });
 }
 
 void NextRewardBehaviour::ShowSmall() {

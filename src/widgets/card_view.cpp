@@ -48,7 +48,8 @@ void CardTextDataBehaviour::SetCount(uint32_t owned, uint32_t needed) {
 
 void CardTextDataBehaviour::SetProgressBar(uint8_t level, uint16_t owned) {
     const uint16_t card = view ? view->index : 0;
-    SetCount(owned, Database::Levels::Instance().GetCountToUpgradeCard(card, level, Database::UpgradeCostType::CardsCount));
+    SetCount(owned,
+             Database::Levels::Instance().GetCountToUpgradeCard(card, level, Database::UpgradeCostType::CardsCount));
     SetLevel(level);
 }
 
@@ -169,9 +170,7 @@ void CardViewBehaviour::SetStateColor(CardGlowState state) {
     glowState = state;
 }
 
-void CardViewBehaviour::SetPreviousGlowState() {
-    SetStateCanUpdate(textData && textData->CanUpdate(), previousState);
-}
+void CardViewBehaviour::SetPreviousGlowState() { SetStateCanUpdate(textData && textData->CanUpdate(), previousState); }
 
 void CardViewBehaviour::SetRaycastTarget(bool toggle) {
     if (Icon) Icon->raycastTarget = toggle;

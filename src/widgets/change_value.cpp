@@ -67,8 +67,6 @@ void ChangeValueBehaviour::Redraw(bool grouped) {
     if (ValueText) ValueText->SetText(ValueEasing::Format(ValueEasing::Round(currentValue), grouped));
 }
 
-int32_t ChangeValueBehaviour::Held() const {
-    return DelayedRewardTarget ? DelayedRewardTarget->CheckHold() : 0;
-}
+int32_t ChangeValueBehaviour::Held() const { return DelayedRewardTarget ? DelayedRewardTarget->CheckHold() : 0; }
 
 }  // namespace Tarvex::Client

@@ -181,7 +181,8 @@ void LootBoxViewBehaviour::SkipExplosion() {
 }
 
 void LootBoxViewBehaviour::Explosion_played() {
-    if (ExplosionDirector && ExplosionDirector->object().parent()) ExplosionDirector->object().parent()->SetActive(false);
+    if (ExplosionDirector && ExplosionDirector->object().parent())
+        ExplosionDirector->object().parent()->SetActive(false);
     if (Back) Back->object().SetActive(false);
     if (Front) Front->object().SetActive(false);
 }

@@ -18,7 +18,15 @@
 namespace Tarvex::Client {
 
 enum class BoxState : int32_t {
-    Empty = 0, JumpToSlot = 1, Closed = 2, Opening = 3, InQueue = 4, Explosion = 5, Opened = 6, SlotsFull = 7, GetOneLoot = 8,
+    Empty = 0,
+    JumpToSlot = 1,
+    Closed = 2,
+    Opening = 3,
+    InQueue = 4,
+    Explosion = 5,
+    Opened = 6,
+    SlotsFull = 7,
+    GetOneLoot = 8,
 };
 
 /// The main-menu slot that owns a box view; the view tells it when the box has landed.

@@ -29,7 +29,9 @@ void BasicOfferBehaviour::SetBuyButtonText(const std::string& text) {
     if (buyButtonText) buyButtonText->SetText(TarvexHelpers::FormatByDigits(text));
 }
 
-void BasicOfferBehaviour::SetBuyButtonText(const ProductMetadata& product) { SetBuyButtonText(product.localizedPriceString); }
+void BasicOfferBehaviour::SetBuyButtonText(const ProductMetadata& product) {
+    SetBuyButtonText(product.localizedPriceString);
+}
 
 void BasicOfferBehaviour::DisableBuyButton(bool disable, const std::string& locale) {
     if (!buyButton) return;
@@ -93,7 +95,8 @@ void ButtonWithPriceViewBehaviour::SetHeroPrice(const Database::HeroPrice& price
         type = CurrencyType::Real;
         // Without the store's product the price is left empty rather than guessed.
         const IAPManager* store = IAPManager::Instance();
-        const std::optional<ProductMetadata> product = store ? store->GetItemMetadata(price.store_keys.android) : std::nullopt;
+        const std::optional<ProductMetadata> product =
+            store ? store->GetItemMetadata(price.store_keys.android) : std::nullopt;
         realPrice = product ? product->localizedPriceString : std::string();
     } else {
         value = 0;

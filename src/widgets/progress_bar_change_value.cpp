@@ -157,7 +157,8 @@ void ProgressBarChangeValueBehaviour::AnimationToCurrentValue(float /*time*/) {
     timer = 0;
 }
 
-void ProgressBarChangeValueBehaviour::SetAnim(uint32_t value, uint32_t max, float speed, std::function<void()> callback) {
+void ProgressBarChangeValueBehaviour::SetAnim(uint32_t value, uint32_t max, float speed,
+                                              std::function<void()> callback) {
     canUpdate = false;
     if (value == 0) {
         SetFillAnchor({0, 1});
@@ -188,7 +189,9 @@ void ProgressBarChangeValueBehaviour::SetDelitel(uint32_t max) {
     }
 }
 
-int32_t ProgressBarChangeValueBehaviour::GetHoldValue() { return AfterBattleTarget ? AfterBattleTarget->CheckHold() : 0; }
+int32_t ProgressBarChangeValueBehaviour::GetHoldValue() {
+    return AfterBattleTarget ? AfterBattleTarget->CheckHold() : 0;
+}
 
 void ProgressBarChangeValueBehaviour::SetHoldValue(uint32_t count) {
     if (AfterBattleTarget) AfterBattleTarget->holdValue = static_cast<int32_t>(count);
@@ -218,6 +221,8 @@ void ProgressBarChangeValueBehaviour::ParticleCame(float percentageComplete) {
     }
 }
 
-float ProgressBarChangeValueBehaviour::GetAnchorPersentage(float remainTime) const { return Engine::Ratio(remainTime, allTime); }
+float ProgressBarChangeValueBehaviour::GetAnchorPersentage(float remainTime) const {
+    return Engine::Ratio(remainTime, allTime);
+}
 
 }  // namespace Tarvex::Client

@@ -18,9 +18,7 @@ namespace {
 
 uint16_t ToRating(int64_t value) { return static_cast<uint16_t>(std::clamp<int64_t>(value, 0, UINT16_MAX)); }
 
-float Width(const Engine::Ref<Engine::Transform>& rect) {
-    return rect && rect->rect() ? rect->rect()->size().x : 0.f;
-}
+float Width(const Engine::Ref<Engine::Transform>& rect) { return rect && rect->rect() ? rect->rect()->size().x : 0.f; }
 
 /// Green for a gain, red otherwise, as the rating texts show a change.
 constexpr Engine::Color kGainColor{87 / 255.f, 222 / 255.f, 60 / 255.f, 1};
@@ -60,9 +58,11 @@ void ArenaProgressBarSliderBehaviour::Describe(Engine::Schema<ArenaProgressBarSl
 
 void ArenaProgressBarSliderBehaviour::SetAnchor(float anchor) {
     if (!Filler || !Filler->rect()) return;
-    Engine::Tween::AnchorMax(*Filler, {anchor, Filler->rect()->anchorMax.y}, SlideDuration).Owner(*this).OnUpdate([this] {
-        if (ratingPosition) ratingPosition->UpdatePositions();
-    });
+    Engine::Tween::AnchorMax(*Filler, {anchor, Filler->rect()->anchorMax.y}, SlideDuration)
+        .Owner(*this)
+        .OnUpdate([this] {
+            if (ratingPosition) ratingPosition->UpdatePositions();
+        });
 }
 
 void ArenaProgressBarSliderBehaviour::SetMaxAnchor(float anchor) {
@@ -85,7 +85,8 @@ void RatingUpdateBehaviour::Add(int32_t delta) {
     const Engine::Ref<RewardParticlesBehaviour> particles = RewardParticlesBehaviour::Instance();
     if (!particles) return;
     const Vec3 from = AddTextRect ? AddTextRect->position() : transform().position();
-    particles->Drop(from, static_cast<uint8_t>(std::min(delta, int32_t{UINT8_MAX})), LootCardType::Rating, CardRarity::Common);
+    particles->Drop(from, static_cast<uint8_t>(std::min(delta, int32_t{UINT8_MAX})), LootCardType::Rating,
+                    CardRarity::Common);
 }
 
 void RatingUpdateBehaviour::SetAdditionalValue(int32_t value) {
@@ -174,7 +175,9 @@ void RatingPositionBehaviour::Scroll() {
 
 void RatingPositionBehaviour::UpdatePositions() {
     if (!ProgressBarRect || !ProgressBarRect->rect()) return;
-    Engine::Tween::AnchoredX(*ProgressBarRect, ratingBarOffset, kScrollSeconds).Ease(Engine::Ease::OutSine).Owner(*this);
+    Engine::Tween::AnchoredX(*ProgressBarRect, ratingBarOffset, kScrollSeconds)
+        .Ease(Engine::Ease::OutSine)
+        .Owner(*this);
 }
 
 void RatingPositionBehaviour::ParticleCame(float percentageComplete) {

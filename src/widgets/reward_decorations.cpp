@@ -44,12 +44,13 @@ void RewardParticleRotationBehaviour::Describe(Engine::Schema<RewardParticleRota
 }
 
 void RewardParticleRotationBehaviour::Start() {
-    rotationSpeed = static_cast<float>(random_.Range(static_cast<int>(minRotationSpeed), static_cast<int>(maxRotationSpeed)));
+    rotationSpeed =
+        static_cast<float>(random_.Range(static_cast<int>(minRotationSpeed), static_cast<int>(maxRotationSpeed)));
 }
 
 void RewardParticleRotationBehaviour::Update() {
     Engine::Transform& turned = rect ? *rect : transform();
-    const Vec3 axis = rotationAxis == RotationAxis::Up     ? Engine::kUp
+    const Vec3 axis = rotationAxis == RotationAxis::Up      ? Engine::kUp
                       : rotationAxis == RotationAxis::Right ? Engine::kRight
                                                             : Engine::kForward;
     if (RotationTimer > 0) {
@@ -62,7 +63,8 @@ void RewardParticleRotationBehaviour::Update() {
         return;
     }
     if (ParticleSystem) return;
-    turned.SetLocalRotation(glm::slerp(turned.localRotation(), Engine::kNoRotation, Engine::Clamp01(rotationSpeed / kUprightDivisor)));
+    turned.SetLocalRotation(
+        glm::slerp(turned.localRotation(), Engine::kNoRotation, Engine::Clamp01(rotationSpeed / kUprightDivisor)));
 }
 
 // ---- RectPositionToBehaviour ----

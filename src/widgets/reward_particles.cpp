@@ -125,7 +125,8 @@ void ParticleToTargetBehaviour::MakePool() {
     if (particle.empty()) return;
     const uint16_t size = std::min<uint16_t>(maxCount, UINT8_MAX);
     for (uint16_t i = 0; i < size; ++i) {
-        Engine::Ref<Engine::Object> made = runtime().templates().Instantiate(particle, &object(), Engine::Activation::Inactive);
+        Engine::Ref<Engine::Object> made =
+            runtime().templates().Instantiate(particle, &object(), Engine::Activation::Inactive);
         if (made) particlesQueue.push_back(made);
     }
 }
@@ -220,8 +221,9 @@ void ParticleToTargetBehaviour::Fly(Engine::Object& flying, Vec3 from, Engine::E
         return kept && kept->transform().rect() ? kept->transform().rect()->anchoredPosition : Vec2(0);
     };
     Engine::Sequence flight(runtime());
-    flight.Append(Engine::Tween::To(flying, std::function<Vec2()>(anchored), std::function<void(Vec2)>([place](Vec2 at) { place({at, 0}); }),
-                                    Vec2(drop), dropTime)
+    flight.Append(Engine::Tween::To(flying, std::function<Vec2()>(anchored),
+                                    std::function<void(Vec2)>([place](Vec2 at) { place({at, 0}); }), Vec2(drop),
+                                    dropTime)
                       .Ease(dropEaseType)
                       .OnStart([this] { PlayClip(particlesAppear); }));
     flight.Join(Engine::Tween::Scale(moved, 1 + grow, dropTime));
@@ -237,7 +239,8 @@ void ParticleToTargetBehaviour::Fly(Engine::Object& flying, Vec3 from, Engine::E
                       .OnStart([this, kept] {
                           Invoke(kTrailDelay, [this, kept] {
                               if (!kept) return;
-                              Engine::Trail* shown = kept->GetInChildren<Engine::Trail>(Engine::Inactive::Include).Get();
+                              Engine::Trail* shown =
+                                  kept->GetInChildren<Engine::Trail>(Engine::Inactive::Include).Get();
                               if (!shown || random_.Value() >= trailRatio) return;
                               shown->width = Vec2(GetNextRandom(trailWidth, random_), 0);
                               shown->SetEnabled(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/app/settings_assets.h"
+#include "client/audio/sound_source.h"
 #include "client/ui/layout_widgets.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/ease.h"
-#include "client/audio/sound_source.h"
 #include "widgets/particle_receiver.h"
 #include "widgets/progress_bar_change_value.h"
 
@@ -21,7 +21,17 @@ namespace Tarvex::Client {
 
 /// The emitters of the registry, one kind of icon each.
 enum class ParticlesKind : int32_t {
-    Soft, Hard, Shards, Exp, Stars, HeroExp, CardsCommon, CardsRare, CardsEpic, CardsLegendary, Rating,
+    Soft,
+    Hard,
+    Shards,
+    Exp,
+    Stars,
+    HeroExp,
+    CardsCommon,
+    CardsRare,
+    CardsEpic,
+    CardsLegendary,
+    Rating,
 };
 
 /// A range [min, max] drawn uniformly, both ends included.

@@ -33,7 +33,8 @@ void RewardViewBehaviour::SetRewardView(uint16_t index) {
     if (!visual || !icon) return;
     if (!reward.cards.empty()) {
         const Database::BinaryCardsReward& first = reward.cards.front();
-        const CardRarity rarity = first.card != 0 ? Database::CardsSettings::GetRarity(first.card) : first.rarity_card.rarity;
+        const CardRarity rarity =
+            first.card != 0 ? Database::CardsSettings::GetRarity(first.card) : first.rarity_card.rarity;
         ShowPicture(*icon, visual->GetMiniCardIconRarity(rarity));
     } else if (reward.soft != 0) {
         ShowPicture(*icon, visual->GetCurrencyIcon(CurrencyType::Soft));

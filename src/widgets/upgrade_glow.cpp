@@ -48,9 +48,7 @@ void UpgradeGlowTweeningBehaviour::Set(CardGlowState glowState, CardRarity rarit
             sequence.Append(Engine::Tween::Fade(glow, minFade, kRaritySlowdown * fadeOutTime).Ease(fadeOutEase));
             sequence.Append(Engine::Tween::Fade(glow, maxFade, kRaritySlowdown * fadeInTime).Ease(fadeInEase));
             break;
-        default:
-            glow.object().SetActive(false);
-            return;
+        default: glow.object().SetActive(false); return;
     }
     sequence.Loops(-1);
     tweenSequence = sequence;

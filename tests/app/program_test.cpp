@@ -7,8 +7,8 @@
 
 #include "app/app/game_host.h"
 #include "engine/core/build_info.h"
-#include "engine/core/files.h"
 #include "engine/core/clock.h"
+#include "engine/core/files.h"
 #include "engine/platform/fake_platform.h"
 #include "tests/harness/spawned_program.h"
 

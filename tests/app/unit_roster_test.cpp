@@ -86,15 +86,33 @@ TEST_F(UnitRoster, EveryHeroHasThePortraitOfItsModelForItsIcons) {
 
 /// The animator each unit's template plays, as content/units/README.md lists them.
 const std::map<std::string, std::string, std::less<>> kAnimators{
-    {"HedgeWarden", "melee"},        {"ReedArcher", "ranged"},      {"PineconeLobber", "ranged"},
-    {"ChestnutSlinger", "ranged"},   {"BrambleLynx", "ranged"},     {"MossWitch", "ranged"},
-    {"ToadstoolMortar", "building_heavy"}, {"BeetleBrute", "melee"}, {"SapTurret", "building"},
-    {"TwigCatapult", "ranged_heavy"}, {"MossbackColossus", "melee_heavy"}, {"RimeStump", "melee_heavy"},
-    {"Rootwalker", "dendroid"},      {"StagRider", "melee"},        {"ShellbackTortoise", "melee"},
-    {"ShadeWeasel", "melee"},        {"Firefly", "flying"},         {"EmberDrake", "flying_heavy"},
-    {"Nightmoth", "flying_fast"},    {"BeetleCarrier", "melee"},    {"OldStump", "building"},
-    {"Snare", "building"},           {"ThornTotem", "building"},    {"SapTotem", "building"},
-    {"MireTotem", "building"},       {"BrambleSprite", "melee"},    {"Sporeling", "melee"},
+    {"HedgeWarden", "melee"},
+    {"ReedArcher", "ranged"},
+    {"PineconeLobber", "ranged"},
+    {"ChestnutSlinger", "ranged"},
+    {"BrambleLynx", "ranged"},
+    {"MossWitch", "ranged"},
+    {"ToadstoolMortar", "building_heavy"},
+    {"BeetleBrute", "melee"},
+    {"SapTurret", "building"},
+    {"TwigCatapult", "ranged_heavy"},
+    {"MossbackColossus", "melee_heavy"},
+    {"RimeStump", "melee_heavy"},
+    {"Rootwalker", "dendroid"},
+    {"StagRider", "melee"},
+    {"ShellbackTortoise", "melee"},
+    {"ShadeWeasel", "melee"},
+    {"Firefly", "flying"},
+    {"EmberDrake", "flying_heavy"},
+    {"Nightmoth", "flying_fast"},
+    {"BeetleCarrier", "melee"},
+    {"OldStump", "building"},
+    {"Snare", "building"},
+    {"ThornTotem", "building"},
+    {"SapTotem", "building"},
+    {"MireTotem", "building"},
+    {"BrambleSprite", "melee"},
+    {"Sporeling", "melee"},
     {"BeetleRider", "ranged"},
 };
 
@@ -126,7 +144,8 @@ public:
         RegisterAnimation(runtime.registry());
         runtime.registry().Add<StrikeCounter>();
         runtime.templates().SetSource(&catalogue);
-        for (const char* joint : {"Head", "HandL", "HandR", "FootL", "FootR", "WingL", "WingR"}) body.CreateChild(joint);
+        for (const char* joint : {"Head", "HandL", "HandR", "FootL", "FootR", "WingL", "WingR"})
+            body.CreateChild(joint);
         counter = &unit.Add<StrikeCounter>();
         this->animator = &unit.Add<Animator>();
         this->animator->SetController("units/animator_" + std::string(animator));
@@ -180,8 +199,8 @@ class UnitAnimators : public UnitRoster, public testing::WithParamInterface<std:
 TEST_P(UnitAnimators, FollowTheBattlesBools) {
     AnimatedUnit unit(catalogue, GetParam());
     Animator& animator = *unit.animator;
-    for (const char* name : {"Landing", "Stand", "Walk", "Attack", "InstantAttack", "Death", "Skill1", "Skill2",
-                             "Celebrating"}) {
+    for (const char* name :
+         {"Landing", "Stand", "Walk", "Attack", "InstantAttack", "Death", "Skill1", "Skill2", "Celebrating"}) {
         EXPECT_TRUE(animator.HasParameter(name)) << name;
     }
     EXPECT_EQ(animator.currentStateName(), "Stand");

@@ -27,7 +27,8 @@ TEST(ConfigVar, InitDeclaresOnceAndStartsClean) {
     EXPECT_TRUE(fps->changed);
     EXPECT_EQ(ConfigVar::ConfigVars().at("net_lag"), named);
     EXPECT_EQ(preset, already);
-    EXPECT_TRUE(log.Contains("ConfigVars (net.preset) should not be initialized from code; just marked with attribute"));
+    EXPECT_TRUE(
+        log.Contains("ConfigVars (net.preset) should not be initialized from code; just marked with attribute"));
     EXPECT_EQ(ConfigVar::DirtyFlags(), ConfigVar::Flags::None) << "defaults are no changes";
 
     std::shared_ptr<ConfigVar> late;
@@ -43,9 +44,9 @@ TEST(ConfigVar, ValueIsReadAsIntegerAndNumber) {
         int32_t integer;
         float number;
     };
-    for (const Case& item : {Case{"1.5", 0, 1.5f}, Case{"12", 12, 12.f}, Case{"abc", 0, 0.f}, Case{" -7 ", -7, -7.f},
-                             Case{"+3", 3, 3.f}, Case{"2e3", 0, 2000.f}, Case{"inf", 0, 0.f}, Case{"", 0, 0.f},
-                             Case{"99999999999", 0, 99999999999.f}}) {
+    for (const Case& item :
+         {Case{"1.5", 0, 1.5f}, Case{"12", 12, 12.f}, Case{"abc", 0, 0.f}, Case{" -7 ", -7, -7.f}, Case{"+3", 3, 3.f},
+          Case{"2e3", 0, 2000.f}, Case{"inf", 0, 0.f}, Case{"", 0, 0.f}, Case{"99999999999", 0, 99999999999.f}}) {
         ConfigVar variable("v", "", ConfigVar::Flags::None);
         variable.SetValue(item.text);
         EXPECT_EQ(variable.IntValue(), item.integer) << item.text;

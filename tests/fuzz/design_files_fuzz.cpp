@@ -18,12 +18,16 @@ Database::BinaryDatabase::Source HostSource() {
                                 [](const Database::FetchRequest& request) {
                                     const std::string path = request.url.substr(request.url.find(".localhost/") + 11);
                                     const auto found = served.find(path);
-                                    if (found == served.end()) return Database::FetchResult{.received = true, .status = 404};
-                                    return Database::FetchResult{.received = true, .status = 200, .body = found->second};
+                                    if (found == served.end())
+                                        return Database::FetchResult{.received = true, .status = 404};
+                                    return Database::FetchResult{
+                                        .received = true, .status = 200, .body = found->second};
                                 },
                             .domainWord = "fuzz",
                             .serviceDomain = "tarvex.localhost"};
-    return {.host = host, .applicationVersion = std::string(Engine::ApplicationVersion()), .deviceLanguage = Database::Language::en};
+    return {.host = host,
+            .applicationVersion = std::string(Engine::ApplicationVersion()),
+            .deviceLanguage = Database::Language::en};
 }
 
 bool TablesEmpty(const Database::DesignData& data) {

@@ -24,9 +24,7 @@ inline std::string ExportedFile(std::string_view name) {
     return Engine::ReadFile(ExportFolder() / name).value_or(std::string());
 }
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 /// Stops the run at once: a broken invariant is as much a finding as a crash.
 [[noreturn]] inline void Violated(const char* what) {

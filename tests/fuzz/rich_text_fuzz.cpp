@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     (void)Engine::ParseRichText(markup, true);
     const Engine::StyledText plain = Engine::ParseRichText(markup, false);
     const std::string stripped = Engine::StripRichText(markup);
-    const auto characters = std::ranges::count_if(stripped, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; });
+    const auto characters =
+        std::ranges::count_if(stripped, [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; });
     if (static_cast<size_t>(characters) > plain.size()) Fuzzing::Violated("stripping the tags made the text longer");
     if (plain.styles.size() != plain.chars.size()) Fuzzing::Violated("a character without its style");
     for (const Engine::CharStyle& style : plain.styles) {

@@ -77,7 +77,8 @@ void ReachTheMenu() {
             continue;
         }
         if (waited > kWayHomeLimit) {
-            for (const Harness::TouchTarget& target : targets) std::fprintf(stderr, "a touch reaches %s\n", target.path.c_str());
+            for (const Harness::TouchTarget& target : targets)
+                std::fprintf(stderr, "a touch reaches %s\n", target.path.c_str());
             Violated("the game did not come back to the menu");
         }
         if (const auto home = Harness::FindTarget(targets, Harness::kHomewardControls)) {
@@ -102,7 +103,8 @@ Harness::Journey Injections(std::string_view input) {
     while (!input.empty()) {
         size_t length = input.size();
         if (input.size() >= 2) {
-            length = std::min<size_t>(static_cast<uint8_t>(input[0]) | static_cast<uint8_t>(input[1]) << 8, input.size() - 2);
+            length = std::min<size_t>(static_cast<uint8_t>(input[0]) | static_cast<uint8_t>(input[1]) << 8,
+                                      input.size() - 2);
             input.remove_prefix(2);
         }
         if (length == 0) continue;

@@ -12,7 +12,8 @@ namespace {
 std::string Describe(const std::vector<uint8_t>& message) {
     constexpr size_t kShown = 8;
     std::string text;
-    for (size_t i = 0; i < std::min(message.size(), kShown); ++i) text += fmt::format("{}{:02X}", i ? " " : "", message[i]);
+    for (size_t i = 0; i < std::min(message.size(), kShown); ++i)
+        text += fmt::format("{}{:02X}", i ? " " : "", message[i]);
     if (message.size() > kShown) text += fmt::format(" … ({} bytes)", message.size());
     return text;
 }
@@ -34,12 +35,12 @@ Delivery CheckDelivery(std::span<const std::vector<uint8_t>> sent, std::span<con
         } else {
             what = "the game never sent it";
         }
-        return {Delivery::State::Broken, fmt::format("message {} to arrive ({}): {}", position + 1, Describe(arrived), what)};
+        return {Delivery::State::Broken,
+                fmt::format("message {} to arrive ({}): {}", position + 1, Describe(arrived), what)};
     }
     if (received.size() < sent.size()) {
-        return {Delivery::State::OnTheWay,
-                fmt::format("{} of {} sent have arrived; the next is {}", received.size(), sent.size(),
-                            Describe(sent[received.size()]))};
+        return {Delivery::State::OnTheWay, fmt::format("{} of {} sent have arrived; the next is {}", received.size(),
+                                                       sent.size(), Describe(sent[received.size()]))};
     }
     return {};
 }

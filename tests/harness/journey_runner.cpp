@@ -4,9 +4,9 @@
 #include <thread>
 
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 #include <fmt/ranges.h>
 #include <stdlib.h>
+#include <glm/geometric.hpp>
 
 #include <array>
 #include <ostream>
@@ -28,10 +28,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
-#include "tests/harness/delivery_check.h"
-#include "tests/harness/profile_comparison.h"
 #include "services/adverts/advertising_manager.h"
 #include "services/store/iap_manager.h"
+#include "tests/harness/delivery_check.h"
+#include "tests/harness/profile_comparison.h"
 #include "tests/harness/screen.h"
 #include "tests/harness/stand_in.h"
 
@@ -73,7 +73,8 @@ std::filesystem::path MakeDataFolder() {
 bool IsPlainName(std::string_view name) {
     if (name.empty()) return false;
     for (const char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool plain =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!plain) return false;
     }
     return true;
@@ -193,15 +194,15 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::KeyBack:
             host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
             return Frames(2);
-        case Kind::Type:
-            host_->input().Push({.kind = InputEvent::Kind::Text, .text = step.text});
-            return Frames(2);
+        case Kind::Type: host_->input().Push({.kind = InputEvent::Kind::Text, .text = step.text}); return Frames(2);
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
         case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
         case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
         case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
-        case Kind::Mark: marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject)); return;
+        case Kind::Mark:
+            marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject));
+            return;
         case Kind::ExpectMoved: return ExpectMoved(step.subject, step.seconds, true);
         case Kind::ExpectStill: return ExpectMoved(step.subject, kStillDistance, false);
         case Kind::ExpectTurned: return ExpectTurned(step.subject, step.seconds);
@@ -217,9 +218,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             }
             return;
         case Kind::Device: return SetDevice(step.subject, step.text);
-        case Kind::Inject:
-            standIn_->Inject(step.subject, step.bytes);
-            return;
+        case Kind::Inject: standIn_->Inject(step.subject, step.bytes); return;
         case Kind::ExpectLink:
             if (std::ranges::find(platform_->openedLinks, step.text) == platform_->openedLinks.end()) {
                 throw StepFailure(fmt::format("the game opened no link \"{}\" (it opened: {})", step.text,
@@ -240,7 +239,8 @@ void JourneyRunner::Frame() {
     standIn_->Update();
     ++frames_;
     if (const int faults = TakeFaultCount(); faults > 0) {
-        throw StepFailure(fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));
+        throw StepFailure(
+            fmt::format("the game reported {} fault{} (see the log above)", faults, faults == 1 ? "" : "s"));
     }
     if (frames_ % kLocaleCheckFrames == 0) {
         if (const std::optional<std::string> raw = ScreenReader(*host_).FindRawLocaleKey()) {
@@ -277,7 +277,8 @@ void JourneyRunner::OpenScene(const std::string& name) {
     StartGame(false);
     const AssetRequest request = host_->assets().LoadScene(name);
     for (int step = 0; !request->done(); ++step) {
-        if (step >= StepsFor(kLoadLimit)) throw StepFailure(fmt::format("scene {} did not load within {} s", name, kLoadLimit));
+        if (step >= StepsFor(kLoadLimit))
+            throw StepFailure(fmt::format("scene {} did not load within {} s", name, kLoadLimit));
         Frame();
     }
     if (request->failed()) throw StepFailure(fmt::format("scene {} did not load: {}", name, request->error()));
@@ -291,8 +292,9 @@ void JourneyRunner::UntilVisible(const std::string& path, float seconds) {
         const Ref<Object> object = screen.Find(path);
         if (object && screen.IsVisible(*object)) return;
         if (step >= limit) {
-            throw StepFailure(fmt::format("{} did not become visible within {} s ({})", path, seconds,
-                                          object ? "it is there, but hidden or off the screen" : "there is no such object"));
+            throw StepFailure(
+                fmt::format("{} did not become visible within {} s ({})", path, seconds,
+                            object ? "it is there, but hidden or off the screen" : "there is no such object"));
         }
         Frame();
     }
@@ -325,8 +327,8 @@ void JourneyRunner::UntilText(const std::string& path, const std::string& expect
             }
         }
         if (step >= limit) {
-            throw StepFailure(fmt::format("{} did not show \"{}\" within {} s (last shown: \"{}\")", path, expected,
-                                          seconds, shown));
+            throw StepFailure(
+                fmt::format("{} did not show \"{}\" within {} s (last shown: \"{}\")", path, expected, seconds, shown));
         }
         Frame();
     }
@@ -346,8 +348,8 @@ Vec2 JourneyRunner::TouchPoint(const std::string& path) {
     const Vec2 point = screen.VisibleRect(object)->Centre();
     std::string instead;
     if (!screen.Reaches(object, point, instead)) {
-        throw StepFailure(fmt::format("a touch at ({:.0f}, {:.0f}) does not reach {}: it lands on {}", point.x,
-                                      point.y, path, instead));
+        throw StepFailure(fmt::format("a touch at ({:.0f}, {:.0f}) does not reach {}: it lands on {}", point.x, point.y,
+                                      path, instead));
     }
     return point;
 }
@@ -457,14 +459,16 @@ void JourneyRunner::ExpectDelivered(std::ostream& out) {
             // Heartbeats go unreliably, and the servers leave them out of what they received.
             std::vector<std::vector<uint8_t>> sent;
             for (const SentMessage& message : sent_) {
-                if (message.reliable && std::ranges::find(ports, message.port) != ports.end()) sent.push_back(message.bytes);
+                if (message.reliable && std::ranges::find(ports, message.port) != ports.end())
+                    sent.push_back(message.bytes);
             }
             const Delivery delivery = CheckDelivery(sent, standIn_->Received(server));
             if (delivery.state == Delivery::State::Complete) {
                 const StandIn::Relayed relayed = standIn_->RelayedTo(server);
-                out << fmt::format("the {} server: {} messages arrived once and in order; its relay took {} datagrams "
-                                   "and passed {}\n",
-                                   server, sent.size(), relayed.received, relayed.delivered);
+                out << fmt::format(
+                    "the {} server: {} messages arrived once and in order; its relay took {} datagrams "
+                    "and passed {}\n",
+                    server, sent.size(), relayed.received, relayed.delivered);
                 break;
             }
             if (delivery.state == Delivery::State::Broken || step >= StepsFor(kSendLimit)) {
@@ -483,7 +487,8 @@ void JourneyRunner::ExpectSentOnce(const std::string& server, const std::vector<
         const SentMessage& message = sent_[i];
         if (std::ranges::find(ports, message.port) != ports.end() && message.bytes.size() >= bytes.size() &&
             std::equal(bytes.begin(), bytes.end(), message.bytes.begin())) {
-            throw StepFailure(fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
+            throw StepFailure(
+                fmt::format("{} went to the {} server twice: {}", Hex(bytes), server, Hex(message.bytes)));
         }
     }
 }
@@ -555,7 +560,8 @@ void JourneyRunner::ExpectNotPosted(const std::string& path) {
     const std::vector<std::string> posts = standIn_->AnalyticsPosts();
     postsMatched_.resize(posts.size());
     for (size_t post = 0; post < posts.size(); ++post) {
-        if (!postsMatched_[post] && posts[post].ends_with(path)) throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
+        if (!postsMatched_[post] && posts[post].ends_with(path))
+            throw StepFailure(fmt::format("an analytics post went to {}", posts[post]));
     }
 }
 
@@ -585,7 +591,8 @@ void JourneyRunner::UntilHidden(const std::string& path, float seconds) {
 
 void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count) {
     const int shown = CountShown(ScreenReader(*host_), path);
-    if (!count.Holds(shown)) throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+    if (!count.Holds(shown))
+        throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
 }
 
 void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {
@@ -594,7 +601,8 @@ void JourneyRunner::UntilCount(const std::string& path, const CountBound& count,
         const int shown = CountShown(ScreenReader(*host_), path);
         if (count.Holds(shown)) return;
         if (step >= limit) {
-            throw StepFailure(fmt::format("{} objects at {} show after {} s, not {}", shown, path, seconds, count.Describe()));
+            throw StepFailure(
+                fmt::format("{} objects at {} show after {} s, not {}", shown, path, seconds, count.Describe()));
         }
         Frame();
     }
@@ -611,7 +619,8 @@ void JourneyRunner::ExpectTurned(const std::string& path, float degrees) {
     const std::optional<float> largest = MarkOf(path).LargestTurn();
     if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
     if (*largest < degrees) {
-        throw StepFailure(fmt::format("nothing at {} turned {}° since the mark (at most {:.1f}°)", path, degrees, *largest));
+        throw StepFailure(
+            fmt::format("nothing at {} turned {}° since the mark (at most {:.1f}°)", path, degrees, *largest));
     }
 }
 
@@ -619,7 +628,8 @@ void JourneyRunner::ExpectMoved(const std::string& path, float distance, bool mo
     const std::optional<float> largest = MarkOf(path).LargestMove();
     if (!largest) throw StepFailure(fmt::format("none of the objects marked at {} is active any more", path));
     if (moved && *largest < distance) {
-        throw StepFailure(fmt::format("nothing at {} moved {} since the mark (at most {:.3f})", path, distance, *largest));
+        throw StepFailure(
+            fmt::format("nothing at {} moved {} since the mark (at most {:.3f})", path, distance, *largest));
     }
     if (!moved && *largest > distance) {
         throw StepFailure(fmt::format("something at {} moved {:.3f} since the mark", path, *largest));
@@ -636,7 +646,8 @@ void JourneyRunner::ExpectSide(const std::string& path, bool left) {
         ++shown;
         const float x = area->Centre().x;
         if ((x < middle) != left) {
-            throw StepFailure(fmt::format("one of {} stands at x {:.0f}, in the {} half", path, x, left ? "right" : "left"));
+            throw StepFailure(
+                fmt::format("one of {} stands at x {:.0f}, in the {} half", path, x, left ? "right" : "left"));
         }
     }
     if (shown == 0) throw StepFailure(fmt::format("nothing at {} shows", path));
@@ -656,7 +667,8 @@ void JourneyRunner::ExpectState(const std::string& path, const std::string& stat
 }
 
 void JourneyRunner::Shot(const std::string& name) {
-    if (!IsPlainName(name)) throw StepFailure(fmt::format("a picture's name is letters, digits, - and _, not '{}'", name));
+    if (!IsPlainName(name))
+        throw StepFailure(fmt::format("a picture's name is letters, digits, - and _, not '{}'", name));
     const Image picture = host_->Capture();
     if (TakeFaultCount() > 0) throw StepFailure("drawing the picture reported a fault (see the log above)");
     if (settings_.shots.empty()) return;

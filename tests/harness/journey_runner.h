@@ -92,7 +92,8 @@ private:
     void ExpectField(const std::string& path, Engine::Vec2 field);
     /// The ports of that server; a failure when the stand-in runs no such server.
     std::vector<uint16_t> PortsOf(const std::string& server);
-    void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes, const std::vector<size_t>& nearFloats);
+    void ExpectSent(const std::string& server, const std::vector<uint8_t>& bytes,
+                    const std::vector<size_t>& nearFloats);
     /// Every reliable message sent to each message server arrived there once and in order; waits for those still
     /// on their way. Says to `out` how many arrived and what the relays passed.
     void ExpectDelivered(std::ostream& out);

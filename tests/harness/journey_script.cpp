@@ -139,7 +139,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
     if (verb == "until" && w.size() >= 2 && w[1] == "reachable") return ParseUntilReachable(w, where);
     if (verb == "scene" || verb == "profile" || verb == "server" || verb == "shot") {
         ExpectCount(w, 2, where, verb + " NAME");
-        step.kind = verb == "scene" ? Kind::Scene : verb == "profile" ? Kind::Profile : verb == "server" ? Kind::Server : Kind::Shot;
+        step.kind = verb == "scene"     ? Kind::Scene
+                    : verb == "profile" ? Kind::Profile
+                    : verb == "server"  ? Kind::Server
+                                        : Kind::Shot;
         step.subject = w[1];
     } else if (verb == "until" && w.size() >= 4 && w[1] == "count") {
         // until count PATH [at least|at most] N [within SECONDS]
@@ -271,13 +274,15 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             Malformed(where,
                       "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
-                      "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, `expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror` or "
+                      "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, "
+                      "`expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror` or "
                       "`expect quit");
         }
     } else if (verb == "inject") {
         if (w.size() < 3) Malformed(where, "inject observer|game HEX...");
         if (w[1] != "observer" && w[1] != "game") {
-            throw JourneyError(fmt::format("{}messages come from the observer or the game server, not '{}'", where, w[1]));
+            throw JourneyError(
+                fmt::format("{}messages come from the observer or the game server, not '{}'", where, w[1]));
         }
         step.kind = Kind::Inject;
         step.subject = w[1];
@@ -289,7 +294,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         if (w.size() == 3) {
             const float count = ParseNumber(w[2], where, "count");
             if (count != std::floor(count) || count < 0 || count > 1e6f) {
-                throw JourneyError(fmt::format("{}an advert's count is a whole number from 0 to 1000000, not {}", where, w[2]));
+                throw JourneyError(
+                    fmt::format("{}an advert's count is a whole number from 0 to 1000000, not {}", where, w[2]));
             }
             step.rewardCount = static_cast<int32_t>(count);
         }

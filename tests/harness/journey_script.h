@@ -21,50 +21,50 @@ public:
 /// One line of a journey.
 struct JourneyStep {
     enum class Kind {
-        Scene,         // scene NAME: opens a scene of the catalogue without the client
-        Profile,       // profile NAME: the stand-in's player for the next start
-        UntilVisible,  // until visible PATH [within SECONDS]
-        UntilReachable,  // until reachable PATH [within SECONDS]: visible, and a touch there reaches it
-        UntilText,     // until text PATH "TEXT" [within SECONDS]
-        Tap,           // tap PATH
-        DragToField,   // drag PATH to field X Z
-        DragToObject,  // drag PATH to PATH
-        ExpectSent,    // expect sent observer|game HEX... [near OFFSET...]
-        ExpectSentOnce,  // expect sent once observer|game HEX...: and no second such message within a second
-        Wait,          // wait SECONDS
-        KeyBack,       // key back
-        Type,          // type TEXT
-        ExpectText,    // expect text PATH "TEXT"
-        ExpectHidden,  // expect hidden PATH
-        Restart,       // restart
-        Server,        // server SWITCH
-        Shot,          // shot NAME
-        Tree,          // tree
-        Device,        // device offline|online, device language CODE: the fake platform's answers
-        ExpectLink,    // expect link "URL": the game opened that link
-        ExpectQuit,    // expect quit: the game asked to quit
-        ExpectPosted,  // expect posted PATH: the file host took an analytics post to a path ending so
+        Scene,            // scene NAME: opens a scene of the catalogue without the client
+        Profile,          // profile NAME: the stand-in's player for the next start
+        UntilVisible,     // until visible PATH [within SECONDS]
+        UntilReachable,   // until reachable PATH [within SECONDS]: visible, and a touch there reaches it
+        UntilText,        // until text PATH "TEXT" [within SECONDS]
+        Tap,              // tap PATH
+        DragToField,      // drag PATH to field X Z
+        DragToObject,     // drag PATH to PATH
+        ExpectSent,       // expect sent observer|game HEX... [near OFFSET...]
+        ExpectSentOnce,   // expect sent once observer|game HEX...: and no second such message within a second
+        Wait,             // wait SECONDS
+        KeyBack,          // key back
+        Type,             // type TEXT
+        ExpectText,       // expect text PATH "TEXT"
+        ExpectHidden,     // expect hidden PATH
+        Restart,          // restart
+        Server,           // server SWITCH
+        Shot,             // shot NAME
+        Tree,             // tree
+        Device,           // device offline|online, device language CODE: the fake platform's answers
+        ExpectLink,       // expect link "URL": the game opened that link
+        ExpectQuit,       // expect quit: the game asked to quit
+        ExpectPosted,     // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
-        Inject,        // inject observer|game HEX...: that server sends these bytes as one message, type first
-        Press,         // press PATH: a touch goes down on the object and stays
-        MoveToField,   // move to field X Z: the held touch moves to that ground point
-        MoveToObject,  // move to PATH: the held touch moves to the object's centre
-        Release,       // release: the held touch lets go
-        ExpectNotSent, // expect not sent observer|game HEX...: nothing so went there since the last match
-        ExpectField,   // expect field PATH X Z: the object in the world stands at (x, z) of the ground
+        Inject,           // inject observer|game HEX...: that server sends these bytes as one message, type first
+        Press,            // press PATH: a touch goes down on the object and stays
+        MoveToField,      // move to field X Z: the held touch moves to that ground point
+        MoveToObject,     // move to PATH: the held touch moves to the object's centre
+        Release,          // release: the held touch lets go
+        ExpectNotSent,    // expect not sent observer|game HEX...: nothing so went there since the last match
+        ExpectField,      // expect field PATH X Z: the object in the world stands at (x, z) of the ground
         ExpectDelivered,  // expect delivered: every message sent to a message server arrived there once, in order
         ExpectMirror,     // expect mirror: the game's profile mirror equals the observer's stored profile
-        UntilHidden,   // until hidden PATH [within SECONDS]
-        ExpectCount,   // expect count PATH [at least|at most] N: how many objects at the path are shown
-        UntilCount,    // until count PATH [at least|at most] N [within SECONDS]
-        Mark,          // mark PATH: remembers where the objects at the path stand
-        ExpectMoved,   // expect moved PATH [by DISTANCE]: one of them has moved since the mark
-        ExpectStill,   // expect still PATH: none of them has moved since the mark
-        ExpectTurned,  // expect turned PATH [by DEGREES]: one of them has turned since the mark
-        ExpectSide,    // expect left|right PATH: every object shown there stands in that half of the screen
-        ExpectState,   // expect state PATH STATE: the animator of one of the objects shown there plays that state
-        Advert,        // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
-        Buy,           // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
+        UntilHidden,      // until hidden PATH [within SECONDS]
+        ExpectCount,      // expect count PATH [at least|at most] N: how many objects at the path are shown
+        UntilCount,       // until count PATH [at least|at most] N [within SECONDS]
+        Mark,             // mark PATH: remembers where the objects at the path stand
+        ExpectMoved,      // expect moved PATH [by DISTANCE]: one of them has moved since the mark
+        ExpectStill,      // expect still PATH: none of them has moved since the mark
+        ExpectTurned,     // expect turned PATH [by DEGREES]: one of them has turned since the mark
+        ExpectSide,       // expect left|right PATH: every object shown there stands in that half of the screen
+        ExpectState,      // expect state PATH STATE: the animator of one of the objects shown there plays that state
+        Advert,           // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
+        Buy,              // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
     };
 
     Kind kind = Kind::Tree;

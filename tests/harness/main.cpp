@@ -1,6 +1,6 @@
 // tarvex-journey: plays one journey against the game and the stand-in.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdlib>
 #include <iostream>

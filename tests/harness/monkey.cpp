@@ -130,9 +130,7 @@ void Monkey::Perform(Kind kind, const std::vector<TouchTarget>& targets) {
     ++report_.actions;
     ++report_.actionsByKind[name];
     switch (kind) {
-        case Kind::Progress:
-            Note(fmt::format("progress: tap {}", progress_.path));
-            return TapAt(progress_.point);
+        case Kind::Progress: Note(fmt::format("progress: tap {}", progress_.path)); return TapAt(progress_.point);
         case Kind::TapControl: {
             const TouchTarget& target = random_.Pick(targets);
             Note(fmt::format("tap {}", target.path));
@@ -148,7 +146,8 @@ void Monkey::Perform(Kind kind, const std::vector<TouchTarget>& targets) {
             const Vec2 field = RandomFieldPoint();
             const std::optional<Vec2> to = ScreenReader(runner_.Game()).GroundPoint(field);
             const Vec2 end = to.value_or(RandomScreenPoint());
-            Note(fmt::format("drag {} to field {:.1f} {:.1f} ({:.0f}, {:.0f})", card.path, field.x, field.y, end.x, end.y));
+            Note(fmt::format("drag {} to field {:.1f} {:.1f} ({:.0f}, {:.0f})", card.path, field.x, field.y, end.x,
+                             end.y));
             return DragBetween(card.point, end);
         }
         case Kind::DragAnywhere: {
@@ -279,10 +278,10 @@ void Monkey::ReachMenu() {
         if (Now() - start > kWayHomeLimit) {
             std::vector<std::string> shown;
             for (const TouchTarget& target : TouchTargets(runner_.Game())) shown.push_back(target.path);
-            Fail(fmt::format("the main menu was not reached within {:.0f} s of Back, the homeward controls and "
-                             "waiting; a touch reaches:\n  {}\nthe screen shows:\n{}",
-                             kWayHomeLimit, shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "\n  ")),
-                             ShownPanels()));
+            Fail(fmt::format(
+                "the main menu was not reached within {:.0f} s of Back, the homeward controls and "
+                "waiting; a touch reaches:\n  {}\nthe screen shows:\n{}",
+                kWayHomeLimit, shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "\n  ")), ShownPanels()));
         }
         const std::vector<TouchTarget> targets = TouchTargets(runner_.Game());
         const std::optional<TouchTarget> home = FindTarget(targets, kHomewardControls);

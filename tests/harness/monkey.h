@@ -54,8 +54,9 @@ public:
 /// A seeded player that touches at random: taps on controls and on any point, drags from cards to the field and
 /// elsewhere, Back, waits, and now and then a dropped game server or a bad network. It leans towards Fight, Ready
 /// and placing cards, so that it reaches battles. A drop closes the game server's connections or leaves the observer
-/// silent for a while, long enough for the game to give it up and log in again. Every `checkEvery` seconds, and at the end, it proves that the
-/// main menu can be reached with a player's moves (see ReachMenu). Any fault the game reports ends the run.
+/// silent for a while, long enough for the game to give it up and log in again. Every `checkEvery` seconds, and at the
+/// end, it proves that the main menu can be reached with a player's moves (see ReachMenu). Any fault the game reports
+/// ends the run.
 class Monkey {
 public:
     Monkey(JourneyRunner& runner, MonkeySettings settings, std::ostream& log);

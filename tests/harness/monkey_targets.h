@@ -29,13 +29,18 @@ std::vector<TouchTarget> TouchTargets(App::GameHost& host);
 /// The endings of the controls that lead towards the main menu from wherever the game stands: the result window's
 /// Menu and Collect, a pop-up's Close, Cancel or Stay, Resume (a paused battle never ends), and the download that a
 /// rating past the first arenas asks for, which then goes on to the menu.
-inline constexpr std::array<std::string_view, 7> kHomewardControls{
-    "/FinishWindow/Buttons/Menu/Button", "/FinishWindow/Buttons/Collect/Button", "/Close", "/Cancel", "/Stay",
-    "/TopPanel/Resume", "/NeedDownload/Panel/Download"};
+inline constexpr std::array<std::string_view, 7> kHomewardControls{"/FinishWindow/Buttons/Menu/Button",
+                                                                   "/FinishWindow/Buttons/Collect/Button",
+                                                                   "/Close",
+                                                                   "/Cancel",
+                                                                   "/Stay",
+                                                                   "/TopPanel/Resume",
+                                                                   "/NeedDownload/Panel/Download"};
 /// The ending of the main menu's Fight: where a way home ends.
 inline constexpr std::array<std::string_view, 1> kMenuFight{"/Windows/Main/Fight"};
 
 /// The first target whose path ends with one of `endings`, in the order of `endings`.
-std::optional<TouchTarget> FindTarget(const std::vector<TouchTarget>& targets, std::span<const std::string_view> endings);
+std::optional<TouchTarget> FindTarget(const std::vector<TouchTarget>& targets,
+                                      std::span<const std::string_view> endings);
 
 }  // namespace Tarvex::Harness

@@ -93,8 +93,8 @@ void CompareLists(std::string_view name, const List& mirror, const List& stored,
     for (const auto& item : mirror) mirrorItems.push_back(itemValues(item));
     for (const auto& item : stored) storedItems.push_back(itemValues(item));
     if (mirrorItems.size() != storedItems.size()) {
-        differences.push_back(fmt::format("{}: {} in the mirror and {} on the server", name, mirrorItems.size(),
-                                          storedItems.size()));
+        differences.push_back(
+            fmt::format("{}: {} in the mirror and {} on the server", name, mirrorItems.size(), storedItems.size()));
         return;
     }
     for (size_t item = 0; item < mirrorItems.size(); ++item) {
@@ -130,11 +130,12 @@ std::vector<std::string> ProfileDifferences(const Database::PlayerProfileInstanc
     CompareDictionaries("campaigns", mirror.campaigns, stored.campaigns, differences);
     CompareDictionaries("cards", mirror.cards, stored.cards, differences);
     CompareRecords("loots", mirror.loots, stored.loots, differences);
-    CompareLists("sets", mirror.sets, stored.sets, [](const PlayerProfileDeck& deck) { return ValuesOf(deck); },
-                 differences);
+    CompareLists(
+        "sets", mirror.sets, stored.sets, [](const PlayerProfileDeck& deck) { return ValuesOf(deck); }, differences);
     CompareDictionaries("heroes", mirror.heroes, stored.heroes, differences);
-    CompareLists("viewedHeroes", mirror.viewedHeroes, stored.viewedHeroes,
-                 [](uint16_t hero) { return std::vector<std::string>{fmt::format("{}", hero)}; }, differences);
+    CompareLists(
+        "viewedHeroes", mirror.viewedHeroes, stored.viewedHeroes,
+        [](uint16_t hero) { return std::vector<std::string>{fmt::format("{}", hero)}; }, differences);
     // Whatever the wire carries beyond the records named above still counts.
     if (differences.empty()) CompareRecords("the rest of the profile", mirror, stored, differences);
     return differences;

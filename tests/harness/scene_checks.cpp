@@ -103,7 +103,8 @@ std::optional<float> PositionMark::Largest(float (*measure)(const Marked&)) cons
 }
 
 std::optional<float> PositionMark::LargestMove() const {
-    return Largest([](const Marked& each) { return glm::distance(each.object->transform().position(), each.position); });
+    return Largest(
+        [](const Marked& each) { return glm::distance(each.object->transform().position(), each.position); });
 }
 
 std::optional<float> PositionMark::LargestTurn() const {

@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 SpawnedProgram::SpawnedProgram(const Engine::TemporaryFolder& folder, std::vector<std::string> arguments,
                                const char* videoDriver, const char* program)
     : out_(folder.path() / "out"), err_(folder.path() / "err") {
-    arguments.insert(arguments.begin(), (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
+    arguments.insert(arguments.begin(),
+                     (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -96,8 +97,8 @@ std::string Setting(std::string_view lines, std::string_view key) {
 }  // namespace
 
 std::vector<std::string> StandInArguments(std::string_view portsFile) {
-    return {"--service-domain", Setting(portsFile, "domain"), "--https-port", Setting(portsFile, "https"),
-            "--observer-port", Setting(portsFile, "observer"), "--ca-file", Setting(portsFile, "ca")};
+    return {"--service-domain", Setting(portsFile, "domain"),   "--https-port", Setting(portsFile, "https"),
+            "--observer-port",  Setting(portsFile, "observer"), "--ca-file",    Setting(portsFile, "ca")};
 }
 
 }  // namespace Tarvex::Harness

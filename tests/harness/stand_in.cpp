@@ -48,9 +48,9 @@ Server::ServedFiles ServeDesign(const Engine::Clock& clock, const std::string& v
 
 StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& clock) : clock_(clock) {
     const std::filesystem::path project = Engine::ProjectFolder();
-    const Server::CompiledDesign design = Server::CompileDesign(
-        project / "devserver" / "design",
-        {.version = std::string(Engine::ApplicationVersion()), .now = clock.UtcNow()});
+    const Server::CompiledDesign design =
+        Server::CompileDesign(project / "devserver" / "design",
+                              {.version = std::string(Engine::ApplicationVersion()), .now = clock.UtcNow()});
     files_ = std::make_unique<Server::ServedFiles>(
         Server::MakeServedFiles(design, project / "devserver" / "remote_content"));
     const std::string domain(kServiceDomain);
@@ -118,8 +118,9 @@ std::span<const std::vector<uint8_t>> StandIn::Received(std::string_view server)
 }
 
 StandIn::Relayed StandIn::RelayedTo(std::string_view server) const {
-    const Server::DatagramRelay* relay =
-        server == "observer" ? observerRelay_.get() : server == "game" ? gameRelay_.get() : nullptr;
+    const Server::DatagramRelay* relay = server == "observer" ? observerRelay_.get()
+                                         : server == "game"   ? gameRelay_.get()
+                                                              : nullptr;
     if (!relay) return {};
     return {.received = relay->received(), .delivered = relay->delivered()};
 }
@@ -146,12 +147,14 @@ bool StandIn::Switch(std::string_view name) {
     if (name == "silent" || name == "awake") {
         observer_->SetSilent(name == "silent");
     } else if (name == "wrong-version") {
-        host_->Replace(ServeDesign(clock_, std::string(kOlderVersionPrefix) + std::string(Engine::ApplicationVersion())));
+        host_->Replace(
+            ServeDesign(clock_, std::string(kOlderVersionPrefix) + std::string(Engine::ApplicationVersion())));
     } else if (name == "missing-locale") {
         const std::shared_ptr<const Server::ServedFiles> served = host_->Files();
         Server::ServedFiles kept;
         for (const auto& [address, file] : served->All()) {
-            if (!address.starts_with("Locales/") || address == kKeptLocale) kept.Add(address, file.bytes, file.contentType);
+            if (!address.starts_with("Locales/") || address == kKeptLocale)
+                kept.Add(address, file.bytes, file.contentType);
         }
         host_->Replace(std::move(kept));
     } else if (name == "refusal") {

@@ -23,7 +23,6 @@
 
 namespace Tarvex::Client::Testing {
 
-
 /// A client world with a built profile and analytics, and a menu runtime with every registered class, the real
 /// content, graphics on a small display (models make their joints) and a window manager on its canvas.
 class MenuFixture : public ServicesFixture {

@@ -134,8 +134,8 @@ public:
     void ExpectNextStartReaches(std::string_view place, const std::string& when) {
         if (!server_ || !server_->Running()) StartServer();
         StartGame();
-        EXPECT_TRUE(game_->AwaitLog(place, kHomeLimit)) << when << ": the next start did not reach " << place
-                                                        << "\n" << game_->Log();
+        EXPECT_TRUE(game_->AwaitLog(place, kHomeLimit)) << when << ": the next start did not reach " << place << "\n"
+                                                        << game_->Log();
         game_->Signal(SIGTERM);
         EXPECT_EQ(game_->AwaitExit(20s), 0) << when << "\n" << game_->Err();
     }
@@ -175,7 +175,8 @@ TEST_P(KillAtAnyMoment, LeavesTheFilesReadableAndTheNextStartGoesOn) {
         const std::string when = fmt::format("{}, seed {}", point.name, seed);
         Engine::Random random(seed);
         ASSERT_NO_FATAL_FAILURE(bench.StartGame());
-        if (!point.after.empty()) ASSERT_TRUE(bench.Game().AwaitLog(point.after, kHomeLimit)) << when << bench.Game().Log();
+        if (!point.after.empty())
+            ASSERT_TRUE(bench.Game().AwaitLog(point.after, kHomeLimit)) << when << bench.Game().Log();
         std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, point.withinMs)));
         if (point.killsServer) {
             bench.Server().Kill();
@@ -227,7 +228,8 @@ TEST(KilledWriter, LeavesTheFileWholeAtEveryMoment) {
                              const std::optional<std::string> bytes = Engine::ReadFile(file);
                              if (!bytes) return;  // killed before the first version landed
                              ASSERT_EQ(bytes->size(), 300'000u) << "round " << round;
-                             EXPECT_EQ(bytes->find_first_not_of(bytes->front()), std::string::npos) << "round " << round;
+                             EXPECT_EQ(bytes->find_first_not_of(bytes->front()), std::string::npos)
+                                 << "round " << round;
                          });
 }
 

@@ -1,6 +1,6 @@
 // tarvex-monkey: a seeded player that touches the game at random, and proves that the main menu stays reachable.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,10 +16,11 @@ void PrintReport(const Tarvex::Harness::MonkeySettings& settings, const Tarvex::
                  double wallSeconds) {
     fmt::print("monkey passed: seed {}, {:.1f} minutes of game time in {:.0f} s\n", settings.seed,
                report.gameSeconds / 60, wallSeconds);
-    fmt::print("  actions {}, battles shown {}, results {}, game server drops {}, observer drops {}, network changes {}, "
-               "restarts {}\n",
-               report.actions, report.battles, report.results, report.drops, report.observerDrops,
-               report.networkChanges, report.restarts);
+    fmt::print(
+        "  actions {}, battles shown {}, results {}, game server drops {}, observer drops {}, network changes {}, "
+        "restarts {}\n",
+        report.actions, report.battles, report.results, report.drops, report.observerDrops, report.networkChanges,
+        report.restarts);
     fmt::print("  menu checks {}, the longest way home {:.1f} s\n", report.menuChecks, report.longestWayHome);
     for (const auto& [kind, count] : report.actionsByKind) fmt::print("  {:<14} {}\n", kind, count);
 }
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", settings.seed, "Seed of the random actions");
     app.add_option("--minutes", settings.minutes, "Minutes of game time to play")->check(CLI::PositiveNumber);
     app.add_option("--profile", settings.profile, "The stand-in's starting profile");
-    app.add_option("--check-every", settings.checkEvery, "Seconds of game time between checks that the menu is reachable")
+    app.add_option("--check-every", settings.checkEvery,
+                   "Seconds of game time between checks that the menu is reachable")
         ->check(CLI::PositiveNumber);
     app.add_option("--size", size, "Screen size in pixels, as WxH");
     CLI11_PARSE(app, argc, argv);

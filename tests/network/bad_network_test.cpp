@@ -32,9 +32,9 @@ struct Condition {
 /// same traffic each time.
 constexpr Condition kConditions[] = {
     {"clean", From::Menu, 15},
-    {"slow", From::Menu, 20},      // 100 ms round trip, 10 % loss
-    {"rough", From::Menu, 25},     // 25 % loss, jitter, duplicates, reordering
-    {"blackout", From::Fight, 25}, // nothing passes for 5 s, from 3 s after the Fight
+    {"slow", From::Menu, 20},       // 100 ms round trip, 10 % loss
+    {"rough", From::Menu, 25},      // 25 % loss, jitter, duplicates, reordering
+    {"blackout", From::Fight, 25},  // nothing passes for 5 s, from 3 s after the Fight
 };
 
 constexpr std::string_view kInterface = "Field/BattleInterface/BattleCanvas/Canvas/Interface";

@@ -18,13 +18,19 @@ TEST(CheckDelivery, TellsCompleteFromOnTheWayFromBroken) {
     };
     const Case cases[] = {
         {"all, in order", sent, Delivery::State::Complete, ""},
-        {"the same message twice, as sent", {{0x36}, {0x48, 1}, {0x48, 1}}, Delivery::State::OnTheWay,
+        {"the same message twice, as sent",
+         {{0x36}, {0x48, 1}, {0x48, 1}},
+         Delivery::State::OnTheWay,
          "3 of 4 sent have arrived; the next is 3C"},
         {"nothing yet", {}, Delivery::State::OnTheWay, "0 of 4"},
         {"one doubled", {{0x36}, {0x36}}, Delivery::State::Broken, "message 2 to arrive (36): it arrived twice"},
-        {"the last doubled", {{0x36}, {0x48, 1}, {0x48, 1}, {0x3C}, {0x3C}}, Delivery::State::Broken,
+        {"the last doubled",
+         {{0x36}, {0x48, 1}, {0x48, 1}, {0x3C}, {0x3C}},
+         Delivery::State::Broken,
          "message 5 to arrive (3C): it arrived twice"},
-        {"one lost, a later one arrived", {{0x36}, {0x48, 1}, {0x3C}}, Delivery::State::Broken,
+        {"one lost, a later one arrived",
+         {{0x36}, {0x48, 1}, {0x3C}},
+         Delivery::State::Broken,
          "it overtook message 3 (48 01)"},
         {"one never sent", {{0x36}, {0x99}}, Delivery::State::Broken, "the game never sent it"},
     };

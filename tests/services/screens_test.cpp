@@ -1,22 +1,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "client/ui/tarvex_button.h"
-#include "engine/core/files.h"
 #include "client/app/client_world.h"
 #include "client/app/system_groups.h"
-#include "client/profile/profile_instance.h"
 #include "client/net/observer_components.h"
+#include "client/profile/profile_instance.h"
 #include "client/ui/system_windows.h"
+#include "client/ui/tarvex_button.h"
 #include "client/ui/window_manager.h"
 #include "data/database/locales.h"
 #include "devserver/design_compiler/design_compiler.h"
+#include "engine/core/files.h"
 #include "engine/net/https_client.h"
 #include "engine/platform/fake_platform.h"
 #include "services/adverts/advert_placeholder_view.h"
 #include "services/analytics/client_call_log.h"
-#include "services/services_root.h"
 #include "services/game_services/rate_us_window.h"
+#include "services/services_root.h"
 #include "services/store/product_title.h"
 #include "services/store/test_store_dialog.h"
 #include "tests/client/client_fixture.h"
@@ -57,8 +57,9 @@ protected:
 class TestStoreScreen : public Screens {
 protected:
     TestStoreScreen() {
-        Database::Locales::Fill(Database::Language::en,
-                                "store:battle_pass:title,Premium battle pass\nstore:test:notice,Test store — no real money\n");
+        Database::Locales::Fill(
+            Database::Language::en,
+            "store:battle_pass:title,Premium battle pass\nstore:test:notice,Test store — no real money\n");
         store.Initialize({"zi_ze_4.99"}, heard);
     }
     ~TestStoreScreen() override {
@@ -73,7 +74,8 @@ protected:
 
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarvex_test_store_screen";
     ScreenPurchaseDialog dialog{runtime};
-    TestStore store{(std::filesystem::create_directories(folder), folder / TestStore::kFileName), &dialog, ProductTitle};
+    TestStore store{(std::filesystem::create_directories(folder), folder / TestStore::kFileName), &dialog,
+                    ProductTitle};
     HeardPurchases heard;
 };
 
@@ -244,7 +246,6 @@ TEST_F(Screens, TheRateUsPopUpScalesInAndEveryButtonClosesIt) {
         EXPECT_FALSE(window);
     }
 }
-
 
 TEST_F(Screens, TheRateUsPopUpCoversTheMenuAndItsTopPanelButNotTheLoadingCover) {
     // The menu's canvas, which draws the top panel after the main window that the pop-up is placed in.

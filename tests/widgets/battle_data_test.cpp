@@ -8,7 +8,9 @@ namespace {
 
 class BattleDataTest : public WidgetTest {
 protected:
-    BattleDataTest() { data.ArenaOpenReported.Add(data, [this](int32_t number) { opened.push_back(number); }); }
+    BattleDataTest() {
+        data.ArenaOpenReported.Add(data, [this](int32_t number) { opened.push_back(number); });
+    }
     void Rating(uint32_t current, uint32_t max) {
         player->rating.current(current);
         player->rating.max(max);

@@ -24,7 +24,8 @@ children:
 std::string Layer(std::string_view side) {
     std::string text = "animations:\n";
     for (const char* state : {"JumpToSlot", "Closed", "Opening", "Explosion", "Opened"}) {
-        text += fmt::format("  {}_{}: {{length: 1, tracks: [{{path: ., property: scale.x, keys: [[0, 1]]}}]}}\n", state, side);
+        text += fmt::format("  {}_{}: {{length: 1, tracks: [{{path: ., property: scale.x, keys: [[0, 1]]}}]}}\n", state,
+                            side);
     }
     return text;
 }

@@ -12,14 +12,14 @@
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/render/image.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "tests/client/client_fixture.h"
 #include "widgets/arena_button.h"
 #include "widgets/card_view.h"
@@ -48,8 +48,9 @@ protected:
             settings.push_back(SettingObject::Read(host.catalogue().Read(address)));
             settings.back()->Init();
         }
-        Database::Locales::Fill(Database::Language::ru,
-                                Engine::ReadFile(Engine::ProjectFolder() / "devserver/design/locales/ru.csv").value_or(""));
+        Database::Locales::Fill(
+            Database::Language::ru,
+            Engine::ReadFile(Engine::ProjectFolder() / "devserver/design/locales/ru.csv").value_or(""));
         Engine::Scene& scene = host.runtime().CreateScene("Widgets");
         root = &scene.CreateObject("Board");
         root->transform().MakeRect();
@@ -84,8 +85,10 @@ protected:
 
     Engine::TemporaryFolder data;
     Engine::FakePlatform devicePlatform{data.path() / "data"};
-    App::GameHost host{clock, devicePlatform,
-                       {.contentFolder = App::DefaultContentFolder(), .size = GetParam(), .openAudioDevice = false, .vsync = false}};
+    App::GameHost host{
+        clock,
+        devicePlatform,
+        {.contentFolder = App::DefaultContentFolder(), .size = GetParam(), .openAudioDevice = false, .vsync = false}};
     std::shared_ptr<Database::PlayerProfileInstance> player;
     std::vector<std::shared_ptr<SettingObject>> settings;
     Engine::Object* root = nullptr;
@@ -103,7 +106,10 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
         CardRarity rarity;
         uint32_t have, need;
         uint8_t level;
-    } cards[] = {{CardRarity::Common, 64, 100, 9}, {CardRarity::Rare, 20, 20, 6}, {CardRarity::Epic, 3, 10, 4}, {CardRarity::Legendary, 1, 4, 2}};
+    } cards[] = {{CardRarity::Common, 64, 100, 9},
+                 {CardRarity::Rare, 20, 20, 6},
+                 {CardRarity::Epic, 3, 10, 4},
+                 {CardRarity::Legendary, 1, 4, 2}};
     std::vector<CardViewBehaviour*> tiles;
     float x = 60;
     for (const auto& card : cards) {
@@ -143,7 +149,8 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
     arena->Get<ArenaButtonBehaviour>()->SetRating();
 
     const char* kinds[] = {"Twig", "Oak", "Amber", "Crown", "Pouch"};
-    const BoxState states[] = {BoxState::Closed, BoxState::Opening, BoxState::Opened, BoxState::SlotsFull, BoxState::Closed};
+    const BoxState states[] = {BoxState::Closed, BoxState::Opening, BoxState::Opened, BoxState::SlotsFull,
+                               BoxState::Closed};
     std::vector<LootBoxViewBehaviour*> boxes;
     for (int i = 0; i < 5; ++i) {
         Engine::Object* box = Instantiate(std::string("Loots/") + kinds[i] + "LootBox", root, {40.f + 250.f * i, -640});
@@ -158,7 +165,8 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
     runtime.RunSteps(90);
     EXPECT_EQ(soft->GetInChildren<Engine::Text>()->text, "12 000");
     soft->Get<ChangeValueBehaviour>()->SetValue(12480);
-    RewardParticlesBehaviour::Instance()->Drop(reward->transform().position(), 10, LootCardType::Soft, CardRarity::Common);
+    RewardParticlesBehaviour::Instance()->Drop(reward->transform().position(), 10, LootCardType::Soft,
+                                               CardRarity::Common);
     boxes[4]->ChangeState(BoxState::Explosion, [] {});
     runtime.RunSteps(40);
     Save("widgets_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
@@ -173,7 +181,8 @@ TEST_P(WidgetsLook, TheSharedWidgetsOnAScreen) {
     Database::Locales::Clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WidgetsLook, testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}));
+INSTANTIATE_TEST_SUITE_P(Sizes, WidgetsLook,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}, glm::ivec2{2520, 1080}));
 
 }  // namespace
 }  // namespace Tarvex::Client

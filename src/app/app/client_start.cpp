@@ -12,12 +12,12 @@
 #include "battle/view/scene_battle_view.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/bootstrap.h"
-#include "client/app/scene_links.h"
 #include "client/app/register_app.h"
+#include "client/app/scene_links.h"
 #include "client/app/state_machine_system.h"
 #include "client/audio/sound_services.h"
-#include "client/ui/debug_overlay.h"
 #include "client/net/register_net.h"
+#include "client/ui/debug_overlay.h"
 #include "data/database/data_host.h"
 #include "data/database/locales.h"
 #include "engine/core/build_info.h"
@@ -83,8 +83,8 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     if (overrides.caFile) https.caFile = *overrides.caFile;
     session->https = std::make_unique<Engine::HttpsClient>(https);
 
-    Database::DataHost files{.fetch = Database::HttpsFetch(*session->https), .domainWord = word,
-                             .serviceDomain = filesDomain};
+    Database::DataHost files{
+        .fetch = Database::HttpsFetch(*session->https), .domainWord = word, .serviceDomain = filesDomain};
     host.assets().SetFetcher([files](const std::string& file) {
         const Database::FetchResult result = files.Get("content/" + file);
         return Engine::FetchedFile{.ok = result.Succeeded(), .bytes = result.body, .error = result.Failure()};

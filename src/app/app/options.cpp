@@ -35,11 +35,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     std::string domain, caFile, size;
     uint16_t httpsPort = 0, observerPort = 0;
     CLI::Option* domainOption = app.add_option("--service-domain", domain, "Domain of the game's servers");
-    CLI::Option* httpsOption = app.add_option("--https-port", httpsPort, "Port of the HTTPS services")->check(CLI::Range(1, 65535));
+    CLI::Option* httpsOption =
+        app.add_option("--https-port", httpsPort, "Port of the HTTPS services")->check(CLI::Range(1, 65535));
     CLI::Option* observerOption =
         app.add_option("--observer-port", observerPort, "Port of the observer server")->check(CLI::Range(1, 65535));
-    CLI::Option* caOption = app.add_option("--ca-file", caFile, "Certificate authority that the servers' certificates come from")
-                                ->check(CLI::ExistingFile);
+    CLI::Option* caOption =
+        app.add_option("--ca-file", caFile, "Certificate authority that the servers' certificates come from")
+            ->check(CLI::ExistingFile);
     app.add_option("--data-dir", options.dataFolder, "Folder of the player's data");
     app.add_option("--size", size, "Window size in pixels, as WxH");
     app.add_flag("--version", options.printVersion, "Print the application version and exit");

@@ -2,9 +2,9 @@
 
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 #include "battle/interface/screens/battle_instance_interface.h"
+#include "battle/interface/screens/neighbour_views.h"
 #include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/object_pools.h"
-#include "battle/interface/screens/neighbour_views.h"
 #include "client/app/client_world.h"
 #include "client/audio/unit_sounds.h"
 

@@ -68,7 +68,8 @@ AppInitSettings AppInitSettings::Read(const Engine::ContentNode& node) {
     node.AllowKeys({"observerIPs", "ObserverConnection", "serviceDomain", "snapshotExpireTime", "snapshotDiffTime",
                     "EnableLogs", "EnableAnalytics", "EnableColliders", "UserName", "UserIndex", "campaign"});
     AppInitSettings settings;
-    for (const Engine::ContentNode& entry : node["observerIPs"].Items()) settings.observerIPs.push_back(ReadServer(entry));
+    for (const Engine::ContentNode& entry : node["observerIPs"].Items())
+        settings.observerIPs.push_back(ReadServer(entry));
     if (settings.observerIPs.empty()) node["observerIPs"].Fail("the start-up settings need at least one server entry");
     if (const auto* connection = node.Find("ObserverConnection")) {
         settings.ObserverConnection = Engine::ReadEnum<ConnectionID>(*connection);

@@ -45,7 +45,6 @@ inline std::optional<std::string> TutorialScene(const Database::ObserverBattle& 
     return battlefield.prefabs.client;
 }
 
-
 /// The battlefield scene of a mission; nothing for an unknown mission or battlefield.
 inline std::optional<std::string> MissionScene(uint16_t missionIndex) {
     Database::BinaryMission mission;

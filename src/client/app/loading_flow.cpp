@@ -29,7 +29,8 @@ void StateMachineSystem::EnterLoading() {
         // One window: a reload into Loading must not stack a second one.
         if (!versionWindowShown_) {
             versionWindowShown_ = true;
-            if (LoadingCover* cover = Links().cover) cover->CreateVersionWindow(!world.platform().IsInternetReachable());
+            if (LoadingCover* cover = Links().cover)
+                cover->CreateVersionWindow(!world.platform().IsInternetReachable());
         }
         return;
     }
@@ -168,7 +169,9 @@ void StateMachineSystem::HandleLoading(NetworkMessageHelper& message) {
             break;
         }
         case ObserverPlayerMessage::Tutorial: LoadingTutorial(data); break;
-        case ObserverPlayerMessage::UpdateTime: Database::BinaryDatabase::Instance().observerTime(data.ReadLong()); break;
+        case ObserverPlayerMessage::UpdateTime:
+            Database::BinaryDatabase::Instance().observerTime(data.ReadLong());
+            break;
         default: break;
     }
 }

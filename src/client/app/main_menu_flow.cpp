@@ -101,7 +101,9 @@ void StateMachineSystem::HandleMainMenu(NetworkMessageHelper& message) {
             if (MenuScreens* menu = Links().menu) menu->ShowErrorWindow(error.error);
             break;
         }
-        case ObserverPlayerMessage::UpdateTime: Database::BinaryDatabase::Instance().observerTime(data.ReadLong()); break;
+        case ObserverPlayerMessage::UpdateTime:
+            Database::BinaryDatabase::Instance().observerTime(data.ReadLong());
+            break;
         default: break;
     }
 }

@@ -78,9 +78,9 @@ const T& LastOrFront(const std::vector<T>& list, Match match, std::string_view w
 }  // namespace
 
 std::shared_ptr<SettingObject> SettingObject::Read(const ContentNode& node) {
-    static constexpr std::string_view kTypes[] = {"VisualContent",        "TemporaryDatabase",    "CardIcons",
-                                                  "SkillParamsConfig",    "HeroSkillsParamConfig", "HeroStatsBarsConfig",
-                                                  "ArenaTemporarySettings", "CutsceneConfig",    "LoadingTips"};
+    static constexpr std::string_view kTypes[] = {
+        "VisualContent",       "TemporaryDatabase",      "CardIcons",      "SkillParamsConfig", "HeroSkillsParamConfig",
+        "HeroStatsBarsConfig", "ArenaTemporarySettings", "CutsceneConfig", "LoadingTips"};
     const size_t type = node["type"].AsChoice(kTypes);
     const auto make = [&]<class T>(std::in_place_type_t<T>) -> std::shared_ptr<SettingObject> {
         auto asset = std::make_shared<T>();
@@ -102,11 +102,28 @@ std::shared_ptr<SettingObject> SettingObject::Read(const ContentNode& node) {
 }
 
 void VisualContent::Read(const ContentNode& node) {
-    node.AllowKeys({"type", "CardIconsAtlas", "BankCurrenciesAtlas", "SkillsIconsAtlas", "GrayScaleMaterial",
-                    "SpawnUnitMaterial", "DamageMaterialsEnemy", "DamageMaterialsEnemyHero", "DamageMaterialsAlly",
-                    "DamageMaterialsAllyHero", "HighliteMaterialsAlly", "RewardMaterials", "customVisualData",
-                    "Heroes", "MissionHeroes", "Arenas", "TouchPrefab", "rarityColors", "glowStates",
-                    "CurrenciesSprites", "CardsMiniRaritySprites", "listIcon"});
+    node.AllowKeys({"type",
+                    "CardIconsAtlas",
+                    "BankCurrenciesAtlas",
+                    "SkillsIconsAtlas",
+                    "GrayScaleMaterial",
+                    "SpawnUnitMaterial",
+                    "DamageMaterialsEnemy",
+                    "DamageMaterialsEnemyHero",
+                    "DamageMaterialsAlly",
+                    "DamageMaterialsAllyHero",
+                    "HighliteMaterialsAlly",
+                    "RewardMaterials",
+                    "customVisualData",
+                    "Heroes",
+                    "MissionHeroes",
+                    "Arenas",
+                    "TouchPrefab",
+                    "rarityColors",
+                    "glowStates",
+                    "CurrenciesSprites",
+                    "CardsMiniRaritySprites",
+                    "listIcon"});
     Field(node, "CardIconsAtlas", CardIconsAtlas);
     Field(node, "BankCurrenciesAtlas", BankCurrenciesAtlas);
     Field(node, "SkillsIconsAtlas", SkillsIconsAtlas);
@@ -198,11 +215,12 @@ void VisualContent::Read(const ContentNode& node) {
         Field(item, "sprite", record.sprite);
         Field(item, "type", record.type);
     });
-    List(node, "CardsMiniRaritySprites", CardsMiniRaritySprites, [](const ContentNode& item, CardMiniRarityIcon& record) {
-        item.AllowKeys({"sprite", "rarity"});
-        Field(item, "sprite", record.sprite);
-        Field(item, "rarity", record.rarity);
-    });
+    List(node, "CardsMiniRaritySprites", CardsMiniRaritySprites,
+         [](const ContentNode& item, CardMiniRarityIcon& record) {
+             item.AllowKeys({"sprite", "rarity"});
+             Field(item, "sprite", record.sprite);
+             Field(item, "rarity", record.rarity);
+         });
     List(node, "listIcon", listIcon, [](const ContentNode& item, LootBoxIcons& record) {
         item.AllowKeys({"name", "sprite"});
         Field(item, "name", record.name);
@@ -253,14 +271,15 @@ const HeroVisualData& VisualContent::GetMissionHeroVisualData(uint16_t id) const
 }
 
 const std::string& VisualContent::GetCurrencyIcon(CurrencyType type) const {
-    return LastOrFront(CurrenciesSprites, [&](const CurrencyIcon& icon) { return icon.type == type; },
-                       "CurrenciesSprites")
+    return LastOrFront(
+               CurrenciesSprites, [&](const CurrencyIcon& icon) { return icon.type == type; }, "CurrenciesSprites")
         .sprite;
 }
 
 const std::string& VisualContent::GetMiniCardIconRarity(CardRarity rarity) const {
-    return LastOrFront(CardsMiniRaritySprites, [&](const CardMiniRarityIcon& icon) { return icon.rarity == rarity; },
-                       "CardsMiniRaritySprites")
+    return LastOrFront(
+               CardsMiniRaritySprites, [&](const CardMiniRarityIcon& icon) { return icon.rarity == rarity; },
+               "CardsMiniRaritySprites")
         .sprite;
 }
 
@@ -338,26 +357,29 @@ void TemporaryDatabase::Read(const ContentNode& node) {
 }
 
 const StockItemPresentation& TemporaryDatabase::StockItemData(uint16_t ID, StockItemType type) const {
-    return FirstOrFront(Stock, [&](const StockItemPresentation& item) { return item.ID == ID && item.Type == type; },
-                        "Stock");
+    return FirstOrFront(
+        Stock, [&](const StockItemPresentation& item) { return item.ID == ID && item.Type == type; }, "Stock");
 }
 const ParamStaticData& TemporaryDatabase::GetStaticParamData(StatType statType) const {
-    return FirstOrFront(ParamStaticDatas, [&](const ParamStaticData& data) { return data.Param == statType; },
-                        "ParamStaticDatas");
+    return FirstOrFront(
+        ParamStaticDatas, [&](const ParamStaticData& data) { return data.Param == statType; }, "ParamStaticDatas");
 }
 const CardItemData& TemporaryDatabase::GetCardData(uint16_t sid) const {
     return FirstOrFront(CardsStock, [&](const struct CardItemData& card) { return card.sid == sid; }, "CardsStock");
 }
-const CardClassData& TemporaryDatabase::GetClassData(uint16_t sid) const { return GetClassData(GetCardData(sid).cardClass); }
+const CardClassData& TemporaryDatabase::GetClassData(uint16_t sid) const {
+    return GetClassData(GetCardData(sid).cardClass);
+}
 const CardClassData& TemporaryDatabase::GetClassData(CardRarity rarity) const {
-    return FirstOrFront(ClassData, [&](const CardClassData& data) { return data.cardClass == rarity; }, "CardClassData");
+    return FirstOrFront(
+        ClassData, [&](const CardClassData& data) { return data.cardClass == rarity; }, "CardClassData");
 }
 const CardItemImages& TemporaryDatabase::GetCardImages(uint16_t sid) const {
     return FirstOrFront(cardImages, [&](const CardItemImages& images) { return images.sid == sid; }, "cardImages");
 }
 const CardClassFrame& TemporaryDatabase::GetCardFrame(CardSizeType cardSizeType) const {
-    return FirstOrFront(frameImages, [&](const CardClassFrame& frame) { return frame.cardSizeType == cardSizeType; },
-                        "frameImages");
+    return FirstOrFront(
+        frameImages, [&](const CardClassFrame& frame) { return frame.cardSizeType == cardSizeType; }, "frameImages");
 }
 
 void CardIcons::Read(const ContentNode& node) {
@@ -419,8 +441,8 @@ std::map<SkillParamType, std::string> HeroSkillsParamConfig::GetSkillParamValues
     for (const int32_t type : entry->parameters) {
         const SkillParamType shown = texts.ClientToSkillParamType(type);
         if (!values.emplace(shown, texts.GetSkillValue(type, skill, level)).second) {
-            throw std::invalid_argument(fmt::format("skill {} shows the parameter type {} twice", skill.index,
-                                                    static_cast<int32_t>(shown)));
+            throw std::invalid_argument(
+                fmt::format("skill {} shows the parameter type {} twice", skill.index, static_cast<int32_t>(shown)));
         }
     }
     return values;

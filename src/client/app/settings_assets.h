@@ -25,7 +25,16 @@ using Database::CurrencyType;
 using Database::SkillParamType;
 
 enum class CardGlowState : int32_t { Rarity = 0, Update = 1, Tremor = 2 };
-enum class LootCardType : int32_t { Soft = 0, Hard = 1, Shards = 2, Cards = 3, Exp = 4, HeroExp = 5, Rating = 6, Star = 7 };
+enum class LootCardType : int32_t {
+    Soft = 0,
+    Hard = 1,
+    Shards = 2,
+    Cards = 3,
+    Exp = 4,
+    HeroExp = 5,
+    Rating = 6,
+    Star = 7
+};
 
 /// The shared settings of a kind of asset that publishes itself: the one initialised last, or null.
 template <class T>
@@ -119,9 +128,21 @@ public:
 
 enum class StockItemType : int32_t { Card = 0, Simple = 1, Hero = 2, Equipment = 3 };
 enum class StatType : int32_t {
-    Damage = 0, AttackSpeed = 1, DamagePerSecond = 2, MelleeDamage = 3, RangedDamage = 4, HitPoints = 5,
-    Evasion = 6, LandUnit = 7, FlyUnit = 8, Count = 9, AnyTargets = 10, LandTargets = 11, AirTartets = 12,
-    MoveSpeed = 13, Heroes = 14,
+    Damage = 0,
+    AttackSpeed = 1,
+    DamagePerSecond = 2,
+    MelleeDamage = 3,
+    RangedDamage = 4,
+    HitPoints = 5,
+    Evasion = 6,
+    LandUnit = 7,
+    FlyUnit = 8,
+    Count = 9,
+    AnyTargets = 10,
+    LandTargets = 11,
+    AirTartets = 12,
+    MoveSpeed = 13,
+    Heroes = 14,
 };
 enum class CardSizeType : int32_t { Small = 0, Big = 1 };
 

@@ -41,16 +41,17 @@ public:
     }
     void Add(T id, StateFunc enter, StateFunc update, StateFunc leave, StateFunc threadEnter, StateFunc threadUpdate,
              StateFunc threadLeave) {
-        const bool added = states_
-                               .try_emplace(id, State{id, std::move(enter), std::move(update), std::move(leave),
-                                                      std::move(threadEnter), std::move(threadUpdate),
-                                                      std::move(threadLeave)})
-                               .second;
+        const bool added =
+            states_
+                .try_emplace(id, State{id, std::move(enter), std::move(update), std::move(leave),
+                                       std::move(threadEnter), std::move(threadUpdate), std::move(threadLeave)})
+                .second;
         if (!added) throw std::invalid_argument("a state is registered twice: " + NameOf(id));
     }
     /// The object must outlive the machine.
     void Add(T id, IState& state) {
-        Add(id, [&state] { state.OnEnter(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnLeave(); },
+        Add(
+            id, [&state] { state.OnEnter(); }, [&state] { state.OnUpdate(); }, [&state] { state.OnLeave(); },
             [&state] { state.MonoThreadEnter(); }, [&state] { state.MonoThreadUpdate(); },
             [&state] { state.MonoThreadLeave(); });
     }
@@ -107,7 +108,7 @@ private:
             return std::to_string(id);
         }
     }
-    void Run(StateFunc State::*function) {
+    void Run(StateFunc State::* function) {
         if (!current_) throw std::logic_error("the state machine has no current state");
         if (const StateFunc& run = states_.at(*current_).*function) run();
     }

@@ -6,8 +6,8 @@
 #include "client/app/system_groups.h"
 #include "client/net/observer_components.h"
 #include "client/net/observer_systems.h"
-#include "client/profile/profile_instance.h"
 #include "client/net/server_components.h"
+#include "client/profile/profile_instance.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -21,14 +21,15 @@ StateMachineSystem::~StateMachineSystem() = default;
 
 void StateMachineSystem::OnCreate() {
     owner_ = std::make_unique<Engine::Tracked>();
-    machine_.Add(
-        ClientState::Preloader, [this] { LoadScene(std::string(preloaderScene), [this](const std::string&) {
-                                     machine_.SwitchTo(ClientState::Loading);
-                                 }); },
-        {}, {});
+    machine_.Add(ClientState::Preloader,
+                 [this] {
+                     LoadScene(std::string(preloaderScene),
+                               [this](const std::string&) { machine_.SwitchTo(ClientState::Loading); });
+                 },
+                 {}, {});
     machine_.Add(ClientState::Loading, [this] { EnterLoading(); }, [this] { UpdateLoading(); }, {});
-    machine_.Add(ClientState::MainMenu, [this] { EnterMainMenu(); }, [this] { UpdateMainMenu(); },
-                 [this] { ExitMainMenu(); });
+    machine_.Add(
+        ClientState::MainMenu, [this] { EnterMainMenu(); }, [this] { UpdateMainMenu(); }, [this] { ExitMainMenu(); });
     machine_.Add(ClientState::Battle, [this] { EnterBattle(); }, [this] { UpdateBattle(); }, [this] { ExitBattle(); });
     ClientWorld& world = Client();
     world.Battle();
@@ -203,7 +204,8 @@ void StateMachineSystem::ReloadGame() {
 }
 
 void StateMachineSystem::CreateServerConnection(const Database::FixedString64& address, uint16_t port) {
-    Client().Create(Server::ServerConnectionRequest{address, port}, Server::ServerConnectionAuthorization{Client().Profile().index()});
+    Client().Create(Server::ServerConnectionRequest{address, port},
+                    Server::ServerConnectionAuthorization{Client().Profile().index()});
     AwaitBattleDescription();
 }
 

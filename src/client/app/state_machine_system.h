@@ -24,12 +24,24 @@ class SettingObject;
 class WorldRemoteContent;
 
 enum class ClientState : int32_t {
-    None = 0, Loading = 1, MainMenu = 2, Decks = 3, Heroes = 4, Browsing = 5, Battle = 6, Campaign = 7, Preloader = 8,
+    None = 0,
+    Loading = 1,
+    MainMenu = 2,
+    Decks = 3,
+    Heroes = 4,
+    Browsing = 5,
+    Battle = 6,
+    Campaign = 7,
+    Preloader = 8,
 };
 
 /// The stages of the content loading.
 enum class LoadingOperaiton : int32_t {
-    LoadSettingsList = 0, LoadSettings = 1, CheckNeedDownload = 2, DownloadContent = 3, ContentDownloaded = 4,
+    LoadSettingsList = 0,
+    LoadSettings = 1,
+    CheckNeedDownload = 2,
+    DownloadContent = 3,
+    ContentDownloaded = 4,
 };
 
 /// The client's flow: Loading (checks, content, authorisation), MainMenu (the menu scene) and Battle (a battlefield

@@ -126,7 +126,8 @@ void SoundManager::SetChannelVolume(std::string_view parameter, float value) {
     AudioSystem* audio = SoundServicesOf(runtime()).audio;
     if (!audio) return;
     const float level = std::clamp(value, 0.f, 1.f);
-    const float decibels = static_cast<float>(attenuationMin) + static_cast<float>(attenuationMax - attenuationMin) * level;
+    const float decibels =
+        static_cast<float>(attenuationMin) + static_cast<float>(attenuationMax - attenuationMin) * level;
     audio->mixer().SetFloat(parameter, decibels);
 }
 
@@ -245,7 +246,7 @@ void PlayDelayed(SoundSource& source, float delay) {
 }  // namespace Tarvex::Client
 
 void Tarvex::Engine::FieldCodec<Tarvex::Client::AudioInfo>::Read(Tarvex::Client::AudioInfo& value,
-                                                                  const ContentNode& node, LoadContext&) {
+                                                                 const ContentNode& node, LoadContext&) {
     node.AllowKeys({"sound", "group", "clip"});
     value.soundName = ReadEnum<Tarvex::Client::SoundName>(node["sound"]);
     if (const ContentNode* group = node.Find("group")) value.audioMixerGroup = group->AsString();

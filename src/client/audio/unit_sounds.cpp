@@ -91,7 +91,8 @@ void MinionSoundManager::PlayStep() {
     if (!stepSource_) {
         SoundSource& made = object().Add<SoundSource>();
         if (minionAudioSource) {
-            if (AudioSource* main = minionAudioSource->source(); main && made.source()) made.source()->SetGroup(main->group());
+            if (AudioSource* main = minionAudioSource->source(); main && made.source())
+                made.source()->SetGroup(main->group());
         }
         made.SetClip(step);
         stepSource_ = Ref<SoundSource>(&made);
@@ -163,7 +164,8 @@ MinionsSoundsManager::MenuList& MinionsSoundsManager::Menu() {
 void MinionsSoundsManager::AddSourceToList(MinionSoundManager* source, bool isEnemy) {
     List& list = SideList(isEnemy);
     if (source) {
-        const auto listed = std::ranges::find_if(list, [&](const Ref<MinionSoundManager>& each) { return each.Get() == source; });
+        const auto listed =
+            std::ranges::find_if(list, [&](const Ref<MinionSoundManager>& each) { return each.Get() == source; });
         if (listed != list.end()) {
             source->SetEnabled(true);
         } else {
@@ -241,7 +243,8 @@ std::vector<Item*> Duplicates(std::vector<Item>& list, KeyOf keyOf) {
 void MinionsSoundsManager::OnChanges(List& list) {
     std::erase_if(list, [](const Ref<MinionSoundManager>& unit) { return !unit; });
     bool first = true;
-    for (Ref<MinionSoundManager>* unit : Duplicates(list, [](Ref<MinionSoundManager>& each) { return each->CurrentClip(); })) {
+    for (Ref<MinionSoundManager>* unit :
+         Duplicates(list, [](Ref<MinionSoundManager>& each) { return each->CurrentClip(); })) {
         if (!(*unit)->enabled()) continue;
         // One unit keeps its clip for the whole sequence, not one a group.
         if (first) {

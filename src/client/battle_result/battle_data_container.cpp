@@ -45,8 +45,10 @@ void BattleDataContainer::SetBattleData(const Database::BattleRatingResultReward
     PreviousMaxRating = profile.Rating().max();
 
     const auto arenas = Database::Settings::Get<Database::ArenaSettings>();
-    const Database::EventArenaData oldArena = arenas.GetArenaData(static_cast<uint16_t>(std::min<uint32_t>(PreviousMaxRating, UINT16_MAX)));
-    const Database::EventArenaData newArena = arenas.GetArenaData(static_cast<uint16_t>(std::min<uint32_t>(record.rating, UINT16_MAX)));
+    const Database::EventArenaData oldArena =
+        arenas.GetArenaData(static_cast<uint16_t>(std::min<uint32_t>(PreviousMaxRating, UINT16_MAX)));
+    const Database::EventArenaData newArena =
+        arenas.GetArenaData(static_cast<uint16_t>(std::min<uint32_t>(record.rating, UINT16_MAX)));
 
     starsWeGotInBattle = record.StarsInBattle;
     battleResult = record.isWinner ? BattleResult::Victory : BattleResult::Defeat;

@@ -30,7 +30,9 @@ public:
     /// The same with the client world's mirror.
     void SetBattleData(const Database::BattleRatingResultReward& record);
 
-    int32_t RatingDelta() const { return static_cast<int32_t>(battleRatingResultReward.rating) - static_cast<int32_t>(PreviousRating); }
+    int32_t RatingDelta() const {
+        return static_cast<int32_t>(battleRatingResultReward.rating) - static_cast<int32_t>(PreviousRating);
+    }
     uint16_t BattleLasting() const { return battleRatingResultReward.result.battleLasting; }
     const Database::BattleRatingResultRewardCards& Cards() const { return battleRatingResultReward.cards; }
     uint16_t Soft() const { return battleRatingResultReward.soft; }

@@ -51,11 +51,13 @@ CardSet::CardSet(ClientWorld& world, const Inventory& inventory, uint8_t setSize
     // Only distinct cards with copies qualify; stopping at their number keeps the draw from running for ever.
     std::vector<uint16_t> drawable;
     for (const ClientCardData& card : entries) {
-        if (card.count != 0 && std::ranges::find(drawable, card.index) == drawable.end()) drawable.push_back(card.index);
+        if (card.count != 0 && std::ranges::find(drawable, card.index) == drawable.end())
+            drawable.push_back(card.index);
     }
     const size_t target = std::min<size_t>({setSize, entries.size(), drawable.size()});
     while (cards_.size() < target) {
-        const ClientCardData& card = entries[static_cast<size_t>(DeckRandom().Range(0, static_cast<int>(entries.size())))];
+        const ClientCardData& card =
+            entries[static_cast<size_t>(DeckRandom().Range(0, static_cast<int>(entries.size())))];
         if (card.count != 0 && !HasCard(card.index)) cards_.push_back(card.index);
     }
     std::ranges::sort(cards_);

@@ -4,9 +4,7 @@
 
 namespace Tarvex::Client {
 
-PlayerStock::PlayerStock() {
-    items_ = {{CurrencyType::Rating, 0}, {CurrencyType::Soft, 0}, {CurrencyType::Hard, 0}};
-}
+PlayerStock::PlayerStock() { items_ = {{CurrencyType::Rating, 0}, {CurrencyType::Soft, 0}, {CurrencyType::Hard, 0}}; }
 
 StockItem* PlayerStock::getItem(CurrencyType type) {
     const auto found = std::ranges::find(items_, type, &StockItem::type);

@@ -1,6 +1,6 @@
 // The profile commands of the mirror: each posts one message 62 for the observer server.
-#include <cstddef>
 #include <fmt/format.h>
+#include <cstddef>
 
 #include "client/app/client_world.h"
 #include "client/net/network_message_helper.h"

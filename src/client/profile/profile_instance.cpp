@@ -69,9 +69,7 @@ uint16_t ProfileInstance::SelectedHero() const {
     return deck ? deck->HeroID() : 0;
 }
 
-const Database::PlayerProfileHero* ProfileInstance::CurrentHero() const {
-    return player_->heroes.Find(SelectedHero());
-}
+const Database::PlayerProfileHero* ProfileInstance::CurrentHero() const { return player_->heroes.Find(SelectedHero()); }
 
 bool ProfileInstance::GetPlayerHero(uint16_t hero_index, Database::PlayerProfileHero& hero) const {
     const Database::PlayerProfileHero* owned = player_->heroes.Find(hero_index);

@@ -30,7 +30,8 @@ std::array<Vec2, 4> SkewedImage::Corners(const Rect& rect, Vec2 skew) {
     const float px = std::max(skew.x, 0.f), nx = std::min(skew.x, 0.f);
     const float py = std::max(skew.y, 0.f), ny = std::min(skew.y, 0.f);
     const Vec2 lo = rect.min, hi = rect.max;
-    return {Vec2(lo.x - px, lo.y - py), Vec2(lo.x + nx, hi.y - ny), Vec2(hi.x + px, hi.y + py), Vec2(hi.x - nx, lo.y + ny)};
+    return {Vec2(lo.x - px, lo.y - py), Vec2(lo.x + nx, hi.y - ny), Vec2(hi.x + px, hi.y + py),
+            Vec2(hi.x - nx, lo.y + ny)};
 }
 
 Vec2 SkewedImage::Skew(const Rect& rect) const {
@@ -154,7 +155,8 @@ void DownSliderBehaviour::SetValue(float v) {
 }
 
 void DownSliderBehaviour::Update() {
-    const std::pair<UiImage*, UiImage*> bars[] = {{_100.Get(), _100_Lerp.Get()}, {_75.Get(), _75_Lerp.Get()}, {_50.Get(), _50_Lerp.Get()}};
+    const std::pair<UiImage*, UiImage*> bars[] = {
+        {_100.Get(), _100_Lerp.Get()}, {_75.Get(), _75_Lerp.Get()}, {_50.Get(), _50_Lerp.Get()}};
     const float values[] = {value100, value75, value50};
     for (int i = 0; i < 3; ++i) {
         if (bars[i].first) bars[i].first->fillAmount = values[i];

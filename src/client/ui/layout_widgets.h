@@ -107,7 +107,9 @@ protected:
 /// collection tells (without a mirror yet, no card is new).
 class NewSubstracteBehaviour : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<NewSubstracteBehaviour>& s) { s.Field("label", &NewSubstracteBehaviour::label); }
+    static void Describe(Engine::Schema<NewSubstracteBehaviour>& s) {
+        s.Field("label", &NewSubstracteBehaviour::label);
+    }
 
     void UpdateLableNew(uint16_t binaryIndex, bool flag);
     bool isNew = false;

@@ -1,7 +1,7 @@
 #include "client/ui/loading_cover.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "data/battle/minion_records.h"
 #include "data/database/locales.h"
@@ -71,7 +71,6 @@ void LoadingGroup::SetSceneLoading(const AssetRequest& load) {
     });
 }
 
-
 void LoadingGroup::ResetView() {
     sceneLoading_ = nullptr;
     startTime_ = time().time;
@@ -108,7 +107,8 @@ void LoadingGroup::ShowTips() {
     }
     const int index = CoverRandom().Range(0, static_cast<int>(tips.locale.Length()));
     if (Loading_Tips_text) {
-        Loading_Tips_text->SetText(Database::Locales::Get(fmt::format("locale:{}", tips.locale.Item(static_cast<uint8_t>(index)))));
+        Loading_Tips_text->SetText(
+            Database::Locales::Get(fmt::format("locale:{}", tips.locale.Item(static_cast<uint8_t>(index)))));
         Loading_Tips_text->object().SetActive(true);
     }
     isShowTips_ = true;
@@ -228,7 +228,9 @@ void BlockingScreenSingleton::DisableBlockingImageDelayed(float delay) {
 void ConnectionLostBehaviour::Awake() {
     if (!icon) return;
     Sequence pulse;
-    pulse.Append(Tween::Fade(*icon, 1, kPulse)).Append(Tween::Fade(*icon, 0, kPulse)).Append(Tween::Fade(*icon, 1, kPulse));
+    pulse.Append(Tween::Fade(*icon, 1, kPulse))
+        .Append(Tween::Fade(*icon, 0, kPulse))
+        .Append(Tween::Fade(*icon, 1, kPulse));
     pulse.Loops(-1);
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "client/app/client_world.h"
+#include "client/ui/first_instance.h"
 #include "engine/core/event.h"
 #include "engine/scene/assets.h"
-#include "client/ui/first_instance.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -141,7 +141,9 @@ private:
 class ConnectionLostBehaviour : public Engine::Behaviour {
 public:
     static constexpr float kPulse = 0.66f;
-    static void Describe(Engine::Schema<ConnectionLostBehaviour>& s) { s.Field("icon", &ConnectionLostBehaviour::icon); }
+    static void Describe(Engine::Schema<ConnectionLostBehaviour>& s) {
+        s.Field("icon", &ConnectionLostBehaviour::icon);
+    }
     Engine::Ref<Engine::Graphic> icon;
 
 protected:

@@ -72,7 +72,8 @@ void PopupAlertBehaviour::ShowPopupAlert(float x, float y, const std::string& te
     Ref<PopupAlertBehaviour> popup = made->Get<PopupAlertBehaviour>();
     RectTransform* rect = made->transform().rect();
     const RectTransform* canvasRect = canvas->transform().rect();
-    if (!popup || !rect || !canvasRect) throw std::invalid_argument("the alert template needs a PopupAlertBehaviour and a rectangle");
+    if (!popup || !rect || !canvasRect)
+        throw std::invalid_argument("the alert template needs a PopupAlertBehaviour and a rectangle");
 
     rect->anchorMin = rect->anchorMax = Vec2(0.5f);
     const Vec2 at = Place({x, y}, ScreenSize(runtime), canvasRect->size(), rect->sizeDelta);

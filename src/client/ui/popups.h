@@ -61,7 +61,9 @@ private:
 /// Shows its fixed text as a battle alert when it starts.
 class ShowPopupBehaviour : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<ShowPopupBehaviour>& s) { s.Field("messageText", &ShowPopupBehaviour::messageText); }
+    static void Describe(Engine::Schema<ShowPopupBehaviour>& s) {
+        s.Field("messageText", &ShowPopupBehaviour::messageText);
+    }
     std::string messageText;
 
 protected:
@@ -75,10 +77,18 @@ public:
 
     static void Describe(Engine::Schema<PopupMessageBehaviour>& s);
 
-    void ShowTextAtBottomFrom(const std::string& text, Engine::Object& from, float /*delay*/) { Show(text, from, Side::Bottom); }
-    void ShowTextAtTopFrom(const std::string& text, Engine::Object& from, float /*delay*/) { Show(text, from, Side::Top); }
-    void ShowTextAtLeftTopFrom(const std::string& text, Engine::Object& from, float /*delay*/) { Show(text, from, Side::LeftTop); }
-    void ShowTextAtLeftFrom(const std::string& text, Engine::Object& from, float /*delay*/) { Show(text, from, Side::Left); }
+    void ShowTextAtBottomFrom(const std::string& text, Engine::Object& from, float /*delay*/) {
+        Show(text, from, Side::Bottom);
+    }
+    void ShowTextAtTopFrom(const std::string& text, Engine::Object& from, float /*delay*/) {
+        Show(text, from, Side::Top);
+    }
+    void ShowTextAtLeftTopFrom(const std::string& text, Engine::Object& from, float /*delay*/) {
+        Show(text, from, Side::LeftTop);
+    }
+    void ShowTextAtLeftFrom(const std::string& text, Engine::Object& from, float /*delay*/) {
+        Show(text, from, Side::Left);
+    }
     /// Hides `delay` seconds from now; 0 cancels a scheduled hide.
     void SceduleTimer(float delay);
     void Hide();

@@ -76,9 +76,10 @@ void TarvexButton::Clicked() {
     const int latest = ++animationIndex_;
     if (punchType == PunchType::Position) {
         const Vec3 at = transform().position();
-        Tween::PunchPosition(transform(), Vec3(at.x, at.y, at.z - PunchPower), kPunchSeconds, 1, 1).OnComplete([this, latest] {
-            if (latest >= animationIndex_) OnComplete.Invoke();
-        });
+        Tween::PunchPosition(transform(), Vec3(at.x, at.y, at.z - PunchPower), kPunchSeconds, 1, 1)
+            .OnComplete([this, latest] {
+                if (latest >= animationIndex_) OnComplete.Invoke();
+            });
     } else {
         transform().SetLocalScale(Vec3(1));
     }
@@ -115,9 +116,11 @@ void ButtonPunch::Punch() {
     };
     if (punchType == PunchType::Position) {
         const Vec3 at = transform().position();
-        Tween::PunchPosition(transform(), Vec3(at.x, at.y, at.z - PunchPower), TarvexButton::kPunchSeconds, 1, 1).OnComplete(done);
+        Tween::PunchPosition(transform(), Vec3(at.x, at.y, at.z - PunchPower), TarvexButton::kPunchSeconds, 1, 1)
+            .OnComplete(done);
     } else {
-        Tween::PunchScale(transform(), transform().localScale() * PunchPower, TarvexButton::kPunchSeconds, 1, 1).OnComplete(done);
+        Tween::PunchScale(transform(), transform().localScale() * PunchPower, TarvexButton::kPunchSeconds, 1, 1)
+            .OnComplete(done);
     }
 }
 

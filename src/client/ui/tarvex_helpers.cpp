@@ -1,7 +1,7 @@
 #include "client/ui/tarvex_helpers.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "client/app/client_world.h"
 #include "engine/particles/particle_system.h"
@@ -13,7 +13,8 @@ using namespace Engine;
 std::string FormatByDigits(std::string_view text) {
     // A digit gets a blank after it when a positive multiple of three digits follows it up to the end.
     size_t trailingDigits = 0;
-    while (trailingDigits < text.size() && std::isdigit(static_cast<unsigned char>(text[text.size() - 1 - trailingDigits]))) {
+    while (trailingDigits < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[text.size() - 1 - trailingDigits]))) {
         ++trailingDigits;
     }
     const size_t runStart = text.size() - trailingDigits;
@@ -98,11 +99,13 @@ void SetAlpha(Object* object, float alpha, std::shared_ptr<Material> material) {
 }
 
 void TurnParticlesOn(Object& object) {
-    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include)) particles->Play(false);
+    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include))
+        particles->Play(false);
 }
 
 void TurnParticlesOff(Object& object) {
-    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include)) particles->Stop(false);
+    for (Ref<ParticleSystem>& particles : object.GetAllInChildren<ParticleSystem>(Inactive::Include))
+        particles->Stop(false);
 }
 
 void DisableNonBattleHeroComponents(Object& hero) {

@@ -101,7 +101,9 @@ void UITimerBehaviour::AddCell(TimerValueType type, bool shown) {
     Object& row = TimerLayoutRect ? *TimerLayoutRect : object();
     Ref<Object> made = runtime().templates().Instantiate(TimerValueTemplate, &row);
     Ref<UITimerValueBehaviour> cell = made->Get<UITimerValueBehaviour>();
-    if (!cell) throw std::invalid_argument(fmt::format("the timer cell '{}' has no UITimerValueBehaviour", TimerValueTemplate));
+    if (!cell)
+        throw std::invalid_argument(
+            fmt::format("the timer cell '{}' has no UITimerValueBehaviour", TimerValueTemplate));
     cell->Init(ValueFontSize, ValueTypeFontSize, type);
     made->SetActive(shown);
     values_[type] = cell;
@@ -123,7 +125,8 @@ void UITimerBehaviour::SetFinishedTime(UtcTime finishTime, bool isLocal) {
     isStatic_ = false;
     isNarrowed_ = false;
     finishTime_ = isLocal ? finishTime - runtime().clock().UtcOffset() : finishTime;
-    for (TimerValueType type : {TimerValueType::d, TimerValueType::h, TimerValueType::m, TimerValueType::s}) AddCell(type, false);
+    for (TimerValueType type : {TimerValueType::d, TimerValueType::h, TimerValueType::m, TimerValueType::s})
+        AddCell(type, false);
     UpdateTime();
     object().SetActive(true);
 }
@@ -135,8 +138,8 @@ void UITimerBehaviour::SetStaticTime(uint32_t value, bool narrowed) {
     isStatic_ = true;
     isNarrowed_ = narrowed;
     if (narrowed) {
-        narrowedType_ = value < 60 ? TimerValueType::s
-                        : value < 100 * 60 ? TimerValueType::m
+        narrowedType_ = value < 60           ? TimerValueType::s
+                        : value < 100 * 60   ? TimerValueType::m
                         : value < 100 * 3600 ? TimerValueType::h
                                              : TimerValueType::d;
         AddCell(narrowedType_, true);
@@ -179,7 +182,7 @@ void UITimerBehaviour::UpdateTime() {
     OnTimerUpdate.Invoke(ClampTo<uint32_t>(total));
     const int64_t whole = std::max<int64_t>(span.count(), 0) / kTicksPerSecond;
     if (isStatic_ && isNarrowed_) {
-        const int64_t divisor = narrowedType_ == TimerValueType::s ? 1
+        const int64_t divisor = narrowedType_ == TimerValueType::s   ? 1
                                 : narrowedType_ == TimerValueType::m ? 60
                                 : narrowedType_ == TimerValueType::h ? 3600
                                                                      : 86400;

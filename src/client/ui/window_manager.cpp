@@ -1,16 +1,16 @@
 #include "client/ui/window_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
+#include "client/ui/loading_cover.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_system.h"
-#include "client/ui/loading_cover.h"
 
 namespace Tarvex::Client {
 
@@ -327,8 +327,15 @@ void FieldCodec<Client::ScaleByAspect>::Read(Client::ScaleByAspect& value, const
 void FieldCodec<Client::UpPanelItem>::Read(Client::UpPanelItem& value, const ContentNode& node, LoadContext&) {
     using enum Client::UpPanelItem;
     static constexpr std::array<std::pair<std::string_view, Client::UpPanelItem>, 9> kNames{{
-        {"Account", Account}, {"Rating", Rating}, {"Soft", Soft}, {"Hard", Hard}, {"Settings", Settings},
-        {"BackButton", BackButton}, {"HomeButton", HomeButton}, {"PlusButtons", PlusButtons}, {"ManaBar", ManaBar},
+        {"Account", Account},
+        {"Rating", Rating},
+        {"Soft", Soft},
+        {"Hard", Hard},
+        {"Settings", Settings},
+        {"BackButton", BackButton},
+        {"HomeButton", HomeButton},
+        {"PlusButtons", PlusButtons},
+        {"ManaBar", ManaBar},
     }};
     const std::string& name = node.AsString();
     for (const auto& [known, item] : kNames) {

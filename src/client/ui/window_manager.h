@@ -151,7 +151,8 @@ public:
     virtual ~RemoteContentSource() = default;
     virtual int32_t CurrentRating() const = 0;
     /// Calls `answer` on a later frame, while `owner` lives, with the bytes to download.
-    virtual void AskDownloadSize(const Engine::Tracked& owner, std::string label, std::function<void(int64_t)> answer) = 0;
+    virtual void AskDownloadSize(const Engine::Tracked& owner, std::string label,
+                                 std::function<void(int64_t)> answer) = 0;
 };
 
 /// A window that can take a loot result the menu's flow hands on (the loot-box window, the arena path's reward).
@@ -179,7 +180,9 @@ public:
     static void Describe(Engine::Schema<WindowManager>& s);
 
     void OpenWindow(WindowBehaviour& window, const std::map<std::string, std::string>* settings = nullptr);
-    void OpenWindow(WindowBehaviour& window, const std::map<std::string, std::string>& settings) { OpenWindow(window, &settings); }
+    void OpenWindow(WindowBehaviour& window, const std::map<std::string, std::string>& settings) {
+        OpenWindow(window, &settings);
+    }
     void Back();
     void ClosePopUp();
     void Home();

@@ -38,8 +38,8 @@ void MinionData::Interpolate(const MinionData& first, const MinionData& second, 
 }
 
 std::string MinionData::ToString() const {
-    return fmt::format("CardIndex {}; State {}; Side {}; Level {}; Health {}; Position {}", card_index,
-                       EnumText(state), EnumText(side), level, health, PositionText(mposition));
+    return fmt::format("CardIndex {}; State {}; Side {}; Level {}; Health {}; Position {}", card_index, EnumText(state),
+                       EnumText(side), level, health, PositionText(mposition));
 }
 
 void EffectData::Interpolate(const EffectData& first, const EffectData& second, float alpha) {

@@ -35,8 +35,8 @@ Vec2 SquadPosUtils::GetSquareSquadUnitPosition(uint8_t TotalUnitsCount, uint8_t 
     const uint32_t col = numberInSquad % cols;
     const uint32_t inRow = row == rows - 1 ? TotalUnitsCount - (rows - 1) * cols : cols;
     const float x = static_cast<float>(row) * collider * -2.f;
-    const float centring = static_cast<float>(cols - inRow) * 0.5f + static_cast<float>(col) -
-                           static_cast<float>(cols - 1) * 0.5f;
+    const float centring =
+        static_cast<float>(cols - inRow) * 0.5f + static_cast<float>(col) - static_cast<float>(cols - 1) * 0.5f;
     return {x, centring * collider * -2.f};
 }
 

@@ -60,8 +60,7 @@ uint8_t BinaryDatabase::Read(const Source& source, DesignData& data) {
     return result;
 }
 
-void BinaryDatabase::ReadFiles(const Source& source, DesignData& data, std::vector<std::string>& log,
-                               uint8_t& result) {
+void BinaryDatabase::ReadFiles(const Source& source, DesignData& data, std::vector<std::string>& log, uint8_t& result) {
     const std::string database = FetchFile(source, kDatabaseFile);
     const std::string grid = FetchFile(source, kGridFile);
 

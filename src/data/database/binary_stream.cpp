@@ -18,13 +18,15 @@ std::string BinaryReader::String() {
     const size_t start = position_;
     uint64_t length = 0;
     for (size_t group = 0;; ++group) {
-        if (group == kMaxLengthPrefix) throw DatabaseError(fmt::format("the text at byte {} has a broken length", start));
+        if (group == kMaxLengthPrefix)
+            throw DatabaseError(fmt::format("the text at byte {} has a broken length", start));
         const uint8_t byte = U8();
         length |= static_cast<uint64_t>(byte & 0x7F) << (7 * group);
         if ((byte & 0x80) == 0) break;
     }
     if (length > Remaining()) {
-        throw DatabaseError(fmt::format("the text at byte {} claims {} bytes, past the end of the file", start, length));
+        throw DatabaseError(
+            fmt::format("the text at byte {} claims {} bytes, past the end of the file", start, length));
     }
     return std::string(Bytes(static_cast<size_t>(length)));
 }

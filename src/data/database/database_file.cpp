@@ -294,7 +294,8 @@ private:
     }
     template <class Target>
     static Target Count(size_t count, std::string_view what) {
-        if (!std::in_range<Target>(count)) throw DatabaseError(fmt::format("{} holds too many entries: {}", what, count));
+        if (!std::in_range<Target>(count))
+            throw DatabaseError(fmt::format("{} holds too many entries: {}", what, count));
         return static_cast<Target>(count);
     }
     static int32_t Seconds(TimeSpan span, std::string_view what) {
@@ -306,7 +307,8 @@ private:
     void WritePayload(uint16_t classIndex, uint16_t owner) {
         std::string name;
         if (!components_ || !components_->GetLink(classIndex, name)) {
-            throw DatabaseError(fmt::format("record {} names the class index {}, which the linker lacks", owner, classIndex));
+            throw DatabaseError(
+                fmt::format("record {} names the class index {}, which the linker lacks", owner, classIndex));
         }
         const IDatabaseComponent* store = components_->Find(name);
         const auto image = store ? store->Image(owner) : std::nullopt;

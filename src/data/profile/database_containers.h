@@ -131,7 +131,8 @@ private:
     }
     void Reindex() {
         positions_.clear();
-        for (size_t position = 0; position < entries_.size(); ++position) positions_[entries_[position].first] = position;
+        for (size_t position = 0; position < entries_.size(); ++position)
+            positions_[entries_[position].first] = position;
     }
     static uint16_t ParseKey(const std::string& key) {
         int32_t number = 0;

@@ -7,9 +7,7 @@ void PlayerProfileInstance::payer(bool value) {
     Assign("payer", _payer, value);
 }
 
-bool PlayerProfileInstance::Deserialize(NetworkMessageRaw& data) {
-    return Database::Deserialize(data, *this);
-}
+bool PlayerProfileInstance::Deserialize(NetworkMessageRaw& data) { return Database::Deserialize(data, *this); }
 
 bool PlayerProfileInstance::Serialize(NetworkMessageRaw& data) const { return Database::Serialize(data, *this); }
 

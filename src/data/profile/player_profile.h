@@ -98,13 +98,15 @@ public:
         PlayerProfileSettings::Fields(io, record.playerSettings);
         PlayerProfileAnalyticEvents::Fields(io, record.analyticEvents);
         PlayerProfileBattleStatistic::Fields(io, record.battleStatistic);
-        MapFields<uint16_t>(io, record.campaigns, [](Io& io, PlayerBattleCampaign& campaign) {
-            PlayerBattleCampaign::Fields(io, campaign);
-        });
-        MapFields<uint16_t>(io, record.cards, [](Io& io, PlayerProfileCard& card) { PlayerProfileCard::Fields(io, card); });
+        MapFields<uint16_t>(io, record.campaigns,
+                            [](Io& io, PlayerBattleCampaign& campaign) { PlayerBattleCampaign::Fields(io, campaign); });
+        MapFields<uint16_t>(io, record.cards,
+                            [](Io& io, PlayerProfileCard& card) { PlayerProfileCard::Fields(io, card); });
         PlayerProfileLoots::Fields(io, record.loots);
-        ListFields<uint16_t>(io, record.sets, [](Io& io, PlayerProfileDeck& deck) { PlayerProfileDeck::Fields(io, deck); });
-        MapFields<uint16_t>(io, record.heroes, [](Io& io, PlayerProfileHero& hero) { PlayerProfileHero::Fields(io, hero); });
+        ListFields<uint16_t>(io, record.sets,
+                             [](Io& io, PlayerProfileDeck& deck) { PlayerProfileDeck::Fields(io, deck); });
+        MapFields<uint16_t>(io, record.heroes,
+                            [](Io& io, PlayerProfileHero& hero) { PlayerProfileHero::Fields(io, hero); });
         ListFields<uint16_t>(io, record.viewedHeroes, kUShortFields);
         if constexpr (Io::kReading) {
             // A profile is played with one of its decks; without any there is nothing to select.

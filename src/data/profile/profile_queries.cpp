@@ -66,8 +66,8 @@ void PlayerProfileAdvertising::SetOnClient(AdvertisingType advertType, const Adv
             soft_count(static_cast<uint8_t>(_soft_exchange_count + 1));
             break;
         case AdvertisingType::BoxTimerSkip:
-            BoxTimeSkipSecondsLeft = static_cast<int32_t>(
-                std::clamp<int64_t>(int64_t{settings.box_timer_skip.cool_down} * kSecondsPerMinute, INT32_MIN, INT32_MAX));
+            BoxTimeSkipSecondsLeft = static_cast<int32_t>(std::clamp<int64_t>(
+                int64_t{settings.box_timer_skip.cool_down} * kSecondsPerMinute, INT32_MIN, INT32_MAX));
             loot_count(static_cast<uint8_t>(_box_skip_count + 1));
             break;
         case AdvertisingType::FreeDailyDeal: free_offer(true); break;
@@ -131,8 +131,7 @@ uint16_t PlayerProfileActions::GetCountBuy(uint16_t id) const {
     return count ? *count : 0;
 }
 
-OrderedMap<uint16_t, BinaryAction> PlayerProfileActions::GetActualActionsList(const Actions& table,
-                                                                              UtcTime now) const {
+OrderedMap<uint16_t, BinaryAction> PlayerProfileActions::GetActualActionsList(const Actions& table, UtcTime now) const {
     OrderedMap<uint16_t, BinaryAction> onSale;
     for (const auto& [index, offer] : table.GetList()) {
         if (offer.buyLimit != 0 && GetCountBuy(index) >= offer.buyLimit) continue;

@@ -229,9 +229,8 @@ public:
     template <class Io>
     static void Fields(Io& io, PlayerProfileLoots& record) {
         if constexpr (Io::kReading) record._boxes = {};
-        ListFields<uint8_t>(io, record._boxes, [](Io& io, PlayerProfileLootBox& box) {
-            PlayerProfileLootBox::Fields(io, box);
-        });
+        ListFields<uint8_t>(io, record._boxes,
+                            [](Io& io, PlayerProfileLootBox& box) { PlayerProfileLootBox::Fields(io, box); });
         io(record._index);
         io(record._nextIndex);
     }
@@ -300,7 +299,8 @@ struct PlayerProfileDaylics {
     static void Fields(Io& io, PlayerProfileDaylics& record) {
         io.Time(record.NextUpdateTime);
         if constexpr (Io::kReading) record.ActiveDaylics.clear();
-        ListFields<uint8_t>(io, record.ActiveDaylics, [](Io& io, PlayerDaylic& quest) { PlayerDaylic::Fields(io, quest); });
+        ListFields<uint8_t>(io, record.ActiveDaylics,
+                            [](Io& io, PlayerDaylic& quest) { PlayerDaylic::Fields(io, quest); });
         if constexpr (Io::kReading) record.HeroQuest = {};
         PlayerDaylic::Fields(io, record.HeroQuest);
     }
@@ -342,9 +342,8 @@ public:
         io.Time(record.generated);
         io.Time(record.nextGeneration);
         if constexpr (Io::kReading) record.offers.clear();
-        ListFields<uint8_t>(io, record.offers, [](Io& io, PlayerDailyDealsItem& offer) {
-            PlayerDailyDealsItem::Fields(io, offer);
-        });
+        ListFields<uint8_t>(io, record.offers,
+                            [](Io& io, PlayerDailyDealsItem& offer) { PlayerDailyDealsItem::Fields(io, offer); });
     }
 };
 
@@ -393,8 +392,8 @@ public:
     static void Fields(Io& io, PlayerProfileBattlePass& record) {
         if constexpr (Io::kReading) record._battlePasses.Clear();
         MapFields<uint8_t>(
-            io, record._battlePasses, [](Io& io, PlayerBattlePassItem& item) { PlayerBattlePassItem::Fields(io, item); },
-            RepeatedKey::Replaces);
+            io, record._battlePasses,
+            [](Io& io, PlayerBattlePassItem& item) { PlayerBattlePassItem::Fields(io, item); }, RepeatedKey::Replaces);
         io(record._isPremiumBought);
         io(record._stars);
         io(record._currentBattlePass);
@@ -565,9 +564,8 @@ public:
             record._positions = {};
         }
         ListFields<uint8_t>(io, record._list, kUShortFields);
-        ListFields<uint8_t>(io, record._positions, [](Io& io, StartPosition& position) {
-            StartPosition::Fields(io, position);
-        });
+        ListFields<uint8_t>(io, record._positions,
+                            [](Io& io, StartPosition& position) { StartPosition::Fields(io, position); });
     }
 
 private:

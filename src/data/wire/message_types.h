@@ -130,6 +130,13 @@ enum class LootSourceType : int32_t { Default = 0, LootBox = 1, ArenaReward = 2,
 enum class FastHeroKill : uint8_t { Our = 0, Enemy = 1 };
 
 /// The state of the game-server connection inside the client; never on the wire.
-enum class PlayerGameStatus : int32_t { Disconnected = 0, Connected = 1, Authorized = 2, Playing = 3, Finished = 4, Last = 5 };
+enum class PlayerGameStatus : int32_t {
+    Disconnected = 0,
+    Connected = 1,
+    Authorized = 2,
+    Playing = 3,
+    Finished = 4,
+    Last = 5
+};
 
 }  // namespace Tarvex::Database

@@ -77,7 +77,8 @@ struct NetworkMessageRaw {
     /// when `reset`. A length that runs past the content fails both messages.
     NetworkMessageRaw ReadMessage(bool reset);
 
-    /// Gzip of the text's UTF-8 bytes behind their count (u32, little-endian), as Base64. Throws when compression fails.
+    /// Gzip of the text's UTF-8 bytes behind their count (u32, little-endian), as Base64. Throws when compression
+    /// fails.
     static std::string Zip(std::string_view text);
 
     /// Sends content[0 .. size) as one packet on `pipeline` of `connection` (see SendResult). Both protocols use the

@@ -38,9 +38,8 @@ struct BattleReady {
     static void Fields(Io& io, BattleReady& ready) {
         io(ready.host);
         io(ready.port);
-        ListFields<uint8_t>(io, ready.opponents, [](Io& io, ObserverBattlePlayer& player) {
-            ObserverBattlePlayer::Fields(io, player);
-        });
+        ListFields<uint8_t>(io, ready.opponents,
+                            [](Io& io, ObserverBattlePlayer& player) { ObserverBattlePlayer::Fields(io, player); });
     }
 };
 

@@ -22,9 +22,9 @@ inline constexpr int32_t kCoordinateZero = 32767;
 inline constexpr float kCoordinateStep = 0.001f;
 
 template <class T>
-concept WireNumber = std::same_as<T, uint8_t> || std::same_as<T, bool> || std::same_as<T, int16_t> ||
-                     std::same_as<T, uint16_t> || std::same_as<T, int32_t> || std::same_as<T, uint32_t> ||
-                     std::same_as<T, int64_t> || std::same_as<T, float>;
+concept WireNumber =
+    std::same_as<T, uint8_t> || std::same_as<T, bool> || std::same_as<T, int16_t> || std::same_as<T, uint16_t> ||
+    std::same_as<T, int32_t> || std::same_as<T, uint32_t> || std::same_as<T, int64_t> || std::same_as<T, float>;
 
 class WireReader {
 public:

@@ -133,9 +133,7 @@ std::string_view Animator::currentStateName() const {
 
 float Animator::StateSpeed() const { return controller_ ? std::max(0.f, controller_->states()[state_].speed) : 1.f; }
 
-double Animator::StateLength() const {
-    return state_ < motions_.size() ? motions_[state_].length : 1.0;
-}
+double Animator::StateLength() const { return state_ < motions_.size() ? motions_[state_].length : 1.0; }
 
 float Animator::currentStateLength() const {
     const float speed = StateSpeed();

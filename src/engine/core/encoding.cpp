@@ -55,8 +55,8 @@ std::optional<std::vector<uint8_t>> GzipDecompress(std::span<const uint8_t> inpu
 
 std::string Base64Encode(std::span<const uint8_t> bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<size_t>(written));
     return text;
 }

@@ -47,7 +47,8 @@ constexpr uint32_t kLongestResendMilliseconds = static_cast<uint32_t>(Transport:
 void HoldResendTimeouts(ENetHost& host) {
     for (size_t i = 0; i < host.peerCount; ++i) {
         ENetList& sent = host.peers[i].sentReliableCommands;
-        for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent); node = enet_list_next(node)) {
+        for (ENetListIterator node = enet_list_begin(&sent); node != enet_list_end(&sent);
+             node = enet_list_next(node)) {
             auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
             command.roundTripTimeout = std::min(command.roundTripTimeout, kLongestResendMilliseconds);
         }

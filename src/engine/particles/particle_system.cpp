@@ -112,8 +112,8 @@ void ParticleSystem::Simulate(float seconds) {
     // Age and move what there is first, so that new particles start their life this step.
     if (!particles_.empty()) {
         // Without gravity the pull is nothing, and the way down (a walk up the parents) is not needed.
-        const Vec3 down = space == SimulationSpace::World || gravity == 0 ? -kUp
-                                                                           : transform().InverseTransformDirection(-kUp);
+        const Vec3 down =
+            space == SimulationSpace::World || gravity == 0 ? -kUp : transform().InverseTransformDirection(-kUp);
         const Vec3 pull = down * (gravity * kGravity * seconds);
         for (Particle& particle : particles_) {
             particle.age += seconds;

@@ -33,7 +33,8 @@ void CameraShaker::ShakeMain(Runtime& runtime, const CameraShakeSettings& settin
 
 void CameraShaker::Shake(const CameraShakeSettings& settings) {
     Random random(++seed_);
-    shakes_.push_back({settings, time().time, {random.Range(0.f, kTwoPi), random.Range(0.f, kTwoPi), random.Range(0.f, kTwoPi)}});
+    shakes_.push_back(
+        {settings, time().time, {random.Range(0.f, kTwoPi), random.Range(0.f, kTwoPi), random.Range(0.f, kTwoPi)}});
 }
 
 float CameraShaker::Envelope(const CameraShakeSettings& settings, double age) {
@@ -60,7 +61,8 @@ Vec3 CameraShaker::OffsetAt(double seconds) const {
 void CameraShaker::LateUpdate() {
     const double now = time().time;
     std::erase_if(shakes_, [now](const Running& shake) {
-        return now - shake.start >= std::max(shake.settings.fadeInTime, 0.f) + std::max(shake.settings.fadeOutTime, 0.f);
+        return now - shake.start >=
+               std::max(shake.settings.fadeInTime, 0.f) + std::max(shake.settings.fadeOutTime, 0.f);
     });
     if (Ref<Camera> camera = object().Get<Camera>()) camera->shake = OffsetAt(now);
 }

@@ -65,8 +65,8 @@ const std::shared_ptr<Material>& Graphics::SharedMaterial(std::string_view name)
 }
 
 std::shared_ptr<Material> Graphics::ReadMaterial(std::string_view name) {
-    static constexpr std::string_view kBuiltIn[] = {"lit", "greyscale", "shine", "silhouette", "unlit", "transparent",
-                                                     "glow"};
+    static constexpr std::string_view kBuiltIn[] = {"lit",   "greyscale",   "shine", "silhouette",
+                                                    "unlit", "transparent", "glow"};
     ContentNode description;
     try {
         description = content_.Read("materials/" + std::string(name));

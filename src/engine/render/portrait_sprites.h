@@ -18,8 +18,9 @@ class UiSystem;
 ///       portraits/Catapult: {model: [units/TwigCatapult, units/TwigCatapultCrew]}
 ///
 /// `model` is a model of the content ("models/NAME"), or a list of them that make one figure; `turn`, `aim`,
-/// `fill`, `pitch` and `scale` are those of PortraitShot. Each is filmed once, at the call, in the own team's colour. A mistake, a missing model among them, is a
-/// ContentError that names file and line. Needs the open display. Returns how many it made.
+/// `fill`, `pitch` and `scale` are those of PortraitShot. Each is filmed once, at the call, in the own team's colour. A
+/// mistake, a missing model among them, is a ContentError that names file and line. Needs the open display. Returns how
+/// many it made.
 size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& content, std::string_view address);
 
 }  // namespace Tarvex::Engine

@@ -125,10 +125,15 @@ float ToSrgb(float c) {
 }
 
 ShaderLibrary::ShaderLibrary()
-    : lit_(std::make_shared<Shader>("lit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kLitVertex}), kColorFragment)),
-      shine_(std::make_shared<Shader>("shine", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kShineVertex}), kShineFragment)),
-      unlit_(std::make_shared<Shader>("unlit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kUnlitVertex}), kUnlitFragment)),
-      silhouette_(std::make_shared<Shader>("silhouette", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kSilhouetteVertex}), kSilhouetteFragment)) {}
+    : lit_(std::make_shared<Shader>(
+          "lit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kLitVertex}), kColorFragment)),
+      shine_(std::make_shared<Shader>(
+          "shine", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kLighting, kShineVertex}), kShineFragment)),
+      unlit_(std::make_shared<Shader>("unlit", Join({kVertexInputDeclaration, kJointFetch, kPlacement, kUnlitVertex}),
+                                      kUnlitFragment)),
+      silhouette_(std::make_shared<Shader>("silhouette",
+                                           Join({kVertexInputDeclaration, kJointFetch, kPlacement, kSilhouetteVertex}),
+                                           kSilhouetteFragment)) {}
 
 std::shared_ptr<Material> ShaderLibrary::MakeLit(std::string name) const {
     auto material = std::make_shared<Material>(lit_, std::move(name));

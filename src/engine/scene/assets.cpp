@@ -21,7 +21,8 @@ Assets::~Assets() = default;
 AssetRequest Assets::LoadScene(std::string address, SceneMode mode) {
     return Enqueue([this, address = std::move(address), mode](AssetOperation& operation) {
         const ContentNode description = catalogue_.Read(address);
-        if (catalogue_.Get(address).kind != AssetKind::Scene) throw ContentError(fmt::format("'{}' is not a scene", address));
+        if (catalogue_.Get(address).kind != AssetKind::Scene)
+            throw ContentError(fmt::format("'{}' is not a scene", address));
         if (mode == SceneMode::Single) runtime_.UnloadAllScenes();
         Scene& scene = runtime_.CreateScene(address);
         try {
@@ -36,8 +37,8 @@ AssetRequest Assets::LoadScene(std::string address, SceneMode mode) {
 }
 
 AssetRequest Assets::Instantiate(std::string address, Object* parent) {
-    return Enqueue([this, address = std::move(address), parent = Ref<Object>(parent), hadParent = parent != nullptr](
-                       AssetOperation& operation) {
+    return Enqueue([this, address = std::move(address), parent = Ref<Object>(parent),
+                    hadParent = parent != nullptr](AssetOperation& operation) {
         if (hadParent && !parent) throw ContentError(fmt::format("the parent for '{}' is gone", address));
         if (catalogue_.Get(address).kind != AssetKind::Template) {
             throw ContentError(fmt::format("'{}' is not a template", address));

@@ -89,12 +89,12 @@ void Behaviour::RunStart() {
     Call("Start", &Behaviour::Start);
 }
 
-
 void Behaviour::Call(std::string_view what, void (Behaviour::*callback)()) {
     try {
         (this->*callback)();
     } catch (const std::exception& error) {
-        ReportFault(fmt::format("{} of a behaviour on '{}'", what, object_ ? object_->Path() : "nothing"), error.what());
+        ReportFault(fmt::format("{} of a behaviour on '{}'", what, object_ ? object_->Path() : "nothing"),
+                    error.what());
     }
 }
 

@@ -29,7 +29,8 @@ constexpr size_t kSha256HexDigits = 64;
 std::string ReadSha256(const ContentNode& node) {
     std::string digest = node.AsString();
     for (char& digit : digest) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
-    const bool hex = std::ranges::all_of(digest, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+    const bool hex =
+        std::ranges::all_of(digest, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
     if (digest.size() != kSha256HexDigits || !hex) node.Fail("expected a SHA-256 digest of 64 hex digits");
     return digest;
 }
@@ -49,7 +50,8 @@ AssetEntry ReadEntry(const std::string& address, AssetKind kind, const ContentNo
     if (entry.HasLabel(Catalogue::kServerLabel) && (entry.sha256.empty() || !value.Find("size"))) {
         value.Fail(fmt::format("'{}' comes from the server, so it needs its sha256 and size", address));
     }
-    if (!IsPlainContentName(file->AsString())) file->Fail(fmt::format("'{}' is not a path inside the content folder", file->AsString()));
+    if (!IsPlainContentName(file->AsString()))
+        file->Fail(fmt::format("'{}' is not a path inside the content folder", file->AsString()));
     entry.file = file->AsString();
     return entry;
 }
@@ -114,7 +116,8 @@ const AssetEntry* Catalogue::Find(std::string_view address) const {
 
 const AssetEntry& Catalogue::Get(std::string_view address) const {
     const AssetEntry* entry = Find(address);
-    if (!entry) throw ContentError(fmt::format("{}: no asset has the address '{}'", (folder_ / kFileName).string(), address));
+    if (!entry)
+        throw ContentError(fmt::format("{}: no asset has the address '{}'", (folder_ / kFileName).string(), address));
     return *entry;
 }
 
@@ -143,7 +146,8 @@ ContentNode Catalogue::Read(std::string_view address) const {
     if (const auto cached = parsed_.find(address); cached != parsed_.end()) return cached->second;
     const AssetEntry& entry = Get(address);
     if (entry.kind == AssetKind::File) {
-        throw ContentError(fmt::format("{}: '{}' is a plain file, not a scene, template or data", (folder_ / kFileName).string(), address));
+        throw ContentError(fmt::format("{}: '{}' is a plain file, not a scene, template or data",
+                                       (folder_ / kFileName).string(), address));
     }
     ContentNode parsed = ContentNode::Load(PathOf(address));
     parsed_.emplace(std::string(address), parsed);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -83,8 +83,8 @@ private:
     mutable std::map<std::string, ContentNode, std::less<>> parsed_;
 };
 
-/// Builds every scene and template of the catalogue (but the server's) strictly, in a runtime of its own whose registry `registerAll`
-/// fills, and gives back the errors (empty when all is well). Nothing of them runs a frame.
+/// Builds every scene and template of the catalogue (but the server's) strictly, in a runtime of its own whose registry
+/// `registerAll` fills, and gives back the errors (empty when all is well). Nothing of them runs a frame.
 std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll);
 
 }  // namespace Tarvex::Engine

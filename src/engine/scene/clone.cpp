@@ -33,9 +33,10 @@ public:
         for (const auto& behaviour : original.behaviours()) {
             const BehaviourType* type = registry_.TypeOf(*behaviour);
             if (!type) {
-                throw std::logic_error(fmt::format("'{}' cannot be cloned: a behaviour of it is of a class that is "
-                                                   "not registered",
-                                                   original.Path()));
+                throw std::logic_error(
+                    fmt::format("'{}' cannot be cloned: a behaviour of it is of a class that is "
+                                "not registered",
+                                original.Path()));
             }
             auto made = type->Make();
             made->SetEnabled(behaviour->enabled());

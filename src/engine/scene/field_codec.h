@@ -69,11 +69,11 @@ template <class T>
 struct FieldCodec;
 
 template <class T>
-concept FieldCodecFor = requires(T& value, const T& original, const ContentNode& node, LoadContext& context,
-                                 const CloneMap& map) {
-    FieldCodec<T>::Read(value, node, context);
-    FieldCodec<T>::Copy(original, value, map);
-};
+concept FieldCodecFor =
+    requires(T& value, const T& original, const ContentNode& node, LoadContext& context, const CloneMap& map) {
+        FieldCodec<T>::Read(value, node, context);
+        FieldCodec<T>::Copy(original, value, map);
+    };
 
 /// Plain values: read now, copied as they are.
 template <class T>

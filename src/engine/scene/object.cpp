@@ -150,7 +150,9 @@ std::unique_ptr<Object> Object::DetachChild(Object& child) {
     return detached;
 }
 
-std::unique_ptr<Object> Object::DetachFromOwner() { return parent_ ? parent_->DetachChild(*this) : scene_->DetachRoot(*this); }
+std::unique_ptr<Object> Object::DetachFromOwner() {
+    return parent_ ? parent_->DetachChild(*this) : scene_->DetachRoot(*this);
+}
 
 void Object::MoveToScene(Scene& scene) {
     scene_ = &scene;
@@ -188,8 +190,8 @@ void Object::SetParent(Object* parent, Keep keep) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
         const Vec3 parentScale = parent ? parent->transform_.lossyScale() : Vec3(1);
-        transform_.SetLocalScale({Ratio(scale.x, parentScale.x), Ratio(scale.y, parentScale.y),
-                                  Ratio(scale.z, parentScale.z)});
+        transform_.SetLocalScale(
+            {Ratio(scale.x, parentScale.x), Ratio(scale.y, parentScale.y), Ratio(scale.z, parentScale.z)});
     }
     Notify(&Behaviour::OnParentChanged);
     RefreshActivity();

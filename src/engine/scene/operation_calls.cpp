@@ -80,7 +80,8 @@ OperationCall BindOperationCall(Object& owner, const ContentNode& text, const Re
     if (!behaviour) FailMissingBehaviour(text, target, parts.type);
     const OperationInfo* operation = type->FindOperation(parts.operation);
     if (!operation) {
-        text.Fail(fmt::format("{} has no operation '{}'; it has: {}", parts.type, parts.operation, KnownOperations(*type)));
+        text.Fail(
+            fmt::format("{} has no operation '{}'; it has: {}", parts.type, parts.operation, KnownOperations(*type)));
     }
     return {Ref<Behaviour>(behaviour), operation, ReadArgument(text, *operation, parts.argument)};
 }

@@ -54,7 +54,9 @@ const BehaviourType* Registry::Find(std::type_index type) const {
     return found == byType_.end() ? nullptr : found->second;
 }
 
-const BehaviourType* Registry::TypeOf(const Behaviour& behaviour) const { return Find(std::type_index(typeid(behaviour))); }
+const BehaviourType* Registry::TypeOf(const Behaviour& behaviour) const {
+    return Find(std::type_index(typeid(behaviour)));
+}
 
 std::vector<const BehaviourType*> Registry::types() const {
     std::vector<const BehaviourType*> all;

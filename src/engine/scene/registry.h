@@ -51,7 +51,8 @@ struct OperationInfo {
 /// What the engine knows of one behaviour class: how content names it, makes it and reaches into it.
 class BehaviourType {
 public:
-    BehaviourType(std::string name, std::type_index type, int updateOrder, std::function<std::unique_ptr<Behaviour>()> make)
+    BehaviourType(std::string name, std::type_index type, int updateOrder,
+                  std::function<std::unique_ptr<Behaviour>()> make)
         : name_(std::move(name)), type_(type), updateOrder_(updateOrder), make_(std::move(make)) {}
 
     const std::string& name() const { return name_; }

@@ -140,5 +140,4 @@ private:
     std::unique_ptr<Pending> pending_;
 };
 
-
 }  // namespace Tarvex::Engine

@@ -48,8 +48,9 @@ public:
     template <class Owner>
         requires std::derived_from<T, Owner>
     Schema& Operation(std::string_view name, void (Owner::*method)()) {
-        type_.AddOperation({std::string(name), ArgumentKind::None,
-                            [method](Behaviour& target, const OperationArgument&) { (static_cast<T&>(target).*method)(); }});
+        type_.AddOperation(
+            {std::string(name), ArgumentKind::None,
+             [method](Behaviour& target, const OperationArgument&) { (static_cast<T&>(target).*method)(); }});
         return *this;
     }
 
@@ -57,9 +58,10 @@ public:
         requires std::derived_from<T, Owner>
     Schema& Operation(std::string_view name, void (Owner::*method)(Argument)) {
         using Plain = std::remove_cvref_t<Argument>;
-        type_.AddOperation({std::string(name), KindOf<Plain>(), [method](Behaviour& target, const OperationArgument& argument) {
-                                (static_cast<T&>(target).*method)(std::get<Stored<Plain>>(argument));
-                            }});
+        type_.AddOperation(
+            {std::string(name), KindOf<Plain>(), [method](Behaviour& target, const OperationArgument& argument) {
+                 (static_cast<T&>(target).*method)(std::get<Stored<Plain>>(argument));
+             }});
         return *this;
     }
 
@@ -90,8 +92,8 @@ BehaviourType& Registry::Add(std::string name) {
     static_assert(std::derived_from<T, Behaviour> && std::default_initializable<T>,
                   "content makes behaviours without arguments");
     if (name.empty()) name = Detail::ClassName<T>();
-    BehaviourType& type = Insert(std::make_unique<BehaviourType>(std::move(name), std::type_index(typeid(T)),
-                                                                 UpdateOrderOf<T>(), [] { return std::make_unique<T>(); }));
+    BehaviourType& type = Insert(std::make_unique<BehaviourType>(
+        std::move(name), std::type_index(typeid(T)), UpdateOrderOf<T>(), [] { return std::make_unique<T>(); }));
     if constexpr (requires(Schema<T>& schema) { T::Describe(schema); }) {
         Schema<T> schema(type);
         T::Describe(schema);

@@ -54,7 +54,8 @@ public:
 
     std::unique_ptr<Object> Build(const ContentNode& written) {
         const ContentNode node = Expand(written, 0);
-        node.AllowKeys({"use", "name", "active", "tag", "layer", "at", "rotation", "scale", "rect", "with", "children"});
+        node.AllowKeys(
+            {"use", "name", "active", "tag", "layer", "at", "rotation", "scale", "rect", "with", "children"});
         const ContentNode* name = node.Find("name");
         auto object = Object::Make(scene_, name ? name->AsString() : "Object");
         ReadSettings(node, *object);
@@ -91,7 +92,8 @@ private:
     static void ReadSettings(const ContentNode& node, Object& object) {
         if (const ContentNode* active = node.Find("active")) object.SetActive(active->AsBool());
         if (const ContentNode* tag = node.Find("tag")) object.SetTag(tag->AsString());
-        if (const ContentNode* layer = node.Find("layer")) object.SetLayer(static_cast<int>(layer->AsInteger(0, kLayerCount - 1)));
+        if (const ContentNode* layer = node.Find("layer"))
+            object.SetLayer(static_cast<int>(layer->AsInteger(0, kLayerCount - 1)));
         Transform& transform = object.transform();
         if (const ContentNode* at = node.Find("at")) transform.SetLocalPosition(ReadPosition(*at));
         if (const ContentNode* rotation = node.Find("rotation")) transform.SetLocalEuler(rotation->AsVec3());
@@ -105,7 +107,8 @@ private:
 
     static AnchorPreset ReadPreset(const ContentNode& node) {
         const auto preset = FindAnchorPreset(node.AsString());
-        if (!preset) node.Fail(fmt::format("'{}' is no anchor preset; known: {}", node.AsString(), AnchorPresetNames()));
+        if (!preset)
+            node.Fail(fmt::format("'{}' is no anchor preset; known: {}", node.AsString(), AnchorPresetNames()));
         return *preset;
     }
 
@@ -135,13 +138,15 @@ private:
     void ReadBehaviours(const ContentNode& with, Object& object) {
         for (const auto& [typeName, fields] : with.Entries()) {
             const BehaviourType* type = registry_.Find(typeName);
-            if (!type) fields.Fail(fmt::format("no class is registered as '{}'; known: {}", typeName, KnownNames(registry_)));
+            if (!type)
+                fields.Fail(fmt::format("no class is registered as '{}'; known: {}", typeName, KnownNames(registry_)));
             Behaviour& behaviour = object.Attach(type->Make(), type->updateOrder());
             context_.SetOwner(object);
             for (const auto& [fieldName, value] : fields.Entries()) {
                 const FieldInfo* field = type->FindField(fieldName);
                 if (!field) {
-                    value.Fail(fmt::format("{} has no field '{}'; it has: {}", typeName, fieldName, KnownFields(*type)));
+                    value.Fail(
+                        fmt::format("{} has no field '{}'; it has: {}", typeName, fieldName, KnownFields(*type)));
                 }
                 field->read(behaviour, value, context_);
             }
@@ -200,7 +205,9 @@ Ref<Object> Templates::Place(Scene& scene, Object* parent, const ContentNode& de
     return Ref<Object>(root);
 }
 
-void Templates::Populate(Scene& scene, const ContentNode& sceneDescription) { Fill(scene, sceneDescription, Wake::Yes); }
+void Templates::Populate(Scene& scene, const ContentNode& sceneDescription) {
+    Fill(scene, sceneDescription, Wake::Yes);
+}
 
 void Templates::CheckScene(const ContentNode& sceneDescription) {
     Scene& scene = runtime_.CreateScene("(check)");

@@ -276,13 +276,13 @@ RectTransform& RectOf(Transform& transform) {
 }
 
 /// A field of the rectangle data, read afresh each time (the data may be replaced).
-Access<Vec2> RectField(Transform& transform, Vec2 RectTransform::*field) {
+Access<Vec2> RectField(Transform& transform, Vec2 RectTransform::* field) {
     RectOf(transform);
     Ref<Transform> t(transform);
     return {[t, field] { return RectOf(*t).*field; }, [t, field](Vec2 v) { RectOf(*t).*field = v; }};
 }
 
-Access<float> RectAxis(Transform& transform, Vec2 RectTransform::*field, int axis) {
+Access<float> RectAxis(Transform& transform, Vec2 RectTransform::* field, int axis) {
     const Access<Vec2> whole = RectField(transform, field);
     return {[whole, axis] { return whole.get()[axis]; },
             [whole, axis](float v) {

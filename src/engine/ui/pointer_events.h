@@ -77,7 +77,8 @@ struct PointerTarget {
     PointerTarget(Ref<PointerReceiver> receiver, const void* owner) : receiver(std::move(receiver)), owner(owner) {}
     /// A receiver that is its own owner.
     template <std::derived_from<Tracked> U>
-    requires std::convertible_to<U*, PointerReceiver*> PointerTarget(U* target) : receiver(target), owner(target) {}
+        requires std::convertible_to<U*, PointerReceiver*>
+    PointerTarget(U* target) : receiver(target), owner(target) {}
 };
 
 /// One thing under the pointer, with what decides which of several hits is on top.

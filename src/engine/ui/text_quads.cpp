@@ -15,7 +15,7 @@ void AddQuad(UiMesh& mesh, const Rect& at, const Rect& uv, const std::array<Colo
 }  // namespace
 
 void BuildTextQuads(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
-                   Color tint, Vec2 origin, UiMesh& out) {
+                    Color tint, Vec2 origin, UiMesh& out) {
     // The gradient spans the block of lines.
     Rect block{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const TextLine& line : layout.lines) {

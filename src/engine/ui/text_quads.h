@@ -26,6 +26,6 @@ struct TextLook {
 /// `origin` is the layout box's lower-left corner; `tint` multiplies every colour (a canvas group's alpha, for
 /// one). A character's markup colour replaces the face gradient.
 void BuildTextQuads(const TextLayout& layout, const StyledText& text, GlyphAtlas& atlas, const TextLook& look,
-                   Color tint, Vec2 origin, UiMesh& out);
+                    Color tint, Vec2 origin, UiMesh& out);
 
 }  // namespace Tarvex::Engine

@@ -16,7 +16,9 @@ UiVertex Blend(const UiVertex& a, const UiVertex& b, float t) {
             LerpUnclamped(a.uv, b.uv, t),
             {LerpUnclamped(a.color.r, b.color.r, t), LerpUnclamped(a.color.g, b.color.g, t),
              LerpUnclamped(a.color.b, b.color.b, t), LerpUnclamped(a.color.a, b.color.a, t)},
-            LerpUnclamped(a.edges, b.edges, t), a.fill, a.outline};
+            LerpUnclamped(a.edges, b.edges, t),
+            a.fill,
+            a.outline};
 }
 
 /// Where the ray from the rectangle's centre at `degrees` leaves it, as fractions of the rectangle.

@@ -76,7 +76,8 @@ MeshData ToMeshData(const UiMesh& mesh) {
         const float fill = static_cast<float>(static_cast<int>(v.fill));
         const Vec3 packed{Byte(v.outline.r) + Fraction(v.edges.x), Byte(v.outline.g) + Fraction(v.edges.y),
                           fill * kFillStep + Byte(v.outline.b) + Fraction(v.outline.a)};
-        data.vertices.push_back({.position = {v.position, 0}, .normal = packed, .color = PackColor(v.color), .uv = v.uv});
+        data.vertices.push_back(
+            {.position = {v.position, 0}, .normal = packed, .color = PackColor(v.color), .uv = v.uv});
     }
     // A triangle whose corners are all wholly transparent, outline too, leaves every pixel as it was: it is left
     // out rather than blended at no effect.
@@ -96,7 +97,9 @@ MeshData ToMeshData(const UiMesh& mesh) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const ShaderLibrary&) : shader_(std::make_shared<Shader>("interface", std::string(kVertexInputDeclaration) + std::string(kVertex), kFragment)) {}
+UiRenderer::UiRenderer(const ShaderLibrary&)
+    : shader_(std::make_shared<Shader>("interface", std::string(kVertexInputDeclaration) + std::string(kVertex),
+                                       kFragment)) {}
 
 UiRenderer::~UiRenderer() = default;
 

@@ -288,8 +288,8 @@ std::vector<UiCanvasDraw> UiSystem::Collect() {
                 const size_t firstIndex = mesh.indices.size();
                 graphic.BuildMesh(mesh, state.alpha);
                 const Mat4 place = toCanvas * graphic.transform().WorldMatrix();
-                const UiFill fill = paint.font      ? UiFill::Text
-                                    : !paint.texture  ? UiFill::Plain
+                const UiFill fill = paint.font         ? UiFill::Text
+                                    : !paint.texture   ? UiFill::Plain
                                     : paint.silhouette ? UiFill::Silhouette
                                                        : UiFill::Texture;
                 for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {

@@ -82,7 +82,8 @@ Routine LevelUpWindowAnimationsController::NextAfterDelay() {
 
 void LevelUpWindowAnimationsController::Update() {
     // The effect holds its pose from mainEffectTime on.
-    if (MainCardEffectDirector && MainCardEffectDirector->IsPlaying() && MainCardEffectDirector->time() > mainEffectTime) {
+    if (MainCardEffectDirector && MainCardEffectDirector->IsPlaying() &&
+        MainCardEffectDirector->time() > mainEffectTime) {
         MainCardEffectDirector->Pause();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/scene/schema.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
 
 namespace Tarvex::Client {

@@ -17,7 +17,8 @@ using namespace Engine;
 
 void MenuArenaBehaviour::Enable(bool toggle) {
     if (toggle) {
-        if (Ref<MainBGBehaviour> background = MainBGBehaviour::Instance()) background->SwitchSetting(BackgroundSettings);
+        if (Ref<MainBGBehaviour> background = MainBGBehaviour::Instance())
+            background->SwitchSetting(BackgroundSettings);
     }
     object().SetActive(toggle);
 }

@@ -207,7 +207,8 @@ void RotateHeroBehaviour::OnBeginDrag(const PointerEventData&) {
 }
 
 void RotateHeroBehaviour::OnDrag(const PointerEventData& data) {
-    if (Ref<MenuHeroesBehaviour> stage = MenuHeroesBehaviour::Instance()) stage->RotateHero(rotateIntensity * data.delta.x);
+    if (Ref<MenuHeroesBehaviour> stage = MenuHeroesBehaviour::Instance())
+        stage->RotateHero(rotateIntensity * data.delta.x);
 }
 
 void RotateHeroBehaviour::OnEndDrag(const PointerEventData&) {

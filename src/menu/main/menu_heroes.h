@@ -83,9 +83,15 @@ public:
     void ShowHero(uint16_t hero);
     /// Shows or hides the stage; shown, it shows the deck's selected hero.
     void EnableRender(bool on);
-    void RotateHeroStart() { ForActive([](MenuHeroModelBehaviour& model) { model.SetRotating(true); }); }
-    void RotateHeroEnd() { ForActive([](MenuHeroModelBehaviour& model) { model.SetRotating(false); }); }
-    void RotateHero(float offset) { ForActive([offset](MenuHeroModelBehaviour& model) { model.Rotate(offset); }); }
+    void RotateHeroStart() {
+        ForActive([](MenuHeroModelBehaviour& model) { model.SetRotating(true); });
+    }
+    void RotateHeroEnd() {
+        ForActive([](MenuHeroModelBehaviour& model) { model.SetRotating(false); });
+    }
+    void RotateHero(float offset) {
+        ForActive([offset](MenuHeroModelBehaviour& model) { model.Rotate(offset); });
+    }
     /// Forwarded to the hero's model when it has been made; nothing otherwise.
     void PlayIdle(uint16_t hero, float duration);
     void PlayHelloIdle(uint16_t hero);

@@ -63,7 +63,8 @@ AdvertPlaceholderScreen::AdvertPlaceholderScreen(Runtime& runtime, AdvertPlaceho
 void AdvertPlaceholderScreen::Show() {
     if (current_) return;
     Ref<Object> made = runtime_.templates().Instantiate(kTemplate);
-    Ref<AdvertPlaceholderBehaviour> view = made ? made->Get<AdvertPlaceholderBehaviour>() : Ref<AdvertPlaceholderBehaviour>();
+    Ref<AdvertPlaceholderBehaviour> view =
+        made ? made->Get<AdvertPlaceholderBehaviour>() : Ref<AdvertPlaceholderBehaviour>();
     if (!view) {
         // Nothing to watch or skip: the advert is skipped, so that its caller is not left waiting.
         Log::Error("the advert placeholder {} has no AdvertPlaceholderBehaviour", kTemplate);

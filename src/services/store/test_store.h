@@ -20,8 +20,9 @@ public:
 };
 
 /// The store of this platform, for testing: no money moves. Every product is on sale at the price its id ends in
-/// ("zi_ze_4.99" costs 4.99 USD, others 0.99), under the title that `titleOf` gives its id (the id itself without one). A bought product's receipt is kept in a file until the listener
-/// completes it, so that a purchase paid but not confirmed is delivered again at the next start.
+/// ("zi_ze_4.99" costs 4.99 USD, others 0.99), under the title that `titleOf` gives its id (the id itself without one).
+/// A bought product's receipt is kept in a file until the listener completes it, so that a purchase paid but not
+/// confirmed is delivered again at the next start.
 class TestStore : public PurchaseStore {
 public:
     static constexpr std::string_view kFileName = "test_store_pending.tsv";

@@ -38,12 +38,14 @@ void TestStoreDialogBehaviour::OnDestroy() {
 void ScreenPurchaseDialog::Ask(const std::string& productId, const ProductMetadata& product,
                                std::function<void(bool)> answer) {
     if (current_) {
-        Log::Warning("a purchase of {} is already being asked; {} is cancelled", current_->title ? current_->title->text : "", productId);
+        Log::Warning("a purchase of {} is already being asked; {} is cancelled",
+                     current_->title ? current_->title->text : "", productId);
         answer(false);
         return;
     }
     Ref<Object> made = runtime_.templates().Instantiate(kTemplate);
-    Ref<TestStoreDialogBehaviour> dialog = made ? made->Get<TestStoreDialogBehaviour>() : Ref<TestStoreDialogBehaviour>();
+    Ref<TestStoreDialogBehaviour> dialog =
+        made ? made->Get<TestStoreDialogBehaviour>() : Ref<TestStoreDialogBehaviour>();
     if (!dialog) {
         Log::Error("the test store's dialog {} has no TestStoreDialogBehaviour; {} is cancelled", kTemplate, productId);
         if (made) Destroy(*made);

@@ -131,7 +131,9 @@ TEST_F(JourneyRunnerTest, FailsWhereAPlayerCouldNotGoOn) {
         const char* steps;
         const char* error;
     } cases[] = {
-        {"tap Canvas/Covered", "probe.journey:3: a touch at (640, 360) does not reach Canvas/Covered: it lands on something on top that takes no pointer"},
+        {"tap Canvas/Covered",
+         "probe.journey:3: a touch at (640, 360) does not reach Canvas/Covered: it lands on something on top that "
+         "takes no pointer"},
         {"tap Canvas/Away", "Canvas/Away is hidden or off the screen"},
         {"tap Canvas/Faded/Button", "Canvas/Faded/Button is hidden or off the screen"},
         {"tap Canvas/Nothing", "there is no Canvas/Nothing"},

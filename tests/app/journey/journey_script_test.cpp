@@ -174,8 +174,8 @@ expect turned Pool/Unit by 30
 }
 
 TEST(JourneyScript, ReadsAdvertsAndMessagesNotSent) {
-    const Journey journey = ParseJourney("advert SoftExchange 120\nadvert BoxTimerSkip\nexpect not sent observer 3E 0A\n",
-                                         "c.journey");
+    const Journey journey =
+        ParseJourney("advert SoftExchange 120\nadvert BoxTimerSkip\nexpect not sent observer 3E 0A\n", "c.journey");
     const std::vector<JourneyStep>& s = journey.steps;
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].kind, Kind::Advert);

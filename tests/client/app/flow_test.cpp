@@ -6,24 +6,24 @@
 #include "client/app/register_app.h"
 #include "client/app/state_machine_system.h"
 #include "client/app/system_groups.h"
-#include "client/ui/debug_overlay.h"
-#include "client/ui/window_manager.h"
 #include "client/audio/unit_sounds.h"
-#include "data/battle/minion_records.h"
 #include "client/net/observer_components.h"
 #include "client/net/observer_systems.h"
 #include "client/net/server_components.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/debug_overlay.h"
+#include "client/ui/window_manager.h"
+#include "data/battle/minion_records.h"
 #include "data/wire/wire_io.h"
 #include "devserver/design_compiler/design_compiler.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/platform/fake_platform.h"
-#include "tests/client/support/test_doubles.h"
 #include "engine/scene/catalogue.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/selectable.h"
+#include "tests/client/support/test_doubles.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -155,20 +155,22 @@ files: {}
 
     /// Builds the world; `version` is the application version the design files must carry.
     void Start(std::string version = std::string(Engine::ApplicationVersion())) {
-        Database::DataHost host{.fetch = [](const Database::FetchRequest& request) {
-                                    const Server::CompiledDesign& design = Design();
-                                    Database::FetchResult result{.received = true, .status = 404};
-                                    const auto serve = [&](const std::string& body) {
-                                        result.status = 200;
-                                        result.body = body;
-                                    };
-                                    if (request.url.ends_with("/_database.dat")) serve(design.database);
-                                    if (request.url.ends_with("/_databaseGrid.dat")) serve(design.grid);
-                                    for (const auto& locale : design.locales) {
-                                        if (request.url.ends_with("/Locales/" + locale.language + ".csv")) serve(locale.csv);
-                                    }
-                                    return result;
-                                },
+        Database::DataHost host{.fetch =
+                                    [](const Database::FetchRequest& request) {
+                                        const Server::CompiledDesign& design = Design();
+                                        Database::FetchResult result{.received = true, .status = 404};
+                                        const auto serve = [&](const std::string& body) {
+                                            result.status = 200;
+                                            result.body = body;
+                                        };
+                                        if (request.url.ends_with("/_database.dat")) serve(design.database);
+                                        if (request.url.ends_with("/_databaseGrid.dat")) serve(design.grid);
+                                        for (const auto& locale : design.locales) {
+                                            if (request.url.ends_with("/Locales/" + locale.language + ".csv"))
+                                                serve(locale.csv);
+                                        }
+                                        return result;
+                                    },
                                 .domainWord = "prod",
                                 .serviceDomain = "tarvex.localhost"};
         ClientEnvironment environment{.platform = &platform,

@@ -39,10 +39,11 @@ TEST(AppInitSettings, SelectsTheLastProdEntryOrElseTheFirst) {
 
 TEST(AppInitSettings, AnEmptyServerListOrAnUnknownFieldIsAContentError) {
     EXPECT_THROW(StartupSettings("[]"), Engine::ContentError);
-    EXPECT_THROW(AppInitSettings::Read(ContentNode::Parse("serviceDomain: x\nobserverIPs: "
-                                                          "[{connectionID: Prod, Port: 1, BinaryDomain: p}]\nPorts: 3\n",
-                                                          "settings.yaml")),
-                 Engine::ContentError);
+    EXPECT_THROW(
+        AppInitSettings::Read(ContentNode::Parse("serviceDomain: x\nobserverIPs: "
+                                                 "[{connectionID: Prod, Port: 1, BinaryDomain: p}]\nPorts: 3\n",
+                                                 "settings.yaml")),
+        Engine::ContentError);
 }
 
 template <class T>
@@ -81,7 +82,8 @@ listIcon: [{name: gold, sprite: g1}, {name: gold, sprite: g2}]
 }
 
 TEST(SettingsAssets, SmallLookupsAndTheirMisses) {
-    const auto icons = Asset<CardIcons>("type: CardIcons\ndefaultTexture: none\nIcons: [{ID: 3, texture: a}, {ID: 3, texture: b}]\n");
+    const auto icons =
+        Asset<CardIcons>("type: CardIcons\ndefaultTexture: none\nIcons: [{ID: 3, texture: a}, {ID: 3, texture: b}]\n");
     icons->Init();  // a repeated Init adds nothing twice
     EXPECT_EQ(icons->GetTexture(3), "a");
     EXPECT_EQ(icons->GetTexture(4), "none");
@@ -92,7 +94,8 @@ TEST(SettingsAssets, SmallLookupsAndTheirMisses) {
     const SkillStaticParam missing = params->GetSkillParamByType(SkillParamType::Stun);
     EXPECT_TRUE(missing.icon.empty() && missing.ShortTitle.empty() && !missing.needDelails);
 
-    const auto bars = Asset<HeroStatsBarsConfig>("type: HeroStatsBarsConfig\ncutscenesSetsHolder: [{type: 2, MinVal: 1, MaxVal: 9}]\n");
+    const auto bars = Asset<HeroStatsBarsConfig>(
+        "type: HeroStatsBarsConfig\ncutscenesSetsHolder: [{type: 2, MinVal: 1, MaxVal: 9}]\n");
     EXPECT_EQ(bars->GetMaxVal(2), 9);
     EXPECT_EQ(bars->GetMinVal(3), 0);
 

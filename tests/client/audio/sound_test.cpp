@@ -45,7 +45,8 @@ protected:
     ~Sound() override { MinionsSoundsManager::ClearAll(); }
 
     static SoundRecipe Clip(float seconds) {
-        return SoundRecipe::Read(ContentNode::Parse(fmt::format("{{length: {}, layers: [{{wave: sine}}]}}", seconds), "clip.yaml"));
+        return SoundRecipe::Read(
+            ContentNode::Parse(fmt::format("{{length: {}, layers: [{{wave: sine}}]}}", seconds), "clip.yaml"));
     }
 
     /// Steps the runtime and the sound's clock together.
@@ -159,7 +160,8 @@ TEST_F(Sound, TheMenuStartsTheMenuTheme) {
 TEST_F(Sound, InterfaceSoundsTakeFreeSourcesAndGrowThePool) {
     Object& object = scene.CreateObject("Sounds");
     auto& player = object.Add<SoundsPlayerManager>();
-    player.audioClipsArr = {{SoundName::Buy, "MenuEffects", "long"}, {SoundName::Buy, "", "other"},
+    player.audioClipsArr = {{SoundName::Buy, "MenuEffects", "long"},
+                            {SoundName::Buy, "", "other"},
                             {SoundName::Chest_to_slot, "", "short"}};
     player.PlaySound(SoundName::Buy);
     EXPECT_EQ(player.poolSize(), 2u);

@@ -21,9 +21,7 @@ protected:
     ProfileInstance profile{world};
     std::shared_ptr<Database::PlayerProfileInstance> player = NewProfile();
 
-    void Build(bool startSession) {
-        ASSERT_TRUE(profile.BuildFromObserverInstance(player, startSession));
-    }
+    void Build(bool startSession) { ASSERT_TRUE(profile.BuildFromObserverInstance(player, startSession)); }
     /// Replaces the profile with a copy, as every message from the server brings a new tree.
     void NextProfile() { player = std::make_shared<Database::PlayerProfileInstance>(*player); }
 };
@@ -181,7 +179,9 @@ TEST_F(ProfileTest, CommandBytes) {
         {"soft exchange advert",
          [&] { profile.AdvertViewSuccess(Database::AdvertisingType::SoftExchange, 3); },
          {{kCommand, 10, 1, 3, 0, 0, 0}}},
-        {"box advert", [&] { profile.AdvertViewSuccess(Database::AdvertisingType::AdvertBoxInShop, 3); }, {{kCommand, 10, 0}}},
+        {"box advert",
+         [&] { profile.AdvertViewSuccess(Database::AdvertisingType::AdvertBoxInShop, 3); },
+         {{kCommand, 10, 0}}},
     };
     for (const Case& each : cases) {
         each.send();

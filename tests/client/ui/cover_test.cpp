@@ -1,8 +1,8 @@
 #include "client/app/scene_links.h"
-#include "data/battle/minion_records.h"
-#include "engine/platform/fake_platform.h"
 #include "client/ui/loading_cover.h"
 #include "client/ui/popups.h"
+#include "data/battle/minion_records.h"
+#include "engine/platform/fake_platform.h"
 #include "tests/client/support/test_doubles.h"
 #include "tests/client/ui/client_ui_fixture.h"
 

@@ -23,8 +23,12 @@ TEST(Helpers, TextsAreFormattedForTheScreens) {
 
     constexpr int64_t kSecond = TimeSpan::period::den;
     const std::pair<int64_t, std::string_view> spans[] = {
-        {86400 + 2 * 3600 + 3 * 60, "1d. 2h. "}, {5 * 60 + 7, "5m. 7s."}, {86400 + 9, "1d. 9s."},
-        {3 * 3600, "3h. "}, {-(5 * 60 + 7), "5m. 7s."}, {0, ""},
+        {86400 + 2 * 3600 + 3 * 60, "1d. 2h. "},
+        {5 * 60 + 7, "5m. 7s."},
+        {86400 + 9, "1d. 9s."},
+        {3 * 3600, "3h. "},
+        {-(5 * 60 + 7), "5m. 7s."},
+        {0, ""},
     };
     for (const auto& [seconds, text] : spans) {
         EXPECT_EQ(TarvexHelpers::BeautifullTimeText(TimeSpan(seconds * kSecond)), text) << seconds;

@@ -1,9 +1,9 @@
 #include "client/ui/loading_cover.h"
-#include "data/database/locales.h"
 #include "client/ui/popups.h"
 #include "client/ui/system_windows.h"
 #include "client/ui/tarvex_button.h"
 #include "client/ui/ui_timer.h"
+#include "data/database/locales.h"
 #include "tests/client/ui/client_ui_fixture.h"
 
 namespace Tarvex::Client {

@@ -1,6 +1,6 @@
+#include "client/ui/window_manager.h"
 #include "client/ui/system_windows.h"
 #include "client/ui/tarvex_button.h"
-#include "client/ui/window_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/plaque.h"
 #include "tests/client/support/test_doubles.h"
@@ -10,7 +10,6 @@ namespace Tarvex::Client {
 namespace {
 
 using namespace Engine;
-
 
 /// A window that waits for one loot result.
 class LootTestWindow : public Testing::CountingWindow, public LootWindow {

@@ -18,11 +18,11 @@ using Testing::Written;
 
 // Unit 7 of design record 0x0203: attacking, right side, layer 2, level 4, ... at (1.0, -2.5), rotation -90.
 WireBytes MinionBytes() {
-    return WireBytes{{0x07, 0x03, 0x02,                    // index, db
-                      0x04, 0x02, 0x02, 0x04,              // state, side, layer, level
-                      0xE8, 0x03, 0x64, 0x00, 0x05, 0x00,  // appear 1000, chill 100, card 5
-                      0xFF, 0xFF, 0x64, 0x00, 0x0C, 0x00,  // health 65535, aspeed 100, adamage 12
-                      0x32, 0x00, 0x09, 0x64, 0x00,        // acharge 50, atarget 9, mspeed 100
+    return WireBytes{{0x07, 0x03, 0x02,                      // index, db
+                      0x04, 0x02, 0x02, 0x04,                // state, side, layer, level
+                      0xE8, 0x03, 0x64, 0x00, 0x05, 0x00,    // appear 1000, chill 100, card 5
+                      0xFF, 0xFF, 0x64, 0x00, 0x0C, 0x00,    // health 65535, aspeed 100, adamage 12
+                      0x32, 0x00, 0x09, 0x64, 0x00,          // acharge 50, atarget 9, mspeed 100
                       0xAF, 0x83, 0x3D, 0x76, 0xA6, 0xFF}};  // x 33711, y 30269, rotation -90
 }
 

@@ -76,9 +76,9 @@ TEST(SquadFormation, PlacementStaysInTheOwnHalf) {
         Vec3 in;
         Vec3 out;
     };
-    for (const Case& item : {Case{{0, 1, 0}, {-3.25f, 1, 0}}, Case{{-20, 0, 0}, {-10.3f, 0, 0}},
-                             Case{{-5, 0, 9}, {-5, 0, 5.25f}}, Case{{-5, 0, -9}, {-5, 0, -5.25f}},
-                             Case{{nan, 0, nan}, {-3.25f, 0, 5.25f}}, Case{{-5, 1, 2}, {-5, 1, 2}}}) {
+    for (const Case& item :
+         {Case{{0, 1, 0}, {-3.25f, 1, 0}}, Case{{-20, 0, 0}, {-10.3f, 0, 0}}, Case{{-5, 0, 9}, {-5, 0, 5.25f}},
+          Case{{-5, 0, -9}, {-5, 0, -5.25f}}, Case{{nan, 0, nan}, {-3.25f, 0, 5.25f}}, Case{{-5, 1, 2}, {-5, 1, 2}}}) {
         const Vec3 out = BattleMinionStartPositions::TrimPositionByField(item.in);
         EXPECT_EQ(out, item.out) << item.in.x << ", " << item.in.z;
     }

@@ -10,11 +10,12 @@ TEST(TileData, FindsTheTileUnderAPointWithBordersGoingToTheEvenIndex) {
         Float2 point;
         Int2 tile;
     } cases[] = {
-        {{0.5f, 0.5f}, {0, 0}}, {{1.0f, 0.5f}, {0, 0}}, {{2.0f, 0.5f}, {2, 0}},
+        {{0.5f, 0.5f}, {0, 0}},   {{1.0f, 0.5f}, {0, 0}},     {{2.0f, 0.5f}, {2, 0}},
         {{-0.5f, 0.5f}, {-1, 0}}, {{-12.5f, 6.5f}, {-13, 6}},
     };
     for (const auto& example : cases) {
-        EXPECT_EQ(TileData::Float2Int2Tile(example.point, 1.f), example.tile) << example.point.x << ", " << example.point.y;
+        EXPECT_EQ(TileData::Float2Int2Tile(example.point, 1.f), example.tile)
+            << example.point.x << ", " << example.point.y;
     }
     EXPECT_EQ(TileData::Float2Int2Tile({1.0f, 3.0f}, 2.f), (Int2{0, 1}));
     EXPECT_EQ(TileData::HashInt2({3, 2}), 1027);

@@ -52,7 +52,8 @@ TEST_F(OverHttps, LoadsEveryTableWithTheCertificateChecked) {
 }
 
 TEST_F(OverHttps, AnUntrustedCertificateOrAMissingFileGivesOneAndEmptyTables) {
-    const auto stranger = Server::EnsureCertificate(folder.path() / "stranger", Server::CertificateNames("tarvex.localhost"));
+    const auto stranger =
+        Server::EnsureCertificate(folder.path() / "stranger", Server::CertificateNames("tarvex.localhost"));
     const HttpsClient untrusting({.caFile = stranger.authority});
     Testing::LogCapture log;
     EXPECT_EQ(database.Read(Source(untrusting), data), 1);

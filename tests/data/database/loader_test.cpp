@@ -12,9 +12,9 @@
 namespace Tarvex::Database {
 namespace {
 
+using testing::Contains;
 using Testing::DesignFileFixture;
 using Testing::GridFileFixture;
-using testing::Contains;
 using testing::HasSubstr;
 
 /// A host that answers from a table of paths and remembers what was asked.
@@ -22,14 +22,18 @@ struct FakeHost {
     std::map<std::string, FetchResult> replies;
     std::vector<FetchRequest> requests;
 
-    void Serve(const std::string& path, std::string body) { replies[path] = {.received = true, .status = 200, .body = body}; }
+    void Serve(const std::string& path, std::string body) {
+        replies[path] = {.received = true, .status = 200, .body = body};
+    }
 
     BinaryDatabase::Source Source(std::string version = Testing::kFixtureVersion) {
-        DataHost host{.fetch = [this](const FetchRequest& request) {
-                          requests.push_back(request);
-                          const auto found = replies.find(request.url.substr(request.url.find(".localhost/") + 11));
-                          return found == replies.end() ? FetchResult{.received = true, .status = 404} : found->second;
-                      },
+        DataHost host{.fetch =
+                          [this](const FetchRequest& request) {
+                              requests.push_back(request);
+                              const auto found = replies.find(request.url.substr(request.url.find(".localhost/") + 11));
+                              return found == replies.end() ? FetchResult{.received = true, .status = 404}
+                                                            : found->second;
+                          },
                       .domainWord = "test",
                       .serviceDomain = "tarvex.localhost"};
         return {.host = host, .applicationVersion = version, .deviceLanguage = Language::ru};
@@ -58,8 +62,7 @@ protected:
                data.rewards.Count() == 0 && data.bots.Count() == 0 && data.components.Links().empty() &&
                std::ranges::all_of(data.components.Stores(), [](const auto& store) { return store->Empty(); }) &&
                data.daylics.Count() == 0 && data.shop.Bank().Count() == 0 && data.shop.LootBox().Count() == 0 &&
-               data.shop.BattlePass().Count() == 0 && data.shop.Actions().Count() == 0 &&
-               data.levels.Records().empty();
+               data.shop.BattlePass().Count() == 0 && data.shop.Actions().Count() == 0 && data.levels.Records().empty();
     }
 
     FakeHost host;
@@ -147,7 +150,8 @@ TEST_F(Loader, AFileCutInsideAnySectionGivesOneAndEmptiesEveryTable) {
 
 TEST_F(Loader, FailsOnAGridWithTilesButNoUsableTileSize) {
     for (const char* size : {"00 00 00 00", "00 00 C0 7F", "00 00 80 7F"}) {
-        host.Serve("_databaseGrid.dat", Testing::Hex(std::string(size) + " 00 00 D0 41 00 00 60 41 | 01 00 | 03 00 z8"));
+        host.Serve("_databaseGrid.dat",
+                   Testing::Hex(std::string(size) + " 00 00 D0 41 00 00 60 41 | 01 00 | 03 00 z8"));
         Testing::LogCapture log;
         EXPECT_EQ(database.Read(host.Source(), data), 1) << size;
         EXPECT_TRUE(log.Contains("tile size")) << size;

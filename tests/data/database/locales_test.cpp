@@ -24,7 +24,8 @@ protected:
                 .serviceDomain = "example.localhost"};
     }
     void Serve(std::string_view code, std::string body) {
-        replies[fmt::format("https://prod.example.localhost/Locales/{}.csv", code)] = {.received = true, .status = 200, .body = body};
+        replies[fmt::format("https://prod.example.localhost/Locales/{}.csv", code)] = {
+            .received = true, .status = 200, .body = body};
     }
 
     std::map<std::string, FetchResult> replies;

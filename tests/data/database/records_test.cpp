@@ -10,8 +10,8 @@
 namespace Tarvex::Database {
 namespace {
 
-using Testing::Hex;
 using testing::ElementsAre;
+using Testing::Hex;
 
 template <class T>
 T FromBytes(std::string_view bytes) {
@@ -113,9 +113,8 @@ TEST(Components, FindsStoresByNameAndClassIndex) {
     EXPECT_EQ(registry.First<LootSettings>().slots, 0);
 
     std::vector<Addition> added;
-    AttachWriterFor writer([&]<class T>(int32_t job, AttachEntity entity, const T&) {
-        added.push_back({job, entity, kRecordName<T>});
-    });
+    AttachWriterFor writer(
+        [&]<class T>(int32_t job, AttachEntity entity, const T&) { added.push_back({job, entity, kRecordName<T>}); });
     const Entity effect{77, 1};
     registry.Attach(36, 12, 4, writer, effect);
     registry.Attach(36, 13, 4, writer, effect);  // no such record

@@ -9,9 +9,9 @@ namespace Tarvex::Database {
 namespace {
 
 using Testing::DesignFileFixture;
-using Testing::Hex;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::Hex;
 
 /// Reads a whole design file after its version string.
 std::vector<std::string> ReadFile(std::string_view file, DesignData& data) {
@@ -219,8 +219,8 @@ TEST(DesignFile, ReadsEveryFieldOfTheHandWrittenFile) {
                                  "<color=blue>_rewards</color>: 1", "<color=blue>_bots</color>: 1",
                                  "<color=blue>_settings</color>: 2", "<color=blue>_daylics</color>: 1",
                                  "<color=blue>_shop => Bank</color>: 1", "<color=blue>_shop => LootBox</color>: 1",
-                                 "<color=blue>_shop => BattlePass</color>: 1", "<color=blue>_shop => Actions</color>: 1",
-                                 "<color=blue>_levels</color>: 2"));
+                                 "<color=blue>_shop => BattlePass</color>: 1",
+                                 "<color=blue>_shop => Actions</color>: 1", "<color=blue>_levels</color>: 2"));
 }
 
 TEST(DesignFile, WriterGivesBackTheHandWrittenBytes) {
@@ -238,15 +238,19 @@ TEST(DesignFile, WriterGivesBackTheHandWrittenBytes) {
 /// The fixture's sections, with one replaced.
 std::string FileWith(size_t section, std::string_view bytes) {
     std::string file = Hex("02 \"v1\"");
-    for (size_t i = 0; i < Testing::kFixtureSections; ++i) file += i == section ? std::string(bytes) : Testing::FixtureSection(i);
+    for (size_t i = 0; i < Testing::kFixtureSections; ++i)
+        file += i == section ? std::string(bytes) : Testing::FixtureSection(i);
     return file;
 }
 
 TEST(DesignFile, DropsDisabledCardsAndBotsAndKeepsTheEnabledTwinOfAnIndex) {
     DesignData data;
     // Card 5 disabled, then card 5 enabled with another title.
-    ReadFile(FileWith(0, Hex("02 00 | 05 00 01 \"x\" 00 00 01 03 02 00 00 00 01 00 | 05 00 01 \"t\" 00 00 01 03 02 01 00 00 01 00")),
-             data);
+    ReadFile(
+        FileWith(
+            0,
+            Hex("02 00 | 05 00 01 \"x\" 00 00 01 03 02 00 00 00 01 00 | 05 00 01 \"t\" 00 00 01 03 02 01 00 00 01 00")),
+        data);
     EXPECT_EQ(data.cards.Count(), 1u);
     EXPECT_EQ(data.cards.Find(5)->title, "t");
 
@@ -258,17 +262,20 @@ TEST(DesignFile, DropsDisabledCardsAndBotsAndKeepsTheEnabledTwinOfAnIndex) {
 TEST(DesignFile, SkipsAPayloadOfAnUnlinkedClassAndFailsOnAnEmptyOneOfALinkedClass) {
     DesignData data;
     // Unit 10 with an unlinked class 9 (three bytes, even empty) before its MinionDefence.
-    ReadFile(FileWith(2, Hex("01 00 | 0A 00 00 04 00 00 00 3F 64 00 C8 00 2C 01 01 | 03 09 00 03 00 AA BB CC | 09 00 00 00 "
-                              "| 01 00 08 00 00 00 C8 42 14 00 00 00")),
-             data);
+    ReadFile(
+        FileWith(2, Hex("01 00 | 0A 00 00 04 00 00 00 3F 64 00 C8 00 2C 01 01 | 03 09 00 03 00 AA BB CC | 09 00 00 00 "
+                        "| 01 00 08 00 00 00 C8 42 14 00 00 00")),
+        data);
     EXPECT_THAT(data.entities.Find(10)->components, ElementsAre(9, 9, 1));
     EXPECT_EQ(data.components.Store<MinionDefence>().Find(10)->health, 100.f);
 
     DesignData broken;
-    EXPECT_THROW(ReadFile(FileWith(2, Hex("01 00 | 0A 00 00 04 00 00 00 3F 64 00 C8 00 2C 01 01 | 01 01 00 00 00")), broken),
-                 DatabaseError);
-    EXPECT_THROW(ReadFile(FileWith(6, Hex("01 00 | 02 00 00 00 0E 00 03 00 00 00 01 00 02 00 | 00 00 | 03 00 00")), broken),
-                 DatabaseError);
+    EXPECT_THROW(
+        ReadFile(FileWith(2, Hex("01 00 | 0A 00 00 04 00 00 00 3F 64 00 C8 00 2C 01 01 | 01 01 00 00 00")), broken),
+        DatabaseError);
+    EXPECT_THROW(
+        ReadFile(FileWith(6, Hex("01 00 | 02 00 00 00 0E 00 03 00 00 00 01 00 02 00 | 00 00 | 03 00 00")), broken),
+        DatabaseError);
 }
 
 TEST(DesignFile, FailsOnRepeatedIndexesAndLinks) {
@@ -307,7 +314,8 @@ TEST(BinaryReader, RefusesABrokenOrOverlongStringLength) {
     for (const auto& example : cases) {
         const std::string bytes = Hex(example.bytes);
         BinaryReader in(bytes);
-        EXPECT_THAT([&] { in.String(); }, testing::ThrowsMessage<DatabaseError>(HasSubstr(example.why))) << example.bytes;
+        EXPECT_THAT([&] { in.String(); }, testing::ThrowsMessage<DatabaseError>(HasSubstr(example.why)))
+            << example.bytes;
     }
     // Two groups: 0x80 | 0, then 1, is 128.
     const std::string long_text = Hex("80 01") + std::string(128, 'x');

@@ -111,8 +111,8 @@ TEST(Cards, MapsCardsToArenasAndSkipsSpecialOnes) {
     data.battlefields.Add(Field(1, 100, {7}));
     data.battlefields.Add(Field(2, 100, {8}));
     data.components.Store<ArenaSettings>().Set(0, Arenas({1, 2}));
-    for (const auto [index, special, soon] :
-         std::initializer_list<std::tuple<uint16_t, bool, bool>>{{7, false, false}, {8, true, true}, {9, true, false}}) {
+    for (const auto [index, special, soon] : std::initializer_list<std::tuple<uint16_t, bool, bool>>{
+             {7, false, false}, {8, true, true}, {9, true, false}}) {
         BinaryCard card;
         card.index = index;
         card.enabled = true;
@@ -179,8 +179,9 @@ TEST(HeroPrice, NamesTheOneCurrencyOfAPrice) {
         const char* key;
         bool real, isHard, isSoft;
     } cases[] = {
-        {0, 0, "hero.7", true, false, false}, {0, 30, "", false, true, false}, {500, 0, "", false, false, true},
-        {0, 0, "", false, false, false},      {500, 30, "", false, false, false}, {0, 30, "hero.7", false, false, false},
+        {0, 0, "hero.7", true, false, false}, {0, 30, "", false, true, false},
+        {500, 0, "", false, false, true},     {0, 0, "", false, false, false},
+        {500, 30, "", false, false, false},   {0, 30, "hero.7", false, false, false},
     };
     for (const auto& example : cases) {
         HeroPrice price{.soft = example.soft, .store_keys = {.android = example.key}, .hard = example.hard};
@@ -221,9 +222,9 @@ TEST(BinaryLevelField, CompoundsOnTheRoundedValueOfEachLevel) {
         uint8_t level;
         float value;
     } cases[] = {
-        {{2.5f, BinaryPercentType::None, 0}, 1, 2.f},        {{3.5f, BinaryPercentType::None, 0}, 1, 4.f},
-        {{3.5f, BinaryPercentType::None, 0}, 0, 4.f},        {{100, BinaryPercentType::Increse, 10}, 3, 121.f},
-        {{10, BinaryPercentType::Decrese, 25}, 2, 8.f},      {{10, BinaryPercentType::None, 25}, 9, 10.f},
+        {{2.5f, BinaryPercentType::None, 0}, 1, 2.f},      {{3.5f, BinaryPercentType::None, 0}, 1, 4.f},
+        {{3.5f, BinaryPercentType::None, 0}, 0, 4.f},      {{100, BinaryPercentType::Increse, 10}, 3, 121.f},
+        {{10, BinaryPercentType::Decrese, 25}, 2, 8.f},    {{10, BinaryPercentType::None, 25}, 9, 10.f},
         {{100, BinaryPercentType::Increse, 10}, 1, 100.f},
     };
     for (const auto& example : cases) {
@@ -245,7 +246,8 @@ protected:
         rare.rarity = CardRarity::Rare;
         data.cards.Read(rare);
         for (uint8_t level = 1; level <= 4; ++level) {
-            data.levels.Add({.level = level, .cards_count = level * 10u, .cards_soft = level * 100u, .hero_soft = level * 1000u});
+            data.levels.Add(
+                {.level = level, .cards_count = level * 10u, .cards_soft = level * 100u, .hero_soft = level * 1000u});
         }
         data.levels.Add({.level = 5, .cards_count = Levels::kUnaffordable});
     }

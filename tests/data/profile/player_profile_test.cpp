@@ -8,9 +8,9 @@
 namespace Tarvex::Database {
 namespace {
 
+using testing::ElementsAre;
 using Testing::WireBytes;
 using Testing::Written;
-using testing::ElementsAre;
 
 constexpr int64_t kNoon = VirtualClock::kDefaultStart.ticks;
 
@@ -25,26 +25,27 @@ struct ProfileBytes {
     WireBytes viewed = WireBytes{}.u16(0);
 
     ProfileBytes() {
-        head.u32(77).str("Ann").u8(1);                       // id, name, payer
-        head.u8(2).u8(0).u8(3);                              // sort, deck, next box
-        head.u8(1).u8(2).u8(3).i32(10).i32(20).i32(30);      // advertising
-        head.u32(5).u32(400).u32(450).u8(0).u16(0);          // rating, no rewards
-        head.u32(100).u32(7);                                // soft, hard
-        head.u16(3).i32(0x15).u8(0);                         // tutorial, no steps
-        head.u8(4).u32(99);                                  // level, experience
-        head.i64(kNoon).u8(0).u16(1).u16(2);                 // daily quests: none active, a hero quest
-        head.u8(0);                                          // actions
-        head.str("1.0.0");                                   // client version
-        head.i64(kNoon - 1).i64(kNoon + 1).u8(0);            // daily deals
-        head.u8(0).u8(1).i32(25).u16(2);                     // battle pass
-        head.i64(kNoon + 2);                                 // booster end
-        head.u8(1);                                          // language
-        head.i64(3).i64(5);                                  // analytics masks
-        head.u32(10).u32(6).u8(1).u8(1).u8(0);               // battle statistic
+        head.u32(77).str("Ann").u8(1);                   // id, name, payer
+        head.u8(2).u8(0).u8(3);                          // sort, deck, next box
+        head.u8(1).u8(2).u8(3).i32(10).i32(20).i32(30);  // advertising
+        head.u32(5).u32(400).u32(450).u8(0).u16(0);      // rating, no rewards
+        head.u32(100).u32(7);                            // soft, hard
+        head.u16(3).i32(0x15).u8(0);                     // tutorial, no steps
+        head.u8(4).u32(99);                              // level, experience
+        head.i64(kNoon).u8(0).u16(1).u16(2);             // daily quests: none active, a hero quest
+        head.u8(0);                                      // actions
+        head.str("1.0.0");                               // client version
+        head.i64(kNoon - 1).i64(kNoon + 1).u8(0);        // daily deals
+        head.u8(0).u8(1).i32(25).u16(2);                 // battle pass
+        head.i64(kNoon + 2);                             // booster end
+        head.u8(1);                                      // language
+        head.i64(3).i64(5);                              // analytics masks
+        head.u32(10).u32(6).u8(1).u8(1).u8(0);           // battle statistic
     }
 
     WireBytes All() const {
-        return WireBytes(head).Append(campaigns).Append(cards).Append(loots).Append(decks).Append(heroes).Append(viewed);
+        return WireBytes(head).Append(campaigns).Append(cards).Append(loots).Append(decks).Append(heroes).Append(
+            viewed);
     }
 };
 
@@ -188,12 +189,13 @@ TEST(PlayerProfile, BrokenTreesAreRefused) {
         std::function<void(ProfileBytes&)> change;
     };
     const std::vector<Case> cases{
-        {"a card that repeats", [](auto& b) { b.cards = WireBytes{}.u16(2).u16(5).u8(1).u16(0).u8(0).u16(5).u8(1).u16(0).u8(0); }},
+        {"a card that repeats",
+         [](auto& b) { b.cards = WireBytes{}.u16(2).u16(5).u8(1).u16(0).u8(0).u16(5).u8(1).u16(0).u8(0); }},
         {"a hero that repeats", [](auto& b) { b.heroes = WireBytes{}.u16(2).u16(1).u8(1).u16(1).u8(2); }},
-        {"a loot timer before the year 1", [](auto& b) {
-             b.loots = WireBytes{}.u8(1).u16(1).u16(1).i64(-1).u8(0).u8(0).u32(0).u16(0).u8(0).u8(0);
-         }},
-        {"a loot timer after the year 9999", [](auto& b) {
+        {"a loot timer before the year 1",
+         [](auto& b) { b.loots = WireBytes{}.u8(1).u16(1).u16(1).i64(-1).u8(0).u8(0).u32(0).u16(0).u8(0).u8(0); }},
+        {"a loot timer after the year 9999",
+         [](auto& b) {
              b.loots = WireBytes{}.u8(1).u16(1).u16(1).i64(3'155'378'976'000'000'000).u8(0).u8(0).u32(0).u16(0);
              b.loots.u8(0).u8(0);
          }},

@@ -15,8 +15,8 @@
 namespace Tarvex::Database {
 namespace {
 
-using Testing::Written;
 using testing::ElementsAre;
+using Testing::Written;
 using Bytes = std::vector<uint8_t>;
 
 TEST(NetworkMessageRaw, WritesNumbersLittleEndianAtAnyPosition) {
@@ -29,9 +29,9 @@ TEST(NetworkMessageRaw, WritesNumbersLittleEndianAtAnyPosition) {
     message.Write(int16_t{-2});
     message.Write(int64_t{0x0102030405060708});
     message.Write(uint32_t{0xA1B2C3D4});
-    EXPECT_THAT(Written(message), ElementsAre(0x07, 0x2C, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0x3F, 0x01,
-                                              0xFE, 0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0xD4, 0xC3,
-                                              0xB2, 0xA1));
+    EXPECT_THAT(Written(message),
+                ElementsAre(0x07, 0x2C, 0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0x3F, 0x01, 0xFE, 0xFF, 0x08,
+                            0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0xD4, 0xC3, 0xB2, 0xA1));
     EXPECT_FALSE(message.failed);
 }
 
@@ -110,14 +110,16 @@ TEST(NetworkMessageRaw, AnAccessPastTheEndFailsAndStaysFailed) {
     const std::vector<Case> cases{
         {"string longer than 61 bytes", Testing::WireBytes{}.u16(62), [](auto& m) { m.ReadString64(); }},
         {"string longer than 509 bytes", Testing::WireBytes{}.u16(510), [](auto& m) { m.ReadString512(); }},
-        {"string past the content", Testing::WireBytes{}, [](auto& m) {
+        {"string past the content", Testing::WireBytes{},
+         [](auto& m) {
              m.size = NetworkMessageRaw::Length - 100;
              m.content[m.size] = 0xFD;  // 509 bytes announced, 98 left
              m.content[m.size + 1] = 0x01;
              m.ReadString512();
          }},
         {"nested message past the content", Testing::WireBytes{}.u16(4095), [](auto& m) { m.ReadMessage(true); }},
-        {"bytes past the content", Testing::WireBytes{}, [](auto& m) {
+        {"bytes past the content", Testing::WireBytes{},
+         [](auto& m) {
              std::vector<uint8_t> sink(4097);
              m.ReadBytes(sink);
          }},

@@ -9,9 +9,9 @@
 namespace Tarvex::Database {
 namespace {
 
+using testing::ElementsAre;
 using Testing::WireBytes;
 using Testing::Written;
-using testing::ElementsAre;
 
 // Player `id` with a one-card deck, named "P" + the id's last digit.
 WireBytes PlayerBytes(uint32_t id) {
@@ -20,7 +20,7 @@ WireBytes PlayerBytes(uint32_t id) {
     bytes.u8(0).u8(0).u8(0).u8(0).u8(0).str("P" + std::to_string(id % 10)).u32(900).u32(800);  // profile
     bytes.u16(1).u8(2).u16(0).u8(0).u16(0).u8(0);                                              // hero
     bytes.u8(1).u8(3).u16(static_cast<uint16_t>(id));                                          // deck
-    for (int slot = 0; slot < 8; ++slot) bytes.f32(-4).f32(static_cast<float>(slot));         // positions
+    for (int slot = 0; slot < 8; ++slot) bytes.f32(-4).f32(static_cast<float>(slot));          // positions
     return bytes;
 }
 
@@ -59,8 +59,9 @@ TEST(ObserverRecords, BattleKeepsFourPlayersAndReadsPastTheRest) {
     EXPECT_EQ(battle.player4.deck.Get(0), (BinaryBattleCard{3, 14}));
     EXPECT_EQ(battle.player2.positions.Get(7).y, 7.f);
     EXPECT_EQ(battle.player2.profile.rating.current, 800u);
-    EXPECT_EQ(battle.ToString(), "\r\nPlayer1 : PlayerID: 11. Profile - is_bot: False. name - P1.\r\n Player2 : "
-                                 "PlayerID: 12. Profile - is_bot: False. name - P2.\r\n");
+    EXPECT_EQ(battle.ToString(),
+              "\r\nPlayer1 : PlayerID: 11. Profile - is_bot: False. name - P1.\r\n Player2 : "
+              "PlayerID: 12. Profile - is_bot: False. name - P2.\r\n");
 }
 
 TEST(ObserverRecords, ResultIs33Bytes) {
@@ -194,7 +195,8 @@ TEST(ObserverMessages, BattleReadyAndAuthorizationReply) {
     out = {};
     ASSERT_TRUE(Serialize(out, reply));
     WireBytes expected = WireBytes{}.i64(99);
-    expected.bytes.insert(expected.bytes.end(), profileOnly.content.begin(), profileOnly.content.begin() + profileOnly.size);
+    expected.bytes.insert(expected.bytes.end(), profileOnly.content.begin(),
+                          profileOnly.content.begin() + profileOnly.size);
     expected.u8(1).str("g").u16(2);
     EXPECT_EQ(Written(out), expected.bytes);
 

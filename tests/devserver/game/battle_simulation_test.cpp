@@ -45,7 +45,8 @@ TEST(BattleSimulationTest, PreparationSpawnsEverySquadAndTakesMovesInLeftHalfCoo
         const float mirror = right ? -1.f : 1.f;
 
         for (uint16_t card = 1; card <= 8; ++card) ASSERT_TRUE(SquadCentre(battle, card)) << "card " << card;
-        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 1e-3f) << "unplaced: in formation on the parking point";
+        EXPECT_LT(glm::distance(*SquadCentre(battle, 5), Vec2(-30.f * mirror, 0.f)), 1e-3f)
+            << "unplaced: in formation on the parking point";
         EXPECT_LT(glm::distance(*SquadCentre(battle, 1), Vec2(-6.f * mirror, 3.f)), 2.5f) << "start position";
 
         const Vec2 before = *SquadCentre(battle, 5);

@@ -38,7 +38,8 @@ Outcome PlayFirstBattle(const char* profileName, uint64_t seed, bool placeNothin
     auto setup = ArrangeBattle(profile, StandInDesign(), seed);
     if (!setup) return {};
     if (placeNothing) {
-        for (uint8_t slot = 0; slot < 8; ++slot) setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
+        for (uint8_t slot = 0; slot < 8; ++slot)
+            setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
     }
     BattleSimulation battle(StandInDesign(), *setup);
     battle.Begin();

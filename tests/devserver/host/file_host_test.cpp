@@ -100,7 +100,7 @@ TEST_F(RunningHost, RecordsAnalyticsPostsAsJsonLines) {
     EXPECT_THAT(recorded, HasSubstr(R"("path":"/analytics/v2/login")"));
     EXPECT_THAT(recorded, HasSubstr(R"("uid":"7")"));
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), '\n'), 1);
-    struct stat file {};
+    struct stat file{};
     ASSERT_EQ(stat(analytics.file().c_str(), &file), 0);
     EXPECT_EQ(file.st_mode & 077, 0u) << "the events name the device";
 }
@@ -109,7 +109,7 @@ TEST(Certificate, IsMadeOnceWithAPrivateKeyOnlyTheUserReads) {
     const TemporaryFolder folder;
     const auto names = CertificateNames("tarvex.localhost");
     const CertificateFiles first = EnsureCertificate(folder.path(), names);
-    struct stat key {};
+    struct stat key{};
     ASSERT_EQ(stat(first.privateKey.c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 077, 0u);
     const std::string certificate = ReadFile(first.certificate).value();

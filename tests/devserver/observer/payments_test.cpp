@@ -92,7 +92,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     profile.loots.boxes().Add({});
     NetworkMessageRaw bought = ShopCommand(6, 1, Receipt(offer.store_keys.android, "TS.11"));
     ASSERT_TRUE(CarriesReceipt(bought, StandInDesign()));
-    const PaymentOutcome outcome = ApplyPurchase(bought, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
+    const PaymentOutcome outcome =
+        ApplyPurchase(bought, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
     EXPECT_TRUE(outcome.result.success);
     EXPECT_EQ(profile.currency.soft(), reward.soft);
     EXPECT_EQ(profile.currency.hard(), reward.hard);

@@ -31,7 +31,8 @@ struct Socket {
     ~Socket() { ::close(handle); }
 
     void Send(uint16_t to, uint32_t number) const {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(to), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(to), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         ::sendto(handle, &number, sizeof number, 0, reinterpret_cast<sockaddr*>(&address), sizeof address);
     }
     /// Takes what waits; answers each datagram to its sender when `echo` is set.
@@ -39,7 +40,8 @@ struct Socket {
         uint32_t number = 0;
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        while (::recvfrom(handle, &number, sizeof number, 0, reinterpret_cast<sockaddr*>(&from), &length) == sizeof number) {
+        while (::recvfrom(handle, &number, sizeof number, 0, reinterpret_cast<sockaddr*>(&from), &length) ==
+               sizeof number) {
             received.push_back(number);
             if (echo) ::sendto(handle, &number, sizeof number, 0, reinterpret_cast<sockaddr*>(&from), length);
         }
@@ -84,8 +86,8 @@ TEST_F(DatagramRelayTest, EachConditionDoesWhatItSays) {
         bool reordered;
     };
     const Case cases[] = {
-        {"slow", 860, 940, false},      // 10 % lost
-        {"rough", 780, 900, true},      // 25 % lost, 10 % doubled, some overtaken
+        {"slow", 860, 940, false},  // 10 % lost
+        {"rough", 780, 900, true},  // 25 % lost, 10 % doubled, some overtaken
     };
     for (const Case& each : cases) {
         server.received.clear();

@@ -30,7 +30,9 @@ children: [{name: Lid, rect: {at: [7, 0], size: [80, 20]}, with: {UiImage: {}}}]
 
 TEST_F(AnimationTest, AnAnchoredTrackNeedsOneAxis) {
     for (const char* property : {"anchored", "anchored.z"}) {
-        files.Add("animations/bad", fmt::format("animations:\n  a: {{length: 1, tracks: [{{path: ., property: {}, keys: [[0, 0]]}}]}}", property));
+        files.Add("animations/bad",
+                  fmt::format("animations:\n  a: {{length: 1, tracks: [{{path: ., property: {}, keys: [[0, 0]]}}]}}",
+                              property));
         EXPECT_THAT([&] { AnimationLibrary(runtime).Clips("animations/bad"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("anchored.x or anchored.y")))
             << property;

@@ -72,10 +72,12 @@ protected:
 
 TEST_F(AnimatorTest, ContentNamesTheController) {
     // A name too long to live inside the string itself.
-    files.Add("animators/bobbing_figure", "{start: Bob, states: {Bob: {clip: Bob}}, clips: {Bob: {loop: true, length: 1, "
-                               "tracks: [{path: Body, property: position.y, keys: [[0, 0], [1, 1]]}]}}}");
+    files.Add("animators/bobbing_figure",
+              "{start: Bob, states: {Bob: {clip: Bob}}, clips: {Bob: {loop: true, length: 1, "
+              "tracks: [{path: Body, property: position.y, keys: [[0, 0], [1, 1]]}]}}}");
     const Ref<Object> made = runtime.templates().Instantiate(ContentNode::Parse(
-        "{name: Bobber, with: {Animator: {controller: animators/bobbing_figure}}, children: [{name: Body}]}", "bobber.yaml"));
+        "{name: Bobber, with: {Animator: {controller: animators/bobbing_figure}}, children: [{name: Body}]}",
+        "bobber.yaml"));
     EXPECT_EQ(made->Get<Animator>()->currentStateName(), "Bob");
 }
 

@@ -20,15 +20,15 @@ tracks:
   - {path: Body, property: position, keys: [[0, [1, 1, 1]]]}
   - {path: Body, property: position.x, keys: [[0, 5]]}
 )",
-                                                                      "pose.yaml"));
+                                                                     "pose.yaml"));
     struct Case {
         float weight;
         Vec3 position;
         Vec3 euler;
         Vec3 armScale;
     };
-    for (const Case& c : {Case{1, {5, 1, 1}, {10, 0, 20}, Vec3(2)},
-                          Case{0.5f, {2.75f, 1.25f, 0.5f}, {5, 0, 10}, Vec3(1.5f)}}) {
+    for (const Case& c :
+         {Case{1, {5, 1, 1}, {10, 0, 20}, Vec3(2)}, Case{0.5f, {2.75f, 1.25f, 0.5f}, {5, 0, 10}, Vec3(1.5f)}}) {
         Object& unit = scene.CreateObject("Unit");
         Object& body = unit.CreateChild("Body");
         Object& arm = body.CreateChild("Arm");

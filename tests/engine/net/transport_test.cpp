@@ -108,7 +108,7 @@ TEST_F(LoopbackPair, TheSendTapSeesWhatAClientQueuedAndNothingElse) {
     });
     EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x36")));
     EXPECT_TRUE(server->Send(toClient, Channel::Reliable, Bytes("\x3B")));  // a server's answer is not the game's
-    EXPECT_FALSE(client->Send(toServer, Channel::Reliable, {}));               // refused: never queued
+    EXPECT_FALSE(client->Send(toServer, Channel::Reliable, {}));            // refused: never queued
     Transport::SetSendTap({});
     EXPECT_TRUE(client->Send(toServer, Channel::Reliable, Bytes("\x37")));
     ASSERT_EQ(seen.size(), 1u);

@@ -163,7 +163,8 @@ TEST(Platform, OpensOnlyWebAddressesAndStorePages) {
         EXPECT_EQ(IsOpenableLink(url), openable) << url;
         EXPECT_EQ(fake.OpenLink(url), openable) << url;
     }
-    EXPECT_THAT(fake.openedLinks, ElementsAre("https://store.example/app?id=1", "HTTP://example.com", "market://details?id=1"));
+    EXPECT_THAT(fake.openedLinks,
+                ElementsAre("https://store.example/app?id=1", "HTTP://example.com", "market://details?id=1"));
 
     const TemporaryFolder folder;
     DesktopPlatform desktop(folder.path());

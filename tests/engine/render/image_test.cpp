@@ -43,11 +43,8 @@ TEST(Image, UnreadableFilesNameThemselves) {
     EXPECT_THAT([&] { LoadImage(missing); }, ThrowsMessage<RenderError>(HasSubstr("gone.png")));
     WriteFileAtomically(folder.path() / "junk.png", "not a picture");
     EXPECT_THAT([&] { LoadImage(folder.path() / "junk.png"); }, ThrowsMessage<RenderError>(HasSubstr("junk.png")));
-    EXPECT_THAT(
-        [&] {
-            LoadSvg(folder.path() / "gone.svg", {8, 8});
-        },
-        ThrowsMessage<RenderError>(HasSubstr("gone.svg")));
+    EXPECT_THAT([&] { LoadSvg(folder.path() / "gone.svg", {8, 8}); },
+                ThrowsMessage<RenderError>(HasSubstr("gone.svg")));
     EXPECT_THROW(SavePng(Image(), folder.path() / "empty.png"), RenderError);
     EXPECT_THROW(Image(2, 2).At(2, 0), std::out_of_range);
 }
@@ -77,11 +74,8 @@ TEST(Atlas, PacksWithoutOverlapAndRepeatsEdgesIntoThePadding) {
 }
 
 TEST(Atlas, RefusesDuplicatesAndWhatCannotFit) {
-    EXPECT_THAT(
-        [] {
-            PackAtlas({{"a", Image(2, 2)}, {"a", Image(3, 3)}});
-        },
-        ThrowsMessage<RenderError>(HasSubstr("a comes twice")));
+    EXPECT_THAT([] { PackAtlas({{"a", Image(2, 2)}, {"a", Image(3, 3)}}); },
+                ThrowsMessage<RenderError>(HasSubstr("a comes twice")));
     EXPECT_THROW(PackAtlas({{"huge", Image(5000, 10)}}), RenderError);
     EXPECT_THROW(PackAtlas({{"empty", Image()}}), RenderError);
 }

@@ -32,22 +32,13 @@ void ExpectOutwardFaces(const MeshData& mesh, Vec3 inside, const char* name) {
 TEST(MeshBuilder, EveryPrimitiveFacesOutwardsWithTheExpectedTriangles) {
     const Paint paint(Color::FromRgb(0x7A4630), Color::FromRgb(0xA86A3E));
     const std::vector<PrimitiveCase> cases{
-        {"box",
-         [&](MeshBuilder& m) {
-             m.Box({.centre = {1, 2, 3}, .size = {1, 2, 0.5f}}, paint);
-         },
-         12,
-         {1, 2, 3}},
+        {"box", [&](MeshBuilder& m) { m.Box({.centre = {1, 2, 3}, .size = {1, 2, 0.5f}}, paint); }, 12, {1, 2, 3}},
         {"tapered open box",
-         [&](MeshBuilder& m) {
-             m.Box({.size = {1, 1, 1}, .top = {0.5f, 0.8f}, .caps = Caps::End}, paint);
-         },
+         [&](MeshBuilder& m) { m.Box({.size = {1, 1, 1}, .top = {0.5f, 0.8f}, .caps = Caps::End}, paint); },
          10,
          {0, 0, 0}},
         {"bevelled box",
-         [&](MeshBuilder& m) {
-             m.Box({.size = {2, 1, 1}, .bevel = 0.1f}, paint);
-         },
+         [&](MeshBuilder& m) { m.Box({.size = {2, 1, 1}, .bevel = 0.1f}, paint); },
          6 * 2 + 12 * 2 + 8,
          {0, 0, 0}},
         {"prism with caps",
@@ -63,9 +54,7 @@ TEST(MeshBuilder, EveryPrimitiveFacesOutwardsWithTheExpectedTriangles) {
          7 * 2 + 2 * 5,
          {0.15f, 0.5f, 0.1f}},
         {"cone",
-         [&](MeshBuilder& m) {
-             m.Cone({0, 0, 0}, {0, 0, 1}, 0.3f, 5, paint, Caps::Start);
-         },
+         [&](MeshBuilder& m) { m.Cone({0, 0, 0}, {0, 0, 1}, 0.3f, 5, paint, Caps::Start); },
          5 + 3,
          {0, 0, 0.3f}},
         {"sphere",
@@ -78,28 +67,16 @@ TEST(MeshBuilder, EveryPrimitiveFacesOutwardsWithTheExpectedTriangles) {
          [&](MeshBuilder& m) { m.Sphere({.sides = 6, .rings = 2, .upperHalf = true}, paint); },
          6 + 6 * 2,
          {0, 0.1f, 0}},
-        {"icosphere",
-         [&](MeshBuilder& m) {
-             m.Icosphere({0, 0, 0}, 1, 1, paint);
-         },
-         80,
-         {0, 0, 0}},
+        {"icosphere", [&](MeshBuilder& m) { m.Icosphere({0, 0, 0}, 1, 1, paint); }, 80, {0, 0, 0}},
         {"capsule",
          [&](MeshBuilder& m) {
              m.Capsule({.from = {0, 0, 0}, .to = {1, 1, 0}, .radius = 0.3f, .sides = 6, .rings = 2}, paint);
          },
          6 + 6 * 2 + 6 * 2 + 6 * 2 + 6,
          {0.5f, 0.5f, 0}},
-        {"wedge",
-         [&](MeshBuilder& m) {
-             m.Wedge({.size = {1, 1, 2}}, paint);
-         },
-         8,
-         {0, -0.2f, -0.2f}},
+        {"wedge", [&](MeshBuilder& m) { m.Wedge({.size = {1, 1, 2}}, paint); }, 8, {0, -0.2f, -0.2f}},
         {"spot",
-         [&](MeshBuilder& m) {
-             m.Spot({.centre = {0, 0, 0}, .normal = {0, 0, -1}, .radius = 0.2f}, Color::Black());
-         },
+         [&](MeshBuilder& m) { m.Spot({.centre = {0, 0, 0}, .normal = {0, 0, -1}, .radius = 0.2f}, Color::Black()); },
          6,
          {0, 0, 0.01f}},
     };

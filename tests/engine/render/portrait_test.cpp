@@ -128,9 +128,10 @@ TEST_F(Portraits, ScenerySetsItsOwnPitchAndScale) {
 
 TEST_F(Portraits, TheListBecomesSpritesAndItsMistakesNameTheLine) {
     UiSystem ui(runtime);
-    content.Add("portraits",
-                "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
-                "fill: 0.5}\n  portraits/Both: {model: [post, pebble]}\n");
+    content.Add(
+        "portraits",
+        "size: [32, 40]\nportraits:\n  portraits/Post: {model: post}\n  portraits/Pebble: {model: pebble, turn: 10, "
+        "fill: 0.5}\n  portraits/Both: {model: [post, pebble]}\n");
     EXPECT_EQ(LoadPortraits(ui, graphics, content, "portraits"), 3u);
     EXPECT_TRUE(ui.FindSprite("portraits/Both"));
     const UiSprite* post = ui.FindSprite("portraits/Post");

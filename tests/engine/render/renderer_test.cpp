@@ -37,8 +37,9 @@ using Drawing = GpuTest;
 
 TEST(VertexInputs, TheDeclarationPlacesEachInputAtItsLocation) {
     const std::pair<std::string_view, VertexInput> inputs[] = {
-        {"a_position", VertexInput::Position}, {"a_normal", VertexInput::Normal}, {"a_color", VertexInput::Color},
-        {"a_uv", VertexInput::Uv},             {"a_joint", VertexInput::Joint},   {"i_model0", VertexInput::Model},
+        {"a_position", VertexInput::Position},   {"a_normal", VertexInput::Normal},
+        {"a_color", VertexInput::Color},         {"a_uv", VertexInput::Uv},
+        {"a_joint", VertexInput::Joint},         {"i_model0", VertexInput::Model},
         {"i_jointSlot", VertexInput::JointSlot},
     };
     for (const auto& [name, input] : inputs) {

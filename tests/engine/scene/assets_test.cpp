@@ -73,12 +73,14 @@ TEST_F(AssetsTest, CatalogueMistakesAreErrors) {
         {"data: {a: /etc/passwd}", "is not a path inside the content folder"},
         {"files: {a: {file: x.png, labels: [server], sha256: abc}}", "64 hex digits"},
         {"files: {a: {file: x.png, labels: [server]}}", "'a' comes from the server, so it needs its sha256 and size"},
-        {"data: {a: settings/a.yaml}\nfiles: {a: settings/b.yaml}", "catalogue.yaml:2: the address 'a' is empty or listed twice"},
+        {"data: {a: settings/a.yaml}\nfiles: {a: settings/b.yaml}",
+         "catalogue.yaml:2: the address 'a' is empty or listed twice"},
         {"data: {a: {file: settings/a.yaml, kind: x}}", "unknown key 'kind'"},
     };
     for (const Case& each : cases) {
         Write("catalogue.yaml", each.yaml);
-        EXPECT_THAT([&] { Catalogue::Load(folder.path()); }, testing::ThrowsMessage<ContentError>(HasSubstr(each.message)))
+        EXPECT_THAT([&] { Catalogue::Load(folder.path()); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(each.message)))
             << each.yaml;
     }
 }
@@ -94,7 +96,8 @@ TEST_F(AssetsTest, PartFilesAddToTheCatalogueAndMayNotRepeatAnAddress) {
 
     Write("catalogue/repeat.yaml", "data: {settings/a: settings/b.yaml}");
     EXPECT_THAT([&] { Catalogue::Load(folder.path()); },
-                testing::ThrowsMessage<ContentError>(HasSubstr("repeat.yaml:1: the address 'settings/a' is empty or listed twice")));
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr("repeat.yaml:1: the address 'settings/a' is empty or listed twice")));
 }
 
 TEST_F(AssetsTest, LoadsCompleteOnALaterFrameAndAScenePlacesItselfAlone) {

@@ -14,7 +14,8 @@ struct Chaos {
 
     Object* Pick() {
         for (int tries = 0; tries < 4 && !objects.empty(); ++tries) {
-            if (Object* object = objects[random.Next() % objects.size()].Get(); object && !object->IsDead()) return object;
+            if (Object* object = objects[random.Next() % objects.size()].Get(); object && !object->IsDead())
+                return object;
         }
         return nullptr;
     }
@@ -58,16 +59,28 @@ private:
                 }
                 break;
             case 2: object->SetParent(nullptr); break;
-            case 3: if (rarely) Destroy(*object); break;
-            case 4: if (rarely) DestroyNow(*object); break;
-            case 5: if (rarely) Destroy(*object, 0.05f); break;
+            case 3:
+                if (rarely) Destroy(*object);
+                break;
+            case 4:
+                if (rarely) DestroyNow(*object);
+                break;
+            case 5:
+                if (rarely) Destroy(*object, 0.05f);
+                break;
             case 6: Spawn(object->CreateChild("Child")); break;
             case 7: chaos->objects.push_back(Clone(*object)); break;
             case 8: SetEnabled(!enabled()); break;
-            case 9: if (object->childCount() > 0) object->child(0).SetAsLastSibling(); break;
-            case 10: if (rarely && !object->behaviours().empty()) Destroy(*object->behaviours().front()); break;
+            case 9:
+                if (object->childCount() > 0) object->child(0).SetAsLastSibling();
+                break;
+            case 10:
+                if (rarely && !object->behaviours().empty()) Destroy(*object->behaviours().front());
+                break;
             case 11: StopAllRoutines(); break;
-            case 12: if (!object->parent() && random.Chance(0.05f)) runtime().MakePersistent(*object); break;
+            case 12:
+                if (!object->parent() && random.Chance(0.05f)) runtime().MakePersistent(*object);
+                break;
             default: target = object; break;
         }
     }

@@ -35,8 +35,8 @@ TEST_F(SceneTest, LifeCycleRunsInOrderAndSynchronouslyOnActivation) {
     parent.SetActive(false);
     parent.SetActive(true);
     DestroyNow(parent);
-    EXPECT_THAT(log, ElementsAre("p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable", "p.OnDisable",
-                                 "c.OnDisable", "p.OnDestroy", "c.OnDestroy"));
+    EXPECT_THAT(log, ElementsAre("p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable", "p.OnDisable", "c.OnDisable",
+                                 "p.OnDestroy", "c.OnDestroy"));
 }
 
 TEST_F(SceneTest, AwakeComesWithActivityEvenWhenSwitchedOffAndStartWaitsForTheSwitch) {

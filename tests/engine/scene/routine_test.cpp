@@ -86,8 +86,8 @@ TEST_F(RoutineTest, WaitsForFramesAndSeconds) {
 TEST_F(RoutineTest, AwaitingARoutineRunsItAsAStep) {
     runner.StartRoutine(runner.Parent());
     runtime.RunSteps(3);
-    EXPECT_THAT(log, ElementsAre("parent@0", "child1@0", "child1-end@1", "after-child@1", "child2@1",
-                                 "child2-end@2", "parent-end@2"));
+    EXPECT_THAT(log, ElementsAre("parent@0", "child1@0", "child1-end@1", "after-child@1", "child2@1", "child2-end@2",
+                                 "parent-end@2"));
 }
 
 TEST_F(RoutineTest, WaitUntilChecksFromTheNextStep) {

@@ -11,9 +11,12 @@ constexpr TimeSpan kOneStep = Runtime::kStepSpan;
 
 TEST_F(SceneTest, PhasesRunInOrderWithModulesAfterTheLoopsOwnWork) {
     Tracked module;
-    for (const auto [phase, name] : {std::pair{Phase::Draw, "draw"}, {Phase::Input, "input"},
-                                     {Phase::Layout, "layout"}, {Phase::Animation, "animation"},
-                                     {Phase::Entities, "entities"}, {Phase::Update, "update"},
+    for (const auto [phase, name] : {std::pair{Phase::Draw, "draw"},
+                                     {Phase::Input, "input"},
+                                     {Phase::Layout, "layout"},
+                                     {Phase::Animation, "animation"},
+                                     {Phase::Entities, "entities"},
+                                     {Phase::Update, "update"},
                                      {Phase::Destruction, "destruction"}}) {
         runtime.OnPhase(phase).Add(module, [this, name = std::string(name)](const GameTime&) { log.push_back(name); });
     }
@@ -62,7 +65,8 @@ TEST(FolderContent, ReadsFilesBelowItsFolderOnly) {
     TemporaryFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder.path() / "ui" / "label.yaml", "name: Label\nbroken: [\n"));
     FolderContent content(folder.path() / "ui");
-    EXPECT_THAT([&] { content.Read("label"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("label.yaml:")));
+    EXPECT_THAT([&] { content.Read("label"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("label.yaml:")));
     for (const char* name : {"../ui/label", "/etc/passwd", "ui\\label", "", "a//b"}) {
         EXPECT_THAT([&] { content.Read(name); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("is not a content name")))

@@ -16,8 +16,8 @@ TEST(CurveCursorTest, GivesTheValuesOfASearchInAnyOrderOfTimes) {
         Curve({{0, 0, 1, 1}, {0.4f, 1, 0, 0}, {0.4f, 5, 0, 0}, {0.8f, 2, 2, -3}, {1, 0, 0, 0}}),
     };
     std::vector<float> times;
-    for (int i = -2; i <= 26; ++i) times.push_back(static_cast<float>(i) * 0.05f);  // forward, past both ends
-    for (int i = 26; i >= -2; i -= 3) times.push_back(static_cast<float>(i) * 0.05f);  // backward
+    for (int i = -2; i <= 26; ++i) times.push_back(static_cast<float>(i) * 0.05f);          // forward, past both ends
+    for (int i = 26; i >= -2; i -= 3) times.push_back(static_cast<float>(i) * 0.05f);       // backward
     for (float t : {0.4f, 0.1f, 1.1f, 0.39f, 0.41f, 0.95f, 0.f, 0.4f}) times.push_back(t);  // jumps, as a loop wraps
     for (size_t c = 0; c < curves.size(); ++c) {
         size_t cursor = 0;

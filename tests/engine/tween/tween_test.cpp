@@ -278,9 +278,7 @@ TEST_F(TweenTest, AnchoredPositionsAndAnchorsOnACanvasOnly) {
 TEST_F(TweenTest, AnyValueThroughAGetterAndASetter) {
     auto& group = box.Add<CanvasGroup>();
     Color tint = Color::White();
-    Tween::To(
-        group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f)
-        .Ease(Ease::Linear);
+    Tween::To(group, [&] { return tint; }, [&](Color c) { tint = c; }, Color::Black(), 0.5f).Ease(Ease::Linear);
     Seconds(0.25f);
     EXPECT_NEAR(tint.r, 0.5f, 1e-4f);
     Seconds(0.25f);

@@ -264,7 +264,6 @@ TEST_F(Canvas_, BatchesNeighboursThatShareTheirPaintAndClipsToMasks) {
     EXPECT_GE(plain, 12u);
     EXPECT_EQ(glyphs, 5u * 2 * 6);  // five glyphs and their shadows
 
-
     // A face that does not exist is reported once and drawn in the default face.
     text.font = "Nonexistent";
     EXPECT_EQ(&ui.FindFont("Nonexistent"), &ui.FindFont());

@@ -99,7 +99,11 @@ children:
     }
     canvasObject.FindDescendant("Account")->FindDescendant("Label")->Get<Text>()->SetText("720 / 1,000");
     canvasObject.FindDescendant("Pass")->FindDescendant("Label")->Get<Text>()->SetText("14 / 20");
-    canvasObject.FindDescendant("Health")->FindDescendant("Segment3")->FindDescendant("Fill")->Get<UiImage>()->fillAmount = 0.45f;
+    canvasObject.FindDescendant("Health")
+        ->FindDescendant("Segment3")
+        ->FindDescendant("Fill")
+        ->Get<UiImage>()
+        ->fillAmount = 0.45f;
     canvasObject.FindDescendant("Count")->FindDescendant("Label")->Get<Text>()->SetText("3");
     canvasObject.FindDescendant("Level")->FindDescendant("Label")->Get<Text>()->SetText("12");
     canvasObject.FindDescendant("Card")->FindDescendant("Value")->Get<Text>()->SetText("2");

@@ -62,7 +62,7 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
 
     const Engine::Image picture = Draw();
     if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
-    EXPECT_EQ(drawCalls, 1);  // the panel and the text together
+    EXPECT_EQ(drawCalls, 1);                                        // the panel and the text together
     EXPECT_TRUE(Near(picture.At(5, 5), Color::FromRgb(0x271F49)));  // outside the panel
     EXPECT_TRUE(Near(picture.At(130, 90), panel));                  // the panel's corner, no text there
     // Across the middle of the text: face, outline and panel all show.

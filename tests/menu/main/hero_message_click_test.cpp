@@ -11,7 +11,9 @@ class ArenaWindow : public Testing::CountingWindow, public ArenaWindowTutorial {
 /// The hero stage's tutorial message over a current window, and a touch or not.
 class HeroMessageClick : public Testing::MenuFixture {
 protected:
-    HeroMessageClick() { OnHeroMessageClickBehaviour::Touched.Add(click, [this] { ++touched; }); }
+    HeroMessageClick() {
+        OnHeroMessageClickBehaviour::Touched.Add(click, [this] { ++touched; });
+    }
     void Frame(std::optional<Engine::InputEvent::Kind> touch) {
         if (touch) input.PushTouch(*touch, 1, {10, 10});
         input.NewFrame();

@@ -17,8 +17,7 @@ TEST(HeroModels, EachHeroStandsAboutThreeAndAHalfTallWithinItsBudget) {
     Engine::SetPalette(catalogue.Read("palette"));
     for (const std::string prefab : {"Rirudava", "ZuvAdu", "Dezaved", "Irva", "Sonnelon", "Meris", "Kelvara"}) {
         SCOPED_TRACE(prefab);
-        const Engine::ModelData model =
-            Engine::ReadModel(catalogue.Read("models/heroes/" + prefab), catalogue, prefab);
+        const Engine::ModelData model = Engine::ReadModel(catalogue.Read("models/heroes/" + prefab), catalogue, prefab);
         const Engine::Bounds bounds = model.RestBounds();
         EXPECT_GE(model.mesh.TriangleCount(), 600u);
         EXPECT_LE(model.mesh.TriangleCount(), 900u);

@@ -8,7 +8,9 @@ namespace {
 /// A hero level-up show that records its shakes.
 class RecordingShow : public LevelUpHeroShake {
 public:
-    void Shake(float time, float xAmplitude, float yAmplitude) override { shakes.push_back({time, xAmplitude, yAmplitude}); }
+    void Shake(float time, float xAmplitude, float yAmplitude) override {
+        shakes.push_back({time, xAmplitude, yAmplitude});
+    }
     std::vector<Vec3> shakes;
 };
 

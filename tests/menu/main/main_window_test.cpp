@@ -42,8 +42,9 @@ TEST_F(MainWindow, FightAsksForTheNextTutorialBattleUntilTheTutorialIsDoneThenFo
         uint16_t stage;
         std::vector<uint8_t> sent;
     };
-    for (const Case& c : {Case{1, {71, 2, 0}}, Case{static_cast<uint16_t>(total - 1), {71, static_cast<uint8_t>(total), 0}},
-                          Case{total, {54}}}) {
+    for (const Case& c :
+         {Case{1, {71, 2, 0}}, Case{static_cast<uint16_t>(total - 1), {71, static_cast<uint8_t>(total), 0}},
+          Case{total, {54}}}) {
         SCOPED_TRACE(c.stage);
         AtTutorialStage(c.stage);
         main->Battle();

@@ -13,7 +13,9 @@ protected:
 name: HeroStage
 with: {MenuHeroesBehaviour: {RenderCamera: Camera, HeroContainer: Spot}}
 children: [{name: Camera}, {name: Spot}]
-)").Get<MenuHeroesBehaviour>().Get();
+)")
+                    .Get<MenuHeroesBehaviour>()
+                    .Get();
         Run(0.1f);
     }
     MenuHeroesBehaviour* stage = nullptr;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/files.h"
 #include "data/database/locales.h"
+#include "engine/core/files.h"
 #include "services/store/iap_manager.h"
 #include "services/store/product_title.h"
 #include "services/store/test_store.h"

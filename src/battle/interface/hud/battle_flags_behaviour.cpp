@@ -81,7 +81,8 @@ void BattleFlagsBehaviour::Describe(Engine::Schema<BattleFlagsBehaviour>& s) {
 
 void BattleFlagsBehaviour::Awake() {
     flags.clear();
-    for (const Engine::Ref<BattleFlagAnimationController>& flag : object().GetAllInChildren<BattleFlagAnimationController>()) {
+    for (const Engine::Ref<BattleFlagAnimationController>& flag :
+         object().GetAllInChildren<BattleFlagAnimationController>()) {
         flags.push_back(flag);
     }
 }

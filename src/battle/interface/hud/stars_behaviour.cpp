@@ -30,7 +30,8 @@ void StarsControllerBehaviour::ShowStars(int countOfValidStars) {
 
 Engine::Routine StarsControllerBehaviour::SetStars(int count) {
     int i = 0;
-    for (const Engine::Ref<StarEmptyBehaviour>& star : object().GetAllInChildren<StarEmptyBehaviour>(Engine::Inactive::Include)) {
+    for (const Engine::Ref<StarEmptyBehaviour>& star :
+         object().GetAllInChildren<StarEmptyBehaviour>(Engine::Inactive::Include)) {
         if (!star) continue;
         if (i < count && count > 0) {
             if (star->image) star->image->sprite = validStar;

@@ -34,8 +34,9 @@ template <>
 struct Tarvex::Engine::FieldCodec<Tarvex::Client::ScreenLimits> : PlainFieldCodec<Tarvex::Client::ScreenLimits> {
     static void Read(Client::ScreenLimits& limits, const ContentNode& node, LoadContext&) {
         node.AllowKeys({"xMin", "xMax", "yMin", "yMax"});
-        for (auto [key, field] : {std::pair{"xMin", &Client::ScreenLimits::xMin}, std::pair{"xMax", &Client::ScreenLimits::xMax},
-                                  std::pair{"yMin", &Client::ScreenLimits::yMin}, std::pair{"yMax", &Client::ScreenLimits::yMax}}) {
+        for (auto [key, field] :
+             {std::pair{"xMin", &Client::ScreenLimits::xMin}, std::pair{"xMax", &Client::ScreenLimits::xMax},
+              std::pair{"yMin", &Client::ScreenLimits::yMin}, std::pair{"yMax", &Client::ScreenLimits::yMax}}) {
             if (const ContentNode* value = node.Find(key)) limits.*field = value->AsFloat();
         }
     }

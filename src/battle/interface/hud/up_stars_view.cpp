@@ -77,7 +77,8 @@ void UpStarsView::Flight(bool startIsEnemy, int count) {
     const Vec2 end = starEndPosition ? local(starEndPosition->position()) : Vec2(star.localPosition());
     Vec2 from = end;
     if (flags && camera && ui && parent) {
-        if (auto point = ui->ScreenToLocal(parent->object(), Vec2(camera->WorldToScreenPoint(flags->transform().position())))) {
+        if (auto point =
+                ui->ScreenToLocal(parent->object(), Vec2(camera->WorldToScreenPoint(flags->transform().position())))) {
             from = *point;
         }
     }
@@ -99,7 +100,8 @@ void UpStarsView::Flight(bool startIsEnemy, int count) {
             const Vec2 at = ThroughCentre(from, centre, end, t);
             PlaceOnCanvas(moving, at);
             if (glm::length2(at - centre) <= kNearCentre * kCanvasUnitsSquared) {
-                Tween::RotateLocal(moving, {0, 0, 360}, kSpinSeconds, Engine::RotateMode::Beyond360).Ease(Engine::Ease::Linear);
+                Tween::RotateLocal(moving, {0, 0, 360}, kSpinSeconds, Engine::RotateMode::Beyond360)
+                    .Ease(Engine::Ease::Linear);
             }
         },
         1.f, kFlightSeconds)

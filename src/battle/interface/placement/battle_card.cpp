@@ -66,7 +66,8 @@ void BattleCard::SetupCard() {
     // Out of the row the view keeps the size it had there, which the row's fit may have shrunk.
     if (deck->rowFit) startViewScale = startViewScale * deck->rowFit->transform().localScale();
     viewTransform->SetLocalScale(shown ? startViewScale : Vec3(0));
-    if (viewTransform->rect()) viewTransform->rect()->anchoredPosition = PlacementScene::AnchoredPositionAt(*viewTransform, SlotPosition());
+    if (viewTransform->rect())
+        viewTransform->rect()->anchoredPosition = PlacementScene::AnchoredPositionAt(*viewTransform, SlotPosition());
 }
 
 Vec3 BattleCard::SlotPosition() const { return transform().position(); }
@@ -125,7 +126,8 @@ float BattleCard::CalculateScale() {
     const Engine::Object* area = deck && deck->canvas ? deck->canvas.Get() : nullptr;
     if (!own || !area || !area->transform().rect()) return 1;
     if (nearBorderPositionCache == 0) nearBorderPositionCache = PlacementScene::NearBorderScreenY(runtime());
-    const std::optional<Vec2> local = PlacementScene::ScreenToLocal(runtime(), *area, PlacementScene::TouchPoint(runtime()));
+    const std::optional<Vec2> local =
+        PlacementScene::ScreenToLocal(runtime(), *area, PlacementScene::TouchPoint(runtime()));
     if (!local) return 1;
     const Engine::Rect& rect = area->transform().rect()->rect;
     const float finger = local->y - rect.min.y;

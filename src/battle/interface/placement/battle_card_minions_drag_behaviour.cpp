@@ -89,10 +89,12 @@ void BattleCardMinionsDragBehaviour::FindMinions() {
     if (!pooler || !pooler->Minions) return;
     const bool inRow = StaysInRow();
     // The unit drivers answer the squad through a companion on their objects.
-    for (const auto& driver : pooler->Minions->object().GetAllInChildren<MinionInitBehaviour>(Engine::Inactive::Include)) {
+    for (const auto& driver :
+         pooler->Minions->object().GetAllInChildren<MinionInitBehaviour>(Engine::Inactive::Include)) {
         if (!driver->object().Get<SquadUnit>()) driver->object().Add<MinionSquadUnit>();
     }
-    for (const Ref<SquadUnit>& unit : pooler->Minions->object().GetAllInChildren<SquadUnit>(Engine::Inactive::Include)) {
+    for (const Ref<SquadUnit>& unit :
+         pooler->Minions->object().GetAllInChildren<SquadUnit>(Engine::Inactive::Include)) {
         if (unit->IsEnemy() || unit->CardIndex() != binaryCard.index) continue;
         if (!unit->UnitTransform().object().activeInHierarchy()) continue;
         if (std::ranges::any_of(myMinions, [&](const Member& member) { return member.unit.Get() == unit.Get(); }))

@@ -15,7 +15,9 @@
 
 namespace Tarvex::Client {
 
-void BattleCardLabelBehaviour::Awake() { Listen(BattleTimerSystem::OnBattleStart, [this] { Hide(); }); }
+void BattleCardLabelBehaviour::Awake() {
+    Listen(BattleTimerSystem::OnBattleStart, [this] { Hide(); });
+}
 
 void BattleCardLabelBehaviour::Show() {
     if (!isHidden) return;
@@ -83,8 +85,7 @@ void BattleCardLabelBehaviour::Update() {
     if (const auto placed = PlaceOverSquad()) transform().rect()->anchoredPosition = *placed;
 }
 
-void BattleCardTitleBehaviour::Init(const Database::BinaryCard& card,
-                                    const std::vector<Engine::Ref<SquadUnit>>& units,
+void BattleCardTitleBehaviour::Init(const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,
                                     BattleCardMinionsDragBehaviour& squad) {
     Follow(card, units, squad);
     if (titleText) titleText->SetText(card.GetTitle());

@@ -1,17 +1,17 @@
 #include "battle/interface/placement/battle_card_view_behaviour.h"
 
 #include "battle/interface/placement/battle_deck_behaviour.h"
-#include "client/app/settings_assets.h"
-#include "widgets/picture.h"
 #include "battle/interface/placement/placement_scene.h"
 #include "client/app/client_world.h"
+#include "client/app/settings_assets.h"
 #include "client/audio/sound_source.h"
 #include "client/profile/profile_instance.h"
 #include "engine/scene/object.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_system.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "widgets/picture.h"
 
 namespace Tarvex::Client {
 namespace {

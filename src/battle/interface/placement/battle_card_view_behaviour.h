@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "client/audio/sound_source.h"
 #include "data/database/unit_tables.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "client/audio/sound_source.h"
 
 namespace Tarvex::Client {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/battle/battle_records.h"
-#include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
-#include "engine/scene/schema.h"
-#include "engine/render/camera.h"
 #include "battle/interface/placement/hand_row_fit.h"
 #include "battle/interface/placement/mana_displays.h"
+#include "data/battle/battle_records.h"
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/schema.h"
 
 namespace Tarvex::Client {
 

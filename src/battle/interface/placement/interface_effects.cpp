@@ -140,7 +140,8 @@ void ArrowRotatingBehaviour::Rotate() {
     transform().SetLocalEuler(Vec3(0));
     tween_.Kill();
     Tween::KillOf(transform());
-    tween_ = Tween::RotateLocal(transform(), rotation, kRockTime).Ease(Engine::Ease::InOutFlash, static_cast<float>(count), 0);
+    tween_ = Tween::RotateLocal(transform(), rotation, kRockTime)
+                 .Ease(Engine::Ease::InOutFlash, static_cast<float>(count), 0);
     rotating = true;
 }
 
@@ -162,9 +163,10 @@ void ArrowRotatingBehaviour::Update() {
 void UnexpectedPoonk::DoJump() {
     sequence.Kill();
     const float wait = static_cast<float>(random_.Range(2, 4));
-    sequence = Tween::ShakeScale(transform(), kShakeTime, Vec3(0, 0.1f, 0), 5, 100, true).Delay(wait).OnComplete([this] {
-        OnJump();
-    });
+    sequence =
+        Tween::ShakeScale(transform(), kShakeTime, Vec3(0, 0.1f, 0), 5, 100, true).Delay(wait).OnComplete([this] {
+            OnJump();
+        });
 }
 
 void UnexpectedPoonk::OnJump() {
@@ -225,7 +227,8 @@ void ParticleRewardBehaviour::Start() {
 void ParticleRewardBehaviour::SetFPS(uint8_t fps) {
     if (!particleSystem) return;
     const float frames = particleSystem->sheet.x * particleSystem->sheet.y;
-    const float life = (particleSystem->lifetime.x + particleSystem->lifetime.y) / 2 * particleSystem->lifetimeMultiplier;
+    const float life =
+        (particleSystem->lifetime.x + particleSystem->lifetime.y) / 2 * particleSystem->lifetimeMultiplier;
     if (frames > 0) particleSystem->sheetCycles = static_cast<float>(fps) * life / frames;
 }
 

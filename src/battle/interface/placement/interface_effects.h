@@ -9,8 +9,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/schema.h"
 #include "engine/scene/scene_singleton.h"
+#include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "client/audio/sound_source.h"
+#include "client/ui/tarvex_button.h"
+#include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
-#include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "client/audio/sound_source.h"
-#include "client/ui/tarvex_button.h"
 
 namespace Tarvex::Client {
 

@@ -67,8 +67,8 @@ void SpendManaBehaviour::Update() {
 void ManaSelectorBehaviour::Select(int start, int count, float spacing, float pipWidth, bool red) {
     object().SetActive(true);
     if (Engine::RectTransform* rect = transform().rect()) {
-        rect->anchoredPosition = Vec2((spacing + pipWidth) * static_cast<float>(start) + DefaultPosition.x,
-                                      DefaultPosition.y);
+        rect->anchoredPosition =
+            Vec2((spacing + pipWidth) * static_cast<float>(start) + DefaultPosition.x, DefaultPosition.y);
         rect->sizeDelta.x = (spacing + pipWidth) * static_cast<float>(count - 1) + xOffset + pipWidth;
     }
     if (image) image->color = red ? redSelectorColor : Engine::Color::White();

@@ -71,7 +71,9 @@ public:
     /// The selected mana of the battle; the battle never selects any, so it stays 0.
     static inline int ManaSelected = 0;
 
-    static void Describe(Engine::Schema<BottleManaToUseBehaviour>& s) { s.Field("image", &BottleManaToUseBehaviour::image); }
+    static void Describe(Engine::Schema<BottleManaToUseBehaviour>& s) {
+        s.Field("image", &BottleManaToUseBehaviour::image);
+    }
     Engine::Ref<Engine::UiImage> image;
 
 protected:

@@ -39,8 +39,8 @@ Vec3 ScreenToWorld(Engine::Runtime& runtime, const Engine::Camera& camera, Vec3 
 Ray ScreenRay(Engine::Runtime& runtime, const Engine::Camera& camera, Vec2 screen);
 /// The field point under a screen point; none without a battle camera or for a ray parallel to the ground.
 std::optional<Vec3> FieldPoint(Engine::Runtime& runtime, Vec2 screen);
-/// The screen y of the field's near border marker (the battlefield's, else an object named "BattleFieldNearBorder"), through the battle
-/// camera; 0 when there is no marker or no camera, which callers treat as not measured yet.
+/// The screen y of the field's near border marker (the battlefield's, else an object named "BattleFieldNearBorder"),
+/// through the battle camera; 0 when there is no marker or no camera, which callers treat as not measured yet.
 float NearBorderScreenY(Engine::Runtime& runtime);
 
 /// A screen point in the own space of an object on a canvas (its pivot at 0, 0); none off the canvas.

@@ -8,9 +8,9 @@
 #include "battle/interface/placement/field_highlights.h"
 #include "battle/interface/placement/hand_leftovers.h"
 #include "battle/interface/placement/hand_row_fit.h"
-#include "battle/interface/placement/older_mana_widgets.h"
 #include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
+#include "battle/interface/placement/older_mana_widgets.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 

@@ -2,10 +2,10 @@
 
 #include "client/app/client_world.h"
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
-#include "engine/platform/input.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {

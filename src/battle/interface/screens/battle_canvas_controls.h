@@ -4,10 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"

@@ -179,7 +179,8 @@ void BattleFinishWindowBehaviour::ShowButtons(bool isBox) {
         if (UpgradesAlertText) AlertBox->SetAlertText(*UpgradesAlertText);
         AlertBox->ShowArrowAlert(std::to_string(upgrades), true);
     }
-    if (profile.battleStatistic().battles() <= kHintBattles && JustTapOnTakeReward) JustTapOnTakeReward->SetActive(true);
+    if (profile.battleStatistic().battles() <= kHintBattles && JustTapOnTakeReward)
+        JustTapOnTakeReward->SetActive(true);
 }
 
 void BattleFinishWindowBehaviour::ShowCollectRewardsButton(std::string_view locale) {
@@ -239,8 +240,8 @@ void BattleFinishWindowBehaviour::SetEnemies(const Opponents& enemies, Callback 
 void BattleFinishWindowBehaviour::CreateNewOpponentSearchWindow() {
     DestroyNewOpponentSearchWindow();
     if (opponentSearchingWindowPrefab.empty()) return;
-    Ref<Object> window = runtime().templates().Instantiate(opponentSearchingWindowPrefab, object().parent(),
-                                                           Activation::Inactive);
+    Ref<Object> window =
+        runtime().templates().Instantiate(opponentSearchingWindowPrefab, object().parent(), Activation::Inactive);
     if (!window) return;
     PreparedSearchWindow() = window;
     if (Ref<BattleStartWindowBehaviour> search = window->Get<BattleStartWindowBehaviour>()) {

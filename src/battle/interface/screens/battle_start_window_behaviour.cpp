@@ -12,9 +12,9 @@
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
 #include "client/ui/tarvex_helpers.h"
-#include "widgets/hero_icon.h"
 #include "data/database/locales.h"
 #include "engine/scene/object.h"
+#include "widgets/hero_icon.h"
 
 namespace Tarvex::Client {
 
@@ -32,7 +32,8 @@ std::string StartBattleIcon(uint16_t hero) {
 bool AnyHeroIcon() {
     const VisualContent* visuals = VisualContent::Instance();
     if (!visuals) return false;
-    return std::ranges::any_of(visuals->Heroes, [](const HeroVisualData& hero) { return !hero.StartBattleIcon.empty(); });
+    return std::ranges::any_of(visuals->Heroes,
+                               [](const HeroVisualData& hero) { return !hero.StartBattleIcon.empty(); });
 }
 
 /// A hero's battle-start icon on its image (through its hero icon, when it has one); without an icon the image
@@ -163,7 +164,8 @@ void BattleStartWindowBehaviour::SetEnemies(const Opponents& enemies, Callback c
 }
 
 void BattleStartWindowBehaviour::DelayedSetEnemies(float delay, const Opponents& enemies, Callback callback) {
-    Invoke(delay, [this, enemies, callback = std::move(callback)]() mutable { SetEnemies(enemies, std::move(callback)); });
+    Invoke(delay,
+           [this, enemies, callback = std::move(callback)]() mutable { SetEnemies(enemies, std::move(callback)); });
 }
 
 void BattleStartWindowBehaviour::ShowOpponent(const Opponents& enemies) {
@@ -171,7 +173,8 @@ void BattleStartWindowBehaviour::ShowOpponent(const Opponents& enemies) {
         const Database::ObserverBattlePlayer& enemy = enemies.front();
         if (source) source->Play();
         ShowName(EnemyName, Database::Locales::Get(enemy.profile.name.str()));
-        if (EnemyRating) EnemyRating->SetText(TarvexHelpers::FormatByDigits(std::to_string(enemy.profile.rating.current)));
+        if (EnemyRating)
+            EnemyRating->SetText(TarvexHelpers::FormatByDigits(std::to_string(enemy.profile.rating.current)));
         isChack_ = true;
         StopSilhouette(SilhuatteChanger);
         ShowHeroIcon(EnemyHeroIcon, enemy.profile.hero.index);
@@ -183,7 +186,8 @@ void BattleStartWindowBehaviour::OnCancelClick() {
     if (Ref<SoundsPlayerManager> sounds = SoundsPlayerManager::Instance()) {
         sounds->PlaySound(SoundName::Opponent_search_cancel);
     }
-    if (stateMachineSystem_) stateMachineSystem_->BattleCancelEvent.Add(cancelListener_, [this] { OnCancelApproved(); });
+    if (stateMachineSystem_)
+        stateMachineSystem_->BattleCancelEvent.Add(cancelListener_, [this] { OnCancelApproved(); });
     if (ClientWorld* world = World()) NetworkMessageHelper::CancelBattle1x1(*world);
 }
 

@@ -172,9 +172,7 @@ void FinishBattleMainRewardBehaviour::SetLootBox(uint16_t LootIndex) {
     Appear();
 }
 
-void FinishBattleMainRewardBehaviour::Appear() {
-    Tween::Scale(transform(), FinishScale, ScaleTime).Ease(ScaleEase);
-}
+void FinishBattleMainRewardBehaviour::Appear() { Tween::Scale(transform(), FinishScale, ScaleTime).Ease(ScaleEase); }
 
 // ---- VictoriesBehaviour ----
 
@@ -203,9 +201,10 @@ void VictoriesBehaviour::Init(bool isBox) {
     const uint32_t wins = profile->battleStatistic().wins();
     const uint32_t value = isBox ? kVictoriesForBox : wins % kVictoriesForBox;
     std::function<void()> full;
-    if (isBox) full = [self = Ref<VictoriesBehaviour>(this)] {
-        if (self) self->DisableObjects();
-    };
+    if (isBox)
+        full = [self = Ref<VictoriesBehaviour>(this)] {
+            if (self) self->DisableObjects();
+        };
     ProgressSet(ProgressBar, value, kVictoriesForBox, std::move(full));
 }
 

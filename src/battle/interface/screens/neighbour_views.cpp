@@ -1,10 +1,5 @@
 #include "battle/interface/screens/neighbour_views.h"
 
-#include "battle/interface/screens/battle_instance_interface.h"
-#include "battle/interface/screens/battle_start_window_behaviour.h"
-#include "battle/interface/screens/battle_finish_window_behaviour.h"
-#include "battle/interface/screens/finish_window_parts.h"
-#include "battle/interface/screens/start_battle_animation.h"
 #include "battle/interface/hud/battle_flags_behaviour.h"
 #include "battle/interface/hud/battle_prepare_message_behaviour.h"
 #include "battle/interface/hud/simple_timer_behaviour.h"
@@ -12,6 +7,11 @@
 #include "battle/interface/hud/up_stars_view.h"
 #include "battle/interface/placement/battle_deck_behaviour.h"
 #include "battle/interface/placement/mana_displays.h"
+#include "battle/interface/screens/battle_finish_window_behaviour.h"
+#include "battle/interface/screens/battle_instance_interface.h"
+#include "battle/interface/screens/battle_start_window_behaviour.h"
+#include "battle/interface/screens/finish_window_parts.h"
+#include "battle/interface/screens/start_battle_animation.h"
 #include "battle/presentation/field/camera_position.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/static_colliders.h"
@@ -19,6 +19,10 @@
 #include "battle/presentation/units/object_pools.h"
 #include "client/battle_result/battle_data_container.h"
 #include "data/database/loot_tables.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 #include "widgets/arena_button.h"
 #include "widgets/card_view.h"
 #include "widgets/hero_icon.h"
@@ -28,10 +32,6 @@
 #include "widgets/reward_card.h"
 #include "widgets/reward_particles.h"
 #include "widgets/reward_view.h"
-#include "engine/animation/animator.h"
-#include "engine/scene/object.h"
-#include "engine/scene/runtime.h"
-#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 
@@ -67,7 +67,8 @@ void StopSilhouette(const Ref<SilhuetteBehaviour>& cycler) {
 }
 
 void StartZoomCamera(float seconds, float percent) {
-    if (Ref<MainCameraMoveBehaviour> camera = MainCameraMoveBehaviour::Instance()) camera->StartZoomCamera(seconds, percent);
+    if (Ref<MainCameraMoveBehaviour> camera = MainCameraMoveBehaviour::Instance())
+        camera->StartZoomCamera(seconds, percent);
 }
 
 void MoveToBattlePos(float seconds) {

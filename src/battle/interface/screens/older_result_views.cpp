@@ -67,8 +67,8 @@ void BattleResultView::NextReward() {
         Ref<Object> view;
         Ref<Text> text;
     };
-    for (const Entry& entry : {Entry{books, booksGO, booksText}, Entry{points, pointsGO, pointsText},
-                               Entry{coins, coinsGO, coinsText}}) {
+    for (const Entry& entry :
+         {Entry{books, booksGO, booksText}, Entry{points, pointsGO, pointsText}, Entry{coins, coinsGO, coinsText}}) {
         if (entry.value == 0 || !entry.view || entry.view->activeSelf()) continue;
         if (entry.text) entry.text->SetText(std::to_string(entry.value));
         entry.view->SetActive(true);
@@ -112,8 +112,9 @@ void FinishBattleBehaviour::SetupData() {
     count(leftStarsAnimator, leftStars);
     count(righttarsAnimator, rightStars);
     const Ref<BattleResultView>& view = result == WinResult ? win : result == LoseResult ? loose : draw;
-    const Ref<Animator>& starsAnimator =
-        result == WinResult ? winStarsAnimator : result == LoseResult ? looseStarsAnimator : drawStarsAnimator;
+    const Ref<Animator>& starsAnimator = result == WinResult    ? winStarsAnimator
+                                         : result == LoseResult ? looseStarsAnimator
+                                                                : drawStarsAnimator;
     if (view) {
         view->books = books;
         view->points = points;
@@ -178,9 +179,7 @@ void BattleOutcomeBehaviour::ActiveParticles(bool flag) {
 
 void FinishOkButton::Awake() {
     if (!Ok) return;
-    Listen(Ok->Clicked, [this] {
-        StartRoutine([]() -> Routine { co_await Seconds(0.1f); }());
-    });
+    Listen(Ok->Clicked, [this] { StartRoutine([]() -> Routine { co_await Seconds(0.1f); }()); });
 }
 
 }  // namespace Tarvex::Client

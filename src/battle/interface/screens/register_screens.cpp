@@ -2,10 +2,10 @@
 
 #include "battle/interface/screens/battle_canvas_controls.h"
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
-#include "battle/interface/screens/finish_window_parts.h"
-#include "battle/interface/screens/older_result_views.h"
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "battle/interface/screens/battle_start_window_behaviour.h"
+#include "battle/interface/screens/finish_window_parts.h"
+#include "battle/interface/screens/older_result_views.h"
 #include "battle/interface/screens/start_battle_animation.h"
 #include "engine/scene/registry.h"
 

@@ -47,7 +47,8 @@ void StartBattleAnimation::Describe(Schema<StartBattleAnimation>& s) {
 void StartBattleAnimation::Awake() {
     Listen(BattleStartWindowBehaviour::OnBattleStartWindowClosed, [this] { OnScreenVisible(); });
     Listen(LoadingGroup::LoadingDisabled, [this] { OnScreenVisible(); });
-    if (StateMachineSystem* flow = Flow()) Listen(flow->onRestartedBattleReady, [this] { ReserBattleAnimationWindow(); });
+    if (StateMachineSystem* flow = Flow())
+        Listen(flow->onRestartedBattleReady, [this] { ReserBattleAnimationWindow(); });
     // The first tutorial battles open without the arena banner.
     if (HardTutorialState() < 2) currentState = static_cast<int32_t>(State::SetupMinions);
 }
@@ -99,7 +100,8 @@ void StartBattleAnimation::RejoinedInFight() {
     connectedToExistedBattle_ = false;
     MoveToBattlePos(kBattleCameraSeconds);
     SetSideHighlights(false);
-    if (Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance()) SetTimerVisible(root->TimerText, false);
+    if (Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance())
+        SetTimerVisible(root->TimerText, false);
     currentState = kDone;
 }
 

@@ -44,8 +44,7 @@ BattleTimerSystem::Step BattleTimerSystem::Advance(const BattleInstance& battle)
             firstShow = false;
         }
         // Compared as signed wide numbers: a timer run below zero is past every mark.
-        const auto mark =
-            std::ranges::find_if(times, [timer](uint32_t at) { return int64_t{timer} <= int64_t{at}; });
+        const auto mark = std::ranges::find_if(times, [timer](uint32_t at) { return int64_t{timer} <= int64_t{at}; });
         if (mark != times.end()) {
             if (times.size() == 1) step.secondsAlert = Truncate<uint32_t>(static_cast<float>(timer) / 1000.f);
             times.erase(mark);

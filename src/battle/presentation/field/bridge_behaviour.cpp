@@ -47,7 +47,8 @@ void BridgeBehaviour::Awake() { LiveBridges().emplace_back(this); }
 void BridgeBehaviour::Start() { effectsManager = OnBridgeCapturingEffectsManager::Instance(); }
 
 void BridgeBehaviour::OnDestroy() {
-    std::erase_if(LiveBridges(), [this](const Engine::Ref<BridgeBehaviour>& bridge) { return !bridge || bridge.Get() == this; });
+    std::erase_if(LiveBridges(),
+                  [this](const Engine::Ref<BridgeBehaviour>& bridge) { return !bridge || bridge.Get() == this; });
 }
 
 void BridgeBehaviour::SetSide(BattlePlayerSide side, int bridge, bool) {
@@ -69,7 +70,8 @@ void BridgeBehaviour::SetSide(BattlePlayerSide side, int bridge, bool) {
     }
     if (effect) {
         effect->SetActive(true);
-        if (Engine::Ref<Engine::ParticleSystem> particles = effect->GetInChildren<Engine::ParticleSystem>()) particles->Play();
+        if (Engine::Ref<Engine::ParticleSystem> particles = effect->GetInChildren<Engine::ParticleSystem>())
+            particles->Play();
     }
     if (audioSource && !clip.empty()) {
         audioSource->SetClip(clip);

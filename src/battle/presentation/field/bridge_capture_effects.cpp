@@ -50,7 +50,8 @@ void Swap(const Engine::Ref<Engine::ParticleSystem>& off, const Engine::Ref<Engi
     Play(on);
 }
 
-void ShowArrows(const Engine::Ref<Engine::Object>& first, const Engine::Ref<Engine::Object>& second, bool shown, int level) {
+void ShowArrows(const Engine::Ref<Engine::Object>& first, const Engine::Ref<Engine::Object>& second, bool shown,
+                int level) {
     ShowArrow(first, shown, level);
     ShowArrow(second, shown, level);
 }
@@ -77,8 +78,10 @@ void OnBridgeCapturingEffectsManager::Describe(Engine::Schema<OnBridgeCapturingE
     s.Field("VFX_FlashOnSkillButtonRegular_2", &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonRegular_2);
     s.Field("VFX_FlashOnSkillButtonBoosted_1", &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonBoosted_1);
     s.Field("VFX_FlashOnSkillButtonBoosted_2", &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonBoosted_2);
-    s.Field("VFX_FlashOnSkillButtonSpeedUpEffect_1", &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonSpeedUpEffect_1);
-    s.Field("VFX_FlashOnSkillButtonSpeedUpEffect_2", &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonSpeedUpEffect_2);
+    s.Field("VFX_FlashOnSkillButtonSpeedUpEffect_1",
+            &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonSpeedUpEffect_1);
+    s.Field("VFX_FlashOnSkillButtonSpeedUpEffect_2",
+            &OnBridgeCapturingEffectsManager::VFX_FlashOnSkillButtonSpeedUpEffect_2);
     s.Field("canvas", &OnBridgeCapturingEffectsManager::canvas);
     s.Field("flightoutFlightSpeed", &OnBridgeCapturingEffectsManager::flightoutFlightSpeed);
     s.Field("parabolaFlightSpeed", &OnBridgeCapturingEffectsManager::parabolaFlightSpeed);

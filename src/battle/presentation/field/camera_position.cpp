@@ -53,9 +53,12 @@ void CameraPosition::Update() {
     }
     for (const char typed : input->text()) {
         switch (typed) {
-            case 'p': case 'P': transform().SetLocalPosition(aspect.prepare); break;
-            case 's': case 'S': transform().SetLocalPosition(aspect.start); break;
-            case 'b': case 'B': transform().SetLocalPosition(aspect.battle); break;
+            case 'p':
+            case 'P': transform().SetLocalPosition(aspect.prepare); break;
+            case 's':
+            case 'S': transform().SetLocalPosition(aspect.start); break;
+            case 'b':
+            case 'B': transform().SetLocalPosition(aspect.battle); break;
             default: break;
         }
     }

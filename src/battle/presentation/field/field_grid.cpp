@@ -44,7 +44,8 @@ void Field::Describe(Engine::Schema<Field>& s) {
 }
 
 void Field::Awake() {
-    for (const Engine::Ref<FieldTileBehaviour>& tile : object().GetAllInChildren<FieldTileBehaviour>(Engine::Inactive::Include)) {
+    for (const Engine::Ref<FieldTileBehaviour>& tile :
+         object().GetAllInChildren<FieldTileBehaviour>(Engine::Inactive::Include)) {
         tiles[{static_cast<int>(tile->pos.x), static_cast<int>(tile->pos.y)}] = tile;
     }
 }

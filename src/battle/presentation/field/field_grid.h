@@ -62,8 +62,8 @@ public:
     int fieldHeight = 3;
     std::map<Tile, Engine::Ref<FieldTileBehaviour>> tiles;
     /// Where a squad stands on its tile: six offsets from the tile's centre.
-    static constexpr std::array<Vec2, 6> kOffsets{Vec2{-0.7f, 0.6f}, Vec2{0, 0.6f}, Vec2{0.7f, 0.6f},
-                                                 Vec2{-0.7f, -0.6f}, Vec2{0, -0.6f}, Vec2{0.7f, -0.6f}};
+    static constexpr std::array<Vec2, 6> kOffsets{Vec2{-0.7f, 0.6f},  Vec2{0, 0.6f},  Vec2{0.7f, 0.6f},
+                                                  Vec2{-0.7f, -0.6f}, Vec2{0, -0.6f}, Vec2{0.7f, -0.6f}};
 
 protected:
     void Awake() override;

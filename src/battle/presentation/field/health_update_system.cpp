@@ -60,8 +60,9 @@ void HealthUpdateSystem::OnUpdate() {
             if (MinionPanel* panel = PanelOf(world, entity)) {
                 const PanelHealth health = HealthOf(minion, repl.db);
                 if (health.found) {
-                    panel->Spawn(minion.level, health.maxHP, health.baseHp, Database::Heroes::Instance().IsHero(repl.db),
-                                 minion.side != ownSide, minion.layer, repl.db);
+                    panel->Spawn(minion.level, health.maxHP, health.baseHp,
+                                 Database::Heroes::Instance().IsHero(repl.db), minion.side != ownSide, minion.layer,
+                                 repl.db);
                 }
             }
             commands.Add(entity, MinionIsSpawned{});
@@ -69,18 +70,19 @@ void HealthUpdateSystem::OnUpdate() {
 
     const Database::BattlePlayer own = battle->players.Get(0);
     const Database::BattlePlayer enemy = battle->players.Get(1);
-    world.With<MinionData, MinionIsSpawned, UnitPanel>().Each([&](Engine::Entity entity, MinionData& minion, MinionIsSpawned&, UnitPanel&) {
-        MinionPanel* panel = PanelOf(world, entity);
-        if (!panel) return;
-        if (minion.state == Database::MinionState::Death) {
-            panel->SetSliderValue(0, Database::MinionLayerType::Ground);
-            return;
-        }
-        panel->SetSliderValue(minion.health, minion.layer);
-        if (!panel->IsHero() || status != BattleInstanceStatus::Playing) return;
-        const Database::BattlePlayer& player = panel->IsEnemy() ? enemy : own;
-        if (player.skill1 != 0 || player.skill2 != 0) panel->SetHeroSkillValue(player.skill1, player.skill2);
-    });
+    world.With<MinionData, MinionIsSpawned, UnitPanel>().Each(
+        [&](Engine::Entity entity, MinionData& minion, MinionIsSpawned&, UnitPanel&) {
+            MinionPanel* panel = PanelOf(world, entity);
+            if (!panel) return;
+            if (minion.state == Database::MinionState::Death) {
+                panel->SetSliderValue(0, Database::MinionLayerType::Ground);
+                return;
+            }
+            panel->SetSliderValue(minion.health, minion.layer);
+            if (!panel->IsHero() || status != BattleInstanceStatus::Playing) return;
+            const Database::BattlePlayer& player = panel->IsEnemy() ? enemy : own;
+            if (player.skill1 != 0 || player.skill2 != 0) panel->SetHeroSkillValue(player.skill1, player.skill2);
+        });
 }
 
 }  // namespace Tarvex::Client

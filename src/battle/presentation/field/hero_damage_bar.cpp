@@ -117,7 +117,9 @@ void HeroDamageBar::Init(int32_t, uint16_t minionIndex) {
 
 void HeroDamageBar::SetSkillValue(int32_t skill1, int32_t skill2) {
     // A cooldown of 0 in the design data leaves the bar full rather than dividing by it.
-    const auto share = [](int32_t left, float cooldown) { return cooldown > 0 ? static_cast<float>(left) / cooldown : 0.f; };
+    const auto share = [](int32_t left, float cooldown) {
+        return cooldown > 0 ? static_cast<float>(left) / cooldown : 0.f;
+    };
     if (sliderSkill1) sliderSkill1->SetValue(1 - share(skill1, skill1Cooldown), false);
     if (sliderSkill2) sliderSkill2->SetValue(1 - share(skill2, skill2Cooldown), false);
 }

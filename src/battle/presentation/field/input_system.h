@@ -41,8 +41,8 @@ public:
     }
 
     /// The interface hits followed by the scene hits at `screen`, for the casters of `canvases`.
-    static std::vector<TouchResult> Collect(Engine::Runtime& runtime, const std::vector<Engine::Ref<Engine::Canvas>>& canvases,
-                                            Vec2 screen);
+    static std::vector<TouchResult> Collect(Engine::Runtime& runtime,
+                                            const std::vector<Engine::Ref<Engine::Canvas>>& canvases, Vec2 screen);
 
 protected:
     void OnUpdate() override;

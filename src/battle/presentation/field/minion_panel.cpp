@@ -1,10 +1,10 @@
 #include "battle/presentation/field/minion_panel.h"
 
+#include "battle/interface/hud/stars_singleton.h"
 #include "battle/presentation/field/battle_screen.h"
-#include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/minion_health_bar.h"
-#include "battle/interface/hud/stars_singleton.h"
+#include "battle/presentation/units/minion_materials_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "client/ui/first_instance.h"
+#include "engine/core/event.h"
 #include "engine/scene/schema.h"
 
 namespace Tarvex::Engine {

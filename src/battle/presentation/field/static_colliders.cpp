@@ -41,7 +41,8 @@ void StaticColliders::Awake() {
 
 void StaticColliders::SetEventSystem(bool enabled) {
     for (const auto& root : object().scene().roots()) {
-        for (const Engine::Ref<Engine::Canvas>& canvas : root->GetAllInChildren<Engine::Canvas>(Engine::Inactive::Include)) {
+        for (const Engine::Ref<Engine::Canvas>& canvas :
+             root->GetAllInChildren<Engine::Canvas>(Engine::Inactive::Include)) {
             canvas->raycasts = enabled;
         }
     }

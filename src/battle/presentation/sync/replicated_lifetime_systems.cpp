@@ -82,9 +82,8 @@ void SpawnEffectsSystem::OnUpdate() {
     });
 
     Engine::CommandBuffer& commands = Commands();
-    Database::AttachWriterFor writer([&](int32_t, Engine::Entity entity, const auto& record) {
-        commands.Add(entity, record);
-    });
+    Database::AttachWriterFor writer(
+        [&](int32_t, Engine::Entity entity, const auto& record) { commands.Add(entity, record); });
     const Database::Components& components = Database::Components::Instance();
     for (const EffectSnapshot& snapshot : fresh) {
         const Database::BinaryEffect* record = Database::Effects::Instance().Find(snapshot.database.db);
@@ -150,9 +149,8 @@ void MinionDeathSystem::OnCreate() {
 void MinionDeathSystem::OnUpdate() {
     Engine::World& world = this->world();
     bool paused = false;
-    world.With<BattleInstance>().Each([&](BattleInstance& battle) {
-        paused = paused || battle.status == BattleInstanceStatus::Pause;
-    });
+    world.With<BattleInstance>().Each(
+        [&](BattleInstance& battle) { paused = paused || battle.status == BattleInstanceStatus::Pause; });
     if (paused) return;
     const int64_t now = Now(world);
     world.With<MinionData, EntityDatabase, StateDeath>().Without<PauseState>().Each(

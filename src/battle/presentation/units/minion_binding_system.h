@@ -31,8 +31,7 @@ public:
     /// Where the squad's centre is, for the unit that shows the squad's timer.
     virtual void SetTimerPosition(Vec3 position) = 0;
     /// Starts the unit's appearance; units of a squad appear one after another by `numberInSquad`.
-    virtual void MakeStarted(uint8_t numberInSquad, bool isEnemy, const Database::MinionData& minion,
-                             uint16_t db) = 0;
+    virtual void MakeStarted(uint8_t numberInSquad, bool isEnemy, const Database::MinionData& minion, uint16_t db) = 0;
 };
 
 class MinionGameObjectInitializationSystem : public Engine::System {
@@ -55,8 +54,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    void InitGameObject(Engine::Object& object, const MinionClientBucket& bucket, bool isEnemy,
-                        uint8_t numberInSquad);
+    void InitGameObject(Engine::Object& object, const MinionClientBucket& bucket, bool isEnemy, uint8_t numberInSquad);
     void Arrived(Engine::Object& object, const MinionClientBucket& bucket, bool isEnemy, uint16_t key,
                  uint8_t numberInSquad);
 

@@ -155,13 +155,14 @@ void MinionStateAttackSystem::OnUpdate() {
                     // A clip shorter than the cycle is started again, with its sound, until the cycle's hit moment.
                     if (!isAttack && minion.acharge < hitTime) {
                         Only(*animator, "Attack");
-                        if (MinionSoundManager* sounds = LinkedPart<MinionSoundManager>(world, entity)) sounds->PlayHit();
+                        if (MinionSoundManager* sounds = LinkedPart<MinionSoundManager>(world, entity))
+                            sounds->PlayHit();
                     }
                 } else {
                     // A clip as long as the cycle restarts when a new cycle began after the last frame passed the hit.
                     Only(*animator, "Attack");
-                    animator->SetBool("InstantAttack", previous < offence->duration && previous > hitTime &&
-                                                           minion.acharge < hitTime);
+                    animator->SetBool("InstantAttack",
+                                      previous < offence->duration && previous > hitTime && minion.acharge < hitTime);
                     previousCharges_[repl.index] = minion.acharge;
                 }
             }

@@ -107,7 +107,8 @@ void ObjectPooler::Start() {
 
 std::vector<std::string> ObjectPooler::EffectsNamesList() const {
     std::vector<std::string> names;
-    for (const ObjectPoolItem& item : effectsPoolObjects) names.push_back(item.prefab ? item.prefab->name() : std::string());
+    for (const ObjectPoolItem& item : effectsPoolObjects)
+        names.push_back(item.prefab ? item.prefab->name() : std::string());
     return names;
 }
 

@@ -35,7 +35,8 @@ TEST_F(HudTest, TheClockShowsTheWholeSecondsLeftPlusOne) {
     Engine::Object& object = scene.CreateObject("Clock");
     auto& timer = object.Add<Client::SimpleTimerBehaviour>();
     timer.timer_text = object.CreateChild("Time").Add<Engine::Text>();
-    for (const auto& [ms, shown] : {std::pair{0, "1"}, std::pair{999, "1"}, std::pair{1000, "2"}, std::pair{23500, "24"}}) {
+    for (const auto& [ms, shown] :
+         {std::pair{0, "1"}, std::pair{999, "1"}, std::pair{1000, "2"}, std::pair{23500, "24"}}) {
         timer.SetTime(ms);
         EXPECT_EQ(timer.timer_text->text, shown) << ms;
     }

@@ -20,16 +20,19 @@ class BattleDeckTest : public PlacementFixture {
 protected:
     BattleDeckTest() {
         App::RegisterAll(runtime.registry());
-        content.Add("squad", "name: Squad\nwith: {BattleCardMinionsDragBehaviour: {collider: .}, CapsuleCollider: {radius: 1.25}}\n");
-        content.Add("card",
-                    "name: Card\nrect: {size: [150, 196]}\n"
-                    "with: {BattleCard: {viewBehaviour: View, manaBehaviour: View, viewTransform: View, collider: .},"
-                    " BoxCollider: {size: [150, 196, 200]}}\n"
-                    "children:\n"
-                    "  - name: View\n"
-                    "    rect: {anchor: bottom-left, at: [75, 98], size: [150, 196]}\n"
-                    "    with: {BattleCardViewBehaviour: {}, BattleCardManaBehaviour: {replaceIcon: Replace, manaIcon: Mana}}\n"
-                    "    children: [{name: Replace, active: false}, {name: Mana}]\n");
+        content.Add(
+            "squad",
+            "name: Squad\nwith: {BattleCardMinionsDragBehaviour: {collider: .}, CapsuleCollider: {radius: 1.25}}\n");
+        content.Add(
+            "card",
+            "name: Card\nrect: {size: [150, 196]}\n"
+            "with: {BattleCard: {viewBehaviour: View, manaBehaviour: View, viewTransform: View, collider: .},"
+            " BoxCollider: {size: [150, 196, 200]}}\n"
+            "children:\n"
+            "  - name: View\n"
+            "    rect: {anchor: bottom-left, at: [75, 98], size: [150, 196]}\n"
+            "    with: {BattleCardViewBehaviour: {}, BattleCardManaBehaviour: {replaceIcon: Replace, manaIcon: Mana}}\n"
+            "    children: [{name: Replace, active: false}, {name: Mana}]\n");
         runtime.templates().SetSource(&content);
         Engine::Object& hand = scene.CreateObject("Hand");
         hand.Add<Engine::Canvas>();

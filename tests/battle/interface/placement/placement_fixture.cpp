@@ -53,11 +53,13 @@ void PlacementFixture::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) Frame();
 }
 
-void PlacementFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond) + 1); }
+void PlacementFixture::Seconds(float seconds) {
+    Frames(static_cast<int>(seconds * Engine::GameTime::kStepsPerSecond) + 1);
+}
 
 BattleCardMinionsDragBehaviour& PlacementFixture::AddSquad(uint8_t slot, uint16_t card,
-                                                         Database::BattleMinionStartPosition start,
-                                                         Engine::Ref<BattleCardTitleBehaviour> title) {
+                                                           Database::BattleMinionStartPosition start,
+                                                           Engine::Ref<BattleCardTitleBehaviour> title) {
     Database::BinaryCard record;
     EXPECT_TRUE(Database::Cards::Instance().Get(card, record)) << "card " << card;
     Engine::Object& object = scene.CreateObject("Squad");

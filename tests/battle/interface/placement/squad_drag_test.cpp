@@ -29,7 +29,8 @@ std::vector<Move> Moves(const std::vector<std::vector<uint8_t>>& messages) {
     std::vector<Move> moves;
     for (const auto& bytes : messages) {
         if (bytes.size() != 12 || bytes[0] != 0x1C) continue;
-        moves.push_back({static_cast<uint16_t>(bytes[1] | bytes[2] << 8), {FloatAt(bytes, 3), FloatAt(bytes, 7)}, bytes[11]});
+        moves.push_back(
+            {static_cast<uint16_t>(bytes[1] | bytes[2] << 8), {FloatAt(bytes, 3), FloatAt(bytes, 7)}, bytes[11]});
     }
     return moves;
 }

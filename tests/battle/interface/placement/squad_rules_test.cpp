@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "battle/interface/placement/hand_row_fit.h"
+#include "battle/interface/placement/interface_effects.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "battle/interface/placement/squad_rules.h"
-#include "battle/interface/placement/interface_effects.h"
 
 namespace Tarvex::Client {
 namespace {

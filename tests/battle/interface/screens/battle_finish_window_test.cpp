@@ -131,7 +131,8 @@ TEST_F(BattleFinishWindowTest, TheHeaderShowsTheResultAndItsStarsOneByOne) {
 TEST_F(BattleFinishWindowTest, TheNextBattleDuringTheTutorialAsksForTheNextTutorialBattle) {
     ASSERT_GT(Database::Tutorial::Instance().TotalCount(), 3);
     player->tutorial.hard_tutorial_state(2);
-    ASSERT_TRUE(world->Profile().BuildFromObserverInstance(std::make_shared<Database::PlayerProfileInstance>(*player), false));
+    ASSERT_TRUE(
+        world->Profile().BuildFromObserverInstance(std::make_shared<Database::PlayerProfileInstance>(*player), false));
     Open().NextBattle();
     std::vector<std::vector<uint8_t>> sent;
     for (const auto entity : world->With<Database::NetworkMessageRaw, Client::ObserverMessageTag>().Entities()) {

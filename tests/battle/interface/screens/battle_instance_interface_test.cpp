@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "client/audio/sound_source.h"
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "client/audio/sound_source.h"
 #include "engine/scene/object.h"

@@ -4,8 +4,8 @@
 #include "battle/presentation/field/mobile_input_manager.h"
 #include "client/ui/tarvex_button.h"
 #include "client/ui/window_manager.h"
-#include "menu/main/menu_back_key.h"
 #include "engine/scene/object.h"
+#include "menu/main/menu_back_key.h"
 #include "tests/battle/interface/screens/screens_fixture.h"
 
 namespace Tarvex::Testing {

@@ -80,8 +80,8 @@ TEST_F(StartBattleAnimationTest, AFightThatBeganUnseenFinishesTheOpeningAfterIts
         int waitingIn;
     };
     const Case cases[] = {
-        {18400, static_cast<int>(State::ShowUpPanel)},           // its 700 ms after the deck
-        {6000, static_cast<int>(State::ShowTimer)},              // the countdown at 5000
+        {18400, static_cast<int>(State::ShowUpPanel)},          // its 700 ms after the deck
+        {6000, static_cast<int>(State::ShowTimer)},             // the countdown at 5000
         {4000, static_cast<int>(State::HidePrepareInterface)},  // the end of the preparation at 2000
     };
     constexpr int32_t kFight = 178000;
@@ -95,7 +95,8 @@ TEST_F(StartBattleAnimationTest, AFightThatBeganUnseenFinishesTheOpeningAfterIts
         ASSERT_EQ(state, each.waitingIn) << each.lastSeen;
         int32_t time = kFight;
         for (int frame = 0; frame < 6; ++frame, time -= 10) state = StateAt(time, false);
-        EXPECT_EQ(state, static_cast<int>(State::PlayCameraZoom)) << each.lastSeen << ": the remaining steps one a frame";
+        EXPECT_EQ(state, static_cast<int>(State::PlayCameraZoom))
+            << each.lastSeen << ": the remaining steps one a frame";
         EXPECT_EQ(StateAt(kFight - 1900, false), static_cast<int>(State::PlayCameraZoom))
             << each.lastSeen << ": the prepare and battle texts still show";
         EXPECT_EQ(StateAt(kFight - 2100, false), 10) << each.lastSeen << ": then the camera moves";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/memory_content.h"
 #include <gmock/gmock.h>
+#include "tests/support/memory_content.h"
 
 #include <map>
 #include <memory>
@@ -32,8 +32,7 @@ protected:
 
     Engine::Entity AddBattle(Database::BattleInstance battle = {});
     void SetTimer(int32_t timer);
-    Engine::Entity AddMinionSnapshot(uint8_t index, int64_t time, Database::MinionData minion = {},
-                                     uint16_t db = 1);
+    Engine::Entity AddMinionSnapshot(uint8_t index, int64_t time, Database::MinionData minion = {}, uint16_t db = 1);
     Engine::Entity AddEffectSnapshot(uint8_t index, int64_t time, Database::EffectData effect = {}, uint16_t db = 1);
     /// The live minion entities of a replication index.
     std::vector<Engine::Entity> MinionsOf(uint8_t index);

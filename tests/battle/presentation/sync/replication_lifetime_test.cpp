@@ -29,7 +29,9 @@ MinionData InState(MinionState state) {
 }
 
 /// A unit object's driver, panel and death, writing down what the systems ask of them.
-class FakeUnit : public Engine::Behaviour, public Client::ForcedDisposal, public Client::UnitHealthPanel,
+class FakeUnit : public Engine::Behaviour,
+                 public Client::ForcedDisposal,
+                 public Client::UnitHealthPanel,
                  public Client::UnitDeath {
 public:
     void MakeForceDisposing() override { calls.push_back("dispose"); }
@@ -134,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReplicationTest, ADyingMinionWithoutDeathClipDiesOnceAndGoesWhenItsMarkerExpires) {
     AddBattle();
-    const Engine::Entity minion = world->Create(InState(MinionState::Death), EntityDatabase{.index = kIndex, .db = 1},
-                                                StateDeath{.expire = 300});
+    const Engine::Entity minion =
+        world->Create(InState(MinionState::Death), EntityDatabase{.index = kIndex, .db = 1}, StateDeath{.expire = 300});
     AddMinionSnapshot(kIndex, 250, InState(MinionState::Death));  // keeps it from the missing-snapshot removal
     FakeUnit& unit = Bind(minion);
     FrameAt(200);
@@ -148,8 +150,8 @@ TEST_F(ReplicationTest, ADyingMinionWithoutDeathClipDiesOnceAndGoesWhenItsMarker
 
 TEST_F(ReplicationTest, NoMinionFinishesDyingWhileThePauseLasts) {
     const Engine::Entity battle = AddBattle(BattleInstance{.status = BattleInstanceStatus::Pause});
-    const Engine::Entity minion = world->Create(InState(MinionState::Death), EntityDatabase{.index = kIndex, .db = 1},
-                                                StateDeath{.expire = 300});
+    const Engine::Entity minion =
+        world->Create(InState(MinionState::Death), EntityDatabase{.index = kIndex, .db = 1}, StateDeath{.expire = 300});
     AddMinionSnapshot(kIndex, 350, InState(MinionState::Death));
     FakeUnit& unit = Bind(minion);
     FrameAt(400);

@@ -34,8 +34,8 @@ struct PairCase {
     const char* name;
     std::vector<int64_t> times;
     int64_t now;
-    std::optional<float> x;         // none: the minion keeps its values
-    float healthFrom = 0;           // the snapshot whose discrete fields it takes
+    std::optional<float> x;  // none: the minion keeps its values
+    float healthFrom = 0;    // the snapshot whose discrete fields it takes
 };
 
 class SnapshotMinionsTest : public BattleWorldFixture, public testing::WithParamInterface<PairCase> {};
@@ -57,15 +57,14 @@ TEST_P(SnapshotMinionsTest, BlendsThePairAroundTheInterpolationTime) {
     EXPECT_EQ(drawn.health, test.healthFrom);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SnapshotMinionsTest,
-    testing::Values(PairCase{"Halfway", {1000, 1100}, 1350, 10.5f, 1000},
-                    PairCase{"ExtrapolatesPastTheNewest", {1000, 1100}, 1450, 11.5f, 1000},
-                    PairCase{"NewerNeighbourUnused", {1000, 1100, 1200}, 1350, 10.5f, 1000},
-                    PairCase{"SnapshotAtInterpIsNotOlder", {1050, 1100}, 1350, std::nullopt},
-                    PairCase{"OneSnapshotIsNotEnough", {1000}, 1350, std::nullopt},
-                    PairCase{"EqualTimesSkipTheFrame", {1000, 1000}, 1350, std::nullopt}),
-    [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SnapshotMinionsTest,
+                         testing::Values(PairCase{"Halfway", {1000, 1100}, 1350, 10.5f, 1000},
+                                         PairCase{"ExtrapolatesPastTheNewest", {1000, 1100}, 1450, 11.5f, 1000},
+                                         PairCase{"NewerNeighbourUnused", {1000, 1100, 1200}, 1350, 10.5f, 1000},
+                                         PairCase{"SnapshotAtInterpIsNotOlder", {1050, 1100}, 1350, std::nullopt},
+                                         PairCase{"OneSnapshotIsNotEnough", {1000}, 1350, std::nullopt},
+                                         PairCase{"EqualTimesSkipTheFrame", {1000, 1000}, 1350, std::nullopt}),
+                         [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
 
 using SnapshotExpiryTest = BattleWorldFixture;
 

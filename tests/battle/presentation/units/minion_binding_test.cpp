@@ -73,9 +73,9 @@ protected:
 TEST_F(MinionBindingTest, ASquadFromThePoolIsNumberedAndItsFirstUnitCarriesTheCentre) {
     Battle(BattlePlayerSide::Left);
     FakeStarter* starters[] = {&Pooled(), &Pooled(), &Pooled()};
-    const Engine::Entity units[] = {Minion(1, BattlePlayerSide::Left, {-6, 1}), Minion(2, BattlePlayerSide::Left, {-7, 2}),
-                                    Minion(3, BattlePlayerSide::Left, {-8, 3}),
-                                    Minion(4, BattlePlayerSide::Left, {-8, 3}, 0)};
+    const Engine::Entity units[] = {
+        Minion(1, BattlePlayerSide::Left, {-6, 1}), Minion(2, BattlePlayerSide::Left, {-7, 2}),
+        Minion(3, BattlePlayerSide::Left, {-8, 3}), Minion(4, BattlePlayerSide::Left, {-8, 3}, 0)};
     FrameAt(100);  // the buckets see the minions
     FrameAt(116);
     for (int at = 0; at < 3; ++at) {
