@@ -13,6 +13,7 @@
 #include "data/database/design_data.h"
 #include "data/database/loot_tables.h"
 #include "data/game_debug.h"
+#include "data/lifetimes.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 
@@ -23,7 +24,10 @@ namespace Attr = CustomEventAttr;
 
 namespace {
 
-AnalyticsManager* instance = nullptr;
+/// The one that lives, for as long as it lives.
+AnalyticsManager*& Current() {
+    return Database::ClientLifetime().Of<Database::Held<AnalyticsManager, AnalyticsManager*>>().value;
+}
 
 enum AnalyticsOperation : uint8_t { kTutorialStepRecord = 0, kOnceOnlyRecord = 1 };
 
@@ -49,17 +53,17 @@ EventData PaymentData(const Database::PlayerPayment& payment) {
 }  // namespace
 
 AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) {
-    instance = this;
+    Current() = this;
     // A hero skill is reported before its message is posted, so it counts even when the message is lost.
     world_.SkillUsed.Add(listening_, [this](int32_t skillNumber) { SkillUsed(skillNumber); });
 }
 
 AnalyticsManager::~AnalyticsManager() {
     SessionEnd();
-    if (instance == this) instance = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
-AnalyticsManager* AnalyticsManager::Instance() { return instance; }
+AnalyticsManager* AnalyticsManager::Instance() { return Current(); }
 
 ProfileInstance& AnalyticsManager::Profile() { return world_.Profile(); }
 
