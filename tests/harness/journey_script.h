@@ -66,6 +66,8 @@ struct JourneyStep {
         ExpectState,      // expect state PATH STATE: the animator of one of the objects shown there plays that state
         Advert,           // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
         Buy,              // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
+        ExpectFresh,      // expect fresh battle: every value of the battle's record reads as a fresh one
+        ExpectChanged,    // expect changed battle: some value of the battle's record differs from a fresh one
     };
 
     Kind kind = Kind::Tree;

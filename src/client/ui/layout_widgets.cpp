@@ -120,10 +120,10 @@ void SetHeight(RectTransform& rect, float height) { SetSize(rect, {CurrentSize(r
 // ---- FollowTargetRect ----
 
 void FollowTargetRect::LateUpdate() {
-    if (!target || !mapping_) return;
+    if (!target || !Mapping()) return;
     RectTransform* rect = transform().rect();
     if (!rect) return;
-    if (auto at = mapping_->WorldToCanvas(target->transform().position())) rect->anchoredPosition = *at;
+    if (auto at = Mapping()->WorldToCanvas(target->transform().position())) rect->anchoredPosition = *at;
 }
 
 // ---- DownSliderBehaviour ----

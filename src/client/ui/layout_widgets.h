@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/lifetimes.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -64,7 +65,7 @@ public:
 class FollowTargetRect : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<FollowTargetRect>& s) { s.Field("target", &FollowTargetRect::target); }
-    static void SetMapping(BattleCanvasMapping* mapping) { mapping_ = mapping; }
+    static void SetMapping(BattleCanvasMapping* mapping) { Mapping() = mapping; }
 
     Engine::Ref<Engine::Object> target;
 
@@ -72,7 +73,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    static inline BattleCanvasMapping* mapping_ = nullptr;
+    /// The battle scene's mapping while it exists.
+    static BattleCanvasMapping*& Mapping() {
+        return Database::ClientLifetime().Of<Database::Held<BattleCanvasMapping, BattleCanvasMapping*>>().value;
+    }
 };
 
 /// A bar of three segments with trailing fills.

@@ -87,7 +87,7 @@ void MainWindowBehaviour::AfterProfileLoaded() {
 
 void MainWindowBehaviour::AutoOpenArena() {
     if (!ArenaButton || !ArenaButton->RatingParticlesCame() || !ArenaButton->HasReward() ||
-        ArenaButtonBehaviour::ArenaRewardOpened) {
+        ArenaButtonBehaviour::ArenaRewardOpened()) {
         return;
     }
     if (Ref<WindowManager> manager = WindowManager::Instance()) manager->NotWait();
