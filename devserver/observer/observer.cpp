@@ -12,6 +12,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -244,6 +245,8 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
         }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(request->language);
+        // A new device starts on the version it runs: there is no update to reward it for.
+        player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
         Save(player);
     }
     player.authorized = true;
@@ -251,6 +254,7 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
 
+    RunLootClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
     player.profile.Serialize(reply);
@@ -344,9 +348,9 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_))
         payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
-    const CommandOutcome outcome =
-        payment ? payment->command
-                : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_);
+    const CommandOutcome outcome = payment ? payment->command
+                                           : ApplyUserCommand(command, player.profile, design_,
+                                                              options_.applicationVersion, random_, clock_.UtcNow());
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;
@@ -377,6 +381,7 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
 
 void Observer::SendProfile(Player& player) {
     RunAdvertClock(player);
+    RunLootClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw message = Message(ObserverPlayerMessage::UpdatedProfile);
     if (!player.profile.Serialize(message)) {
         Log::Error("The profile {} does not fit a message", player.profile.id());

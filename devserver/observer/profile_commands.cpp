@@ -2,6 +2,7 @@
 
 #include "data/database/levels.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -210,7 +211,7 @@ void GainAccountExperience(PlayerProfileInstance& profile, Database::DesignData&
 }
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
-                                const std::string& applicationVersion, Engine::Random& random) {
+                                const std::string& applicationVersion, Engine::Random& random, Engine::UtcTime now) {
     Command command{in, profile, design, {}};
     const auto group = static_cast<UserCommandType>(in.ReadByte());
     bool understood = false;
@@ -229,6 +230,9 @@ CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& pr
         }
         case UserCommandType::DeckUpdate: understood = ApplyDeck(command, in.ReadByte()); break;
         case UserCommandType::HeroUpdate: understood = ApplyHero(command, in.ReadByte()); break;
+        case UserCommandType::LootUpdate:
+            understood = ApplyLootCommand(in, profile, design, random, now, command.outcome);
+            break;
         case UserCommandType::AccountUpdate: understood = ApplyAccount(command, in.ReadByte()); break;
         case UserCommandType::Analytics: understood = ApplyAnalytics(command, in.ReadByte()); break;
         case UserCommandType::Advertising:
