@@ -86,10 +86,9 @@ void Reward(SlotCommand& command, Engine::Random& random) {
     if (!box || !command.Ready(*box)) return command.Refuse("no finished box to open");
     const Database::BinaryLoot* loot = command.Loot(*box);
     if (!loot) return command.Refuse("the box is not in the design data");
-    command.outcome.loot =
-        OpenLoot(*loot, command.profile, command.design, random,
-                 {Database::LootSourceType::Battle, Database::CurrencyChangeSourceType::LootBox, box->index()},
-                 command.outcome);
+    command.outcome.loot = OpenLoot(
+        *loot, command.profile, command.design, random,
+        {Database::LootSourceType::Battle, Database::CurrencyChangeSourceType::LootBox, box->index()}, command.outcome);
     command.profile.loots.boxes().Set(command.number - 1, PlayerProfileLootBox{});
     auto& loots = command.profile.loots;
     if (loots.nextIndex() == command.number) loots.nextIndex(0);

@@ -161,7 +161,7 @@ void LootBoxBehaviour::ApplyLook(Look look) {
         case Look::Closed:
         case Look::JumpToSlot:
         case Look::InQueue: {
-            state = look == Look::InQueue     ? BoxState::InQueue
+            state = look == Look::InQueue      ? BoxState::InQueue
                     : look == Look::JumpToSlot ? BoxState::JumpToSlot
                                                : BoxState::Closed;
             ShowBackground(regular_bg);
@@ -318,7 +318,8 @@ void LootBoxBehaviour::SetTimer(uint32_t secondsToOpen) {
 void LootBoxBehaviour::UpdatePrice(uint32_t secondsToOpen) {
     if (ProfileInstance* profile = Profile()) profile->SetSecondsToOpen(number, secondsToOpen);
     if (HardPriceText) {
-        HardPriceText->SetText(std::to_string(Database::Loots::PriceToSkip(static_cast<float>(secondsToOpen), settings)));
+        HardPriceText->SetText(
+            std::to_string(Database::Loots::PriceToSkip(static_cast<float>(secondsToOpen), settings)));
     }
     if (isBoost && !BoosterActive()) DiscardBooster();
 }

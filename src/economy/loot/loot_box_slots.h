@@ -46,6 +46,7 @@ public:
     void UpdatePrice(uint32_t secondsToOpen);
     void ApplyBooster();
     void DiscardBooster();
+    /// Would hide the hint bubble of the menu tutorial's pointer; the menu has no such pointer yet.
     void CloseMessage() {}
 
     BoxState State() const { return state; }

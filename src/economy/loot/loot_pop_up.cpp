@@ -342,7 +342,7 @@ void LootBoxPopUpWindowBehaviour::SelfClose() {
 }
 
 uint32_t LootBoxPopUpWindowBehaviour::SecondsToSkip(const LootBoxBehaviour& slot, const ProfileInstance& profile,
-                                                     Engine::UtcTime now) {
+                                                    Engine::UtcTime now) {
     if (profile.loot().index() == slot.number) {
         const Database::PlayerProfileLootBox* box = slot.PlayerBox();
         return box ? box->secondsToOpen : 0;

@@ -43,7 +43,8 @@ public:
 
 /// One row of a box's contents: an icon and an amount, a currency range or a count of cards of a rarity. A row may
 /// have the card bubble linked to it, which shows while the pointer rests on the row.
-class LootSlotBeahaviour : public Engine::Behaviour, public Engine::PointerEnterHandler,
+class LootSlotBeahaviour : public Engine::Behaviour,
+                           public Engine::PointerEnterHandler,
                            public Engine::PointerExitHandler {
 public:
     static void Describe(Engine::Schema<LootSlotBeahaviour>& s);

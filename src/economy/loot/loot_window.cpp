@@ -102,7 +102,7 @@ void LootCardBehaviour::InitCard(const Database::BinaryCard& card) {
     } else {
         level = Database::Settings::Get<Database::CardsSettings>().GetStartLevel(card.rarity);
         need = Database::Levels::Instance().GetCountToUpgradeCard(card.index, level,
-                                                                   Database::UpgradeCostType::CardsCount);
+                                                                  Database::UpgradeCostType::CardsCount);
     }
     if (data) {
         data->SetLevel(level);
@@ -527,9 +527,10 @@ void LootBoxWindowBehaviour::PlayClip(const std::string& clip, float time) {
 
 void LootBoxWindowBehaviour::ReleaseHold(const Ref<DelayedRewardTargetBehaviour>& target, LootCardType type) {
     if (!target) return;
-    const bool carried = particlesDropped_ && std::ranges::any_of(LootsList, [type](const Ref<LootCardBehaviour>& card) {
-                             return card && card->type == type && card->count != 0;
-                         });
+    const bool carried =
+        particlesDropped_ && std::ranges::any_of(LootsList, [type](const Ref<LootCardBehaviour>& card) {
+            return card && card->type == type && card->count != 0;
+        });
     if (carried) return;
     target->DropHoldValue();
     if (const Ref<ChangeValueBehaviour> counter = target->object().Get<ChangeValueBehaviour>()) {

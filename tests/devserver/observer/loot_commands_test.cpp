@@ -13,10 +13,10 @@ using Database::CommandError;
 using Database::NetworkMessageRaw;
 using Database::PlayerProfileLootBox;
 
-constexpr uint16_t kTwig = 1;    // 5 s, coins and common cards
-constexpr uint16_t kOak = 2;     // 3 h
-constexpr uint16_t kAmber = 3;   // 8 h, gems too
-constexpr uint16_t kPouch = 5;   // no timer
+constexpr uint16_t kTwig = 1;   // 5 s, coins and common cards
+constexpr uint16_t kOak = 2;    // 3 h
+constexpr uint16_t kAmber = 3;  // 8 h, gems too
+constexpr uint16_t kPouch = 5;  // no timer
 
 /// A profile with four slots and the stand-in's design, its clock moved by hand.
 class LootCommandsTest : public testing::Test {
