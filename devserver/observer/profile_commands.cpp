@@ -3,6 +3,7 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -130,7 +131,8 @@ void ViewHero(Command& command, uint16_t index) {
 }
 
 /// Applies one command; false for one that the stand-in does not handle.
-bool Apply(Command& command, const std::string& applicationVersion, Engine::Random& random, NetworkMessageRaw& in) {
+bool Apply(Command& command, const std::string& applicationVersion, Engine::Random& random, Engine::UtcTime now,
+           NetworkMessageRaw& in) {
     PlayerProfileInstance& profile = command.profile;
     auto& events = profile.analyticEvents;
     bool understood = true;
@@ -158,6 +160,10 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
                 profile.battleStatistic.rateUsWindowRated(c.rated);
                 profile.battleStatistic.rateUsWindowShown(c.shown);
             },
+            [&]<Database::LootCommandType Operation>(const Wire::LootCommand<Operation>& c) {
+                understood =
+                    ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
+            },
             [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
                 understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);
             },
@@ -184,9 +190,9 @@ void GainAccountExperience(PlayerProfileInstance& profile, Database::DesignData&
 }
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
-                                const std::string& applicationVersion, Engine::Random& random) {
+                                const std::string& applicationVersion, Engine::Random& random, Engine::UtcTime now) {
     Command command{profile, design, {}};
-    if (!Apply(command, applicationVersion, random, in)) return {};
+    if (!Apply(command, applicationVersion, random, now, in)) return {};
     command.outcome.understood = true;
     return command.outcome;
 }

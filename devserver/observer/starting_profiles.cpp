@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "devserver/observer/battle_arrangement.h"
 #include "engine/core/content_node.h"
 
 namespace Tarvex::Server {
@@ -71,6 +72,41 @@ void LayHero(const Engine::ContentNode& hero, PlayerProfileInstance& profile) {
     for (int32_t number = 0; number < profile.sets.Count(); ++number) profile.sets[number].heroID(index);
 }
 
+/// The loot slots from the first: each `empty`, or a box `{box: index, state: ...}` whose state is `unarrived`
+/// (it jumps in at the next menu), `closed`, `unlocking` with its `seconds` left (the slot then unlocks), or `ready`
+/// (unlocked). At most one box unlocks.
+void LayLoots(const Engine::ContentNode& list, const Database::DesignData& design, UtcTime now,
+              PlayerProfileInstance& profile) {
+    auto& boxes = profile.loots.boxes();
+    if (static_cast<int32_t>(list.Items().size()) > boxes.Count()) list.Fail("there are more boxes than loot slots");
+    int32_t slot = 0;
+    for (const Engine::ContentNode& item : list.Items()) {
+        Database::PlayerProfileLootBox box = boxes.At(slot);
+        if (!item.IsScalar()) {
+            item.AllowKeys({"box", "state", "seconds"});
+            const uint16_t index = item["box"].AsInt<uint16_t>();
+            if (!design.loots.Find(index)) item.Fail("no loot box has the index " + std::to_string(index));
+            constexpr std::string_view kStates[] = {"unarrived", "closed", "unlocking", "ready"};
+            const std::string_view state = kStates[item["state"].AsChoice(kStates)];
+            box.index(index);
+            box.battlefield(LowestBattlefield(design));
+            box.arrived(state != "unarrived");
+            box.started(state == "unlocking" || state == "ready");
+            const Engine::ContentNode* seconds = item.Find("seconds");
+            if (state == "unlocking") {
+                if (!seconds) item.Fail("an unlocking box says its seconds left");
+                if (profile.loots.index() != 0) item.Fail("only one box unlocks at a time");
+                profile.loots.index(static_cast<uint8_t>(slot + 1));
+            }
+            box.timer(now + std::chrono::seconds(seconds ? seconds->AsInt<uint32_t>() : 0));
+        } else if (item.AsString() != "empty") {
+            item.Fail("a loot slot is `empty` or a box");
+        }
+        boxes.Set(slot, box);
+        ++slot;
+    }
+}
+
 }  // namespace
 
 PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
@@ -80,8 +116,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
-    root.AllowKeys(
-        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language", "new"});
+    root.AllowKeys({"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero",
+                    "language", "new", "loots"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -103,6 +139,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("heroes")) LayHeroes(*node, design, profile);
     if (const auto* node = root.Find("deck")) LayDeck(*node, profile);
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);
+    if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));

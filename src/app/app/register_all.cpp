@@ -11,6 +11,7 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/loot/register_loot.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
@@ -39,6 +40,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterField(registry);
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
+    Client::RegisterLoot(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterPlacement(registry);
     Client::RegisterScreens(registry);

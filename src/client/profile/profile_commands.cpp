@@ -149,4 +149,16 @@ void ProfileInstance::AdvertViewSuccess(Database::AdvertisingType advertType, in
     Engine::Log::Error("an advert of unknown type {} is not reported", static_cast<int>(advertType));
 }
 
+void ProfileInstance::LootUpdate(Database::LootCommandType operation, uint8_t slotNumber) {
+    NetworkMessageRaw message = Command(UserCommandType::LootUpdate, static_cast<uint8_t>(operation));
+    message.Write(slotNumber);
+    Post(message);
+}
+
+void ProfileInstance::SetSecondsToOpen(uint8_t slotNumber, uint32_t seconds) {
+    auto& boxes = player_->loots.boxes();
+    if (slotNumber == 0 || slotNumber > boxes.Count()) return;
+    boxes[slotNumber - 1].secondsToOpen = seconds;
+}
+
 }  // namespace Tarvex::Client

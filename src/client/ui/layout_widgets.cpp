@@ -257,4 +257,18 @@ void LocaleBehaviour::Awake() {
     if (text && !text->text.empty()) text->SetText(Database::Locales::Get(text->text));
 }
 
+float ShrinkToFitWidth::FitScale(float width, float reserved, float parentWidth) {
+    if (width <= 0) return 1;
+    return std::clamp((parentWidth - reserved) / width, 0.f, 1.f);
+}
+
+void ShrinkToFitWidth::LateUpdate() {
+    const Engine::RectTransform* own = transform().rect();
+    const Engine::Object* parent = object().parent();
+    const Engine::RectTransform* outer = parent ? parent->transform().rect() : nullptr;
+    if (!own || !outer) return;
+    const float scale = FitScale(own->size().x, reserved, outer->size().x);
+    if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1});
+}
+
 }  // namespace Tarvex::Client
