@@ -2,6 +2,7 @@
 
 #include "data/database/levels.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/deck_padding.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -67,11 +68,16 @@ void ChooseDeck(Command& command) {
     if (deck < command.profile.sets.Count()) command.profile.config.deck(deck);
 }
 
-/// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot. A card that the profile
+/// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot, `out` 0 fills the first
+/// empty one, and (0, 0) pads every short deck. A card that the profile
 /// lacks, or one already in the deck, changes nothing.
 void SwapCard(Command& command) {
     const uint16_t out = command.in.ReadUShort();
     const uint16_t in = command.in.ReadUShort();
+    if (out == 0 && in == 0) {
+        PadDecks(command.profile);
+        return;
+    }
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
     const int32_t slot = deck.list().IndexOf(out);
     if (slot < 0) return;
