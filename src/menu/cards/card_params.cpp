@@ -6,11 +6,11 @@
 
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "data/battle/unit_stats.h"
 #include "data/database/components.h"
 #include "data/database/locales.h"
 #include "data/database/settings.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 

@@ -5,7 +5,6 @@
 #include "client/app/client_world.h"
 #include "client/audio/sound_manager.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "data/database/levels.h"
 #include "data/database/tutorial_tables.h"
 #include "engine/platform/input.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "menu/decks/decks_window.h"
 #include "services/analytics/analytics_manager.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -23,9 +23,7 @@ namespace {
 constexpr int kSoundEveryFrames = 4;
 constexpr float kCardTileScale = 0.9f;
 
-ProfileInstance* Mirror() {
-    return ProfileOrNull();
-}
+ProfileInstance* Mirror() { return ProfileOrNull(); }
 
 /// The number of a text, a leading "+" allowed; 0 when it is none.
 int32_t ParseIncrease(std::string_view text) {
@@ -61,12 +59,10 @@ std::vector<Ref<HeroParamBehaviour>> CardGridUpBehaviour::AddParamsToSkill(const
         target->object().SetActive(on);
     };
     _cardParams.GetEntityComponents(card.entities.front());
-    const bool hasDefence = Database::Components::Instance().Get<Database::MinionDefence>().Find(
-                                card.entities.front())
-                                .has_value();
-    const bool hasOffence = Database::Components::Instance().Get<Database::MinionOffence>().Find(
-                                card.entities.front())
-                                .has_value();
+    const bool hasDefence =
+        Database::Components::Instance().Get<Database::MinionDefence>().Find(card.entities.front()).has_value();
+    const bool hasOffence =
+        Database::Components::Instance().Get<Database::MinionOffence>().Find(card.entities.front()).has_value();
     if (hasDefence) {
         const float hp = at(UnitParamType::HP, 0, 0);
         fill(row(0), UnitParamType::HP, hp, at(UnitParamType::HP, 0, next), hp > 0);
@@ -119,7 +115,8 @@ bool CardLevelUpAnimationsController::NextStartAnimation() {
     }
     curAnimator = animatorsQueue.front();
     animatorsQueue.pop_front();
-    if (curAnimator) {
+    // A row switched off for a unit without that value keeps its place in the sequence.
+    if (curAnimator && curAnimator->object().activeInHierarchy()) {
         curAnimator->SetEnabled(true);
         curAnimator->speed = 1;
         curAnimator->SetTrigger(startTriggerName);
@@ -195,6 +192,12 @@ void LevelUpCardBehaviour::OnEnable() {
     const AudioSource* jingle = CardUpgradeSource ? CardUpgradeSource->source() : nullptr;
     if (Ref<SoundManager> sound = SoundManager::Instance()) sound->FadeOutMenuMusic(jingle ? jingle->length() : 0.f);
     if (CardUpgradeSource) CardUpgradeSource->Play();
+    StartRoutine(StartLevelNextFrame());
+}
+
+Routine LevelUpCardBehaviour::StartLevelNextFrame() {
+    // The rows' and the digit's animators wake with the window, after the show.
+    co_await NextFrame();
     if (animationsController) animationsController->StartLevelAnimation();
 }
 
@@ -242,8 +245,8 @@ Routine LevelUpCardBehaviour::Count(int32_t start, int32_t startIncrease, int32_
         // The remaining seconds are the fraction as they stand: the count starts halfway.
         const float fraction = 1 - timer;
         if (value) {
-            value->SetText(std::to_string(static_cast<int32_t>(static_cast<float>(start) +
-                                                               static_cast<float>(end - start) * fraction)));
+            value->SetText(std::to_string(
+                static_cast<int32_t>(static_cast<float>(start) + static_cast<float>(end - start) * fraction)));
         }
         const auto left = static_cast<int32_t>(static_cast<float>(startIncrease) * timer);
         if (increase && left >= 1) increase->SetText("+" + std::to_string(left));
@@ -281,8 +284,7 @@ void CardUpgradeWindowBehavior::Init(std::function<void()> callback) {
 void CardUpgradeWindowBehavior::SelfOpen() {
     auto* editor = dynamic_cast<DecksWindowBehaviour*>(parent.Get());
     ProfileInstance* profile = Mirror();
-    const Database::BinaryCard* clicked =
-        editor ? Database::Cards::Instance().Find(editor->ClickedCardId()) : nullptr;
+    const Database::BinaryCard* clicked = editor ? Database::Cards::Instance().Find(editor->ClickedCardId()) : nullptr;
     const ClientCardData before =
         clicked && profile ? profile->inventory().GetCardData(clicked->index) : ClientCardData{};
     // The upgrade window sends the upgrade: never for a card not owned or at the top level.
@@ -296,7 +298,8 @@ void CardUpgradeWindowBehavior::SelfOpen() {
         }
         SetProgressBar();
         CreateParams(currentBinaryCard);
-        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->CardUpgrade(currentBinaryCard, before);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+            analytics->CardUpgrade(currentBinaryCard, before);
         profile->UpgradeCard(currentBinaryCard.index);
         if (!profile->HasSoftTutorialState(Database::SoftTutorialState::UpgradeCard)) {
             if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
@@ -317,7 +320,8 @@ void CardUpgradeWindowBehavior::SetLevel() {
 }
 
 void CardUpgradeWindowBehavior::SetProgressBar() {
-    if (progressLvlBehaviour && progressLvlBehaviour->ProgressValue) progressLvlBehaviour->ProgressValue->SetMaxSlider();
+    if (progressLvlBehaviour && progressLvlBehaviour->ProgressValue)
+        progressLvlBehaviour->ProgressValue->SetMaxSlider();
 }
 
 void CardUpgradeWindowBehavior::CreateParams(const Database::BinaryCard& card) {

@@ -104,6 +104,7 @@ protected:
     void Update() override;
 
 private:
+    Engine::Routine StartLevelNextFrame();
     Engine::Routine Count(int32_t start, int32_t startIncrease, int32_t end, int32_t endIncrease,
                           Engine::Ref<Engine::Text> value, Engine::Ref<Engine::Text> increase);
 

@@ -2,20 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
+#include "client/ui/tarvex_helpers.h"
 #include "data/database/levels.h"
 #include "data/database/locales.h"
 #include "economy/top_panel/account_behaviour.h"
 #include "economy/top_panel/up_panel_behaviour.h"
+#include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
-#include "client/ui/tarvex_helpers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_behaviours.h"
+#include "engine/ui/ui_system.h"
 #include "menu/decks/decks_window.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -23,9 +28,7 @@ using namespace Engine;
 
 namespace {
 
-ProfileInstance* Mirror() {
-    return ProfileOrNull();
-}
+ProfileInstance* Mirror() { return ProfileOrNull(); }
 
 constexpr float kPopUpDrop = 85;
 
@@ -50,10 +53,6 @@ void CardWindowDataBehaviour::Describe(Schema<CardWindowDataBehaviour>& s) {
     s.Field("PriceButton", &CardWindowDataBehaviour::PriceButton);
     s.Field("PriceTarvexButton", &CardWindowDataBehaviour::PriceTarvexButton);
     s.Field("cardObject", &CardWindowDataBehaviour::cardObject);
-}
-
-void CardWindowDataBehaviour::OnDestroy() {
-    if (profile) profile->PlayerProfileUpdated.Remove(*this);
 }
 
 void CardWindowDataBehaviour::GetEntityComponents(uint16_t id) { values.GetEntityComponents(id); }
@@ -256,9 +255,7 @@ void CardWindowBehaviour::Init(std::function<void()> callback) {
     if (profile) Listen(profile->PlayerProfileUpdated, [this] { UpdateAll(); });
 }
 
-DecksWindowBehaviour* CardWindowBehaviour::Editor() const {
-    return dynamic_cast<DecksWindowBehaviour*>(parent.Get());
-}
+DecksWindowBehaviour* CardWindowBehaviour::Editor() const { return dynamic_cast<DecksWindowBehaviour*>(parent.Get()); }
 
 DeckCardBehaviour* CardWindowBehaviour::ClickedCard() const {
     DecksWindowBehaviour* editor = Editor();
@@ -276,8 +273,7 @@ void CardWindowBehaviour::UpdateAll() {
 
 void CardWindowBehaviour::SelfOpen() {
     DecksWindowBehaviour* editor = Editor();
-    const Database::BinaryCard* clicked =
-        editor ? Database::Cards::Instance().Find(editor->ClickedCardId()) : nullptr;
+    const Database::BinaryCard* clicked = editor ? Database::Cards::Instance().Find(editor->ClickedCardId()) : nullptr;
     if (clicked && CardWindowData) {
         if (clicked->index == currentBinaryCard.index) {
             CardWindowData->UpdateAll();
@@ -366,9 +362,7 @@ void CardMiniWindowBehaviour::SelfOpen() {
         } catch (const std::exception&) {
             y = 0;
         }
-        const Vec3 at = popUpConteiner->localPosition();
-        popUpConteiner->SetLocalPosition({at.x, y - kPopUpDrop, at.z});
-        if (RectTransform* rect = popUpConteiner->rect()) rect->anchoredPosition.y = y - kPopUpDrop;
+        PlaceAt(y);
     }
     const auto number = [](const std::string& text, int64_t max) -> int64_t {
         try {
@@ -386,9 +380,24 @@ void CardMiniWindowBehaviour::SelfOpen() {
     SetParams();
 }
 
+void CardMiniWindowBehaviour::PlaceAt(float screenY) {
+    RectTransform* rect = popUpConteiner->rect();
+    const RectTransform* window = transform().rect();
+    const Ref<Canvas> canvas = object().GetInParents<Canvas>();
+    if (!rect || !window || !canvas) return;
+    // The touch's height in the window's units, from its centre; the pop-up stays on the screen.
+    const UiSystem* ui = UiSystem::Of(runtime());
+    const Vec2 screen = ui && ui->input() ? ui->input()->screenSize() : Vec2(0);
+    const float scale = canvas->SortingRoot().ScaleFactor(screen);
+    const float height = window->size().y;
+    const float local = (scale > 0 ? screenY / scale : 0) - height / 2 - kPopUpDrop;
+    const float half = rect->size().y / 2;
+    rect->anchoredPosition.y = std::clamp(local, -height / 2 + half, height / 2 - half);
+}
+
 HeroParamBehaviour* CardMiniWindowBehaviour::AddRow(UnitParamType kind) {
-    Ref<Object> made = runtime().templates().Instantiate(rowTemplate, parentContainer ? &parentContainer->object()
-                                                                                      : nullptr);
+    Ref<Object> made =
+        runtime().templates().Instantiate(rowTemplate, parentContainer ? &parentContainer->object() : nullptr);
     HeroParamBehaviour* row = made ? made->GetInChildren<HeroParamBehaviour>().Get() : nullptr;
     if (!row) return nullptr;
     row->UpdateParamView(kind);

@@ -57,9 +57,6 @@ public:
     Engine::Ref<Engine::Object> cardObject;
     int32_t summonId = 0;
 
-protected:
-    void OnDestroy() override;
-
 private:
     ProfileInstance* profile = nullptr;
     Database::BinaryCard binaryCard;
@@ -124,6 +121,8 @@ protected:
 
 private:
     HeroParamBehaviour* AddRow(UnitParamType kind);
+    /// Centres the pop-up a little under the touch's screen height, inside the screen.
+    void PlaceAt(float screenY);
 
     CardParams cardParams;
     bool withBack = false;

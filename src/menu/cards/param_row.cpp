@@ -12,8 +12,8 @@
 #include "data/database/settings.h"
 #include "data/database/unit_tables.h"
 #include "engine/core/enum_names.h"
-#include "engine/scene/object.h"
 #include "engine/platform/input.h"
+#include "engine/scene/object.h"
 #include "engine/ui/ui_system.h"
 #include "menu/cards/card_window.h"
 
@@ -185,9 +185,9 @@ void HeroParamBehaviour::SetValue(float newValue, bool PlayerHas, float plus) {
         }
     } else if (data.type == UnitParamType::Targets) {
         const int32_t mask = static_cast<int32_t>(newValue);
-        for (const auto layer : {Database::MinionLayerType::None, Database::MinionLayerType::Hero,
-                                 Database::MinionLayerType::Ground, Database::MinionLayerType::Fly,
-                                 Database::MinionLayerType::Building}) {
+        for (const auto layer :
+             {Database::MinionLayerType::None, Database::MinionLayerType::Hero, Database::MinionLayerType::Ground,
+              Database::MinionLayerType::Fly, Database::MinionLayerType::Building}) {
             if (mask & static_cast<int32_t>(layer)) text += " " + CardWindowDataBehaviour::GetTargetTypeLocales(layer);
         }
     } else {
@@ -259,7 +259,9 @@ float HeroParamBehaviour::GetNextNextLvlValue() const {
     return RoundEven(next) + TarvexHelpers::GetNiceValue(next * data.ProgressPercent() / 100, data.AfterCommaCount);
 }
 
-float HeroParamBehaviour::GetNextDifferenceValue() const { return RoundEven(GetNextNextLvlValue() - GetNextLvlValue()); }
+float HeroParamBehaviour::GetNextDifferenceValue() const {
+    return RoundEven(GetNextNextLvlValue() - GetNextLvlValue());
+}
 
 void HeroParamBehaviour::LerpParamValue() {
     if (lastValue <= 0 || !object().activeInHierarchy()) return;
@@ -283,8 +285,8 @@ void HeroParamBehaviour::OnInfoButtonClick() {
     auto* cardWindow = dynamic_cast<CardWindowBehaviour*>(manager->CurrentWindow());
     if (!cardWindow) return;
     WindowBehaviour* miniWindow = WindowManager::kCardParameterWindow < manager->Windows.size()
-                                       ? manager->Windows[WindowManager::kCardParameterWindow].Get()
-                                       : nullptr;
+                                      ? manager->Windows[WindowManager::kCardParameterWindow].Get()
+                                      : nullptr;
     if (!miniWindow) return;
     const UiSystem* ui = UiSystem::Of(runtime());
     const Input* input = ui ? ui->input() : nullptr;
@@ -320,7 +322,9 @@ void HeroParamBehaviour::SetOffenceDeffence() {
     const auto minions = Database::Settings::Get<Database::BaseBattleSettings>().minions;
     int32_t sections = 0;
     switch (data.type) {
-        case UnitParamType::HP: sections = BarsNumberCounter(Database::_health(minionDefence, minions.health, 1)); break;
+        case UnitParamType::HP:
+            sections = BarsNumberCounter(Database::_health(minionDefence, minions.health, 1));
+            break;
         case UnitParamType::DMG:
             sections = BarsNumberCounter(Database::_damage(minionOffence, minions.damage, 1, 100));
             break;
@@ -330,9 +334,9 @@ void HeroParamBehaviour::SetOffenceDeffence() {
             const float min = heroStatsBarsConfig ? heroStatsBarsConfig->GetMinVal(type) : 0;
             const float max = heroStatsBarsConfig ? heroStatsBarsConfig->GetMaxVal(type) : 0;
             const float duration = static_cast<float>(minionOffence.duration);
-            sections = min == max ? 2
-                                  : std::clamp(static_cast<int32_t>(std::ceil((min - duration) / (min - max) * 4 + 1)),
-                                               2, 6);
+            sections = min == max
+                           ? 2
+                           : std::clamp(static_cast<int32_t>(std::ceil((min - duration) / (min - max) * 4 + 1)), 2, 6);
             break;
         }
         default: break;

@@ -3,12 +3,12 @@
 #include "client/app/client_world.h"
 #include "client/audio/sound_manager.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "data/database/levels.h"
 #include "data/database/locales.h"
 #include "data/database/unit_tables.h"
 #include "engine/scene/object.h"
 #include "menu/decks/decks_window.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -54,15 +54,16 @@ void InDeckBehaviour::SetPosition(Vec3 newPos) {
     // A move asked for in the frame of the first scale change plays after it.
     const float delay = scaleTween.IsActive() && !scaleTween.IsPlaying() ? LerpScaleSpeed : 0;
     Ref<InDeckBehaviour> self(this);
-    moveTween = Tween::Anchored(transform(), target, typeAnim ? speedTab : speedChange)
-                    .Ease(typeEase)
-                    .Delay(delay)
-                    .OnComplete([self] {
-                        if (!self) return;
-                        if (const Ref<DecksWindowBehaviour> editor = self->object().GetInParents<DecksWindowBehaviour>()) {
-                            editor->RebuildLayout();
-                        }
-                    });
+    moveTween =
+        Tween::Anchored(transform(), target, typeAnim ? speedTab : speedChange)
+            .Ease(typeEase)
+            .Delay(delay)
+            .OnComplete([self] {
+                if (!self) return;
+                if (const Ref<DecksWindowBehaviour> editor = self->object().GetInParents<DecksWindowBehaviour>()) {
+                    editor->RebuildLayout();
+                }
+            });
 }
 
 void InDeckBehaviour::MoveUnder(Object& parent) {
@@ -109,10 +110,6 @@ void DeckCardBehaviour::Describe(Schema<DeckCardBehaviour>& s) {
     s.Operation("DeChoose", &DeckCardBehaviour::DeChoose);
     s.Operation("Change", &DeckCardBehaviour::Change);
     s.Operation("OpenCardWindow", &DeckCardBehaviour::OpenCardWindowOfEditor);
-}
-
-void DeckCardBehaviour::OnDestroy() {
-    if (PlayerProfile) PlayerProfile->PlayerProfileUpdated.Remove(*this);
 }
 
 void DeckCardBehaviour::TakeProfile() {

@@ -103,9 +103,6 @@ public:
     float scale = 1;
     bool eventsSubscribed = false;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void TakeProfile();
     void RaiseOverFader(bool raised);

@@ -3,12 +3,12 @@
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "client/ui/window_manager.h"
 #include "data/database/levels.h"
 #include "data/database/locales.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -16,9 +16,7 @@ using namespace Engine;
 
 namespace {
 
-ProfileInstance* Mirror() {
-    return ProfileOrNull();
-}
+ProfileInstance* Mirror() { return ProfileOrNull(); }
 
 void OpenHeroWindow() {
     if (const Ref<WindowManager> manager = WindowManager::Instance()) manager->OpenHeroWindow();
@@ -40,9 +38,8 @@ ProfileInstance* DeckHeroBehaviour::profile() const { return Mirror(); }
 
 void DeckHeroBehaviour::Start() {
     if (InfoButton) InfoButton->SuccessClickEvent.Add(*this, [] { OpenHeroWindow(); });
-    if (UpgradeButton && UpgradeButton->button) UpgradeButton->button->SuccessClickEvent.Add(*this, [] {
-        OpenHeroWindow();
-    });
+    if (UpgradeButton && UpgradeButton->button)
+        UpgradeButton->button->SuccessClickEvent.Add(*this, [] { OpenHeroWindow(); });
 }
 
 void DeckHeroBehaviour::OnDestroy() {
@@ -112,12 +109,6 @@ void HeroDeckItem::Start() {
     UpdateView();
     ListenToActiveDeck();
     Listen(profileInstance->Decks().DeckChangeEvent, [this] { OnDeckChange(); });
-}
-
-void HeroDeckItem::OnDestroy() {
-    if (!profileInstance) return;
-    profileInstance->Decks().DeckChangeEvent.Remove(*this);
-    if (CardSet* deck = profileInstance->Decks().ActiveSet()) deck->ChangeHeroEvent.Remove(*this);
 }
 
 void HeroDeckItem::ListenToActiveDeck() {

@@ -65,7 +65,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     /// Listens to the hero of the active deck, whichever it is now.

@@ -2,12 +2,12 @@
 
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
 #include "menu/decks/decks_window.h"
+#include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
@@ -15,9 +15,7 @@ using namespace Engine;
 
 namespace {
 
-ProfileInstance* MirrorOrNull() {
-    return ProfileOrNull();
-}
+ProfileInstance* MirrorOrNull() { return ProfileOrNull(); }
 
 DeckCardBehaviour* MakeTile(Runtime& runtime, const std::string& address, Transform* parent,
                             DecksWindowBehaviour& window) {
@@ -54,6 +52,8 @@ bool ShowInTile(DecksWindowBehaviour& window, DeckCardBehaviour& tile, uint16_t 
     tile.UpdateButtonsPanel();
     picture->object().SetActive(true);
     picture->MoveUnder(tile.object());
+    // Under the tile's button panel.
+    picture->object().SetAsFirstSibling();
     picture->SetPosition(Vec3(0));
     picture->SetScale(scaleInDeck);
     return true;
@@ -145,10 +145,6 @@ void InFoundDeckPanel::Init(DecksWindowBehaviour& _decksWindow) {
     Profile = MirrorOrNull();
     decksWindow = Ref<DecksWindowBehaviour>(&_decksWindow);
     if (Profile) Listen(Profile->Decks().SortChangeEvent, [this] { ChangeSort(); });
-}
-
-void InFoundDeckPanel::OnDestroy() {
-    if (Profile) Profile->Decks().SortChangeEvent.Remove(*this);
 }
 
 void InFoundDeckPanel::RebuildLayout() {

@@ -63,9 +63,6 @@ public:
     float scaleInDeck = 1;
     Engine::Ref<Engine::Text> SortText;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void RebuildLayout();
     /// Releases the tile's picture into the pool; `inPlace` sends it under the pool's parent at once.

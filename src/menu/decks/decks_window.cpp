@@ -6,7 +6,6 @@
 #include "client/audio/sound_manager.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
-#include "widgets/profile_access.h"
 #include "data/database/locales.h"
 #include "data/database/unit_tables.h"
 #include "engine/animation/animator.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
 #include "menu/cards/card_upgrade_window.h"
+#include "widgets/profile_access.h"
 #include "widgets/reward_particles.h"
 
 namespace Tarvex::Client {
@@ -99,13 +99,6 @@ void DecksWindowBehaviour::Init(std::function<void()> callback) {
     }
 }
 
-void DecksWindowBehaviour::OnDestroy() {
-    if (!Profile) return;
-    Profile->HeroSelectEvent.Remove(*this);
-    Profile->Decks().DeckChangeEvent.Remove(*this);
-    Profile->PlayerProfileUpdated.Remove(*this);
-}
-
 void DecksWindowBehaviour::InitCards() {
     if (inDeckPanel && inDeckPanel->DeckCardsObjects().empty()) inDeckPanel->Init(*this);
     if (inFoundDeckPanel) inFoundDeckPanel->Init(*this);
@@ -147,8 +140,8 @@ void DecksWindowBehaviour::InitCards() {
 void DecksWindowBehaviour::CreateCardView(uint16_t id) {
     const Database::BinaryCard* card = Database::Cards::Instance().Find(static_cast<uint8_t>(id));
     if (!card || pool.contains(id)) return;
-    Ref<Object> made = runtime().templates().Instantiate(cardPictureTemplate,
-                                                         PoolCardsRect ? &PoolCardsRect->object() : nullptr);
+    Ref<Object> made =
+        runtime().templates().Instantiate(cardPictureTemplate, PoolCardsRect ? &PoolCardsRect->object() : nullptr);
     if (!made) return;
     made->SetName("Picture" + std::to_string(card->index));
     if (Ref<CardViewBehaviour> view = made->Get<CardViewBehaviour>()) view->Init(*card);

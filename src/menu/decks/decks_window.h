@@ -94,7 +94,6 @@ protected:
     void SelfOpen() override;
     void SelfClose() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void InitCards();

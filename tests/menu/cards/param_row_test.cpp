@@ -10,9 +10,7 @@ namespace {
 
 class ParamRowTest : public MenuFixture {
 protected:
-    HeroParamBehaviour& Row() {
-        return *PlaceYaml("{use: menu/cards/param_row, name: Row}").Get<HeroParamBehaviour>();
-    }
+    HeroParamBehaviour& Row() { return *PlaceYaml("{use: menu/cards/param_row, name: Row}").Get<HeroParamBehaviour>(); }
 };
 
 TEST_F(ParamRowTest, AGrowingValueShowsItsGrowthAndTheNextLevelsRoundHalvesToEven) {
