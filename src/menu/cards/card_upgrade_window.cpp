@@ -333,6 +333,15 @@ void CardUpgradeWindowBehavior::TapToClose() {
     StartRoutine(CloseLater());
 }
 
+void CardUpgradeWindowBehavior::BackKey() {
+    if (!show) return;
+    if (show->TapToContinueEnabled()) {
+        TapToClose();
+    } else {
+        show->SkipStep();
+    }
+}
+
 Routine CardUpgradeWindowBehavior::CloseLater() {
     co_await Seconds(kCloseDelay);
     if (auto* editor = dynamic_cast<DecksWindowBehaviour*>(parent.Get())) editor->WindowUpgradeCardClose();

@@ -123,6 +123,8 @@ public:
 
     void Init(std::function<void()> callback) override;
     void TapToClose();
+    /// The platform's back key: ends the running count, or closes the show once the prompt shows.
+    void BackKey();
     void SetLevel();
     void SetProgressBar();
     void CreateParams(const Database::BinaryCard& card);

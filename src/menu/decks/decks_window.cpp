@@ -468,6 +468,10 @@ void DecksWindowBehaviour::SetCardPool(uint16_t _index, InDeckBehaviour& _card, 
 
 void DecksWindowBehaviour::ScrollToCard(DeckCardBehaviour& card) {
     if (!ContentRect || !ViewPortRect || !scrollRect) return;
+    // Only what the scroll holds can be scrolled to; the deck's slots lie beside it.
+    const Object* up = card.object().parent();
+    while (up && up != &ContentRect->object()) up = up->parent();
+    if (!up) return;
     const RectTransform* content = ContentRect->rect();
     const RectTransform* viewport = ViewPortRect->rect();
     if (!content || !viewport) return;

@@ -21,6 +21,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "menu/cards/card_upgrade_window.h"
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
@@ -246,7 +247,10 @@ void MainWindowBehaviour::OnBackButtonDown() {
     Ref<WindowManager> manager = WindowManager::Instance();
     if (!manager) return;
     WindowBehaviour* current = manager->CurrentWindow();
-    if (current && current != this) {
+    if (auto* upgrade = dynamic_cast<CardUpgradeWindowBehavior*>(current)) {
+        // The upgrade show is not left halfway: the key cuts the running count, then closes it at the prompt.
+        upgrade->BackKey();
+    } else if (current && current != this) {
         manager->Back();
     } else if (current == this) {
         OpenChild(kAppExit);
