@@ -18,6 +18,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "menu/cards/register_menu_cards.h"
+#include "menu/decks/register_menu_decks.h"
 #include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
 #include "widgets/register_widgets.h"
@@ -42,6 +44,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
     Client::RegisterMenuMain(registry);
+    Client::RegisterMenuCards(registry);
+    Client::RegisterMenuDecks(registry);
     Client::RegisterPlacement(registry);
     Client::RegisterScreens(registry);
     Client::RegisterUnitBehaviours(registry);

@@ -24,6 +24,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "menu/cards/card_upgrade_window.h"
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
@@ -278,6 +279,9 @@ void MainWindowBehaviour::OnBackButtonDown() {
     if (auto* opening = dynamic_cast<LootBoxWindowBehaviour*>(current)) {
         // The opening window goes on as a tap would: it cannot be left mid-reveal.
         opening->Tap();
+    } else if (auto* upgrade = dynamic_cast<CardUpgradeWindowBehavior*>(current)) {
+        // The upgrade show is not left halfway: the key cuts the running count, then closes it at the prompt.
+        upgrade->BackKey();
     } else if (current && current != this) {
         manager->Back();
     } else if (current == this) {
