@@ -167,8 +167,7 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
                 profile.battleStatistic.rateUsWindowShown(c.shown);
             },
             [&]<Database::LootCommandType Operation>(const Wire::LootCommand<Operation>& c) {
-                understood =
-                    ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
+                understood = ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
             },
             [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
                 understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);
