@@ -150,9 +150,19 @@ void ProfileInstance::AdvertViewSuccess(Database::AdvertisingType advertType, in
 }
 
 void ProfileInstance::LootUpdate(Database::LootCommandType operation, uint8_t slotNumber) {
-    NetworkMessageRaw message = Command(UserCommandType::LootUpdate, static_cast<uint8_t>(operation));
-    message.Write(slotNumber);
-    Post(message);
+    using Database::LootCommandType;
+    switch (operation) {
+        case LootCommandType::Open: NetworkMessageHelper::Post(world_, Command::OpenLoot{.slot = slotNumber}); return;
+        case LootCommandType::Reward:
+            NetworkMessageHelper::Post(world_, Command::RewardLoot{.slot = slotNumber});
+            return;
+        case LootCommandType::Skip: NetworkMessageHelper::Post(world_, Command::SkipLoot{.slot = slotNumber}); return;
+        case LootCommandType::Arrive:
+            NetworkMessageHelper::Post(world_, Command::ArriveLoot{.slot = slotNumber});
+            return;
+        case LootCommandType::Boost: NetworkMessageHelper::Post(world_, Command::BoostLoot{.slot = slotNumber}); return;
+    }
+    Engine::Log::Error("a loot command of unknown operation {} is not sent", static_cast<int>(operation));
 }
 
 void ProfileInstance::SetSecondsToOpen(uint8_t slotNumber, uint32_t seconds) {

@@ -22,7 +22,7 @@ protected:
         command.Write(uint8_t{0});
         for (const uint8_t byte : bytes) command.Write(byte);
         command.size = 0;
-        EXPECT_TRUE(ApplyUserCommand(command, profile, StandInDesign(), "test", random).understood);
+        EXPECT_TRUE(ApplyUserCommand(command, profile, StandInDesign(), "test", random, {}).understood);
     }
 
     static std::vector<uint16_t> Deck(const PlayerProfileInstance& profile, int32_t number) {
