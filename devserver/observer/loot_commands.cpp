@@ -157,12 +157,9 @@ void RunLootClock(PlayerProfileInstance& profile, const Database::DesignData& de
     next.secondsToOpen = SecondsLeft(next.timer(), now);
 }
 
-bool ApplyLootCommand(Database::NetworkMessageRaw& in, PlayerProfileInstance& profile,
+void ApplyLootCommand(LootCommandType operation, uint8_t number, PlayerProfileInstance& profile,
                       const Database::DesignData& design, Engine::Random& random, Engine::UtcTime now,
                       CommandOutcome& outcome) {
-    const auto operation = static_cast<LootCommandType>(in.ReadByte());
-    const uint8_t number = in.ReadByte();
-    if (in.failed) return false;
     RunLootClock(profile, design, now);
     SlotCommand command{profile, design, now, outcome, number};
     switch (operation) {
@@ -177,10 +174,8 @@ bool ApplyLootCommand(Database::NetworkMessageRaw& in, PlayerProfileInstance& pr
             }
             break;
         case LootCommandType::Boost: Boost(command); break;
-        default: return false;
     }
     RunLootClock(profile, design, now);
-    return true;
 }
 
 }  // namespace Tarvex::Server
