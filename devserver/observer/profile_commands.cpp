@@ -155,6 +155,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::UpgradeHero& c) { UpgradeHero(command, c.index); },
             [&](const Wire::CreateHero& c) { BuyHero(command, c.hero); },
             [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
+            [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
+                ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
+            },
             [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
             [&](const Wire::UpdateLanguage& c) {
                 profile.playerSettings.language(Database::LanguageFromByte(static_cast<uint8_t>(c.language)));
