@@ -169,9 +169,6 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
                 profile.battleStatistic.rateUsWindowRated(c.rated);
                 profile.battleStatistic.rateUsWindowShown(c.shown);
             },
-            [&]<Database::LootCommandType Operation>(const Wire::LootCommand<Operation>& c) {
-                understood = ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
-            },
             [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
                 understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);
             },
