@@ -310,6 +310,7 @@ void CheckAnimatorUse(const Animator& animator, const AnimatorUse& use, const Co
     const auto controller = AnimationLibrary::Of(animator.runtime()).Controller(file);
     CheckParameters(*controller, use.triggers, ParameterKind::Trigger, file, animator.object(), at);
     CheckParameters(*controller, use.bools, ParameterKind::Bool, file, animator.object(), at);
+    CheckParameters(*controller, use.floats, ParameterKind::Float, file, animator.object(), at);
     for (const std::string_view state : use.states) {
         if (!controller->FindState(state)) {
             at.Fail(fmt::format("the animator of '{}' ({}) has no state '{}'", animator.object().Path(), file, state));

@@ -127,12 +127,13 @@ private:
     mutable std::set<std::string, std::less<>> warned_;
 };
 
-/// The names that a behaviour uses on an animator that it drives: the triggers and bools it sets and the states it
-/// plays or waits for. Content checks them against the controller that the animator is given, so that renaming one in
-/// the controller breaks the load, not a battle.
+/// The names that a behaviour uses on an animator that it drives: the triggers, bools and floats it sets and the
+/// states it plays or waits for. Content checks them against the controller that the animator is given, so that
+/// renaming one in the controller breaks the load, not a battle.
 struct AnimatorUse {
     std::vector<std::string_view> triggers;
     std::vector<std::string_view> bools;
+    std::vector<std::string_view> floats;
     std::vector<std::string_view> states;
 };
 
