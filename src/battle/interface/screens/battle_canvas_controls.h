@@ -68,7 +68,8 @@ public:
     static constexpr float kPressEvery = 1.533f;
 
     static void Describe(Engine::Schema<JustTapButtonBumpBehaviour>& s) {
-        s.Field("buttonAnimator", &JustTapButtonBumpBehaviour::buttonAnimator);
+        s.Field("buttonAnimator", &JustTapButtonBumpBehaviour::buttonAnimator,
+                Engine::UsesAnimator({.states = {"PressPunk"}}));
         s.Field("skeletonAnimation", &JustTapButtonBumpBehaviour::skeletonAnimation);
     }
 

@@ -40,7 +40,7 @@ bool ConnectedToRunningBattle() {
 
 void HeroDamageBar::Describe(Engine::Schema<HeroDamageBar>& s) {
     s.Field("heroSlider", &HeroDamageBar::heroSlider);
-    s.Field("animator", &HeroDamageBar::animator);
+    s.Field("animator", &HeroDamageBar::animator, Engine::UsesAnimator({.states = {"RedHeroFlash", "GreenHeroFlash"}}));
     s.Field("Slider1", &HeroDamageBar::Slider1);
     s.Field("Slider2", &HeroDamageBar::Slider2);
     s.Field("Slider3", &HeroDamageBar::Slider3);

@@ -19,7 +19,7 @@ void MinionPanelManager::Describe(Engine::Schema<MinionPanelManager>& s) {
     s.Field("levelText", &MinionPanelManager::levelText);
     s.Field("levelImage", &MinionPanelManager::levelImage);
     s.Field("PointIsInAgroRadius", &MinionPanelManager::PointIsInAgroRadius);
-    s.Field("redSpriteLevel", &MinionPanelManager::redSpriteLevel);
+    s.Field("redSpriteLevel", &MinionPanelManager::redSpriteLevel, Engine::NameKind::Sprite);
 }
 
 int32_t MinionPanelManager::WidthFor(int32_t baseHp) {
