@@ -390,12 +390,13 @@ void Observer::SendBattleReady(Player& player) {
     ready.host.Assign(options_.gameServer.AddressText());
     ready.port = options_.gameServer.port;
     if (game_) {
-        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++);
+        const bool training = player.tutorialAsked.has_value() || game_->switches().dummy;
+        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++, training);
         if (!setup) {
             Log::Error("The design holds no bot to arrange a battle against");
             return;
         }
-        ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
+        ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {
             tutorialBattles_[player.profile.id()] = *player.tutorialAsked;
