@@ -45,8 +45,7 @@ std::vector<const BinaryBot*> BotsOf(const Database::BinaryBattlefields& field, 
     return bots;
 }
 
-const BinaryBot* ChooseBot(uint32_t rating, bool tutorial, const Database::DesignData& design,
-                           Engine::Random& random) {
+const BinaryBot* ChooseBot(uint32_t rating, bool tutorial, const Database::DesignData& design, Engine::Random& random) {
     const auto arenas = design.components.First<Database::ArenaSettings>();
     Database::BinaryBattlefields field;
     std::vector<const BinaryBot*> bots;
@@ -91,7 +90,7 @@ float OpponentSkill(uint32_t rating, const Database::DesignData& design) {
 }
 
 std::optional<BattleSeat> FindOpponent(uint32_t rating, bool tutorial, const Database::DesignData& design,
-                                          uint64_t seed) {
+                                       uint64_t seed) {
     Engine::Random random(seed * 0x2545F4914F6CDD1DULL + 7);
     const BinaryBot* bot = ChooseBot(rating, tutorial, design, random);
     if (!bot) return std::nullopt;

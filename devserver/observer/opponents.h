@@ -17,6 +17,6 @@ float OpponentSkill(uint32_t rating, const Database::DesignData& design);
 /// and deck, a name from the bot names and a rating within the matchmaking's spread of the player's; its placing
 /// budget and how often it thinks grow with the rating (`OpponentSkill`). Nothing when the design holds no bot.
 std::optional<BattleSeat> FindOpponent(uint32_t rating, bool tutorial, const Database::DesignData& design,
-                                          uint64_t seed);
+                                       uint64_t seed);
 
 }  // namespace Tarvex::Server

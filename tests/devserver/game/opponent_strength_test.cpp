@@ -57,7 +57,8 @@ bool HumanWins(const char* profileName, uint32_t rating, uint64_t seed, Placing 
     for (uint8_t slot = 0; slot < 8 && placing != Placing::Spent; ++slot) {
         const auto saved = setup->human.positions.Get(slot);
         if (saved.x <= -1e30f) continue;
-        if (placing == Placing::OneSquad && !first) setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
+        if (placing == Placing::OneSquad && !first)
+            setup->human.positions.Set(slot, {std::numeric_limits<float>::lowest(), 0});
         if (placing == Placing::PiledAtTheBack) setup->human.positions.Set(slot, {-10.f, 4.5f});
         first = false;
     }
