@@ -12,6 +12,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/default_names.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -244,6 +245,10 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
         }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(request->language);
+        // The default name is the player's word for a player, in the language the device speaks.
+        const auto named = options_.defaultNames.find(request->language);
+        if (player.profile.name() == kDefaultPlayerName && named != options_.defaultNames.end())
+            player.profile.name(named->second);
         Save(player);
     }
     player.authorized = true;
