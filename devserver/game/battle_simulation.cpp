@@ -145,13 +145,16 @@ void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> 
     }
 }
 
-/// The computer opens with no more than the start mana of the play, which it then lacks in the play: in a seeded
-/// order, with room kept for a second squad after the first, fighters near the river and shooters and buildings
-/// behind them, the squads in turns on the two lanes.
+/// At skill 0 the computer opens with no more than the start mana of the play, which it then lacks in the play; with
+/// skill it places its whole placing budget besides. In a seeded order, with room kept for a second squad after the
+/// first, fighters near the river and shooters and buildings behind them, the squads in turns on the two lanes; with
+/// skill the first squad takes the lane where the human's placed squads are worth less, and shooters may follow the
+/// fighter before them onto its lane.
 void BattleSimulation::PlaceComputerHand() {
     const auto baseSettings = design_.components.First<Database::BaseGameSettings>();
     const int ceiling = computer_.seat.placingMana != 0 ? computer_.seat.placingMana : baseSettings.start_mana;
-    int budget = std::min(ceiling, static_cast<int>(settings_.mana.start));
+    const bool ownBudget = computer_.seat.skill > 0;
+    int budget = ownBudget ? ceiling : std::min(ceiling, static_cast<int>(settings_.mana.start));
     std::vector<uint8_t> slots;
     for (uint8_t slot = 0; slot < std::min<uint8_t>(computer_.seat.deck.real_length, 8); ++slot) slots.push_back(slot);
     for (size_t i = slots.size(); i > 1; --i) std::swap(slots[i - 1], slots[random_.Next() % i]);
@@ -161,25 +164,41 @@ void BattleSimulation::PlaceComputerHand() {
     };
     int cheapest = std::numeric_limits<int>::max();
     for (const uint8_t slot : slots) cheapest = std::min(cheapest, cost(slot));
-    int lane = 0;
+    int lane = ownBudget ? WeakerHumanLane() : 0;
+    int placed = 0;
+    bool lastMelee = false;
     for (const uint8_t slot : slots) {
         const int price = cost(slot);
         if (price > budget) continue;
         // The first squad leaves room for a second one where the budget allows two.
-        if (lane == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
+        if (placed == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
         budget -= price;
-        computer_.mana -= static_cast<float>(price);
+        if (!ownBudget) computer_.mana -= static_cast<float>(price);
         const Database::BinaryCard* card = design_.cards.Find(computer_.seat.deck.Get(slot).index);
         const auto offence = Component<Database::MinionOffence>(design_, card->entities.front());
         const bool melee = offence.type == Database::AttackType::Mellee;
+        // A shooter that follows a fighter stands behind it on the same lane.
+        if (placed > 0 && !(computer_.seat.shootersBehindFighters && !melee && lastMelee)) ++lane;
         const float z = (lane % 2 == 0 ? 3.f : -3.f) + random_.Range(-0.5f, 0.5f);
-        ++lane;
+        ++placed;
+        lastMelee = melee;
         const Vec2 origin(melee ? -4.f : -8.f, z);
         // The squad stands unplaced around (kUnplacedX, 0) until now; the shift keeps its formation.
         computer_.origins[slot] = origin;
         StandSquad(computer_, slot, origin);
     }
     computer_.mana = std::max(computer_.mana, 0.f);
+}
+
+int BattleSimulation::WeakerHumanLane() const {
+    float upper = 0, lower = 0;
+    for (uint8_t slot = 0; slot < std::min<uint8_t>(human_.seat.deck.real_length, 8); ++slot) {
+        const Database::BinaryCard* card = design_.cards.Find(human_.seat.deck.Get(slot).index);
+        if (!card || !human_.origins[slot]) continue;
+        (human_.origins[slot]->y >= 0 ? upper : lower) += static_cast<float>(card->manaCost);
+    }
+    // Lane 0 is the upper one (z > 0).
+    return upper <= lower ? 0 : 1;
 }
 
 bool BattleSimulation::Restrained() const { return firstArena_ && PlacedCost(human_) > 0; }
@@ -256,6 +275,10 @@ void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
     const int cards = std::min<int>(side.seat.deck.real_length, 8);
     if (cards == 0) return;
+    if (side.seat.thinksPerSecond > 0) {
+        const int64_t every = std::max<int64_t>(kStep, 1000 / side.seat.thinksPerSecond);
+        if ((time_ - playStartedAt_) % every >= kStep) return;
+    }
     if (side.nextCard < 0) side.nextCard = random_.Range(0, cards);
     const auto slot = static_cast<uint8_t>(side.nextCard);
     const Database::BinaryCard* card = design_.cards.Find(side.seat.deck.Get(slot).index);

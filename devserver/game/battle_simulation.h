@@ -21,9 +21,10 @@ namespace Tarvex::Server {
 /// Positions are field coordinates with the left side at negative x; the human's commands come in left-half
 /// coordinates and are mirrored when the human plays the right half.
 ///
-/// The computer opens with two squads for no more than the play's start mana. On the tutorial field and the first
-/// arena it holds back against a player who placed squads: it adds squads only while its field is worth well below
-/// the player's, and once the player's squads are all gone it holds its own half while the heroes are worn down.
+/// The computer opens with two squads for no more than the play's start mana, or, with the skill of an opponent above
+/// the first arena, with its whole placing budget (`BattleSeat`). On the tutorial field and the first arena it holds
+/// back against a player who placed squads: it adds squads only while its field is worth well below the player's, and
+/// once the player's squads are all gone it holds its own half while the heroes are worn down.
 class BattleSimulation {
 public:
     static constexpr int64_t kStep = 50;
@@ -62,7 +63,11 @@ public:
     bool PlayCard(uint8_t slot, Vec2 at);
     /// The human is ready: the preparation timer drops to kReadyTimer.
     void ReadyToBattle();
-    void Pause() { paused_ = true; }
+    /// A pause holds the play (its timer, units and cards) until the resume; the preparation has no pause, so a
+    /// pause asked for there is not taken, nor kept for the play.
+    void Pause() {
+        if (phase_ == Phase::Playing) paused_ = true;
+    }
     void Resume() { paused_ = false; }
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
@@ -153,6 +158,8 @@ private:
     void PlayComputerCard();
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
+    /// The lane (0 upper, 1 lower) on which the human's placed squads cost less.
+    int WeakerHumanLane() const;
     /// Whether the computer holds back, as a new player's first opponents do: on the tutorial field or the first
     /// arena, against a human who placed squads.
     bool Restrained() const;

@@ -6,7 +6,7 @@
 namespace Tarvex::Server {
 
 bool SetGameSwitch(GameSwitches& switches, std::string_view name, bool on) {
-    const std::array<std::pair<std::string_view, bool GameSwitches::*>, 8> names{{
+    const std::array<std::pair<std::string_view, bool GameSwitches::*>, 9> names{{
         {"win", &GameSwitches::win},
         {"defeat", &GameSwitches::defeat},
         {"right", &GameSwitches::rightSide},
@@ -15,6 +15,7 @@ bool SetGameSwitch(GameSwitches& switches, std::string_view name, bool on) {
         {"delay", &GameSwitches::delay},
         {"loss", &GameSwitches::loss},
         {"overtime", &GameSwitches::overtime},
+        {"dummy", &GameSwitches::dummy},
     }};
     for (const auto& [text, field] : names) {
         if (text != name) continue;

@@ -14,6 +14,8 @@ struct GameSwitches {
     bool delay = false;      ///< "delay": the snapshot stream stalls for a second once
     bool loss = false;       ///< "loss": one unit is left out of the stream from now on
     bool overtime = false;   ///< "overtime": battles arranged from now on reach additional time within seconds
+    /// "dummy": searches from now on find the tutorial's training opponent, whose hand a journey can count on
+    bool dummy = false;
 };
 
 /// Sets the switch of that name; false, and nothing changed, for a name that is none of the above.

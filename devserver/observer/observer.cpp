@@ -13,6 +13,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
@@ -248,6 +249,10 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
         player.profile.playerSettings.language(language);
         // A new device starts on the version it runs: there is no update to reward it for.
         player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
+        // The default name is the player's word for a player, in the language the device speaks.
+        const auto named = options_.defaultNames.find(language);
+        if (player.profile.name() == kDefaultPlayerName && named != options_.defaultNames.end())
+            player.profile.name(named->second);
         Save(player);
     }
     player.authorized = true;
@@ -404,12 +409,13 @@ void Observer::SendBattleReady(Player& player) {
     ready.host.Assign(options_.gameServer.AddressText());
     ready.port = options_.gameServer.port;
     if (game_) {
-        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++);
+        const bool training = player.tutorialAsked.has_value() || game_->switches().dummy;
+        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++, training);
         if (!setup) {
             Log::Error("The design holds no bot to arrange a battle against");
             return;
         }
-        ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
+        ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {
             tutorialBattles_[player.profile.id()] = *player.tutorialAsked;

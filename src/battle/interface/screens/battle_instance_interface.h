@@ -53,6 +53,8 @@ public:
 
     /// The battle timer while the battle waits to start, else 0; 0 without a battle.
     int32_t TimeToStart() const;
+    /// The battle entity's record, when there is one.
+    std::optional<Database::BattleInstance> Battle() const;
     void SetNames(const std::string& name, bool me);
     void InitSkills(const Database::BinarySkill& skill1, const Database::BinarySkill& skill2, bool isGameReloaded);
     void HideHpInTutorial() {}
@@ -130,8 +132,6 @@ protected:
 
 private:
     void SetStartValues();
-    /// The battle entity's record, when there is one.
-    std::optional<Database::BattleInstance> Battle() const;
     void ShowStatus(const Database::BattleInstance& battle);
     /// The sandbox's own interface beside this one, and the battle timer hidden.
     void CreateSandboxInterface();

@@ -3,6 +3,7 @@
 #include "battle/interface/screens/battle_canvas_controls.h"
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 #include "battle/interface/screens/battle_instance_interface.h"
+#include "battle/interface/screens/battle_pause_view.h"
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 #include "battle/interface/screens/finish_window_parts.h"
 #include "battle/interface/screens/older_result_views.h"
@@ -18,6 +19,7 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<BattleCanvasLoader>();
     registry.Add<FollowMainCamera>();
     registry.Add<PlayPauseButtonBehaviour>();
+    registry.Add<BattlePauseViewBehaviour>();
     registry.Add<JustTapButtonBumpBehaviour>();
     registry.Add<RageJustTapBehaviour>();
     registry.Add<StaticCanvas>();

@@ -212,4 +212,10 @@ void HeroDamageBar::ShowStage(const Stage& stage) {
     }
 }
 
+Vec2 HeroDamageBar::ShownSize() const {
+    const Engine::RectTransform* rect = transform().rect();
+    if (!rect || !heroSlider || heroSlider->localScale().x <= 0) return Vec2(0);
+    return rect->sizeDelta;
+}
+
 }  // namespace Tarvex::Client
