@@ -59,8 +59,8 @@ void GameServer::ApplySwitches(BattleSetup& setup) const {
     if (switches_.opponentHero != 0 && design_.heroes.Find(switches_.opponentHero))
         setup.opponent.hero.index = switches_.opponentHero;
     if (switches_.specials) {
-        // The assassin and the drainer first: the cheapest open the field, the carrier comes once mana allows.
-        constexpr std::array<uint16_t, 8> kSpecials{16, 19, 20, 14, 15, 11, 13, 12};
+        // The assassin opens the field; the carrier fills half the hand, so that it comes as soon as mana allows.
+        constexpr std::array<uint16_t, 8> kSpecials{16, 20, 19, 20, 15, 20, 14, 20};
         for (uint8_t slot = 0; slot < kSpecials.size(); ++slot) {
             if (design_.cards.Find(kSpecials[slot]))
                 setup.opponent.deck.Set(slot, {.level = 1, .index = kSpecials[slot]});

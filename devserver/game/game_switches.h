@@ -14,8 +14,8 @@ struct GameSwitches {
     bool delay = false;      ///< "delay": the snapshot stream stalls for a second once
     bool loss = false;       ///< "loss": one unit is left out of the stream from now on
     bool overtime = false;   ///< "overtime": battles arranged from now on reach additional time within seconds
-    /// "specials": the computer opponent of the battles arranged from now on fields the units with skills of their
-    /// own (assassin, carrier, drainer, centaur, turtle, golems, dendroid)
+    /// "specials": the computer opponent of the battles arranged from now on fields units with skills of their own
+    /// (the assassin, the carrier, the drainer, the turtle, the centaur)
     bool specials = false;
     /// "hero-N": the computer opponent of the battles arranged from now on plays hero N; 0 leaves its own.
     uint16_t opponentHero = 0;

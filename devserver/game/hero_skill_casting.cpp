@@ -211,8 +211,8 @@ std::vector<Vec2> HeroSkillCasting::TrapRing(const BattleSimulation& battle, Vec
     return ring;
 }
 
-std::vector<Vec2> HeroSkillCasting::FitTrapRing(const BattleSimulation& battle, Vec2 from, Vec2& point,
-                                                uint8_t count, BattlePlayerSide side) const {
+std::vector<Vec2> HeroSkillCasting::FitTrapRing(const BattleSimulation& battle, Vec2 from, Vec2& point, uint8_t count,
+                                                BattlePlayerSide side) const {
     // The traps land on the enemy bank, inside the fence and clear of the river: the point moves in until the
     // whole ring fits (the ring grows with the distance, so a few rounds).
     const float bank = Forward(side);
@@ -251,10 +251,10 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
         caster.readyAt[slot] = battle.time_ + kRest;
         return;
     }
-    caster.readyAt[slot] = battle.time_ + std::max<int64_t>(Truncate<int64_t>(skill->cooldown._value(heroUnit->level)),
-                                                            kRest);
-    Shot shot{.battle = battle, .design = design_, .hero = heroUnit->index, .side = caster.side,
-              .level = heroUnit->level};
+    caster.readyAt[slot] =
+        battle.time_ + std::max<int64_t>(Truncate<int64_t>(skill->cooldown._value(heroUnit->level)), kRest);
+    Shot shot{
+        .battle = battle, .design = design_, .hero = heroUnit->index, .side = caster.side, .level = heroUnit->level};
     const uint16_t effect = skill->effects.front();
     Unit& hero = *battle.UnitAt(heroUnit->index);
     const auto hold = [&](Vec2 towards) {
@@ -269,8 +269,8 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
 
     if (const auto razor = Part<Database::EffectBloodyRazor>(design_, effect)) {
         // The axe flies over one bridge to the enemy hero and back over the other.
-        const Unit* enemyHero = battle.HeroOf(caster.side == BattlePlayerSide::Left ? BattlePlayerSide::Right
-                                                                                  : BattlePlayerSide::Left);
+        const Unit* enemyHero =
+            battle.HeroOf(caster.side == BattlePlayerSide::Left ? BattlePlayerSide::Right : BattlePlayerSide::Left);
         const Vec2 far = enemyHero ? enemyHero->position : Vec2(forward * BattleSimulation::kHeroX, 0.f);
         hold(far);
         shot.AddEffect(effect, enemyHero ? enemyHero->index : 0, far, kClip);
@@ -307,8 +307,8 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
         shot.AddEffect(effect, 0, point, kShortActive);
         const float ahead = point.x * forward;
         const Database::BinaryList& list = std::abs(point.x) < kBridgeZone ? byField->bridgeZoneEntity
-                                           : ahead < 0                   ? byField->allyZoneEntity
-                                                                         : byField->enemyZoneEntity;
+                                           : ahead < 0                     ? byField->allyZoneEntity
+                                                                           : byField->enemyZoneEntity;
         Landing landing{.at = battle.time_ + kSummonDelay, .side = caster.side, .level = shot.level};
         for (uint8_t n = 0; n < std::max<uint8_t>(byField->count, 1) && list.Length() > 0; ++n)
             landing.units.emplace_back(list.Item(n % list.Length()), point);
@@ -342,7 +342,9 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
                     .speed = wave->speed > 0 ? wave->speed : 5.f,
                     .end = line ? std::clamp(point.x + forward * line->distance, -kWaveReach, kWaveReach)
                                 : forward * kWaveReach,
-                    .radius = line && line->radius > 0 ? line->radius : wave->size > 0 ? wave->size : 1.f,
+                    .radius = line && line->radius > 0 ? line->radius
+                              : wave->size > 0         ? wave->size
+                                                       : 1.f,
                     .damage = shot.Damage(effect)};
         if (const auto mass = Part<Database::EffectMassCreateEffect>(design_, effect); mass && mass->effect.Length())
             moving.damage = shot.Damage(mass->effect.Item(0));
@@ -354,8 +356,8 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
         const Vec2 point = shot.EnemyPoint();
         hold(point);
         shot.AddEffect(effect, 0, point, kShortActive);
-        const Vec2 way = glm::length(point - hero.position) > 1e-3f ? glm::normalize(point - hero.position)
-                                                                     : Vec2(forward, 0.f);
+        const Vec2 way =
+            glm::length(point - hero.position) > 1e-3f ? glm::normalize(point - hero.position) : Vec2(forward, 0.f);
         const Vec2 end = hero.position + way * kArrowReach;
         const auto events = Part<Database::EffectEventEffects>(design_, effect);
         for (Unit* unit : shot.Struck([&](const Unit& u) {
@@ -386,7 +388,8 @@ void HeroSkillCasting::Cast(BattleSimulation& battle, Caster& caster, int slot) 
         shot.AddEffect(effect, 0, point, kShortActive);
         const auto radius = Part<Database::EffectRadius>(design_, effect);
         const float reach = radius ? radius->radius : kDefaultRadius;
-        const float amount = damage->damage._value(shot.level) * std::max<float>(design_.effects.Find(effect)->iterationsCount, 1);
+        const float amount =
+            damage->damage._value(shot.level) * std::max<float>(design_.effects.Find(effect)->iterationsCount, 1);
         for (Unit& unit : battle.units_) {
             if (unit.side == caster.side && glm::distance(unit.position, point) < reach) Shot::Hurt(unit, -amount);
         }

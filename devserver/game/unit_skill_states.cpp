@@ -29,8 +29,8 @@ const UnitSkillStates::Skill& UnitSkillStates::SkillOf(uint16_t db) {
     if (const auto found = skills_.find(db); found != skills_.end()) return found->second;
     Skill skill;
     const auto slots = design_.components.Store<Database::MinionSkills>().Find(db);
-    for (const uint16_t index : slots ? std::array{slots->skill1, slots->skill2, slots->skill3}
-                                      : std::array<uint16_t, 3>{}) {
+    for (const uint16_t index :
+         slots ? std::array{slots->skill1, slots->skill2, slots->skill3} : std::array<uint16_t, 3>{}) {
         const Database::BinarySkill* record = design_.skills.Find(index);
         if (!record || record->effects.empty() || skill.kind != Kind::None) continue;
         const uint16_t effect = record->effects.front();
@@ -94,10 +94,9 @@ void UnitSkillStates::Step(BattleSimulation& battle) {
                     timer.done = true;
                     unit->shownState = MinionState::Skill2;
                     unit->shownUntil = now + kImpact;
-                    battle.SpawnEffectAt(skill.effect, *unit, unit->target,
-                                         battle.UnitAt(unit->target) ? battle.UnitAt(unit->target)->position
-                                                                     : unit->position,
-                                         kImpact);
+                    battle.SpawnEffectAt(
+                        skill.effect, *unit, unit->target,
+                        battle.UnitAt(unit->target) ? battle.UnitAt(unit->target)->position : unit->position, kImpact);
                 }
                 break;
             case Kind::Reflect:
@@ -119,9 +118,8 @@ void UnitSkillStates::Step(BattleSimulation& battle) {
                 for (uint8_t n = 0; n < count; ++n) {
                     auto rider = battle.MakeUnit(spawn->entity.Item(n), level, side);
                     if (!rider) continue;
-                    rider->position =
-                        at + Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, n, false, 1.f) *
-                                 std::max(spawn->radius, 0.5f);
+                    rider->position = at + Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, n, false, 1.f) *
+                                               std::max(spawn->radius, 0.5f);
                     battle.units_.push_back(*rider);
                 }
                 break;
@@ -146,8 +144,7 @@ bool UnitSkillStates::Strike(BattleSimulation& battle, uint8_t attacker, uint8_t
     if (skill.kind != Kind::Beam) return false;
     // One beam a unit at a time: it stays on its target while it lasts.
     const bool beaming = std::ranges::any_of(battle.effects_, [&](const Effect& effect) {
-        return effect.source == attacker && effect.db == skill.effect &&
-               effect.state != Database::EffectState::Expire;
+        return effect.source == attacker && effect.db == skill.effect && effect.state != Database::EffectState::Expire;
     });
     if (!beaming) battle.SpawnEffectAt(skill.effect, *unit, target, aim->position, skill.duration);
     return true;

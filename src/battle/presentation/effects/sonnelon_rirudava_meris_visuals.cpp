@@ -106,10 +106,10 @@ void SonnelonBallBehaviour::OnEnable() {
     Engine::Tween::CompleteOf(*container);
     Engine::Tween::KillOf(*container);
     Engine::Tween::MoveLocal(*container, Vec3(0), FallSeconds(record->delay))
-                .Ease(Engine::Ease::InQuart)
-                .OnComplete([ball = container] {
-                    if (ball) Engine::Tween::JumpLocal(*ball, Vec3(0), 1, 2, 1);
-                });
+        .Ease(Engine::Ease::InQuart)
+        .OnComplete([ball = container] {
+            if (ball) Engine::Tween::JumpLocal(*ball, Vec3(0), 1, 2, 1);
+        });
 }
 
 void SonnelonBallBehaviour::Update() {

@@ -133,7 +133,8 @@ void ZuvAduBehaviour::EndFlight() {
     }
     for (const Engine::Ref<Engine::Object>& holder : trapsContainer) {
         if (!holder) continue;
-        if (auto spin = holder->GetInChildren<TrapsRotation>(Engine::Inactive::Include)) spin->object().SetActive(false);
+        if (auto spin = holder->GetInChildren<TrapsRotation>(Engine::Inactive::Include))
+            spin->object().SetActive(false);
     }
     EndTrapPoints.reset();
     spawningTrapMinions.clear();
@@ -146,8 +147,8 @@ void ZuvAduBehaviour::ThrowAxe() {
     Axe->SetPosition(CustomStartAxePoint->position());
     const Vec3 own = transform().position();
     TargetHeroPoint = {-own.x, 1, -own.z};
-    Engine::Tween::Path(*Axe, {bridgeup, TargetHeroPoint, bridgedown, CustomStartAxePoint->position()},
-                        timetoflyAxe, Engine::PathType::CatmullRom, 10)
+    Engine::Tween::Path(*Axe, {bridgeup, TargetHeroPoint, bridgedown, CustomStartAxePoint->position()}, timetoflyAxe,
+                        Engine::PathType::CatmullRom, 10)
         .Ease(speedCurve)
         .OnComplete([axe = Axe] {
             if (axe) axe->object().SetActive(false);

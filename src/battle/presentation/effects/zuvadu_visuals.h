@@ -6,8 +6,8 @@
 
 #include "client/ui/tarvex_helpers.h"
 #include "engine/core/math.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/curve.h"

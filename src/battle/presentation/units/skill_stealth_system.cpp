@@ -16,9 +16,7 @@ using Database::EffectData;
 using Database::EffectStealth;
 using Database::StateDeath;
 
-void SkillStealthSystem::OnCreate() {
-    RequireAnyForUpdate({world().With<EffectData, EffectStealth>()});
-}
+void SkillStealthSystem::OnCreate() { RequireAnyForUpdate({world().With<EffectData, EffectStealth>()}); }
 
 void SkillStealthSystem::OnUpdate() {
     HideNew();
