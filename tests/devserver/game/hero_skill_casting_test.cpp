@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -149,6 +150,40 @@ TEST(HeroSkillCastingTest, TheHeroSwitchPicksTheOpponentsHero) {
         EXPECT_FALSE(SetGameSwitch(switches, bad, true)) << bad;
     }
     EXPECT_EQ(switches.opponentHero, 0);
+}
+
+}  // namespace
+}  // namespace Tarvex::Server
+
+namespace Tarvex::Server {
+namespace {
+
+// The special units' own skills show on the field: the assassin's stealth effect on itself, the centaur's race in
+// Skill1, the carrier's riders, and the drainer's beam in place of its hits.
+TEST(UnitSkillStatesTest, SpecialUnitsHideChargeBringRidersAndBeam) {
+    BattleSetup setup = Testing::ArrangedBattle();
+    constexpr std::array<uint16_t, 8> kCards{16, 14, 20, 19, 16, 14, 20, 19};
+    for (uint8_t slot = 0; slot < 8; ++slot) setup.human.deck.Set(slot, {.level = 1, .index = kCards[slot]});
+    for (uint8_t slot = 0; slot < 4; ++slot) setup.human.positions.Set(slot, {-6.f, -4.f + 2.5f * slot});
+    BattleSimulation battle(Testing::Design(), setup);
+    battle.Begin();
+    battle.ReadyToBattle();
+    std::set<uint16_t> effects;
+    bool raced = false;
+    bool riders = false;
+    for (int step = 0; step < 1200; ++step) {
+        battle.Step();
+        for (const auto& effect : battle.Effects()) effects.insert(effect.database.db);
+        for (const auto& unit : battle.Units()) {
+            raced = raced || (unit.repl.db == 14 && unit.minion.state == Database::MinionState::Skill1);
+            riders = riders || unit.repl.db == 122;
+        }
+    }
+    EXPECT_TRUE(effects.contains(94)) << "the assassin's stealth";
+    EXPECT_TRUE(effects.contains(74)) << "the riders' leap";
+    EXPECT_TRUE(riders);
+    EXPECT_TRUE(raced);
+    EXPECT_TRUE(effects.contains(28)) << "the drainer's beam";
 }
 
 }  // namespace
