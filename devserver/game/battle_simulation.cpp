@@ -49,7 +49,9 @@ BattleSimulation::BattleSimulation(const Database::DesignData& design, BattleSet
     : design_(design),
       setup_(std::move(setup)),
       settings_(design.components.First<Database::BaseBattleSettings>()),
-      random_(setup_.seed) {
+      random_(setup_.seed),
+      skills_(design),
+      unitSkills_(design) {
     human_.seat = setup_.human;
     computer_.seat = setup_.opponent;
     human_.side = setup_.humanOnRight ? BattlePlayerSide::Right : BattlePlayerSide::Left;
@@ -374,6 +376,8 @@ void BattleSimulation::StepPlay() {
         timer_ = 0;
         fastKill_ = true;
     }
+    skills_.Step(*this);
+    unitSkills_.Step(*this);
     for (Unit& unit : units_) StepUnit(unit);
     Separate();
     CaptureBridges();
@@ -412,6 +416,10 @@ BattleSimulation::Unit* BattleSimulation::FindTarget(const Unit& unit) {
 
 void BattleSimulation::StepUnit(Unit& unit) {
     if (unit.health <= 0 || unit.deathUntil) return;
+    if (time_ < unit.heldUntil) {
+        unit.state = unit.heldState;
+        return;
+    }
     Unit* target = UnitAt(unit.target);
     if (!target || target->health <= 0 || target->deathUntil || target->hero) target = FindTarget(unit);
     const float reach = target ? glm::distance(unit.position, target->position) - unit.collider - target->collider
@@ -450,6 +458,7 @@ bool BattleSimulation::Guards(const Unit& unit) const {
 void BattleSimulation::Strike(Unit& attacker, Unit& target) {
     const float damage = Database::_damage(attacker.offence, settings_.minions.damage, attacker.level, 100.f);
     target.health = std::max(0.f, target.health - damage);
+    if (unitSkills_.Strike(*this, attacker.index, target.index)) return;
     if (attacker.offence.type == Database::AttackType::Range && hitEffect_ != 0)
         SpawnEffect(hitEffect_, attacker, target);
 }
@@ -565,22 +574,29 @@ void BattleSimulation::StepDeaths() {
 }
 
 void BattleSimulation::SpawnEffect(uint16_t db, const Unit& source, const Unit& target) {
+    SpawnEffectAt(db, source, target.index, target.position, 0);
+}
+
+uint8_t BattleSimulation::SpawnEffectAt(uint16_t db, const Unit& source, uint8_t target, Vec2 position,
+                                        int64_t activeOtherwise) {
     const Database::BinaryEffect* record = design_.effects.Find(db);
-    if (!record) return;
+    if (!record) return 0;
     const uint8_t index = effectIndexes_.Take(time_);
-    if (index == 0) return;
+    if (index == 0) return 0;
     Effect effect;
     effect.index = index;
     effect.db = db;
     effect.level = source.level;
     effect.source = source.index;
-    effect.target = target.index;
+    effect.target = target;
     effect.side = source.side;
-    effect.position = target.position;
+    effect.position = position;
     effect.delay = std::max<int64_t>(record->delay, kStep);
-    effect.active = std::max<int64_t>(Truncate<int64_t>(record->duration._value(source.level)), 2 * kStep);
+    const int64_t own = Truncate<int64_t>(record->duration._value(source.level));
+    effect.active = std::max<int64_t>(own > 0 ? own : activeOtherwise, 2 * kStep);
     effect.stateUntil = time_ + kStep;
     effects_.push_back(effect);
+    return index;
 }
 
 /// Create, Delay, Active, Complete, then Expire for kExpireRepeat before the index rests.
@@ -713,6 +729,8 @@ Database::BattlePlayer BattleSimulation::Player(bool human) const {
     player.profile.name = side.seat.name;
     player.profile.hero = side.seat.hero;
     player.profile.is_bot = !human;
+    player.skill1 = skills_.CooldownLeft(side.side, 0, time_);
+    player.skill2 = skills_.CooldownLeft(side.side, 1, time_);
     for (uint8_t slot = 0; slot < Database::BattlePlayerHand::length; ++slot) {
         player.hand.Set(slot, side.seat.deck.Get(slot));
         const auto origin = side.origins[slot];
@@ -731,7 +749,7 @@ std::vector<Database::MinionSnapshot> BattleSimulation::Units() const {
         snapshot.repl = {.index = unit.index, .db = unit.db, .replicated = true};
         Database::MinionData& data = snapshot.minion;
         const bool zeroHero = unit.hero && unit.health <= 0;
-        data.state = unit.state;
+        data.state = time_ < unit.shownUntil ? unit.shownState : unit.state;
         data.side = unit.side;
         data.layer = unit.layer;
         data.level = unit.level;

@@ -8,7 +8,9 @@
 #include "data/battle/minion_records.h"
 #include "data/database/design_data.h"
 #include "devserver/game/battle_setup.h"
+#include "devserver/game/hero_skill_casting.h"
 #include "devserver/game/replication_indexes.h"
+#include "devserver/game/unit_skill_states.h"
 #include "engine/core/random.h"
 
 namespace Tarvex::Server {
@@ -89,6 +91,9 @@ public:
     int64_t time() const { return time_; }
 
 private:
+    friend class HeroSkillCasting;
+    friend class UnitSkillStates;
+
     enum class Phase { Waiting, Prepare, Playing, Ending, Result, Dispose, Finished };
 
     struct Unit {
@@ -116,6 +121,12 @@ private:
         /// The battle time at which a health of 0 turns into Death, and at which Death ends.
         std::optional<int64_t> zeroSince;
         std::optional<int64_t> deathUntil;
+        /// Until then the unit does nothing but `heldState`: a hero's skill clip, a stun.
+        int64_t heldUntil = 0;
+        Database::MinionState heldState = Database::MinionState::Idle;
+        /// Until then the unit shows `shownState` while it goes on acting: a charge, a reflection.
+        int64_t shownUntil = 0;
+        Database::MinionState shownState = Database::MinionState::Idle;
     };
     struct Effect {
         uint8_t index = 0;
@@ -190,6 +201,9 @@ private:
     void StepDeaths();
     void StepEffects();
     void SpawnEffect(uint16_t db, const Unit& source, const Unit& target);
+    /// An effect of `source`'s at `position`; one without a duration of its own stays active `activeOtherwise` ms.
+    /// Gives its index, 0 when none is free or the design lacks it.
+    uint8_t SpawnEffectAt(uint16_t db, const Unit& source, uint8_t target, Vec2 position, int64_t activeOtherwise);
     void CheckHeroes();
     void BeginEnding(Database::BattlePlayerSide winner);
     void StepEnding();
@@ -224,6 +238,10 @@ private:
     int64_t playStartedAt_ = 0;
     /// The effect that a ranged hit leaves; 0 when the design has none.
     uint16_t hitEffect_ = 0;
+    /// The heroes' skills, which the server casts itself.
+    HeroSkillCasting skills_;
+    /// The special units' own skills.
+    UnitSkillStates unitSkills_;
 };
 
 }  // namespace Tarvex::Server

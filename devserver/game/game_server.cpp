@@ -1,6 +1,7 @@
 #include "devserver/game/game_server.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "data/battle/minion_records.h"
@@ -53,9 +54,24 @@ GameServer::~GameServer() = default;
 
 uint16_t GameServer::port() const { return transport_->port(); }
 
-uint32_t GameServer::StartBattle(BattleSetup setup) {
+void GameServer::ApplySwitches(BattleSetup& setup) const {
     setup.humanOnRight = setup.humanOnRight || switches_.rightSide;
     setup.shortPlay = setup.shortPlay || switches_.overtime;
+    if (switches_.opponentHero != 0 && design_.heroes.Find(switches_.opponentHero))
+        setup.opponent.hero.index = switches_.opponentHero;
+    if (switches_.specials) {
+        // The assassin opens the field; the carrier fills half the hand, so that it comes as soon as mana allows.
+        constexpr std::array<uint16_t, 8> kSpecials{16, 20, 19, 20, 15, 20, 14, 20};
+        for (uint8_t slot = 0; slot < kSpecials.size(); ++slot) {
+            if (design_.cards.Find(kSpecials[slot]))
+                setup.opponent.deck.Set(slot, {.level = 1, .index = kSpecials[slot]});
+        }
+        setup.opponent.deck.real_length = kSpecials.size();
+    }
+}
+
+uint32_t GameServer::StartBattle(BattleSetup setup) {
+    ApplySwitches(setup);
     const uint32_t player = setup.human.player;
     std::erase_if(battles_, [&](const auto& entry) {
         return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Begun();

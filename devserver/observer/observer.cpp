@@ -415,6 +415,7 @@ void Observer::SendBattleReady(Player& player) {
             Log::Error("The design holds no bot to arrange a battle against");
             return;
         }
+        game_->ApplySwitches(*setup);
         ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {

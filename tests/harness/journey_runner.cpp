@@ -203,6 +203,7 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
         case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
         case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
+        case Kind::ExpectPooled: return ExpectPooled(step.subject, step.count);
         case Kind::Mark:
             marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject));
             return;
@@ -610,6 +611,11 @@ void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count
     const int shown = CountShown(ScreenReader(*host_), path);
     if (!count.Holds(shown))
         throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+}
+
+void JourneyRunner::ExpectPooled(const std::string& path, const CountBound& count) {
+    const auto all = static_cast<int>(FindEvery(ScreenReader(*host_), path).size());
+    if (!count.Holds(all)) throw StepFailure(fmt::format("{} objects are at {}, not {}", all, path, count.Describe()));
 }
 
 void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {

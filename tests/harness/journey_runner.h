@@ -112,6 +112,7 @@ private:
     void UntilHidden(const std::string& path, float seconds);
     void ExpectCount(const std::string& path, const CountBound& count);
     void UntilCount(const std::string& path, const CountBound& count, float seconds);
+    void ExpectPooled(const std::string& path, const CountBound& count);
     void ExpectMoved(const std::string& path, float distance, bool moved);
     void ExpectTurned(const std::string& path, float degrees);
     /// The mark taken of the path, with something shown when it was taken.

@@ -118,7 +118,7 @@ void ExpectCount(const std::vector<std::string>& words, size_t count, const std:
 
 /// `expect count PATH N`, `... at least N` or `... at most N`.
 void ParseCount(const std::vector<std::string>& w, JourneyStep& step, const std::string& where) {
-    constexpr std::string_view form = "expect count PATH [at least|at most] N";
+    const std::string form = "expect " + w[1] + " PATH [at least|at most] N";
     using Bound = CountBound::Bound;
     Bound bound = Bound::Exactly;
     if (w.size() == 6 && w[3] == "at" && (w[4] == "least" || w[4] == "most")) {
@@ -254,6 +254,9 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.subject = w[3];
         } else if (w.size() >= 4 && w[1] == "count") {
             ParseCount(w, step, where);
+        } else if (w.size() >= 4 && w[1] == "pooled") {
+            ParseCount(w, step, where);
+            step.kind = Kind::ExpectPooled;
         } else if ((w.size() == 3 || w.size() == 5) && w[1] == "moved") {
             if (w.size() == 5 && w[3] != "by") Malformed(where, "expect moved PATH [by DISTANCE]");
             step.kind = Kind::ExpectMoved;
@@ -278,7 +281,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else {
             Malformed(where,
                       "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
+                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count|pooled PATH [at least|at most] "
                       "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, "
                       "`expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror`, "
                       "`expect fresh|changed battle` or `expect quit");

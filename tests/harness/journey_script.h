@@ -58,6 +58,7 @@ struct JourneyStep {
         UntilHidden,      // until hidden PATH [within SECONDS]
         ExpectCount,      // expect count PATH [at least|at most] N: how many objects at the path are shown
         UntilCount,       // until count PATH [at least|at most] N [within SECONDS]
+        ExpectPooled,     // expect pooled PATH [at least|at most] N: how many objects are there, shown or not
         Mark,             // mark PATH: remembers where the objects at the path stand
         ExpectMoved,      // expect moved PATH [by DISTANCE]: one of them has moved since the mark
         ExpectStill,      // expect still PATH: none of them has moved since the mark

@@ -22,7 +22,9 @@ constexpr double kNever = std::numeric_limits<double>::max();
 }  // namespace
 
 void Animator::Awake() {
-    if (!controllerFile_.empty() && !controller_) SetController(controllerFile_);
+    if (controllerFile_.empty() || controller_) return;
+    SetController(controllerFile_);
+    for (const ClipOverride& entry : clips) OverrideClip(entry.slot, entry.clip);
 }
 
 void Animator::OnEnable() { AnimationRunner::Of(runtime()).Add(*this, *this); }

@@ -25,14 +25,33 @@ namespace Tarvex::Engine {
 ///
 /// Deactivation puts the parameters back to their initial values and the animator back in its start state.
 /// Setting a parameter it does not have does nothing but warn once.
+/// A clip that one animator plays in place of its controller's clip of `slot`: `{slot: Skill1, clip: file}`.
+struct ClipOverride {
+    std::string slot;
+    std::string clip;
+};
+
+template <>
+struct FieldCodec<ClipOverride> : PlainFieldCodec<ClipOverride> {
+    static void Read(ClipOverride& value, const ContentNode& node, LoadContext&) {
+        node.AllowKeys({"slot", "clip"});
+        value.slot = node["slot"].AsString();
+        value.clip = node["clip"].AsString();
+    }
+};
+
 class Animator : public Behaviour, public Animated {
 public:
     static void Describe(Schema<Animator>& s) {
         s.Field("controller", &Animator::controllerFile_);
         s.Field("speed", &Animator::speed);
+        s.Field("clips", &Animator::clips);
     }
 
     float speed = 1;
+    /// Overrides that the animator takes with its controller from content, so that templates sharing a controller
+    /// can play clips of their own (a hero's skills).
+    std::vector<ClipOverride> clips;
 
     /// The controller file that content named, empty for none.
     const std::string& controllerFile() const { return controllerFile_; }
