@@ -74,7 +74,8 @@ float BattleSimulation::Mirror(BattlePlayerSide side) const { return side == Bat
 void BattleSimulation::Begin() {
     if (phase_ != Phase::Waiting) return;
     phase_ = Phase::Prepare;
-    timer_ = std::max<int32_t>(settings_.preprare, kReadyTimer);
+    // The sandbox spends no time on placing: its squads come from the editor.
+    timer_ = setup_.sandbox ? kReadyTimer : std::max<int32_t>(settings_.preprare, kReadyTimer);
     for (Side* side : {&human_, &computer_}) {
         side->mana = settings_.mana.start;
         SpawnHero(*side);
@@ -330,7 +331,9 @@ void BattleSimulation::Step() {
 
 void BattleSimulation::StepPlay() {
     playedTime_ += static_cast<int32_t>(kStep);
-    if (fastKill_) {
+    if (setup_.sandbox) {
+        // The sandbox has no clock: it lasts until a hero falls or the player leaves.
+    } else if (fastKill_) {
         FastKillHeroes();
     } else {
         timer_ -= static_cast<int32_t>(kStep);
@@ -344,7 +347,7 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
-    guarding_ = Restrained() && FieldWorth(human_) <= 0;
+    guarding_ = !setup_.sandbox && Restrained() && FieldWorth(human_) <= 0;
     // With nothing of the human's left to answer, the heroes are worn down at once, as at the end of additional time:
     // the one that lost more falls first.
     if (guarding_ && !fastKill_) {
@@ -355,7 +358,7 @@ void BattleSimulation::StepPlay() {
     Separate();
     CaptureBridges();
     RestoreMana();
-    PlayComputerCard();
+    if (!setup_.sandbox) PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -542,22 +545,25 @@ void BattleSimulation::StepDeaths() {
 }
 
 void BattleSimulation::SpawnEffect(uint16_t db, const Unit& source, const Unit& target) {
+    if (Effect* effect = SpawnEffectAt(db, source, target.position)) effect->target = target.index;
+}
+
+BattleSimulation::Effect* BattleSimulation::SpawnEffectAt(uint16_t db, const Unit& source, Vec2 at) {
     const Database::BinaryEffect* record = design_.effects.Find(db);
-    if (!record) return;
+    if (!record) return nullptr;
     const uint8_t index = effectIndexes_.Take(time_);
-    if (index == 0) return;
+    if (index == 0) return nullptr;
     Effect effect;
     effect.index = index;
     effect.db = db;
     effect.level = source.level;
     effect.source = source.index;
-    effect.target = target.index;
     effect.side = source.side;
-    effect.position = target.position;
+    effect.position = at;
     effect.delay = std::max<int64_t>(record->delay, kStep);
     effect.active = std::max<int64_t>(Truncate<int64_t>(record->duration._value(source.level)), 2 * kStep);
     effect.stateUntil = time_ + kStep;
-    effects_.push_back(effect);
+    return &effects_.emplace_back(effect);
 }
 
 /// Create, Delay, Active, Complete, then Expire for kExpireRepeat before the index rests.
@@ -660,6 +666,7 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.timer = std::max(timer_, 0);
     battle.bridges = bridges_;
     battle.isAdditionalTime = additionalTime_;
+    battle.isSandbox = setup_.sandbox;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
         case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;

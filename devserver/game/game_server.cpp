@@ -6,6 +6,7 @@
 #include "data/battle/minion_records.h"
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
+#include "devserver/game/sandbox_messages.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -171,6 +172,7 @@ void GameServer::Authorize(Client& client, NetworkMessageRaw& message) {
 /// The client's battle actions; a malformed one is ignored.
 void GameServer::Act(Battle& battle, uint8_t type, NetworkMessageRaw& message) {
     BattleSimulation& simulation = battle.simulation;
+    if (ActInSandbox(simulation, type, message)) return;
     switch (static_cast<PlayerGameMessage>(type)) {
         case PlayerGameMessage::PlayerReadyToBattle: simulation.ReadyToBattle(); return;
         case PlayerGameMessage::Pause: simulation.Pause(); return;
@@ -284,6 +286,7 @@ void GameServer::Finish(Battle& battle) {
     const BattleOutcome outcome{.battle = battle.id,
                                 .player = battle.simulation.setup().human.player,
                                 .victory = result.winner == static_cast<uint8_t>(battle.simulation.HumanSide()),
+                                .sandbox = battle.simulation.setup().sandbox,
                                 .result = result};
     Log::Info("game: battle {} ends, {}", battle.id, outcome.victory ? "won" : "lost");
     outcomes_.push_back(outcome);

@@ -13,6 +13,7 @@
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/profile_commands.h"
+#include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
 
@@ -91,6 +92,9 @@ struct Observer::Player {
     /// A starting profile's own language, and when it is switched to.
     std::optional<Database::Language> laterLanguage;
     int64_t languageDue = 0;
+    /// The device plays the sandbox; when its sandbox message (74) is sent.
+    bool sandbox = false;
+    std::optional<int64_t> sandboxDue;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
     /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
@@ -101,6 +105,7 @@ Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, Obs
     : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder), game_(game) {
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+    sandboxStart_ = StartsInSandbox(options_.startingProfiles, options_.startingProfile);
     transport_ = Engine::Transport::Listen(options_.port);
     if (!transport_) throw std::runtime_error(fmt::format("the observer cannot listen on port {}", options_.port));
 }
@@ -153,7 +158,9 @@ void Observer::TakeOutcomes() {
         }
         NetworkMessageRaw message = Message(outcome.victory ? ObserverPlayerMessage::BattleRatingResult
                                                             : ObserverPlayerMessage::BattleMissionResult);
-        if (player) {
+        if (player && outcome.sandbox) {
+            Database::Serialize(message, ResultOf(outcome, player->profile, hero));
+        } else if (player) {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
@@ -242,11 +249,17 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
             player.laterLanguage = chosen;
             player.languageDue = Now() + kLanguageDelay;
         }
+        // Like the language, the sandbox waits for the menu, which alone takes it.
+        if (sandboxStart_) {
+            sandboxDevices_.insert(player.deviceId);
+            player.sandboxDue = Now() + kLanguageDelay;
+        }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(request->language);
         Save(player);
     }
     player.authorized = true;
+    player.sandbox = sandboxDevices_.contains(player.deviceId);
     player.advertClock = clock_.UtcNow();
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
@@ -395,6 +408,7 @@ void Observer::SendBattleReady(Player& player) {
             Log::Error("The design holds no bot to arrange a battle against");
             return;
         }
+        if (player.sandbox) MakeSandbox(*setup);
         ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {
@@ -430,6 +444,10 @@ void Observer::SendDue(Player& player) {
         player.laterLanguage.reset();
         Save(player);
         SendProfile(player);
+    }
+    if (player.sandboxDue && now >= *player.sandboxDue) {
+        player.sandboxDue.reset();
+        Send(player, Message(ObserverPlayerMessage::Sandbox));
     }
     if (player.matchDue && now >= *player.matchDue) {
         player.matchDue.reset();

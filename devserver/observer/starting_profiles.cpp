@@ -80,8 +80,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
-    root.AllowKeys(
-        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language", "new"});
+    root.AllowKeys({"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero",
+                    "language", "new", "sandbox"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
