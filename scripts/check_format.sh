@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 formatter=${CLANG_FORMAT:-clang-format-19}
-mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find src devserver tests bench -name '*.cpp' -o -name '*.h')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find src devserver tests bench -name '*.cpp' -o -name '*.h')
 if ! "$formatter" --dry-run --Werror "${files[@]}" 2>/tmp/format_check.$$; then
     grep -E '^[^ ]+: (error|warning):' /tmp/format_check.$$ | cut -d: -f1 | sort -u | sed 's/^/differs: /' >&2
     rm -f /tmp/format_check.$$

@@ -2,4 +2,4 @@
 # Formats every tracked C++ file in place with .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files '*.cpp' '*.h' | xargs "${CLANG_FORMAT:-clang-format-19}" -i
+git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs "${CLANG_FORMAT:-clang-format-19}" -i

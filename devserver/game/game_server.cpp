@@ -298,6 +298,12 @@ void GameServer::SendAsIs(std::span<const uint8_t> bytes) {
     for (auto& [id, client] : clients_) SendReliable(*client, message);
 }
 
+void GameServer::SendOversized(Channel channel, size_t size) {
+    std::vector<uint8_t> bytes(size, 0);
+    bytes[0] = static_cast<uint8_t>(PlayerGameMessage::BattleSnapshot);
+    for (auto& [id, client] : clients_) transport_->SendOversized(client->connection, channel, bytes);
+}
+
 void GameServer::SendReliable(Client& client, const NetworkMessageRaw& message) {
     if (message.failed) {
         Log::Error("game: a message of type {} overran its buffer and is not sent", message.content[0]);

@@ -62,6 +62,9 @@ public:
     /// Sends every connected client `bytes` as one reliable message, the type byte first, whatever they hold: for
     /// tests of what the game does with messages that no real server would send.
     void SendAsIs(std::span<const uint8_t> bytes);
+    /// Sends every connected client one message of `size` bytes, larger than any the game takes, on that channel: the
+    /// fault of a broken server. Its first byte is a battle snapshot's type.
+    void SendOversized(Engine::Channel channel, size_t size);
     /// The battles that ended since the last call, oldest first; each is given once.
     std::vector<BattleOutcome> TakeOutcomes() { return std::exchange(outcomes_, {}); }
     GameSwitches& switches() { return switches_; }

@@ -345,6 +345,14 @@ void Observer::SendAsIs(std::span<const uint8_t> bytes) {
     }
 }
 
+void Observer::SendOversized(Channel channel, size_t size) {
+    std::vector<uint8_t> bytes(size, 0);
+    bytes[0] = static_cast<uint8_t>(ObserverPlayerMessage::UpdatedProfile);
+    for (auto& [id, player] : players_) {
+        if (player->authorized) transport_->SendOversized(player->connection, channel, bytes);
+    }
+}
+
 void Observer::RunAdvertClock(Player& player) {
     const int64_t seconds = std::chrono::floor<std::chrono::seconds>(clock_.UtcNow() - player.advertClock).count();
     if (seconds <= 0) return;

@@ -87,6 +87,9 @@ public:
     /// Sends every authorised player `bytes` as one message, the type byte first, whatever they hold: for tests
     /// of what the game does with messages that no real server would send.
     void SendAsIs(std::span<const uint8_t> bytes);
+    /// Sends every authorised player one message of `size` bytes, larger than any the game takes, on that channel:
+    /// the fault of a broken server. Its first byte is an updated profile's type.
+    void SendOversized(Engine::Channel channel, size_t size);
 
     /// Every packet received but heartbeats, whole and in arrival order, for tests and journeys to check what the
     /// client sent.

@@ -227,6 +227,11 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return;
         case Kind::Device: return SetDevice(step.subject, step.text);
         case Kind::Inject: standIn_->Inject(step.subject, step.bytes); return;
+        case Kind::InjectOversized:
+            standIn_->InjectOversized(step.subject,
+                                      step.unreliable ? Engine::Channel::Unreliable : Engine::Channel::Reliable,
+                                      step.messageSize);
+            return;
         case Kind::ExpectLink:
             if (std::ranges::find(platform_->openedLinks, step.text) == platform_->openedLinks.end()) {
                 throw StepFailure(fmt::format("the game opened no link \"{}\" (it opened: {})", step.text,

@@ -289,6 +289,19 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
                       "`expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror` or "
                       "`expect quit");
         }
+    } else if (verb == "inject" && w.size() > 1 && w[1] == "oversized") {
+        if (w.size() != 5 || (w[2] != "observer" && w[2] != "game") || (w[3] != "reliable" && w[3] != "unreliable")) {
+            Malformed(where, "inject oversized observer|game reliable|unreliable SIZE");
+        }
+        const float size = ParseNumber(w[4], where, "size");
+        if (size != std::floor(size) || size <= 4097 || size > 1e6f) {
+            throw JourneyError(
+                fmt::format("{}an oversized message has from 4098 to 1000000 bytes, not {}", where, w[4]));
+        }
+        step.kind = Kind::InjectOversized;
+        step.subject = w[2];
+        step.unreliable = w[3] == "unreliable";
+        step.messageSize = static_cast<uint32_t>(size);
     } else if (verb == "inject") {
         if (w.size() < 3) Malformed(where, "inject observer|game HEX...");
         if (w[1] != "observer" && w[1] != "game") {

@@ -48,6 +48,7 @@ struct JourneyStep {
         ExpectPosted,     // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,           // inject observer|game HEX...: that server sends these bytes as one message, type first
+        InjectOversized,  // inject oversized observer|game reliable|unreliable SIZE: one message past the limit
         Press,            // press PATH: a touch goes down on the object and stays
         MoveToField,      // move to field X Z: the held touch moves to that ground point
         MoveToObject,     // move to PATH: the held touch moves to the object's centre
@@ -83,6 +84,9 @@ struct JourneyStep {
     /// Ground coordinates (x, z) of a drag or move to the field, or where `expect field` looks.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
+    /// The size of an oversized message, and its channel (reliable unless `unreliable`).
+    uint32_t messageSize = 0;
+    bool unreliable = false;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
     std::vector<size_t> nearFloats;
     /// The count of an advert's reward.

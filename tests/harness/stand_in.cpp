@@ -189,4 +189,15 @@ bool StandIn::Inject(std::string_view server, std::span<const uint8_t> bytes) {
     return true;
 }
 
+bool StandIn::InjectOversized(std::string_view server, Engine::Channel channel, size_t size) {
+    if (server == "observer") {
+        observer_->SendOversized(channel, size);
+    } else if (server == "game") {
+        gameServer_->SendOversized(channel, size);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Tarvex::Harness

@@ -9,6 +9,7 @@
 
 #include "app/app/client_start.h"
 #include "engine/core/clock.h"
+#include "engine/net/transport.h"
 
 namespace Tarvex::Database {
 struct DesignData;
@@ -77,6 +78,9 @@ public:
     /// The server ("observer" or "game") sends `bytes` to every player it holds as one message, type byte first,
     /// whatever they hold. False for another name.
     bool Inject(std::string_view server, std::span<const uint8_t> bytes);
+    /// The server ("observer" or "game") sends every player it holds one message of `size` bytes on that channel,
+    /// past the largest the game takes. False for another name.
+    bool InjectOversized(std::string_view server, Engine::Channel channel, size_t size);
 
 private:
     std::unique_ptr<Server::ServedFiles> files_;

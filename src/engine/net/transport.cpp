@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/net/oversized_fragments.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -53,6 +54,26 @@ void HoldResendTimeouts(ENetHost& host) {
             command.roundTripTimeout = std::min(command.roundTripTimeout, kLongestResendMilliseconds);
         }
     }
+}
+
+/// Sees every datagram before the protocol does, so that a message too large to take is dropped alone (see
+/// DropOversizedFragments) rather than left unacknowledged, which would stop its channel for good.
+int ENET_CALLBACK InterceptOversized(ENetHost* host, ENetEvent*) {
+    const OversizedFragments dropped =
+        DropOversizedFragments({host->receivedData, host->receivedDataLength}, Transport::kMaxMessageSize);
+    host->receivedDataLength = dropped.length;
+    if (dropped.firstFragments > 0) {
+        Log::Warning("Dropped a message of {} bytes from {}: the largest taken is {}", dropped.largestTotal,
+                     Endpoint{host->receivedAddress.host, host->receivedAddress.port}.ToString(),
+                     Transport::kMaxMessageSize);
+    }
+    return 0;
+}
+
+/// Sets what every transport's host shares.
+void Configure(ENetHost& host) {
+    host.maximumPacketSize = Transport::kMaxMessageSize;
+    host.intercept = &InterceptOversized;
 }
 
 }  // namespace
@@ -187,7 +208,7 @@ std::unique_ptr<Transport> Transport::CreateClient(size_t maxConnections) {
         Log::Error("Cannot open a network socket");
         return nullptr;
     }
-    impl->host->maximumPacketSize = kMaxMessageSize;
+    Configure(*impl->host);
     return std::unique_ptr<Transport>(new Transport(std::move(impl)));
 }
 
@@ -201,7 +222,7 @@ std::unique_ptr<Transport> Transport::Listen(uint16_t port, size_t maxConnection
         Log::Error("Cannot listen on {}", loopback.ToString());
         return nullptr;
     }
-    impl->host->maximumPacketSize = kMaxMessageSize;
+    Configure(*impl->host);
     impl->accepts = true;
     return std::unique_ptr<Transport>(new Transport(std::move(impl)));
 }
@@ -263,6 +284,20 @@ bool Transport::Send(ConnectionId id, Channel channel, std::span<const uint8_t> 
         if (const std::optional<Endpoint> peer = PeerEndpoint(id)) TheSendTap()(*peer, channel, message);
     }
     return true;
+}
+
+bool Transport::SendOversized(ConnectionId id, Channel channel, std::span<const uint8_t> message) {
+    Impl::Connection* connection = impl_->Find(id);
+    if (!connection || !connection->established || message.empty()) return false;
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(),
+                                            channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (!packet) return false;
+    // The host's limit stands for what it takes in; this one message goes past it.
+    const size_t limit = std::exchange(impl_->host->maximumPacketSize, message.size());
+    const bool queued = enet_peer_send(connection->peer, static_cast<uint8_t>(channel), packet) == 0;
+    impl_->host->maximumPacketSize = limit;
+    if (!queued) enet_packet_destroy(packet);
+    return queued;
 }
 
 void Transport::Disconnect(ConnectionId id) {

@@ -40,7 +40,8 @@ struct TransportEvent {
 /// Events wait in arrival order until they are taken. A connection closed from this side gives no more events.
 class Transport {
 public:
-    /// The largest message either side sends; a larger one is refused on sending and dropped on receiving.
+    /// The largest message either side sends; a larger one is refused on sending and, on receiving, dropped alone with
+    /// a warning: it is acknowledged but never held, and the messages after it arrive as usual.
     static constexpr size_t kMaxMessageSize = 4097;
     /// Reliable messages sent but not yet acknowledged, a connection. One more is refused rather than lost.
     static constexpr int kReliableWindow = 32;
@@ -76,6 +77,9 @@ public:
     /// Queues one message. False, and nothing queued, when the connection is not established, the message is
     /// empty or larger than kMaxMessageSize, or the reliable window is full.
     bool Send(ConnectionId connection, Channel channel, std::span<const uint8_t> message);
+    /// Queues one message of any size, past kMaxMessageSize, as a misbehaving server would: for the stand-in's fault
+    /// scripts, never for the game. False when the connection is not established or the message is empty.
+    bool SendOversized(ConnectionId connection, Channel channel, std::span<const uint8_t> message);
     /// Closes the connection politely: the reliable messages already queued still go out, then the peer gets a
     /// Disconnect event. This side gets none, and no more events of the connection.
     void Disconnect(ConnectionId connection);
