@@ -88,7 +88,7 @@ public:
     /// `at` (left-half coordinates): the skill's effects appear there, with the hero as their source. False outside a
     /// sandbox battle in play or for a row position past its end.
     bool CastSandboxSkill(uint8_t row, Vec2 at);
-    /// The sandbox is left: the battle ends at once with the human as the winner.
+    /// The sandbox is left: the battle ends at once with the human as the winner, through its result.
     void ExitSandbox();
 
     bool Begun() const { return phase_ != Phase::Waiting; }

@@ -23,8 +23,8 @@ bool BattleSimulation::SpawnSandboxSquad(const SandboxSquad& squad) {
         auto unit = MakeUnit(squad.db, squad.level, human_.side);
         if (!unit) return number > 0;
         if (squad.collider > 0) unit->collider = squad.collider;
-        unit->maxHealth = Database::_health(Database::MinionDefence{.health = squad.health},
-                                            settings_.minions.health, unit->level);
+        unit->maxHealth =
+            Database::_health(Database::MinionDefence{.health = squad.health}, settings_.minions.health, unit->level);
         unit->health = unit->maxHealth;
         unit->offence.damage = squad.damage;
         unit->offence.duration = squad.duration;
@@ -32,8 +32,8 @@ bool BattleSimulation::SpawnSandboxSquad(const SandboxSquad& squad) {
         unit->offence.hit = squad.hit;
         unit->offence.bulletSpeed = squad.bulletSpeed;
         unit->speed = squad.speed;
-        const Vec2 left =
-            kSandboxSquadAt + Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, number, false, unit->collider);
+        const Vec2 left = kSandboxSquadAt +
+                          Database::SquadPosUtils::GetPoligonSquadUnitPosition(count, number, false, unit->collider);
         unit->position = Vec2(left.x * Mirror(human_.side), left.y);
         units_.push_back(*unit);
     }
@@ -53,9 +53,9 @@ bool BattleSimulation::CastSandboxSkill(uint8_t row, Vec2 at) {
 }
 
 void BattleSimulation::ExitSandbox() {
-    if (!setup_.sandbox || phase_ == Phase::Finished) return;
-    winner_ = human_.side;
-    phase_ = Phase::Finished;
+    if (!setup_.sandbox || (phase_ != Phase::Prepare && phase_ != Phase::Playing)) return;
+    // It ends as a battle does, through its result, with nobody fallen.
+    BeginEnding(human_.side);
 }
 
 }  // namespace Tarvex::Server

@@ -33,7 +33,8 @@ bool ActInSandbox(BattleSimulation& simulation, uint8_t type, NetworkMessageRaw&
     switch (static_cast<PlayerGameMessage>(type)) {
         case PlayerGameMessage::SandboxMinionRequest: {
             const auto squad = ReadSquad(message);
-            if (!squad || !simulation.SpawnSandboxSquad(*squad)) Engine::Log::Warning("game: a sandbox squad is refused");
+            if (!squad || !simulation.SpawnSandboxSquad(*squad))
+                Engine::Log::Warning("game: a sandbox squad is refused");
             return true;
         }
         case PlayerGameMessage::ActionSkill: {

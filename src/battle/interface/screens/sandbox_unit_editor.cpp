@@ -136,8 +136,8 @@ std::optional<SandboxUnitTexts> ReadSandboxUnit(uint16_t cardIndex, const Sandbo
     return texts;
 }
 
-std::optional<uint16_t> ApplySandboxUnit(uint16_t cardIndex, const SandboxUnitValues& values,
-                                         SandboxPlayerDeck& deck, Database::DesignData& design) {
+std::optional<uint16_t> ApplySandboxUnit(uint16_t cardIndex, const SandboxUnitValues& values, SandboxPlayerDeck& deck,
+                                         Database::DesignData& design) {
     const auto entry = DeckEntry(deck, cardIndex);
     const Database::BinaryCard* found = design.cards.Find(cardIndex);
     if (!entry || !found || found->entities.empty()) return std::nullopt;
@@ -207,8 +207,8 @@ void SandboxUnitEditorBehaviour::Show(const SandboxUnitTexts& texts) {
 
 SandboxUnitTexts SandboxUnitEditorBehaviour::Texts() const {
     const auto read = [](const Engine::Ref<Engine::InputField>& field) { return field ? field->text() : ""; };
-    return {read(level), read(count),          read(hp),    read(aggro),        read(damage),
-            read(hit),   read(bulletSpeed),    read(damageDuration), read(speed), read(colliderSize)};
+    return {read(level),       read(count),          read(hp),    read(aggro),       read(damage), read(hit),
+            read(bulletSpeed), read(damageDuration), read(speed), read(colliderSize)};
 }
 
 void SandboxUnitEditorBehaviour::Save() {
@@ -221,12 +221,11 @@ void SandboxUnitEditorBehaviour::Save() {
     const SandboxUnitValues& values = std::get<SandboxUnitValues>(parsed);
     ClientWorld* world = PlacementScene::World();
     SandboxPlayerDeck* deck = world ? SandboxDeck(*world) : nullptr;
-    const auto db =
-        deck ? ApplySandboxUnit(cardIndex, values, *deck, Database::DesignData::Instance()) : std::nullopt;
+    const auto db = deck ? ApplySandboxUnit(cardIndex, values, *deck, Database::DesignData::Instance()) : std::nullopt;
     if (db) {
-        world->RequestForMinionInSandbox(*db, values.hp, values.damage, values.damageDuration, values.aggro,
-                                         values.hit, values.bulletSpeed, values.speed, values.colliderSize,
-                                         values.count, values.level);
+        world->RequestForMinionInSandbox(*db, values.hp, values.damage, values.damageDuration, values.aggro, values.hit,
+                                         values.bulletSpeed, values.speed, values.colliderSize, values.count,
+                                         values.level);
     }
     Cancel();
 }

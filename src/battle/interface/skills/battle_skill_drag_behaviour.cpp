@@ -158,7 +158,8 @@ void BattleSkillDragBehaviour::OnDestroy() {
 void BattleSkillDragBehaviour::UpdateSkill(int32_t time, uint8_t myBridgesCount, float skillSpeed,
                                            Database::BattleInstanceStatus status) {
     currentTimerValue = time;
-    if (BattleSkillViewBehaviour* view = viewBehaviour()) view->UpdateSkillView(time, myBridgesCount, skillSpeed, status);
+    if (BattleSkillViewBehaviour* view = viewBehaviour())
+        view->UpdateSkillView(time, myBridgesCount, skillSpeed, status);
 }
 
 void BattleSkillDragBehaviour::Update() {
@@ -297,7 +298,8 @@ void BattleSkillDragBehaviour::Select(Vec2 pointer) {
     }
     if (!isSandbox) {
         moveTween_.Kill();
-        moveTween_ = Tween::AnchoredY(transform(), selectedPosition.y, kRiseSeconds).Ease(Engine::Ease::InQuad).Owner(*this);
+        moveTween_ =
+            Tween::AnchoredY(transform(), selectedPosition.y, kRiseSeconds).Ease(Engine::Ease::InQuad).Owner(*this);
     }
 }
 

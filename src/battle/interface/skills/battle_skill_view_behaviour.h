@@ -23,8 +23,7 @@ public:
     /// Takes the record and shows its icon, the picture named by its `icon` among the skill icons.
     void Init(const Database::BinarySkill& binarySkill);
     /// `time` is the skill's remaining time in milliseconds; `skillSpeed` is not used.
-    void UpdateSkillView(int32_t time, uint8_t myBridgesCount, float skillSpeed,
-                         Database::BattleInstanceStatus status);
+    void UpdateSkillView(int32_t time, uint8_t myBridgesCount, float skillSpeed, Database::BattleInstanceStatus status);
     void SetGray(bool gray);
     /// The cooldown's fill; the mask over the icon gets the rest.
     void SetFaderAmount(float value);

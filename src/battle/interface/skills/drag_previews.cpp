@@ -84,7 +84,7 @@ Vec3 TrapPosition(Vec3 at, float distance, float mapWidth, float mapHeight, int 
     const float across = std::max(1.f, std::min(aspect, g / 2 + 1));
     const float along = std::max(1.f, std::min(mapHeight / 2, g + 1));
     const Vec2 u = Database::SquadPosUtils::GetPoligonSquadUnitPosition(static_cast<uint8_t>(count),
-                                                                         static_cast<uint8_t>(i), false, 1);
+                                                                        static_cast<uint8_t>(i), false, 1);
     return {at.x + across * u.x, at.y, at.z + along * u.y};
 }
 
@@ -121,8 +121,8 @@ void ZuvAduBloodyRazorDragBehaviour::Update() {
 void IrvaTotemsDragBehavior::Update() {
     const Vec3 at = transform().position();
     const Database::TileData* tile = Database::BinaryGrid::Instance().TileAt({at.x, at.z});
-    const bool bridge = tile && (tile->status == Database::TileStatus::BridgeUp ||
-                                 tile->status == Database::TileStatus::BridgeDown);
+    const bool bridge =
+        tile && (tile->status == Database::TileStatus::BridgeUp || tile->status == Database::TileStatus::BridgeDown);
     const int index = TotemIndex(bridge, at.x);
     if (index == previousIndex) return;
     previousIndex = index;
