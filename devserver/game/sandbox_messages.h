@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "data/wire/network_message_raw.h"
+#include "data/wire/game_commands.h"
 #include "devserver/game/battle_simulation.h"
 
 namespace Tarvex::Server {
 
-/// The client's messages that only a sandbox battle takes: 19 {entity u16, health f32, damage u16, duration u16,
-/// aggro f32, hit u16, bullet speed u16, speed f32, collider f32, count u16, level u8} spawns an edited squad, 12
-/// {row position u8, x f32, z f32} casts a hero skill of the sandbox's skill row and 20 leaves the sandbox. False for
-/// any other type, or outside a sandbox battle, where the caller handles the message; a malformed one is taken and
-/// ignored.
-bool ActInSandbox(BattleSimulation& simulation, uint8_t type, Database::NetworkMessageRaw& message);
+/// The client's commands that only a sandbox battle takes; outside one, and for a squad or skill that the battle
+/// refuses, nothing happens but a warning. A squad (19) appears with its editor's values.
+void SpawnInSandbox(BattleSimulation& simulation, const Database::GameCommand::SandboxMinionRequest& command);
+/// A hero skill (12): its index is the skill's position in the sandbox's skill row, its point (x, y) the field's.
+void CastInSandbox(BattleSimulation& simulation, const Database::GameCommand::ActionSkill& command);
 
 }  // namespace Tarvex::Server

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/database/sandbox_skill_row.h"
-#include "data/wire/message_types.h"
 #include "devserver/game/battle_simulation.h"
 #include "devserver/game/sandbox_messages.h"
 #include "tests/devserver/game/game_fixture.h"
@@ -12,8 +11,6 @@ namespace Tarvex::Server {
 namespace {
 
 using Database::BattleInstanceStatus;
-using Database::NetworkMessageRaw;
-using Database::PlayerGameMessage;
 using Testing::ArrangedBattle;
 using Testing::Design;
 
@@ -34,22 +31,18 @@ size_t UnitsOf(const BattleSimulation& battle, uint16_t db) {
     return static_cast<size_t>(std::ranges::count_if(units, [&](const auto& unit) { return unit.repl.db == db; }));
 }
 
-/// 19 as the client's editor writes it.
-NetworkMessageRaw SquadRequest(uint16_t db, float health, uint16_t count, uint8_t level) {
-    NetworkMessageRaw message;
-    message.Write(db);
-    message.Write(health);
-    message.Write(uint16_t{45});
-    message.Write(uint16_t{1100});
-    message.Write(5.f);
-    message.Write(uint16_t{450});
-    message.Write(uint16_t{0});
-    message.Write(1.f);
-    message.Write(0.45f);
-    message.Write(count);
-    message.Write(level);
-    message.size = 0;
-    return message;
+/// 19 as the client's editor sends it.
+Database::GameCommand::SandboxMinionRequest SquadRequest(uint16_t db, float health, uint16_t count, uint8_t level) {
+    return {.minion = db,
+            .hp = health,
+            .damage = 45,
+            .duration = 1100,
+            .aggro = 5,
+            .hit = 450,
+            .speed = 1,
+            .collider = 0.45f,
+            .countInSquad = count,
+            .level = level};
 }
 
 TEST(SandboxBattleTest, HasNoClockAndSpawnsTheEditedSquadWithItsValues) {
@@ -63,8 +56,7 @@ TEST(SandboxBattleTest, HasNoClockAndSpawnsTheEditedSquadWithItsValues) {
     EXPECT_EQ(battle.Instance().timer, timer);
 
     const size_t before = UnitsOf(battle, 1);
-    NetworkMessageRaw request = SquadRequest(1, 999, 3, 2);
-    ASSERT_TRUE(ActInSandbox(battle, static_cast<uint8_t>(PlayerGameMessage::SandboxMinionRequest), request));
+    SpawnInSandbox(battle, SquadRequest(1, 999, 3, 2));
     EXPECT_EQ(UnitsOf(battle, 1), before + 3);
     const auto units = battle.Units();
     const auto spawned = std::ranges::find_if(units, [&](const auto& unit) {
@@ -73,13 +65,9 @@ TEST(SandboxBattleTest, HasNoClockAndSpawnsTheEditedSquadWithItsValues) {
     ASSERT_NE(spawned, units.end());
     EXPECT_GT(spawned->minion.health, 999.f) << "the edited health, grown by the level";
 
-    NetworkMessageRaw none = SquadRequest(1, 999, 0, 2);
-    ActInSandbox(battle, static_cast<uint8_t>(PlayerGameMessage::SandboxMinionRequest), none);
-    NetworkMessageRaw cut;
-    cut.Write(uint16_t{1});
-    cut.size = 0;
-    ActInSandbox(battle, static_cast<uint8_t>(PlayerGameMessage::SandboxMinionRequest), cut);
-    EXPECT_EQ(UnitsOf(battle, 1), before + 3) << "no count, or a message cut short, places nothing";
+    SpawnInSandbox(battle, SquadRequest(1, 999, 0, 2));
+    SpawnInSandbox(battle, SquadRequest(9999, 999, 3, 2));
+    EXPECT_EQ(UnitsOf(battle, 1), before + 3) << "no count, or no such unit, places nothing";
 }
 
 TEST(SandboxBattleTest, CastsTheSkillOfItsRowPositionAtThePointAndEndsThroughItsResult) {
@@ -89,26 +77,26 @@ TEST(SandboxBattleTest, CastsTheSkillOfItsRowPositionAtThePointAndEndsThroughIts
     const std::vector<uint16_t> row = Database::SandboxSkillRow(Design());
     ASSERT_GE(row.size(), 2u);
     const size_t effects = battle.Effects().size();
-    EXPECT_TRUE(battle.CastSandboxSkill(1, {-4.f, 2.f}));
+    CastInSandbox(battle, {.index = 1, .x = -4.f, .y = 2.f});
     const auto cast = battle.Effects();
     ASSERT_GT(cast.size(), effects);
     EXPECT_EQ(cast.back().database.db, Design().skills.Find(row[1])->effects.front());
     EXPECT_FLOAT_EQ(cast.back().effect.position.x, -4.f);
     EXPECT_FALSE(battle.CastSandboxSkill(static_cast<uint8_t>(row.size()), {0, 0})) << "past the row's end";
 
-    NetworkMessageRaw exit;
-    ASSERT_TRUE(ActInSandbox(battle, static_cast<uint8_t>(PlayerGameMessage::ExitSandbox), exit));
+    battle.ExitSandbox();
     StepTo(battle, BattleInstanceStatus::Result);
     EXPECT_EQ(battle.Result().winner, static_cast<uint8_t>(battle.HumanSide()));
     for (int step = 0; step < 200 && !battle.Finished(); ++step) battle.Step();
     EXPECT_TRUE(battle.Finished());
 }
 
-TEST(SandboxBattleTest, AnOrdinaryBattleLeavesTheSandboxMessagesToTheGameServer) {
+TEST(SandboxBattleTest, AnOrdinaryBattleTakesNoneOfTheSandboxsCommands) {
     BattleSimulation battle(Design(), ArrangedBattle());
     battle.Begin();
-    NetworkMessageRaw request = SquadRequest(1, 999, 3, 2);
-    EXPECT_FALSE(ActInSandbox(battle, static_cast<uint8_t>(PlayerGameMessage::SandboxMinionRequest), request));
+    const size_t before = battle.Units().size();
+    SpawnInSandbox(battle, SquadRequest(1, 999, 3, 2));
+    EXPECT_EQ(battle.Units().size(), before);
     EXPECT_FALSE(battle.SpawnSandboxSquad({.db = 1, .health = 10, .count = 3}));
     EXPECT_FALSE(battle.CastSandboxSkill(0, {0, 0}));
 }

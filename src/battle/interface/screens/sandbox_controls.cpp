@@ -3,6 +3,7 @@
 #include "battle/interface/placement/placement_scene.h"
 #include "client/app/client_world.h"
 #include "client/net/network_message_helper.h"
+#include "data/wire/game_commands.h"
 
 namespace Tarvex::Client {
 
@@ -11,12 +12,8 @@ void ExitSandboxBehaviour::Exit() {
 }
 
 void FastKillingHeroesBeh::Kill(Database::FastHeroKill side) {
-    ClientWorld* world = PlacementScene::World();
-    if (!world) return;
-    Database::NetworkMessageRaw message;
-    message.Write(static_cast<uint8_t>(Database::PlayerGameMessage::FastKillHero));
-    message.Write(static_cast<uint8_t>(side));
-    NetworkMessageHelper::PostToGameServer(*world, message);
+    if (ClientWorld* world = PlacementScene::World())
+        NetworkMessageHelper::Post(*world, Database::GameCommand::FastKillHero{.side = side});
 }
 
 }  // namespace Tarvex::Client
