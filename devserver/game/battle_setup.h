@@ -39,6 +39,9 @@ struct BattleSetup {
     bool humanOnRight = false;
     /// The play's regular time is the shortest allowed, so that additional time comes soon.
     bool shortPlay = false;
+    /// The debug sandbox: no clock, no cards of the computer's, and the human spawns squads and casts any hero skill
+    /// (sandbox_battle.cpp).
+    bool sandbox = false;
     uint64_t seed = 1;
 };
 

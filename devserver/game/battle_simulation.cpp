@@ -76,7 +76,8 @@ float BattleSimulation::Mirror(BattlePlayerSide side) const { return side == Bat
 void BattleSimulation::Begin() {
     if (phase_ != Phase::Waiting) return;
     phase_ = Phase::Prepare;
-    timer_ = std::max<int32_t>(settings_.preprare, kReadyTimer);
+    // The sandbox spends no time on placing: its squads come from the editor.
+    timer_ = setup_.sandbox ? kReadyTimer : std::max<int32_t>(settings_.preprare, kReadyTimer);
     for (Side* side : {&human_, &computer_}) {
         side->mana = settings_.mana.start;
         SpawnHero(*side);
@@ -355,7 +356,9 @@ void BattleSimulation::Step() {
 
 void BattleSimulation::StepPlay() {
     playedTime_ += static_cast<int32_t>(kStep);
-    if (fastKill_) {
+    if (setup_.sandbox) {
+        // The sandbox has no clock: it lasts until a hero falls or the player leaves.
+    } else if (fastKill_) {
         FastKillHeroes();
     } else {
         timer_ -= static_cast<int32_t>(kStep);
@@ -369,7 +372,7 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
-    guarding_ = Restrained() && FieldWorth(human_) <= 0;
+    guarding_ = !setup_.sandbox && Restrained() && FieldWorth(human_) <= 0;
     // With nothing of the human's left to answer, the heroes are worn down at once, as at the end of additional time:
     // the one that lost more falls first.
     if (guarding_ && !fastKill_) {
@@ -382,7 +385,7 @@ void BattleSimulation::StepPlay() {
     Separate();
     CaptureBridges();
     RestoreMana();
-    PlayComputerCard();
+    if (!setup_.sandbox) PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -699,6 +702,7 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.timer = std::max(timer_, 0);
     battle.bridges = bridges_;
     battle.isAdditionalTime = additionalTime_;
+    battle.isSandbox = setup_.sandbox;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
         case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;

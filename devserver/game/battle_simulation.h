@@ -74,6 +74,30 @@ public:
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
 
+    /// A squad of the sandbox, as the client's editor sends it (19): `count` units of entity `db` with these values.
+    struct SandboxSquad {
+        uint16_t db = 0;
+        float health = 0;
+        uint16_t damage = 0;
+        uint16_t duration = 0;
+        float aggro = 0;
+        uint16_t hit = 0;
+        uint16_t bulletSpeed = 0;
+        float speed = 0;
+        float collider = 0;
+        uint16_t count = 0;
+        uint8_t level = 1;
+    };
+    /// In a sandbox battle, the human's squad appears on its own half, in play or in the preparation. False, and
+    /// nothing placed, outside a sandbox battle, for an unknown entity or no count.
+    bool SpawnSandboxSquad(const SandboxSquad& squad);
+    /// In a sandbox battle in play, the human's hero casts the skill at position `row` of the sandbox's skill row at
+    /// `at` (left-half coordinates): the skill's effects appear there, with the hero as their source. False outside a
+    /// sandbox battle in play or for a row position past its end.
+    bool CastSandboxSkill(uint8_t row, Vec2 at);
+    /// The sandbox is left: the battle ends at once with the human as the winner, through its result.
+    void ExitSandbox();
+
     bool Begun() const { return phase_ != Phase::Waiting; }
     bool Finished() const { return phase_ == Phase::Finished; }
     const BattleSetup& setup() const { return setup_; }

@@ -8,6 +8,7 @@
 #include "data/wire/game_commands.h"
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
+#include "devserver/game/sandbox_messages.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -185,6 +186,16 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             [&](const Game::DestroyNotUsedCard& command) {
                 if (playing) playing->simulation.WithdrawSquad(command.slot);
             },
+            // Only a sandbox battle takes these.
+            [&](const Game::SandboxMinionRequest& command) {
+                if (playing) SpawnInSandbox(playing->simulation, command);
+            },
+            [&](const Game::ActionSkill& command) {
+                if (playing) CastInSandbox(playing->simulation, command);
+            },
+            [&](const Game::ExitSandbox&) {
+                if (playing) playing->simulation.ExitSandbox();
+            },
             [](const auto&) {},
         });
     if (read == Database::CommandRead::Broken) Log::Warning("game: a broken message of type {} is ignored", type);
@@ -292,6 +303,7 @@ void GameServer::Finish(Battle& battle) {
     const BattleOutcome outcome{.battle = battle.id,
                                 .player = battle.simulation.setup().human.player,
                                 .victory = result.winner == static_cast<uint8_t>(battle.simulation.HumanSide()),
+                                .sandbox = battle.simulation.setup().sandbox,
                                 .result = result};
     Log::Info("game: battle {} ends, {}", battle.id, outcome.victory ? "won" : "lost");
     outcomes_.push_back(outcome);

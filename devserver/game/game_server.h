@@ -25,6 +25,8 @@ struct BattleOutcome {
     /// The client's profile id.
     uint32_t player = 0;
     bool victory = false;
+    /// A sandbox battle, which changes nothing of the profile.
+    bool sandbox = false;
     Database::BattleInstanceResult result;
 };
 

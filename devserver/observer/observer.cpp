@@ -16,6 +16,7 @@
 #include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
+#include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
 
@@ -75,6 +76,9 @@ struct Observer::Player {
     /// A starting profile's own language, and when it is switched to.
     std::optional<Database::Language> laterLanguage;
     int64_t languageDue = 0;
+    /// The device plays the sandbox; when its sandbox message (74) is sent.
+    bool sandbox = false;
+    std::optional<int64_t> sandboxDue;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
     /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
@@ -85,6 +89,7 @@ Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, Obs
     : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder), game_(game) {
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+    sandboxStart_ = StartsInSandbox(options_.startingProfiles, options_.startingProfile);
     transport_ = Engine::Transport::Listen(options_.port);
     if (!transport_) throw std::runtime_error(fmt::format("the observer cannot listen on port {}", options_.port));
 }
@@ -137,7 +142,9 @@ void Observer::TakeOutcomes() {
         }
         NetworkMessageRaw message = Message(outcome.victory ? ObserverPlayerMessage::BattleRatingResult
                                                             : ObserverPlayerMessage::BattleMissionResult);
-        if (player) {
+        if (player && outcome.sandbox) {
+            Database::Serialize(message, ResultOf(outcome, player->profile, hero));
+        } else if (player) {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
@@ -245,6 +252,11 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
             player.laterLanguage = chosen;
             player.languageDue = Now() + kLanguageDelay;
         }
+        // Like the language, the sandbox waits for the menu, which alone takes it.
+        if (sandboxStart_) {
+            sandboxDevices_.insert(player.deviceId);
+            player.sandboxDue = Now() + kLanguageDelay;
+        }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(language);
         // A new device starts on the version it runs: there is no update to reward it for.
@@ -256,6 +268,7 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
         Save(player);
     }
     player.authorized = true;
+    player.sandbox = sandboxDevices_.contains(player.deviceId);
     player.advertClock = clock_.UtcNow();
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
@@ -416,6 +429,7 @@ void Observer::SendBattleReady(Player& player) {
             return;
         }
         game_->ApplySwitches(*setup);
+        if (player.sandbox) MakeSandbox(*setup);
         ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {
@@ -451,6 +465,10 @@ void Observer::SendDue(Player& player) {
         player.laterLanguage.reset();
         Save(player);
         SendProfile(player);
+    }
+    if (player.sandboxDue && now >= *player.sandboxDue) {
+        player.sandboxDue.reset();
+        Send(player, Message(ObserverPlayerMessage::Sandbox));
     }
     if (player.matchDue && now >= *player.matchDue) {
         player.matchDue.reset();

@@ -136,6 +136,9 @@ private:
     GameServer* game_ = nullptr;
     /// Results of ended battles by profile id, until that player is connected to take them.
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
+    /// Whether new devices get the sandbox, and the devices that got it.
+    bool sandboxStart_ = false;
+    std::unordered_set<std::string> sandboxDevices_;
     /// The tutorial number of each profile's running battle that was asked for as a tutorial battle.
     std::unordered_map<uint32_t, uint16_t> tutorialBattles_;
     uint64_t nextSeed_ = 1;

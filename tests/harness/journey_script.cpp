@@ -166,8 +166,19 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[2];
         if (text) step.text = w[3];
         step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
+    } else if (verb == "long") {
+        if (w.size() != 3 || w[1] != "press") Malformed(where, "long press PATH");
+        step.kind = Kind::LongPress;
+        step.subject = w[2];
+    } else if (verb == "right") {
+        if (w.size() != 3 || w[1] != "click") Malformed(where, "right click PATH");
+        step.kind = Kind::RightClick;
+        step.subject = w[2];
+    } else if (verb == "tap" && w.size() == 4 && w[1] == "field") {
+        step.kind = Kind::TapField;
+        step.field = {ParseNumber(w[2], where, "x"), ParseNumber(w[3], where, "z")};
     } else if (verb == "tap") {
-        ExpectCount(w, 2, where, "tap PATH");
+        ExpectCount(w, 2, where, "tap PATH` or `tap field X Z");
         step.kind = Kind::Tap;
         step.subject = w[1];
     } else if (verb == "drag") {
@@ -336,8 +347,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.kind = Kind::Wait;
         step.seconds = ParseSeconds(w[1], where);
     } else if (verb == "key") {
-        if (w.size() != 2 || w[1] != "back") Malformed(where, "key back");
-        step.kind = Kind::KeyBack;
+        if (w.size() != 2 || (w[1] != "back" && w[1] != "backspace")) Malformed(where, "key back|backspace");
+        step.kind = w[1] == "back" ? Kind::KeyBack : Kind::KeyBackspace;
     } else if (verb == "type") {
         ExpectCount(w, 2, where, "type TEXT` (quoted when it has blanks");
         step.kind = Kind::Type;

@@ -27,12 +27,14 @@ struct JourneyStep {
         UntilReachable,   // until reachable PATH [within SECONDS]: visible, and a touch there reaches it
         UntilText,        // until text PATH "TEXT" [within SECONDS]
         Tap,              // tap PATH
+        TapField,         // tap field X Z: a touch down and up at that ground point
         DragToField,      // drag PATH to field X Z
         DragToObject,     // drag PATH to PATH
         ExpectSent,       // expect sent observer|game HEX... [near OFFSET...]
         ExpectSentOnce,   // expect sent once observer|game HEX...: and no second such message within a second
         Wait,             // wait SECONDS
         KeyBack,          // key back
+        KeyBackspace,     // key backspace: to whatever holds the keyboard
         Type,             // type TEXT
         ExpectText,       // expect text PATH "TEXT"
         ExpectHidden,     // expect hidden PATH
@@ -69,6 +71,8 @@ struct JourneyStep {
         Buy,              // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
         ExpectFresh,      // expect fresh battle: every value of the battle's record reads as a fresh one
         ExpectChanged,    // expect changed battle: some value of the battle's record differs from a fresh one
+        LongPress,        // long press PATH: a touch held still on the object for a second, then let go
+        RightClick,       // right click PATH: the mouse's secondary button pressed and let go on the object
     };
 
     Kind kind = Kind::Tree;

@@ -133,7 +133,8 @@ protected:
 private:
     void SetStartValues();
     void ShowStatus(const Database::BattleInstance& battle);
-    /// The sandbox's own interface beside this one, and the battle timer hidden.
+    /// The sandbox's own interface beside this one, and the battle timer hidden; the sandbox's interface goes once
+    /// the battle reaches its result.
     void CreateSandboxInterface();
     void StopFrame();
     /// The top panel's hidden place: its start raised by kUpPanelRise world units, in canvas units.
@@ -142,6 +143,8 @@ private:
     void PlaceUpPanel(Vec3 at);
 
     Vec3 upPanelStartPos_{0};
+    /// The sandbox's interface of this battle, while there is one.
+    Engine::Ref<Engine::Object> sandboxInterface_;
     bool isGameReloaded_ = false;
     bool initiatedSandbox_ = false;
     bool zoomStarted_ = false;

@@ -7,6 +7,9 @@
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 #include "battle/interface/screens/finish_window_parts.h"
 #include "battle/interface/screens/older_result_views.h"
+#include "battle/interface/screens/sandbox_cards.h"
+#include "battle/interface/screens/sandbox_controls.h"
+#include "battle/interface/screens/sandbox_unit_editor.h"
 #include "battle/interface/screens/start_battle_animation.h"
 #include "engine/scene/registry.h"
 
@@ -36,6 +39,13 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<GameOverFadersControllers>();
     registry.Add<GameOverContentRefsHolder>();
     registry.Add<BattleComplete>();
+    registry.Add<BattleCardDragBehaviour>();
+    registry.Add<SandboxCardsListBehaviour>();
+    registry.Add<SandboxCardsDisableBehaviour>();
+    registry.Add<NotDraggableScrollRect>();
+    registry.Add<SandboxUnitEditorBehaviour>();
+    registry.Add<ExitSandboxBehaviour>();
+    registry.Add<FastKillingHeroesBeh>();
 }
 
 }  // namespace Tarvex::Client
