@@ -12,6 +12,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -86,6 +87,8 @@ struct Observer::Player {
     int64_t nextTime = 0;
     /// When the search under way is answered.
     std::optional<int64_t> matchDue;
+    /// The answer to a card swap, sent a moment later (kCardSwapAnswerDelayMs).
+    std::optional<int64_t> profileDue;
     /// The tutorial battle that the search under way is for (71), if it is for one.
     std::optional<uint16_t> tutorialAsked;
     /// A starting profile's own language, and when it is switched to.
@@ -349,6 +352,7 @@ void Observer::RunAdvertClock(Player& player) {
 
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     RunAdvertClock(player);
+    const bool swap = IsCardSwap(command);
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_))
         payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
@@ -380,7 +384,11 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
         Send(player, message);
     }
     Save(player);
-    SendProfile(player);
+    if (swap) {
+        player.profileDue = Now() + kCardSwapAnswerDelayMs;
+    } else {
+        SendProfile(player);
+    }
 }
 
 void Observer::SendProfile(Player& player) {
@@ -437,6 +445,10 @@ void Observer::SendDue(Player& player) {
         player.profile.playerSettings.language(*player.laterLanguage);
         player.laterLanguage.reset();
         Save(player);
+        SendProfile(player);
+    }
+    if (player.profileDue && now >= *player.profileDue) {
+        player.profileDue.reset();
         SendProfile(player);
     }
     if (player.matchDue && now >= *player.matchDue) {

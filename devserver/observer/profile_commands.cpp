@@ -2,7 +2,7 @@
 
 #include "data/database/levels.h"
 #include "devserver/observer/adverts.h"
-#include "devserver/observer/deck_padding.h"
+#include "devserver/observer/deck_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "tests/devserver/observer/stand_in_design.h"
@@ -84,6 +85,20 @@ TEST_F(DeckCommandsTest, ViewAndSortAndChooseAreKept) {
     Apply(profile, {0, 1});
     EXPECT_EQ(profile.config.deck(), 1);
     EXPECT_EQ(profile.sets.At(1).heroID(), 2);
+}
+
+TEST(CardSwapTest, OnlyACardForACardWaitsForItsAnswer) {
+    const auto swap = [](std::initializer_list<uint8_t> bytes) {
+        NetworkMessageRaw command;
+        for (const uint8_t byte : bytes) command.Write(byte);
+        command.size = 0;
+        return IsCardSwap(command);
+    };
+    EXPECT_TRUE(swap({0, 1, 5, 0, 12, 0}));
+    EXPECT_FALSE(swap({0, 1, 0, 0, 12, 0})) << "a put-in";
+    EXPECT_FALSE(swap({0, 1, 12, 0, 0, 0})) << "a take-out";
+    EXPECT_FALSE(swap({0, 3, 12, 0, 5, 0})) << "an upgrade";
+    EXPECT_FALSE(swap({1, 1, 5, 0, 12, 0})) << "a hero command";
 }
 
 }  // namespace
