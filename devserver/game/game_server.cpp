@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/battle/minion_records.h"
+#include "data/wire/game_commands.h"
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
 #include "engine/core/log.h"
@@ -116,43 +117,65 @@ void GameServer::Receive(const Engine::TransportEvent& event) {
 }
 
 void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message) {
+    namespace Game = Database::GameCommand;
     using Stage = Client::Stage;
-    const auto battle = battles_.find(client.battle);
-    switch (static_cast<PlayerGameMessage>(type)) {
-        case PlayerGameMessage::Authorization:
-            if (client.stage == Stage::Connected) Authorize(client, message);
-            return;
-        case PlayerGameMessage::Disconnect:
-            transport_->Disconnect(client.connection);
-            clients_.erase(client.connection.value);
-            return;
-        case PlayerGameMessage::PlayerPrepare:
-            if (client.stage != Stage::Authorized || battle == battles_.end()) return;
-            {
-                Database::BattleDescriptionMessage description{battle->second->simulation.Instance()};
-                NetworkMessageRaw reply = Message(PlayerGameMessage::BattleInstance);
-                Database::Serialize(reply, description);
-                SendReliable(client, reply);
-            }
-            client.stage = Stage::Described;
-            return;
-        case PlayerGameMessage::PlayerReady:
-            if (client.stage != Stage::Described || battle == battles_.end()) return;
-            client.stage = Stage::Streaming;
-            if (!battle->second->simulation.Begun()) {
-                battle->second->simulation.Begin();
-                battle->second->nextStep = clock_.Milliseconds();
-            }
-            return;
-        default:
-            if (client.stage == Stage::Streaming && battle != battles_.end()) Act(*battle->second, type, message);
-            return;
-    }
+    const auto found = battles_.find(client.battle);
+    Battle* battle = found == battles_.end() ? nullptr : found->second.get();
+    // The battle actions count only once the stream runs.
+    Battle* playing = client.stage == Stage::Streaming ? battle : nullptr;
+    const auto read = Database::GameCommands::Dispatch(
+        type, message,
+        Database::Handlers{
+            [&](const Game::Authorization& command) {
+                if (client.stage == Stage::Connected) Authorize(client, command.player);
+            },
+            [&](const Game::Disconnect&) {
+                transport_->Disconnect(client.connection);
+                clients_.erase(client.connection.value);
+            },
+            [&](const Game::PlayerPrepare&) {
+                if (client.stage != Stage::Authorized || !battle) return;
+                Database::BattleDescriptionMessage description{battle->simulation.Instance()};
+                SendReliable(client, Database::Compose(PlayerGameMessage::BattleInstance, description));
+                client.stage = Stage::Described;
+            },
+            [&](const Game::PlayerReady&) {
+                if (client.stage != Stage::Described || !battle) return;
+                client.stage = Stage::Streaming;
+                if (!battle->simulation.Begun()) {
+                    battle->simulation.Begin();
+                    battle->nextStep = clock_.Milliseconds();
+                }
+            },
+            [&](const Game::PlayerReadyToBattle&) {
+                if (playing) playing->simulation.ReadyToBattle();
+            },
+            [&](const Game::Pause&) {
+                if (playing) playing->simulation.Pause();
+            },
+            [&](const Game::Resume&) {
+                if (playing) playing->simulation.Resume();
+            },
+            [&](const Game::ActionCard& command) {
+                if (playing) PlayCard(*playing, command.index, Vec2(command.x, command.y));
+            },
+            [&](const Game::FastKillHero& command) {
+                if (playing) playing->simulation.Decide(command.side == Database::FastHeroKill::Enemy);
+            },
+            [&](const Game::MoveMinionOnStart& command) {
+                // The card is not needed: the hand slot names the squad.
+                if (playing) playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
+            },
+            [&](const Game::DestroyNotUsedCard& command) {
+                if (playing) playing->simulation.WithdrawSquad(command.slot);
+            },
+            [](const auto&) {},
+        });
+    if (read == Database::CommandRead::Broken) Log::Warning("game: a broken message of type {} is ignored", type);
 }
 
-void GameServer::Authorize(Client& client, NetworkMessageRaw& message) {
-    const uint32_t player = message.ReadUInt();
-    Battle* battle = message.failed ? nullptr : BattleOf(player);
+void GameServer::Authorize(Client& client, uint32_t player) {
+    Battle* battle = BattleOf(player);
     if (!battle) {
         Log::Warning("game: player {} has no battle; closing its connection", player);
         transport_->Disconnect(client.connection);
@@ -168,45 +191,14 @@ void GameServer::Authorize(Client& client, NetworkMessageRaw& message) {
     SendReliable(client, reply);
 }
 
-/// The client's battle actions; a malformed one is ignored.
-void GameServer::Act(Battle& battle, uint8_t type, NetworkMessageRaw& message) {
-    BattleSimulation& simulation = battle.simulation;
-    switch (static_cast<PlayerGameMessage>(type)) {
-        case PlayerGameMessage::PlayerReadyToBattle: simulation.ReadyToBattle(); return;
-        case PlayerGameMessage::Pause: simulation.Pause(); return;
-        case PlayerGameMessage::Resume: simulation.Resume(); return;
-        case PlayerGameMessage::ActionCard: {
-            const uint8_t slot = message.ReadByte();
-            const float x = message.ReadFloat();
-            const float y = message.ReadFloat();
-            if (message.failed || simulation.PlayCard(slot, Vec2(x, y))) return;
-            for (auto& [id, client] : clients_) {
-                if (client->battle != battle.id) continue;
-                NetworkMessageRaw refusal = Message(PlayerGameMessage::PlayerActionFailed);
-                refusal.Write(slot);
-                SendReliable(*client, refusal);
-            }
-            return;
-        }
-        case PlayerGameMessage::FastKillHero: {
-            const uint8_t whose = message.ReadByte();
-            if (!message.failed) simulation.Decide(whose == static_cast<uint8_t>(Database::FastHeroKill::Enemy));
-            return;
-        }
-        case PlayerGameMessage::MoveMinionOnStart: {
-            message.ReadUShort();  // the card; the hand slot names the squad
-            const float dx = message.ReadFloat();
-            const float dy = message.ReadFloat();
-            const uint8_t slot = message.ReadByte();
-            if (!message.failed) simulation.MoveSquad(slot, Vec2(dx, dy));
-            return;
-        }
-        case PlayerGameMessage::DestroyNotUsedCard: {
-            const uint8_t slot = message.ReadByte();
-            if (!message.failed) simulation.WithdrawSquad(slot);
-            return;
-        }
-        default: return;
+/// A card that the battle refuses is answered with its hand slot.
+void GameServer::PlayCard(Battle& battle, uint8_t slot, Vec2 position) {
+    if (battle.simulation.PlayCard(slot, position)) return;
+    for (auto& [id, client] : clients_) {
+        if (client->battle != battle.id) continue;
+        NetworkMessageRaw refusal = Message(PlayerGameMessage::PlayerActionFailed);
+        refusal.Write(slot);
+        SendReliable(*client, refusal);
     }
 }
 

@@ -79,8 +79,8 @@ private:
 
     void Receive(const Engine::TransportEvent& event);
     void Handle(Client& client, uint8_t type, Database::NetworkMessageRaw& message);
-    void Authorize(Client& client, Database::NetworkMessageRaw& message);
-    void Act(Battle& battle, uint8_t type, Database::NetworkMessageRaw& message);
+    void Authorize(Client& client, uint32_t player);
+    void PlayCard(Battle& battle, uint8_t slot, Vec2 position);
     void StepBattles();
     void Stream(Battle& battle);
     void Finish(Battle& battle);

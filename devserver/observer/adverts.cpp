@@ -118,11 +118,8 @@ void FreeDailyDeal(PlayerProfileInstance& profile, const Database::DesignData& d
 
 }  // namespace
 
-bool ApplyAdvert(Database::NetworkMessageRaw& in, PlayerProfileInstance& profile, const Database::DesignData& design,
-                 Engine::Random& random, CommandOutcome& outcome) {
-    const auto type = static_cast<AdvertisingType>(in.ReadByte());
-    const int32_t count = type == AdvertisingType::SoftExchange ? in.ReadInt() : 0;
-    if (in.failed) return false;
+bool ApplyAdvert(AdvertisingType type, int32_t count, PlayerProfileInstance& profile,
+                 const Database::DesignData& design, Engine::Random& random, CommandOutcome& outcome) {
     const auto settings = design.components.First<Database::AdvertisingSettings>();
     switch (type) {
         case AdvertisingType::AdvertBoxInShop: AdvertBox(profile, design, random, settings, outcome); return true;

@@ -4,14 +4,14 @@
 
 #include "data/database/design_data.h"
 #include "data/profile/player_profile.h"
-#include "data/wire/network_message_raw.h"
+#include "data/wire/message_types.h"
 #include "devserver/observer/profile_commands.h"
 #include "engine/core/random.h"
 
 namespace Tarvex::Server {
 
-/// Pays for a rewarded advert that the client watched to its end: command 62 {10, type[, i32 count]}, its cursor
-/// after the group byte. The limits of the advertising settings are kept here, as the client leaves them to the
+/// Pays for a rewarded advert of `type` that the client watched to its end (command 62 {10, type[, i32 count]}).
+/// The limits of the advertising settings are kept here, as the client leaves them to the
 /// server:
 /// - the shop's advert box (0), when its cool-down is over: the design's advert box is opened for the player (66)
 ///   and the cool-down starts;
@@ -21,7 +21,7 @@ namespace Tarvex::Server {
 /// - the free daily deal (3), once taken and while the profile allows its repeat: its goods again, and the repeat
 ///   is used up.
 /// An advert that the limits do not allow pays nothing. False when the command is not one of these.
-bool ApplyAdvert(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
+bool ApplyAdvert(Database::AdvertisingType type, int32_t count, Database::PlayerProfileInstance& profile,
                  const Database::DesignData& design, Engine::Random& random, CommandOutcome& outcome);
 
 /// Counts the profile's advert cool-downs down by `seconds`; none goes below 0.

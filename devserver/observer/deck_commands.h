@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/profile/player_profile.h"
-#include "data/wire/network_message_raw.h"
 
 namespace Tarvex::Server {
 
@@ -12,9 +11,5 @@ inline constexpr int64_t kCardSwapAnswerDelayMs = 500;
 /// Fills every deck shorter than 8 entries up with empty slots: the client's (0, 0) deck command asks for it once
 /// when it finds a short deck, so that cards can go into the new slots.
 void PadDecks(Database::PlayerProfileInstance& profile);
-
-/// Whether profile command 62 (its cursor after the type byte) swaps one deck card for another: deck group,
-/// operation 1, both ids other than 0. Reads without moving the cursor.
-bool IsCardSwap(const Database::NetworkMessageRaw& command);
 
 }  // namespace Tarvex::Server

@@ -7,6 +7,7 @@
 
 #include "data/database/levels.h"
 #include "data/wire/message_types.h"
+#include "data/wire/observer_commands.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
 #include "devserver/observer/adverts.h"
@@ -33,25 +34,6 @@ NetworkMessageRaw Message(ObserverPlayerMessage type) {
     NetworkMessageRaw message;
     message.Write(static_cast<uint8_t>(type));
     return message;
-}
-
-/// The device id of authorisation request 53; the rest of the request (model, system, memory, language) only
-/// describes the device.
-struct AuthorizationRequest {
-    std::string deviceId;
-    Database::Language language = Database::Language::en;
-};
-
-std::optional<AuthorizationRequest> ReadAuthorization(NetworkMessageRaw& message) {
-    message.ReadString64();  // the name, empty from this client
-    AuthorizationRequest request;
-    request.deviceId = message.ReadString64().str();
-    message.ReadString64();  // model
-    message.ReadString64();  // operating system
-    message.ReadInt();       // memory
-    request.language = Database::LanguageFromByte(message.ReadByte());
-    if (message.failed || request.deviceId.empty()) return std::nullopt;
-    return request;
 }
 
 /// The computer opponent: the player's own deck, hero and rating under another name.
@@ -181,33 +163,52 @@ Observer::Player* Observer::PlayerOf(uint32_t profileId) {
 }
 
 void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) {
-    const auto kind = static_cast<ObserverPlayerMessage>(type);
-    if (kind == ObserverPlayerMessage::Alive) return;
-    if (kind == ObserverPlayerMessage::Authorization) {
-        Authorize(player, message);
+    namespace Command = Database::ObserverCommand;
+    if (type == static_cast<uint8_t>(ObserverPlayerMessage::UserCommand)) {
+        if (player.authorized) {
+            ApplyCommand(player, message);
+        } else {
+            Log::Warning("The observer ignores message {} before the authorisation", type);
+        }
         return;
     }
-    if (!player.authorized) {
-        Log::Warning("The observer ignores message {} before the authorisation", type);
-        return;
-    }
-    switch (kind) {
-        case ObserverPlayerMessage::UpdatedProfile: SendProfile(player); break;
-        case ObserverPlayerMessage::Matchmaking1x1:
-            player.tutorialAsked.reset();
-            player.matchDue = Now() + kMatchDelay;
-            break;
-        case ObserverPlayerMessage::Tutorial: AskTutorial(player, message); break;
-        case ObserverPlayerMessage::MatchmakingCancel: CancelSearch(player); break;
-        case ObserverPlayerMessage::BattleExit: runningBattles_.erase(player.deviceId); break;
-        case ObserverPlayerMessage::UserCommand: ApplyCommand(player, message); break;
-        default: Log::Info("The observer does not handle message {}", type); break;
-    }
+    // Before the authorisation only the authorisation (and a heartbeat) counts.
+    const auto authorized = [&] {
+        if (!player.authorized) Log::Warning("The observer ignores message {} before the authorisation", type);
+        return player.authorized;
+    };
+    const auto read = Database::ObserverCommands::Dispatch(
+        type, message,
+        Database::Handlers{
+            [](const Command::Alive&) {},
+            [&](const Command::Authorization& command) { Authorize(player, command); },
+            [&](const Command::UpdatedProfile&) {
+                if (authorized()) SendProfile(player);
+            },
+            [&](const Command::Matchmaking1x1&) {
+                if (!authorized()) return;
+                player.tutorialAsked.reset();
+                player.matchDue = Now() + kMatchDelay;
+            },
+            [&](const Command::Tutorial& command) {
+                if (authorized()) AskTutorial(player, command.tutorial);
+            },
+            [&](const Command::MatchmakingCancel&) {
+                if (authorized()) CancelSearch(player);
+            },
+            [&](const Command::BattleExit&) {
+                if (authorized()) runningBattles_.erase(player.deviceId);
+            },
+            [&](const auto&) {
+                if (authorized()) Log::Info("The observer does not handle message {}", type);
+            },
+        });
+    if (read == Database::CommandRead::Unknown) Log::Info("The observer does not handle message {}", type);
+    if (read == Database::CommandRead::Broken) Log::Warning("A broken message {} is ignored", type);
 }
 
-void Observer::AskTutorial(Player& player, NetworkMessageRaw& message) {
-    const uint16_t tutorial = message.ReadUShort();
-    if (message.failed || tutorial == 0) {
+void Observer::AskTutorial(Player& player, uint16_t tutorial) {
+    if (tutorial == 0) {
         Log::Warning("A tutorial battle request without a tutorial number is ignored");
         return;
     }
@@ -227,13 +228,13 @@ void Observer::CancelSearch(Player& player) {
     Send(player, Message(ObserverPlayerMessage::MatchmakingCancel));
 }
 
-void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
-    const auto request = ReadAuthorization(message);
-    if (!request) {
-        Log::Warning("A broken authorisation request is ignored");
+void Observer::Authorize(Player& player, const Database::ObserverCommand::Authorization& request) {
+    if (request.deviceId.length() == 0) {
+        Log::Warning("An authorisation request without a device id is ignored");
         return;
     }
-    player.deviceId = request->deviceId;
+    const Database::Language language = Database::LanguageFromByte(static_cast<uint8_t>(request.language));
+    player.deviceId = request.deviceId.str();
     if (auto saved = store_.Load(player.deviceId)) {
         player.profile = std::move(*saved);
     } else {
@@ -241,12 +242,12 @@ void Observer::Authorize(Player& player, NetworkMessageRaw& message) {
             LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
         const Database::Language chosen = player.profile.playerSettings.language();
         // It is switched to once the player is in the menu, as if chosen on another device.
-        if (chosen != Database::Language::en && chosen != request->language) {
+        if (chosen != Database::Language::en && chosen != language) {
             player.laterLanguage = chosen;
             player.languageDue = Now() + kLanguageDelay;
         }
         player.profile.id(ProfileIdOf(player.deviceId));
-        player.profile.playerSettings.language(request->language);
+        player.profile.playerSettings.language(language);
         Save(player);
     }
     player.authorized = true;
@@ -352,7 +353,6 @@ void Observer::RunAdvertClock(Player& player) {
 
 void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     RunAdvertClock(player);
-    const bool swap = IsCardSwap(command);
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_))
         payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
@@ -384,7 +384,7 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
         Send(player, message);
     }
     Save(player);
-    if (swap) {
+    if (outcome.answerLater) {
         player.profileDue = Now() + kCardSwapAnswerDelayMs;
     } else {
         SendProfile(player);

@@ -11,6 +11,7 @@
 
 #include "data/database/design_data.h"
 #include "data/wire/network_message_raw.h"
+#include "data/wire/observer_commands.h"
 #include "devserver/game/game_server.h"
 #include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/payments.h"
@@ -100,10 +101,10 @@ private:
     struct Player;
 
     void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
-    void Authorize(Player& player, Database::NetworkMessageRaw& request);
-    /// A search for tutorial battle N (71, with N as u16): answered as a match is, and once that battle has ended
-    /// the profile's battle-tutorial stage is at least N.
-    void AskTutorial(Player& player, Database::NetworkMessageRaw& message);
+    void Authorize(Player& player, const Database::ObserverCommand::Authorization& request);
+    /// A search for tutorial battle N (71): answered as a match is, and once that battle has ended the profile's
+    /// battle-tutorial stage is at least N.
+    void AskTutorial(Player& player, uint16_t tutorial);
     void CancelSearch(Player& player);
     void ApplyCommand(Player& player, Database::NetworkMessageRaw& command);
     void SendDue(Player& player);

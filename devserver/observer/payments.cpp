@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/wire/profile_commands.h"
 #include "devserver/observer/rewards.h"
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
@@ -18,45 +19,57 @@ using Database::UserCommandType;
 
 namespace {
 
-enum ShopOperation : uint8_t { kBattlePass = 1, kBank = 5, kAction = 6 };
-constexpr uint8_t kBuyHero = 3;
+namespace Wire = Database::ProfileCommand;
+using Database::ShopOperation;
+
 /// A receipt is far below this when unpacked.
 constexpr size_t kReceiptLimit = 64 * 1024;
 constexpr std::string_view kStoreName = "TestStore";
 
 struct Purchase {
     UserCommandType group{};
-    uint8_t operation = 0;
+    ShopOperation operation{};  ///< of the shop group
     uint16_t index = 0;
     /// The store key the command's offer is sold under.
     std::string productId;
+    /// As on the wire.
+    std::string receipt;
 };
 
+/// The purchase that a command makes with a store receipt; none for any other command, or one that ends early.
 std::optional<Purchase> ReadPurchase(NetworkMessageRaw& in, const Database::DesignData& design) {
-    Purchase purchase;
-    purchase.group = static_cast<UserCommandType>(in.ReadByte());
-    purchase.operation = in.ReadByte();
-    if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kBattlePass) {
-        purchase.productId = "zi_ze_4.99";
-        return in.failed ? std::nullopt : std::optional(purchase);
-    }
-    purchase.index = in.ReadUShort();
-    if (in.failed) return std::nullopt;
-    Database::BinaryBank bank;
-    Database::BinaryAction offer;
-    const Database::BinaryHero* hero = nullptr;
-    if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kBank &&
-        design.shop.Bank().Get(purchase.index, bank) && !bank.storeKeys.android.empty()) {
-        purchase.productId = bank.storeKeys.android;
-    } else if (purchase.group == UserCommandType::ShopUpdate && purchase.operation == kAction &&
-               design.shop.Actions().Get(purchase.index, offer) && !offer.store_keys.android.empty()) {
-        purchase.productId = offer.store_keys.android;
-    } else if (purchase.group == UserCommandType::HeroUpdate && purchase.operation == kBuyHero &&
-               (hero = design.heroes.Find(purchase.index)) && hero->price.isReal()) {
-        purchase.productId = hero->price.store_keys.android;
-    } else {
-        return std::nullopt;
-    }
+    std::optional<Purchase> purchase;
+    const auto shop = [](ShopOperation operation, uint16_t index, std::string key, const std::string& receipt) {
+        return Purchase{UserCommandType::ShopUpdate, operation, index, std::move(key), receipt};
+    };
+    Database::ProfileCommands::Dispatch(
+        static_cast<uint8_t>(Database::ObserverPlayerMessage::UserCommand), in,
+        Database::Handlers{
+            [&](const Wire::BuyBattlePass& command) {
+                purchase = shop(ShopOperation::BattlePass, 0, "zi_ze_4.99", command.receipt);
+            },
+            [&](const Wire::BuyFromBank& command) {
+                Database::BinaryBank bank;
+                if (design.shop.Bank().Get(command.offer, bank) && !bank.storeKeys.android.empty()) {
+                    purchase = shop(ShopOperation::Bank, command.offer, bank.storeKeys.android, command.receipt);
+                }
+            },
+            [&](const Wire::BuyAction& command) {
+                Database::BinaryAction offer;
+                if (design.shop.Actions().Get(command.offer, offer) && !offer.store_keys.android.empty()) {
+                    purchase = shop(ShopOperation::Action, command.offer, offer.store_keys.android, command.receipt);
+                }
+            },
+            // A hero bought with game currency comes without a receipt.
+            [&](const Wire::CreateHero& command) {
+                const Database::BinaryHero* hero = design.heroes.Find(command.hero);
+                if (hero && hero->price.isReal() && !command.receipt.empty()) {
+                    purchase = Purchase{
+                        UserCommandType::HeroUpdate, {}, command.hero, hero->price.store_keys.android, command.receipt};
+                }
+            },
+            [](const auto&) {},
+        });
     return purchase;
 }
 
@@ -83,8 +96,8 @@ void Deliver(const Purchase& purchase, Database::PlayerProfileInstance& profile,
         return;
     }
     switch (purchase.operation) {
-        case kBattlePass: profile.battlePass.isPremiumBought(true); return;
-        case kBank: {
+        case ShopOperation::BattlePass: profile.battlePass.isPremiumBought(true); return;
+        case ShopOperation::Bank: {
             Database::BinaryBank bank;
             if (!design.shop.Bank().Get(purchase.index, bank)) return;
             const bool soft = bank.type == static_cast<uint8_t>(Database::CurrencyType::Soft);
@@ -92,7 +105,7 @@ void Deliver(const Purchase& purchase, Database::PlayerProfileInstance& profile,
                          Database::CurrencyChangeSourceType::ShopBank, purchase.index, outcome);
             return;
         }
-        case kAction: {
+        case ShopOperation::Action: {
             Database::BinaryAction offer;
             if (!design.shop.Actions().Get(purchase.index, offer)) return;
             auto& bought = profile.actions.actions();
@@ -129,10 +142,7 @@ bool ReceiptBook::Accept(const std::string& transaction) {
 
 bool CarriesReceipt(const NetworkMessageRaw& command, const Database::DesignData& design) {
     NetworkMessageRaw peek = command;
-    const auto purchase = ReadPurchase(peek, design);
-    if (!purchase) return false;
-    // A hero bought with game currency comes without a receipt: its length reads as 0.
-    return purchase->group != UserCommandType::HeroUpdate || peek.ReadUShort() > 0;
+    return ReadPurchase(peek, design).has_value();
 }
 
 PaymentOutcome ApplyPurchase(NetworkMessageRaw& in, Database::PlayerProfileInstance& profile,
@@ -141,13 +151,13 @@ PaymentOutcome ApplyPurchase(NetworkMessageRaw& in, Database::PlayerProfileInsta
     outcome.command.understood = true;
     outcome.result.player_index = profile.id();
     const auto purchase = ReadPurchase(in, design);
-    const auto wire = in.ReadString<4096>();
-    if (!purchase || in.failed) {
+    if (!purchase) {
         Log::Warning("A purchase command ends early; its receipt is refused");
         return outcome;
     }
-    outcome.result.receiptHash = static_cast<int32_t>(std::hash<std::string>{}(wire.str()));
-    const auto text = Unpack(wire.str(), purchase->group == UserCommandType::ShopUpdate);
+    const std::string& wire = purchase->receipt;
+    outcome.result.receiptHash = static_cast<int32_t>(std::hash<std::string>{}(wire));
+    const auto text = Unpack(wire, purchase->group == UserCommandType::ShopUpdate);
     const auto receipt = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!receipt.is_object() || receipt.value("Store", "") != kStoreName ||
         receipt.value("ProductID", "") != purchase->productId || !receipt.contains("TransactionID") ||

@@ -1,6 +1,7 @@
 #include "devserver/observer/profile_commands.h"
 
 #include "data/database/levels.h"
+#include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/deck_commands.h"
 #include "engine/core/log.h"
@@ -14,27 +15,14 @@ using Database::NetworkMessageRaw;
 using Database::PlayerProfileInstance;
 using Database::UpgradeCostType;
 using Database::UserCommandType;
+namespace Wire = Database::ProfileCommand;
 
 namespace {
-
-enum DeckOperation : uint8_t {
-    kChooseDeck = 0,
-    kSwapCard = 1,
-    kStartPosition = 2,
-    kUpgradeCard = 3,
-    kSelectHero = 4,
-    kNextSort = 5,
-    kViewCard = 6
-};
-enum HeroOperation : uint8_t { kUpgradeHero = 0, kBuyHero = 3, kViewHero = 4 };
-enum AccountOperation : uint8_t { kName = 0, kLanguage = 1 };
-enum AnalyticsOperation : uint8_t { kTutorialStep = 0, kCustomEvent = 1 };
 
 constexpr size_t kDeckSlots = 8;
 
 /// A command being applied: the profile, the design tables and what the answer will say.
 struct Command {
-    NetworkMessageRaw& in;
     PlayerProfileInstance& profile;
     Database::DesignData& design;
     CommandOutcome outcome;
@@ -63,39 +51,34 @@ struct Command {
     void GainExperience(uint32_t experience) { GainAccountExperience(profile, design, experience); }
 };
 
-void ChooseDeck(Command& command) {
-    const uint8_t deck = command.in.ReadByte();
-    if (deck < command.profile.sets.Count()) command.profile.config.deck(deck);
+void ChooseDeck(Command& command, const Wire::ChooseDeck& choose) {
+    if (choose.deck < command.profile.sets.Count()) command.profile.config.deck(choose.deck);
 }
 
 /// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot, `out` 0 fills the first
-/// empty one, and (0, 0) pads every short deck. A card that the profile
-/// lacks, or one already in the deck, changes nothing.
-void SwapCard(Command& command) {
-    const uint16_t out = command.in.ReadUShort();
-    const uint16_t in = command.in.ReadUShort();
-    if (out == 0 && in == 0) {
+/// empty one, and (0, 0) pads every short deck. A card that the profile lacks, or one already in the deck, changes
+/// nothing.
+void SwapCard(Command& command, const Wire::SwapCard& swap) {
+    if (swap.out == 0 && swap.in == 0) {
         PadDecks(command.profile);
         return;
     }
+    command.outcome.answerLater = swap.out != 0 && swap.in != 0;
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
-    const int32_t slot = deck.list().IndexOf(out);
+    const int32_t slot = deck.list().IndexOf(swap.out);
     if (slot < 0) return;
-    if (in != 0 && (!command.profile.cards.ContainsKey(in) || deck.list().IndexOf(in) >= 0)) return;
-    deck.list().Set(slot, in);
+    if (swap.in != 0 && (!command.profile.cards.ContainsKey(swap.in) || deck.list().IndexOf(swap.in) >= 0)) return;
+    deck.list().Set(slot, swap.in);
 }
 
-void StorePosition(Command& command) {
-    const uint8_t slot = command.in.ReadByte();
-    const float x = command.in.ReadFloat();
-    const float y = command.in.ReadFloat();
+void StorePosition(Command& command, const Wire::StorePosition& position) {
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
     while (deck.positions().Count() < static_cast<int32_t>(kDeckSlots)) deck.positions().Add({});
-    if (slot < kDeckSlots) deck.positions().Set(slot, Database::StartPosition(x, y));
+    if (position.slot < kDeckSlots)
+        deck.positions().Set(position.slot, Database::StartPosition(position.x, position.y));
 }
 
-void UpgradeCard(Command& command) {
-    const uint16_t index = command.in.ReadUShort();
+void UpgradeCard(Command& command, uint16_t index) {
     Database::PlayerProfileCard* card = command.profile.cards.GetByIndex(index);
     if (!card || !command.design.cards.Find(index) || command.design.levels.IsMaxLevel(card->level())) return;
     auto& levels = command.design.levels;
@@ -112,17 +95,15 @@ void UpgradeCard(Command& command) {
     command.GainExperience(experience);
 }
 
-void SelectHero(Command& command) {
-    const uint16_t hero = command.in.ReadUShort();
+void SelectHero(Command& command, uint16_t hero) {
     if (command.profile.heroes.ContainsKey(hero)) command.ActiveDeck().heroID(hero);
 }
 
-void ViewCard(Command& command) {
-    if (auto* card = command.profile.cards.GetByIndex(command.in.ReadUShort())) card->isNew(false);
+void ViewCard(Command& command, uint16_t index) {
+    if (auto* card = command.profile.cards.GetByIndex(index)) card->isNew(false);
 }
 
-void UpgradeHero(Command& command) {
-    const uint16_t index = command.in.ReadUShort();
+void UpgradeHero(Command& command, uint16_t index) {
     Database::PlayerProfileHero* hero = command.profile.heroes.GetByIndex(index);
     auto& levels = command.design.levels;
     if (!hero || levels.IsMaxLevel(hero->level())) return;
@@ -135,8 +116,7 @@ void UpgradeHero(Command& command) {
 }
 
 /// Buys a hero with game currency; one with a store price needs a receipt check that the stand-in does not make.
-void BuyHero(Command& command) {
-    const uint16_t index = command.in.ReadUShort();
+void BuyHero(Command& command, uint16_t index) {
     const Database::BinaryHero* hero = command.design.heroes.Find(index);
     if (!hero || command.profile.heroes.ContainsKey(index)) return;
     const Database::HeroPrice& price = hero->price;
@@ -152,54 +132,49 @@ void BuyHero(Command& command) {
     command.profile.heroes.Add(index, PlayerProfileInstance::AddHero());
 }
 
-void ViewHero(Command& command) {
-    const uint16_t index = command.in.ReadUShort();
+void ViewHero(Command& command, uint16_t index) {
     if (command.profile.viewedHeroes.IndexOf(index) < 0) command.profile.viewedHeroes.Add(index);
 }
 
-bool ApplyDeck(Command& command, uint8_t operation) {
-    switch (operation) {
-        case kChooseDeck: ChooseDeck(command); return true;
-        case kSwapCard: SwapCard(command); return true;
-        case kStartPosition: StorePosition(command); return true;
-        case kUpgradeCard: UpgradeCard(command); return true;
-        case kSelectHero: SelectHero(command); return true;
-        case kNextSort: command.profile.config.sort(command.in.ReadByte()); return true;
-        case kViewCard: ViewCard(command); return true;
-        default: return false;
+/// Applies one command; false for one that the stand-in does not handle.
+bool Apply(Command& command, const std::string& applicationVersion, Engine::Random& random, NetworkMessageRaw& in) {
+    PlayerProfileInstance& profile = command.profile;
+    auto& events = profile.analyticEvents;
+    bool understood = true;
+    const auto read = Database::ProfileCommands::Dispatch(
+        static_cast<uint8_t>(Database::ObserverPlayerMessage::UserCommand), in,
+        Database::Handlers{
+            [&](const Wire::ChooseDeck& c) { ChooseDeck(command, c); },
+            [&](const Wire::SwapCard& c) { SwapCard(command, c); },
+            [&](const Wire::StorePosition& c) { StorePosition(command, c); },
+            [&](const Wire::UpgradeCard& c) { UpgradeCard(command, c.index); },
+            [&](const Wire::SelectHero& c) { SelectHero(command, c.index); },
+            [&](const Wire::NextSort& c) { profile.config.sort(c.sort); },
+            [&](const Wire::ViewCard& c) { ViewCard(command, c.index); },
+            [&](const Wire::UpgradeHero& c) { UpgradeHero(command, c.index); },
+            [&](const Wire::CreateHero& c) { BuyHero(command, c.hero); },
+            [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
+            [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
+            [&](const Wire::UpdateLanguage& c) {
+                profile.playerSettings.language(Database::LanguageFromByte(static_cast<uint8_t>(c.language)));
+            },
+            [&](const Wire::TutorialStep& c) { events.AddTutorialStep(c.step); },
+            [&](const Wire::CustomEvent& c) { events.events(events.events() | int64_t{1} << (c.event % 64)); },
+            [&](const Wire::UpdateAppVersion&) { profile.customRewards.ClientAppVersion(applicationVersion); },
+            [&](const Wire::RateUsWindow& c) {
+                profile.battleStatistic.rateUsWindowRated(c.rated);
+                profile.battleStatistic.rateUsWindowShown(c.shown);
+            },
+            [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
+                understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);
+            },
+            [&](const auto&) { understood = false; },
+        });
+    if (read == Database::CommandRead::Broken) {
+        Log::Warning("A profile command ends early and changes nothing");
+        return false;
     }
-}
-
-bool ApplyHero(Command& command, uint8_t operation) {
-    switch (operation) {
-        case kUpgradeHero: UpgradeHero(command); return true;
-        case kBuyHero: BuyHero(command); return true;
-        case kViewHero: ViewHero(command); return true;
-        default: return false;
-    }
-}
-
-bool ApplyAccount(Command& command, uint8_t operation) {
-    switch (operation) {
-        case kName: {
-            const auto name = command.in.ReadString64();
-            if (!command.in.failed) command.profile.name(name.str());
-            return true;
-        }
-        case kLanguage:
-            command.profile.playerSettings.language(Database::LanguageFromByte(command.in.ReadByte()));
-            return true;
-        default: return false;
-    }
-}
-
-bool ApplyAnalytics(Command& command, uint8_t operation) {
-    auto& events = command.profile.analyticEvents;
-    switch (operation) {
-        case kTutorialStep: events.AddTutorialStep(command.in.ReadByte()); return true;
-        case kCustomEvent: events.events(events.events() | int64_t{1} << (command.in.ReadByte() % 64)); return true;
-        default: return false;
-    }
+    return read == Database::CommandRead::Handled && understood;
 }
 
 }  // namespace
@@ -217,36 +192,9 @@ void GainAccountExperience(PlayerProfileInstance& profile, Database::DesignData&
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
                                 const std::string& applicationVersion, Engine::Random& random) {
-    Command command{in, profile, design, {}};
-    const auto group = static_cast<UserCommandType>(in.ReadByte());
-    bool understood = false;
-    switch (group) {
-        case UserCommandType::UpdateAppVersion:
-            profile.customRewards.ClientAppVersion(applicationVersion);
-            understood = true;
-            break;
-        case UserCommandType::RateUsWindow: {
-            const bool rated = in.ReadBool();
-            const bool shown = in.ReadBool();
-            profile.battleStatistic.rateUsWindowRated(rated);
-            profile.battleStatistic.rateUsWindowShown(shown);
-            understood = true;
-            break;
-        }
-        case UserCommandType::DeckUpdate: understood = ApplyDeck(command, in.ReadByte()); break;
-        case UserCommandType::HeroUpdate: understood = ApplyHero(command, in.ReadByte()); break;
-        case UserCommandType::AccountUpdate: understood = ApplyAccount(command, in.ReadByte()); break;
-        case UserCommandType::Analytics: understood = ApplyAnalytics(command, in.ReadByte()); break;
-        case UserCommandType::Advertising:
-            understood = ApplyAdvert(in, profile, design, random, command.outcome);
-            break;
-        default: break;
-    }
-    if (in.failed) {
-        Log::Warning("A profile command of group {} ends early and changes nothing", static_cast<int>(group));
-        return {};
-    }
-    command.outcome.understood = understood;
+    Command command{profile, design, {}};
+    if (!Apply(command, applicationVersion, random, in)) return {};
+    command.outcome.understood = true;
     return command.outcome;
 }
 

@@ -1,13 +1,13 @@
 #include "client/net/battle_messages.h"
 
-#include <limits>
-
 #include "client/app/client_world.h"
 #include "client/app/system_groups.h"
 #include "client/net/network_message_helper.h"
 #include "client/net/server_components.h"
 #include "data/battle/battle_records.h"
 #include "data/battle/minion_records.h"
+#include "data/wire/game_commands.h"
+#include "data/wire/profile_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -15,109 +15,95 @@ namespace Tarvex::Client {
 using Database::NetworkMessageRaw;
 using Database::PlayerGameMessage;
 using Engine::Entity;
+namespace Game = Database::GameCommand;
 
 namespace {
-
-constexpr uint8_t kStartPositionOperation = 2;
-
-NetworkMessageRaw GameMessage(PlayerGameMessage type) {
-    NetworkMessageRaw message;
-    message.Write(static_cast<uint8_t>(type));
-    return message;
-}
-
-void PostGame(ClientWorld& world, PlayerGameMessage type) {
-    NetworkMessageHelper::PostToGameServer(world, GameMessage(type));
-}
 
 auto ConnectedQuery(Engine::World& world) {
     return world.With<Server::ServerConnectionClient, Server::ServerConnectionAuthorization>()
         .Without<Server::ServerConnectionDisconnected>();
 }
 
+template <class Command>
+void PostPlay(ClientWorld& world, uint8_t index, Vec2 position) {
+    NetworkMessageHelper::Post(world, Command{.index = index, .x = position.x, .y = position.y});
+}
+
 }  // namespace
 
-void ClientWorld::SceneReady() { PostGame(*this, PlayerGameMessage::PlayerPrepare); }
+void ClientWorld::SceneReady() { NetworkMessageHelper::Post(*this, Game::PlayerPrepare{}); }
 
-void ClientWorld::PlayerReady() { PostGame(*this, PlayerGameMessage::PlayerReady); }
+void ClientWorld::PlayerReady() { NetworkMessageHelper::Post(*this, Game::PlayerReady{}); }
 
 void ClientWorld::PlayerReadyToStartBattle() {
     Log::Info("Client -> Server: PlayerReadyToStartBattle");
-    PostGame(*this, PlayerGameMessage::PlayerReadyToBattle);
+    NetworkMessageHelper::Post(*this, Game::PlayerReadyToBattle{});
 }
 
 void ClientWorld::ActionPlay(PlayerGameMessage type, uint8_t index, Vec2 position) {
     Log::Info("ActionPlay: index: {}", index);
-    NetworkMessageRaw message = GameMessage(type);
-    message.Write(index);
-    message.Write(position.x);
-    message.Write(position.y);
-    NetworkMessageHelper::PostToGameServer(*this, message);
+    switch (type) {
+        case PlayerGameMessage::ActionCard: PostPlay<Game::ActionCard>(*this, index, position); return;
+        case PlayerGameMessage::ActionSkill: PostPlay<Game::ActionSkill>(*this, index, position); return;
+        default: Log::Error("ActionPlay takes a card (11) or a skill (12), not message {}", static_cast<int>(type));
+    }
 }
 
 void ClientWorld::ActionPlaySkill(uint8_t skillIndex, Vec2 position) {
     SkillUsed.Invoke(skillIndex);
-    NetworkMessageRaw message = GameMessage(PlayerGameMessage::ActionSkill);
-    message.Write(skillIndex);
-    message.Write(position.x);
-    message.Write(position.y);
-    NetworkMessageHelper::PostToGameServer(*this, message);
+    PostPlay<Game::ActionSkill>(*this, skillIndex, position);
 }
 
-void ClientWorld::ActionPlayRage() { PostGame(*this, PlayerGameMessage::ActionRage); }
+void ClientWorld::ActionPlayRage() { NetworkMessageHelper::Post(*this, Game::ActionRage{}); }
 
 void ClientWorld::TutorialTapEvent() {
     Log::Info("Client -> Server TutorialTapEvent");
-    PostGame(*this, PlayerGameMessage::TutorialTap);
+    NetworkMessageHelper::Post(*this, Game::TutorialTap{});
 }
 
 void ClientWorld::RequestForMinionInSandbox(uint16_t minionDb, float hp, uint16_t damage, uint16_t duration,
                                             float aggro, uint16_t hit, uint16_t bulletSpeed, float speed,
                                             float collider, uint16_t countInSquad, uint8_t level) {
-    NetworkMessageRaw message = GameMessage(PlayerGameMessage::SandboxMinionRequest);
-    message.Write(minionDb);
-    message.Write(hp);
-    message.Write(damage);
-    message.Write(duration);
-    message.Write(aggro);
-    message.Write(hit);
-    message.Write(bulletSpeed);
-    message.Write(speed);
-    message.Write(collider);
-    message.Write(countInSquad);
-    message.Write(level);
-    NetworkMessageHelper::PostToGameServer(*this, message);
+    NetworkMessageHelper::Post(*this, Game::SandboxMinionRequest{.minion = minionDb,
+                                                                 .hp = hp,
+                                                                 .damage = damage,
+                                                                 .duration = duration,
+                                                                 .aggro = aggro,
+                                                                 .hit = hit,
+                                                                 .bulletSpeed = bulletSpeed,
+                                                                 .speed = speed,
+                                                                 .collider = collider,
+                                                                 .countInSquad = countInSquad,
+                                                                 .level = level});
 }
 
-void ClientWorld::ExitSandbox() { PostGame(*this, PlayerGameMessage::ExitSandbox); }
+void ClientWorld::ExitSandbox() { NetworkMessageHelper::Post(*this, Game::ExitSandbox{}); }
 
-void ClientWorld::BattlePauseEvent(PlayerGameMessage message) { PostGame(*this, message); }
+void ClientWorld::BattlePauseEvent(PlayerGameMessage message) {
+    switch (message) {
+        case PlayerGameMessage::Pause: NetworkMessageHelper::Post(*this, Game::Pause{}); return;
+        case PlayerGameMessage::Resume: NetworkMessageHelper::Post(*this, Game::Resume{}); return;
+        default:
+            Log::Error("BattlePauseEvent takes a pause (21) or a resume (22), not message {}",
+                       static_cast<int>(message));
+    }
+}
 
 void ClientWorld::MoveMinion(uint16_t cardIndex, Vec2 moveOn, uint8_t cardNumber) {
     Log::Info("Client -> Server MoveMinionOnStart {} ({}, {})", cardIndex, moveOn.x, moveOn.y);
-    NetworkMessageRaw message = GameMessage(PlayerGameMessage::MoveMinionOnStart);
-    message.Write(cardIndex);
-    message.Write(moveOn.x);
-    message.Write(moveOn.y);
-    message.Write(cardNumber);
-    NetworkMessageHelper::PostToGameServer(*this, message);
+    NetworkMessageHelper::Post(
+        *this, Game::MoveMinionOnStart{.card = cardIndex, .dx = moveOn.x, .dy = moveOn.y, .slot = cardNumber});
 }
 
 void ClientWorld::SetMinionUnused(uint8_t cardNumber) {
     Log::Info("Client -> Server SetMinionUnused {}", cardNumber);
-    NetworkMessageRaw message = GameMessage(PlayerGameMessage::DestroyNotUsedCard);
-    message.Write(cardNumber);
-    NetworkMessageHelper::PostToGameServer(*this, message);
+    NetworkMessageHelper::Post(*this, Game::DestroyNotUsedCard{.slot = cardNumber});
 }
 
 void ClientWorld::SaveMinionPosition(uint8_t cardNumber, Vec2 resultPosition) {
     Log::Info("Client -> Observer ModifyStartPosition {} ({}, {})", cardNumber, resultPosition.x, resultPosition.y);
-    NetworkMessageRaw message =
-        NetworkMessageHelper::StartCommand(Database::UserCommandType::DeckUpdate, kStartPositionOperation);
-    message.Write(cardNumber);
-    message.Write(resultPosition.x);
-    message.Write(resultPosition.y);
-    NetworkMessageHelper::PostToObserver(*this, message);
+    NetworkMessageHelper::Post(*this, Database::ProfileCommand::StorePosition{
+                                          .slot = cardNumber, .x = resultPosition.x, .y = resultPosition.y});
 }
 
 void ClientWorld::DestroyAllMinionData() { Destroy(With<Database::MinionData>()); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
+#include "data/wire/command_io.h"
 #include "data/wire/message_types.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/ecs/world.h"
@@ -13,9 +16,9 @@ class ClientWorld;
 /// An incoming message of either server as an entity: its type byte and its payload with the cursor at the first
 /// payload byte. A game-server disconnect notice carries its reason (10 finished, 2 lost) as `protocol`.
 ///
-/// The static operations build the outgoing observer messages: each writes one message, posts it as an entity with
-/// ObserverMessageTag, and returns. Nothing is validated; values go out as given. A posted message leaves once the
-/// observer connection has sent its authorisation; without internet it is lost.
+/// The static operations build the outgoing observer messages: each fills one command record (data/wire), posts it
+/// as an entity with ObserverMessageTag, and returns. Nothing is validated; values go out as given. A posted message
+/// leaves once the observer connection has sent its authorisation; without internet it is lost.
 struct NetworkMessageHelper {
     uint8_t protocol = 0;
     Database::NetworkMessageRaw data;
@@ -24,10 +27,14 @@ struct NetworkMessageHelper {
     static void PostToObserver(Engine::World& world, const Database::NetworkMessageRaw& message);
     /// Posts `message` for the game server.
     static void PostToGameServer(Engine::World& world, const Database::NetworkMessageRaw& message);
-    /// A fresh buffer holding the type byte.
-    static Database::NetworkMessageRaw Start(Database::ObserverPlayerMessage type);
-    /// A fresh profile command 62 holding its group and, for all groups but 8 and 9, the operation byte.
-    static Database::NetworkMessageRaw StartCommand(Database::UserCommandType group, uint8_t operation);
+    /// Writes `command` and posts it for the server that its type names: ObserverMessageTag for the observer's
+    /// messages, ServerMessageTag for the game server's. False, posting nothing, when a text of it does not fit.
+    template <Database::Command T>
+    static bool Post(Engine::World& world, const T& command) {
+        constexpr bool forGameServer =
+            std::same_as<std::remove_cvref_t<decltype(T::kType)>, Database::PlayerGameMessage>;
+        return PostComposed(world, Database::Compose(command), forGameServer);
+    }
 
     /// 54; then the opponent search starts.
     static void Battle1x1(ClientWorld& world);
@@ -58,6 +65,9 @@ struct NetworkMessageHelper {
     static void SelectDeckHero(ClientWorld& world, uint8_t deckIndex, uint16_t heroSID);
     /// 62 {1, 0, index}.
     static void UpgradeHero(ClientWorld& world, uint16_t index);
+
+private:
+    static bool PostComposed(Engine::World& world, const Database::NetworkMessageRaw& message, bool forGameServer);
 };
 
 }  // namespace Tarvex::Client

@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/net/network_message_helper.h"
 #include "client/net/observer_components.h"
+#include "data/wire/observer_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -33,9 +34,8 @@ Database::FixedString64 DeviceText(std::string_view text) {
 }
 
 void SendHeartbeat(ClientWorld& world, Engine::ConnectionId connection) {
-    NetworkMessageRaw heartbeat;
-    heartbeat.Write(static_cast<uint8_t>(ObserverPlayerMessage::Alive));
-    heartbeat.Send(world.platform(), world.ObserverTransport(), Channel::Unreliable, connection);
+    Database::Compose(Database::ObserverCommand::Alive{})
+        .Send(world.platform(), world.ObserverTransport(), Channel::Unreliable, connection);
 }
 
 }  // namespace
@@ -51,15 +51,13 @@ ObserverConnectionAuthorization ObserverConnectionAuthorization::FromDevice(
 }
 
 NetworkMessageRaw AuthorizationMessage(const ObserverConnectionAuthorization& authorization, uint8_t language) {
-    NetworkMessageRaw message;
-    message.Write(static_cast<uint8_t>(ObserverPlayerMessage::Authorization));
-    message.Write(authorization.name);
-    message.Write(authorization.device_id);
-    message.Write(authorization.device_model);
-    message.Write(authorization.operating_system);
-    message.Write(authorization.memory_size);
-    message.Write(language);
-    return message;
+    return Database::Compose(
+        Database::ObserverCommand::Authorization{.name = authorization.name,
+                                                 .deviceId = authorization.device_id,
+                                                 .deviceModel = authorization.device_model,
+                                                 .operatingSystem = authorization.operating_system,
+                                                 .memorySize = authorization.memory_size,
+                                                 .language = static_cast<Database::Language>(language)});
 }
 
 void ObserverConnectionSystem::OnUpdate() {

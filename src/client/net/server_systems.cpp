@@ -5,6 +5,7 @@
 #include "client/net/network_message_helper.h"
 #include "client/net/server_components.h"
 #include "client/net/snapshot_intake.h"
+#include "data/wire/game_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
@@ -32,17 +33,14 @@ void Post(Engine::World& world, uint8_t type, const NetworkMessageRaw& message) 
     world.Create(NetworkMessageHelper{type, message});
 }
 
-void SendByte(ClientWorld& world, PlayerGameMessage type, Channel channel, Engine::ConnectionId connection) {
-    NetworkMessageRaw message;
-    message.Write(static_cast<uint8_t>(type));
-    message.Send(world.platform(), world.GameServerTransport(), channel, connection);
+void SendHeartbeat(ClientWorld& world, Engine::ConnectionId connection) {
+    Database::Compose(Database::GameCommand::Alive{})
+        .Send(world.platform(), world.GameServerTransport(), Channel::Unreliable, connection);
 }
 
 void SendAuthorization(ClientWorld& world, uint32_t player, Engine::ConnectionId connection) {
-    NetworkMessageRaw message;
-    message.Write(static_cast<uint8_t>(PlayerGameMessage::Authorization));
-    message.Write(player);
-    message.Send(world.platform(), world.GameServerTransport(), Channel::Reliable, connection);
+    Database::Compose(Database::GameCommand::Authorization{.player = player})
+        .Send(world.platform(), world.GameServerTransport(), Channel::Reliable, connection);
 }
 
 /// Handles one data message of the connection; `end` records a disconnect request.
@@ -129,7 +127,7 @@ void ServerReceiveSystem::OnUpdate() {
     const int64_t now = world.Battle().CurrentTime();
     if (client.status >= PlayerGameStatus::Connected && client.alive < now) {
         client.alive = now + kHeartbeatPeriod;
-        SendByte(world, PlayerGameMessage::Alive, Channel::Unreliable, client.connection);
+        SendHeartbeat(world, client.connection);
     }
 
     // A finish and a transport disconnect in one update: the first reason is the one the flow hears.

@@ -8,44 +8,13 @@
 #include "data/database/settings.h"
 #include "data/database/unit_tables.h"
 #include "data/game_debug.h"
+#include "data/wire/profile_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
 namespace {
 
-using Database::NetworkMessageRaw;
-using Database::UserCommandType;
-
-namespace DeckOp {
-constexpr uint8_t kUpgradeCard = 3;
-constexpr uint8_t kSelectHero = 4;
-constexpr uint8_t kViewCard = 6;
-}  // namespace DeckOp
-namespace HeroOp {
-constexpr uint8_t kUpgrade = 0;
-constexpr uint8_t kUpgradeSkill = 2;
-constexpr uint8_t kCreate = 3;
-constexpr uint8_t kView = 4;
-}  // namespace HeroOp
-namespace AccountOp {
-constexpr uint8_t kName = 0;
-constexpr uint8_t kLanguage = 1;
-}  // namespace AccountOp
-namespace ShopOp {
-constexpr uint8_t kBattlePass = 1;
-constexpr uint8_t kDailyDeal = 2;
-constexpr uint8_t kLootBox = 3;
-constexpr uint8_t kNotEnoughCoins = 4;
-constexpr uint8_t kBank = 5;
-constexpr uint8_t kAction = 6;
-constexpr uint8_t kActionLootBox = 7;
-}  // namespace ShopOp
-constexpr uint8_t kTakeArenaReward = 0;
-constexpr uint8_t kClaimBattlePassReward = 0;
-
-NetworkMessageRaw Command(UserCommandType group, uint8_t operation) {
-    return NetworkMessageHelper::StartCommand(group, operation);
-}
+namespace Command = Database::ProfileCommand;
 
 /// The longest prefix of `text` of at most `limit` bytes that ends at a character boundary.
 std::string_view CutAtCharacter(std::string_view text, size_t limit) {
@@ -55,175 +24,129 @@ std::string_view CutAtCharacter(std::string_view text, size_t limit) {
     return text.substr(0, end);
 }
 
-/// Writes a receipt as a long fixed string; false, writing nothing, when it would not fit the message.
-bool WriteReceipt(NetworkMessageRaw& message, std::string_view receipt) {
-    const size_t room = NetworkMessageRaw::Length - message.size;
-    Database::FixedString4096 text;
-    if (room < sizeof(uint16_t) + receipt.size() || !text.Assign(receipt)) {
-        Engine::Log::Error("a store receipt of {} bytes does not fit the message; it is not sent", receipt.size());
-        return false;
-    }
-    message.Write(text);
-    return true;
-}
-
 /// The receipt compressed for the wire, as the shop commands carry it.
 std::string CompressReceipt(std::string_view receipt) {
-    std::string compressed = NetworkMessageRaw::Zip(receipt);
+    std::string compressed = Database::NetworkMessageRaw::Zip(receipt);
     Database::GameDebug::Log(fmt::format("After Compress ReceiptLenght: {}", compressed.size()));
     return compressed;
 }
 
-}  // namespace
-
-void ProfileInstance::Post(const NetworkMessageRaw& message) { NetworkMessageHelper::PostToObserver(world_, message); }
-
-bool ProfileInstance::SendWithReceipt(NetworkMessageRaw message, std::string_view receipt) {
-    if (!WriteReceipt(message, CompressReceipt(receipt))) return false;
+/// Posts a command that carries a receipt; false, posting nothing, when the receipt does not fit the message.
+template <class T>
+bool PostWithReceipt(ClientWorld& world, const T& command) {
+    if (!NetworkMessageHelper::Post(world, command)) {
+        Engine::Log::Error("a store receipt of {} bytes does not fit the message; it is not sent",
+                           command.receipt.size());
+        return false;
+    }
     Database::GameDebug::Log("Receipt writed.");
-    Post(message);
     return true;
 }
 
+}  // namespace
+
 void ProfileInstance::UpgradeCard(uint16_t sid) {
-    NetworkMessageRaw message = Command(UserCommandType::DeckUpdate, DeckOp::kUpgradeCard);
-    message.Write(sid);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::UpgradeCard{.index = sid});
 }
 
 void ProfileInstance::SelectHero(uint16_t ID) {
     if (CardSet* deck = decks_->ActiveSet()) deck->SetHero(ID);
     HeroSelectEvent.Invoke(ID);
-    NetworkMessageRaw message = Command(UserCommandType::DeckUpdate, DeckOp::kSelectHero);
-    message.Write(ID);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::SelectHero{.index = ID});
 }
 
 void ProfileInstance::SelectHero(const Database::BinaryHero& hero) { SelectHero(hero.index); }
 
 void ProfileInstance::ViewCard(uint16_t sid) {
     if (!inventory_.GetCardData(sid).isNew) return;
-    NetworkMessageRaw message = Command(UserCommandType::DeckUpdate, DeckOp::kViewCard);
-    message.Write(sid);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::ViewCard{.index = sid});
 }
 
 void ProfileInstance::UpgradeHero(uint16_t sid) {
-    NetworkMessageRaw message = Command(UserCommandType::HeroUpdate, HeroOp::kUpgrade);
-    message.Write(sid);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::UpgradeHero{.index = sid});
 }
 
 void ProfileInstance::UpgradeHeroSkill(uint16_t hero_index, uint16_t skill_index) {
-    NetworkMessageRaw message = Command(UserCommandType::HeroUpdate, HeroOp::kUpgradeSkill);
-    message.Write(hero_index);
-    message.Write(skill_index);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::UpgradeHeroSkill{.hero = hero_index, .skill = skill_index});
 }
 
 bool ProfileInstance::CreateHero(uint16_t hero_index, std::string_view receipt) {
-    NetworkMessageRaw message = Command(UserCommandType::HeroUpdate, HeroOp::kCreate);
-    message.Write(hero_index);
-    if (!receipt.empty() && !WriteReceipt(message, receipt)) return false;
-    Post(message);
-    return true;
+    const Command::CreateHero command{.hero = hero_index, .receipt = std::string(receipt)};
+    return receipt.empty() ? NetworkMessageHelper::Post(world_, command) : PostWithReceipt(world_, command);
 }
 
-void ProfileInstance::ViewHero(uint16_t sid) {
-    NetworkMessageRaw message = Command(UserCommandType::HeroUpdate, HeroOp::kView);
-    message.Write(sid);
-    Post(message);
-}
+void ProfileInstance::ViewHero(uint16_t sid) { NetworkMessageHelper::Post(world_, Command::ViewHero{.index = sid}); }
 
 void ProfileInstance::TakeArenaReward(uint16_t arean_index, uint8_t reward_index) {
-    NetworkMessageRaw message = Command(UserCommandType::ArenaUpdate, kTakeArenaReward);
-    message.Write(arean_index);
-    message.Write(reward_index);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::TakeArenaReward{.arena = arean_index, .reward = reward_index});
 }
 
 void ProfileInstance::UpdateName(std::string_view newName) {
     if (name_ == ValidateName(newName)) return;
-    NetworkMessageRaw message = Command(UserCommandType::AccountUpdate, AccountOp::kName);
-    Database::FixedString64 text;
-    text.Assign(CutAtCharacter(newName, Database::FixedString64::kCapacity));
-    message.Write(text);
-    Post(message);
+    Command::UpdateName command;
+    command.name.Assign(CutAtCharacter(newName, Database::FixedString64::kCapacity));
+    NetworkMessageHelper::Post(world_, command);
     name_ = std::string(newName);
     NameUpdateEvent.Invoke();
 }
 
 void ProfileInstance::UpdateLanguage(Database::Language newlanguage) {
-    NetworkMessageRaw message = Command(UserCommandType::AccountUpdate, AccountOp::kLanguage);
-    message.Write(static_cast<uint8_t>(newlanguage));
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::UpdateLanguage{.language = newlanguage});
 }
 
 bool ProfileInstance::BuyBattlePass(std::string_view receipt) {
-    return SendWithReceipt(Command(UserCommandType::ShopUpdate, ShopOp::kBattlePass), receipt);
+    return PostWithReceipt(world_, Command::BuyBattlePass{.receipt = CompressReceipt(receipt)});
 }
 
 void ProfileInstance::BuyDailyDeal(uint16_t sid) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kDailyDeal);
-    message.Write(sid);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::BuyDailyDeal{.index = sid});
 }
 
 void ProfileInstance::BuyLootBox(uint16_t sid) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kLootBox);
-    message.Write(sid);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::BuyLootBox{.index = sid});
 }
 
 void ProfileInstance::BuyNotEnoughCoins(int32_t count) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kNotEnoughCoins);
-    message.Write(count);
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::BuyNotEnoughCoins{.amount = count});
 }
 
 bool ProfileInstance::BuyFromBank(uint16_t sid, std::string_view receipt) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kBank);
-    message.Write(sid);
-    if (receipt.empty()) {
-        Post(message);
-        return true;
-    }
-    return SendWithReceipt(message, receipt);
+    if (receipt.empty()) return NetworkMessageHelper::Post(world_, Command::BuyFromBank{.offer = sid});
+    return PostWithReceipt(world_, Command::BuyFromBank{.offer = sid, .receipt = CompressReceipt(receipt)});
 }
 
 bool ProfileInstance::BuyAction(uint16_t sid, std::string_view receipt) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kAction);
-    message.Write(sid);
-    return SendWithReceipt(message, receipt);
+    return PostWithReceipt(world_, Command::BuyAction{.offer = sid, .receipt = CompressReceipt(receipt)});
 }
 
 bool ProfileInstance::BuyActionLootBox(uint16_t sid, std::string_view receipt) {
-    NetworkMessageRaw message = Command(UserCommandType::ShopUpdate, ShopOp::kActionLootBox);
-    message.Write(sid);
-    return SendWithReceipt(message, receipt);
+    return PostWithReceipt(world_, Command::BuyActionLootBox{.offer = sid, .receipt = CompressReceipt(receipt)});
 }
 
 void ProfileInstance::ClaimBattlePassReward(bool free, int32_t level) {
-    NetworkMessageRaw message = Command(UserCommandType::BattlePass, kClaimBattlePassReward);
-    message.Write(free);
-    message.Write(static_cast<uint16_t>(level));
-    Post(message);
+    NetworkMessageHelper::Post(world_,
+                               Command::ClaimBattlePassReward{.free = free, .level = static_cast<uint16_t>(level)});
 }
 
-void ProfileInstance::UpdatePlayerAppVersion() { Post(Command(UserCommandType::UpdateAppVersion, 0)); }
+void ProfileInstance::UpdatePlayerAppVersion() { NetworkMessageHelper::Post(world_, Command::UpdateAppVersion{}); }
 
 void ProfileInstance::UpdateRateUsWindowInfo() {
-    NetworkMessageRaw message = Command(UserCommandType::RateUsWindow, 0);
-    message.Write(player_->battleStatistic.rateUsWindowRated());
-    message.Write(player_->battleStatistic.rateUsWindowShown());
-    Post(message);
+    NetworkMessageHelper::Post(world_, Command::RateUsWindow{.rated = player_->battleStatistic.rateUsWindowRated(),
+                                                             .shown = player_->battleStatistic.rateUsWindowShown()});
 }
 
 void ProfileInstance::AdvertViewSuccess(Database::AdvertisingType advertType, int32_t count) {
+    using Database::AdvertisingType;
     player_->advertising.SetOnClient(advertType, Database::Settings::Get<Database::AdvertisingSettings>());
-    NetworkMessageRaw message = Command(UserCommandType::Advertising, static_cast<uint8_t>(advertType));
-    if (advertType == Database::AdvertisingType::SoftExchange) message.Write(count);
-    Post(message);
+    switch (advertType) {
+        case AdvertisingType::AdvertBoxInShop: NetworkMessageHelper::Post(world_, Command::AdvertBoxInShop{}); return;
+        case AdvertisingType::SoftExchange:
+            NetworkMessageHelper::Post(world_, Command::SoftExchange{.count = count});
+            return;
+        case AdvertisingType::BoxTimerSkip: NetworkMessageHelper::Post(world_, Command::BoxTimerSkip{}); return;
+        case AdvertisingType::FreeDailyDeal: NetworkMessageHelper::Post(world_, Command::FreeDailyDeal{}); return;
+    }
+    Engine::Log::Error("an advert of unknown type {} is not reported", static_cast<int>(advertType));
 }
 
 }  // namespace Tarvex::Client

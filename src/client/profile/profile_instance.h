@@ -160,8 +160,6 @@ public:
     Engine::Event<> PlayerLevelUpEvent;
 
 private:
-    bool SendWithReceipt(Database::NetworkMessageRaw message, std::string_view receipt);
-    void Post(const Database::NetworkMessageRaw& message);
     std::vector<uint16_t> OwnedHeroes() const;
 
     ClientWorld& world_;

@@ -57,6 +57,17 @@ public:
     }
     /// Text held in memory as a string and on the wire as a 64-byte fixed string.
     void Text64(std::string& text) { text = message_.ReadString64().str(); }
+    /// Text held as a string and on the wire as a 4096-byte fixed string, such as a store receipt.
+    void LongText(std::string& text) { text = message_.ReadString<4096>().str(); }
+    /// A long text that is on the wire only when it is not empty: a message that ends before it reads it as empty,
+    /// since the bytes after a received message are zero.
+    void TrailingLongText(std::string& text) {
+        if (message_.size == NetworkMessageRaw::Length) {
+            text.clear();
+            return;
+        }
+        LongText(text);
+    }
     void Coordinate(float& value) {
         value = static_cast<float>(static_cast<int32_t>(message_.ReadUShort()) - kCoordinateZero) * kCoordinateStep;
     }
@@ -106,6 +117,18 @@ public:
             return;
         }
         message_.Write(fixed);
+    }
+    /// A text longer than 4093 bytes, or one that does not fit the rest of the message, breaks the message.
+    void LongText(const std::string& text) {
+        FixedString4096 fixed;
+        if (!fixed.Assign(text)) {
+            Fail();
+            return;
+        }
+        message_.Write(fixed);
+    }
+    void TrailingLongText(const std::string& text) {
+        if (!text.empty()) LongText(text);
     }
     void Coordinate(const float& value) {
         const int32_t steps = RoundToInt<int32_t>(value / kCoordinateStep) + kCoordinateZero;

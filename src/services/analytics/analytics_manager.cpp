@@ -13,6 +13,7 @@
 #include "data/database/design_data.h"
 #include "data/database/loot_tables.h"
 #include "data/game_debug.h"
+#include "data/wire/profile_commands.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 
@@ -24,8 +25,6 @@ namespace Attr = CustomEventAttr;
 namespace {
 
 AnalyticsManager* instance = nullptr;
-
-enum AnalyticsOperation : uint8_t { kTutorialStepRecord = 0, kOnceOnlyRecord = 1 };
 
 /// The hard tutorial states of the battle tutorial that the battle events add steps for.
 const std::vector<std::vector<uint8_t>> kLoadedSteps = {{1, 2}, {5}, {9}, {13}};
@@ -87,17 +86,11 @@ void AnalyticsManager::Init() {
 void AnalyticsManager::Send(CustomEventTypes eventType, EventData eventData) {
     if (const auto once = CustomEventOnce::HasCustomEventOnce(eventType)) {
         if (Profile().analyticEvents().HasEvent(*once)) return;
-        PostAnalyticsRecord(kOnceOnlyRecord, *once);
+        NetworkMessageHelper::Post(world_, Database::ProfileCommand::CustomEvent{.event = *once});
     }
     Log::Info("Send analytics event: {}.", Engine::EnumName(eventType));
     if (!eventData.Has(Attr::TIME)) eventData.Set(Attr::TIME, TimeText());
     for (const auto& sender : senders_) sender->SendEvent(eventType, eventData);
-}
-
-void AnalyticsManager::PostAnalyticsRecord(uint8_t operation, uint8_t value) {
-    auto message = NetworkMessageHelper::StartCommand(Database::UserCommandType::Analytics, operation);
-    message.Write(value);
-    NetworkMessageHelper::PostToObserver(world_, message);
 }
 
 void AnalyticsManager::AddUserKeys(EventData& data) {
@@ -117,7 +110,7 @@ void AnalyticsManager::SendTutorialStep(AnalyticTutorialStep step) {
     data.Set(Attr::TUTORIAL_STEP, EventEnum::Of(step));
     Send(CustomEventTypes::TutorialStep, std::move(data));
     Log::Info("OnMenuTutorialStep event TutorialStep: {}.", NameOf(step));
-    PostAnalyticsRecord(kTutorialStepRecord, bit);
+    NetworkMessageHelper::Post(world_, Database::ProfileCommand::TutorialStep{.step = bit});
 }
 
 void AnalyticsManager::SendBattleTutorialSteps(const std::vector<std::vector<uint8_t>>& byState) {

@@ -123,7 +123,6 @@ private:
     void AddUserKeys(EventData& data);
     int32_t ReportedArenaNumber(int32_t number);
     void AddReward(EventData& data, int32_t rewardId);
-    void PostAnalyticsRecord(uint8_t operation, uint8_t value);
     /// While in the battle tutorial: the steps of row `hard tutorial state` of a battle event's column.
     void SendBattleTutorialSteps(const std::vector<std::vector<uint8_t>>& byState);
 

@@ -65,19 +65,6 @@ TEST_F(OutgoingMessages, ObserverBuildersWriteTheirTableForm) {
         {[](ClientWorld& w) { NetworkMessageHelper::ChangeCardInDeck(w, 0x0105, 6); }, {62, 0, 1, 5, 1, 6, 0}},
         {[](ClientWorld& w) { NetworkMessageHelper::SelectDeckHero(w, 9, 3); }, {62, 0, 4, 3, 0}},
         {[](ClientWorld& w) { NetworkMessageHelper::UpgradeHero(w, 2); }, {62, 1, 0, 2, 0}},
-        // Groups 8 and 9 carry no operation byte.
-        {[](ClientWorld& w) {
-             NetworkMessageHelper::PostToObserver(
-                 w, NetworkMessageHelper::StartCommand(Database::UserCommandType::UpdateAppVersion, 0));
-         },
-         {62, 8}},
-        {[](ClientWorld& w) {
-             auto message = NetworkMessageHelper::StartCommand(Database::UserCommandType::RateUsWindow, 0);
-             message.Write(true);
-             message.Write(false);
-             NetworkMessageHelper::PostToObserver(w, message);
-         },
-         {62, 9, 1, 0}},
     };
     for (const Case& test : cases) {
         world->Destroy(world->With<NetworkMessageRaw>());

@@ -7,6 +7,7 @@
 
 #include "data/battle/battle_records.h"
 #include "data/battle/minion_records.h"
+#include "data/wire/game_commands.h"
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
 #include "devserver/game/game_server.h"
@@ -21,6 +22,7 @@ using Database::MinionState;
 using Database::NetworkMessageRaw;
 using Database::PlayerGameMessage;
 using Engine::Channel;
+namespace Game = Database::GameCommand;
 
 uint8_t Byte(PlayerGameMessage type) { return static_cast<uint8_t>(type); }
 
@@ -90,13 +92,7 @@ protected:
         ASSERT_TRUE(client->Send(connection, Channel::Reliable, {message.content.data(), message.size}));
     }
     void Move(uint16_t card, float dx, float dy, uint8_t slot) {
-        NetworkMessageRaw message;
-        message.Write(Byte(PlayerGameMessage::MoveMinionOnStart));
-        message.Write(card);
-        message.Write(dx);
-        message.Write(dy);
-        message.Write(slot);
-        Send(message);
+        Send(Database::Compose(Game::MoveMinionOnStart{.card = card, .dx = dx, .dy = dy, .slot = slot}));
     }
 
     size_t Count(PlayerGameMessage type) const {
@@ -142,10 +138,7 @@ protected:
     /// 3, 4 and 5 as the client sends them, each once its answer has come.
     void Join() {
         const size_t authorizations = Count(PlayerGameMessage::Authorization);
-        NetworkMessageRaw authorization;
-        authorization.Write(Byte(PlayerGameMessage::Authorization));
-        authorization.Write(Testing::kPlayer);
-        Send(authorization);
+        Send(Database::Compose(Game::Authorization{.player = Testing::kPlayer}));
         ASSERT_TRUE(Until([&] { return Count(PlayerGameMessage::Authorization) > authorizations; }));
         const size_t descriptions = Count(PlayerGameMessage::BattleInstance);
         Send({Byte(PlayerGameMessage::PlayerPrepare)});
@@ -165,10 +158,7 @@ protected:
 
 TEST_F(GameServerTest, AnswersInOrderAndStreamsOnTheUnreliableChannel) {
     server->StartBattle(Testing::ArrangedBattle());
-    NetworkMessageRaw authorization;
-    authorization.Write(Byte(PlayerGameMessage::Authorization));
-    authorization.Write(Testing::kPlayer);
-    Send(authorization);
+    Send(Database::Compose(Game::Authorization{.player = Testing::kPlayer}));
     ASSERT_TRUE(Until([&] { return Count(PlayerGameMessage::Authorization) == 1; }));
     NetworkMessageRaw reply = Last(PlayerGameMessage::Authorization)->Payload();
     EXPECT_EQ(reply.ReadLong(), clock.Milliseconds()) << "the server time";
@@ -249,12 +239,7 @@ TEST_F(GameServerTest, PlacementDeltasAndTimerPhases) {
 
     // In play a card is placed by 11 within the mana, and refused with 16 otherwise.
     const auto play = [&](uint8_t slot, float x, float y) {
-        NetworkMessageRaw message;
-        message.Write(Byte(PlayerGameMessage::ActionCard));
-        message.Write(slot);
-        message.Write(x);
-        message.Write(y);
-        Send(message);
+        Send(Database::Compose(Game::ActionCard{.index = slot, .x = x, .y = y}));
     };
     const size_t hedgeWardens = std::ranges::count_if(LastUnits(), [](const auto& unit) {
         return unit.minion.card_index == 1 && unit.minion.side == Database::BattlePlayerSide::Left;
@@ -441,10 +426,7 @@ TEST_F(GameServerTest, SwitchesScriptTheOutcomeAndTheFaults) {
 }
 
 TEST_F(GameServerTest, AnUnknownPlayerIsTurnedAway) {
-    NetworkMessageRaw authorization;
-    authorization.Write(Byte(PlayerGameMessage::Authorization));
-    authorization.Write(uint32_t{5});
-    Send(authorization);
+    Send(Database::Compose(Game::Authorization{.player = 5}));
     ASSERT_TRUE(Until([&] { return !client->IsConnected(connection); }));
     EXPECT_TRUE(received.empty());
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/wire/game_commands.h"
 #include "data/wire/message_types.h"
+#include "data/wire/observer_commands.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
 #include "devserver/game/game_server.h"
@@ -67,18 +69,10 @@ TEST(ArrangedBattleTest, ASearchLeadsToABattleWhoseResultComesBeforeTheProfile) 
     };
 
     lobby.connection = lobby.transport->Connect(Engine::Endpoint::Loopback(observer.port()));
-    NetworkMessageRaw login;
-    login.Write(uint8_t{53});
-    login.Write(Database::FixedString64{});
-    Database::FixedString64 device;
-    device.Assign("device-1");
-    login.Write(device);
-    login.Write(Database::FixedString64{});
-    login.Write(Database::FixedString64{});
-    login.Write(int32_t{4096});
-    login.Write(uint8_t{1});
+    Database::ObserverCommand::Authorization login{.memorySize = 4096, .language = Database::Language::ru};
+    login.deviceId.Assign("device-1");
     ASSERT_TRUE(until([&] { return lobby.transport->IsConnected(lobby.connection); }));
-    lobby.Send(login);
+    lobby.Send(Database::Compose(login));
     ASSERT_TRUE(until([&] { return lobby.Count(53) > 0; }));
 
     lobby.Send(Bytes({static_cast<uint8_t>(ObserverPlayerMessage::Matchmaking1x1)}));
@@ -97,10 +91,7 @@ TEST(ArrangedBattleTest, ASearchLeadsToABattleWhoseResultComesBeforeTheProfile) 
     ASSERT_TRUE(SetGameSwitch(game.switches(), "win", true));
     player.connection = player.transport->Connect(Engine::Endpoint::Loopback(battle.port));
     ASSERT_TRUE(until([&] { return player.transport->IsConnected(player.connection); }));
-    NetworkMessageRaw authorization;
-    authorization.Write(static_cast<uint8_t>(PlayerGameMessage::Authorization));
-    authorization.Write(ProfileIdOf("device-1"));
-    player.Send(authorization);
+    player.Send(Database::Compose(Database::GameCommand::Authorization{.player = ProfileIdOf("device-1")}));
     ASSERT_TRUE(until([&] { return player.Count(static_cast<uint8_t>(PlayerGameMessage::Authorization)) > 0; }));
     player.Send(Bytes({static_cast<uint8_t>(PlayerGameMessage::PlayerPrepare)}));
     ASSERT_TRUE(until([&] { return player.Count(static_cast<uint8_t>(PlayerGameMessage::BattleInstance)) > 0; }));

@@ -2,6 +2,7 @@
 
 #include "data/profile/player_profile.h"
 #include "data/wire/message_types.h"
+#include "data/wire/observer_commands.h"
 #include "data/wire/observer_messages.h"
 #include "data/wire/wire_io.h"
 #include "devserver/design_compiler/design_compiler.h"
@@ -67,18 +68,11 @@ protected:
         Send(message);
     }
     void Authorize(std::string_view device = "device-1", uint8_t language = 1) {
-        NetworkMessageRaw request;
-        request.Write(Byte(ObserverPlayerMessage::Authorization));
-        request.Write(Database::FixedString64{});
-        Database::FixedString64 id;
-        id.Assign(device);
-        request.Write(id);
-        request.Write(Database::FixedString64{});
-        request.Write(Database::FixedString64{});
-        request.Write(int32_t{4096});
-        request.Write(language);
+        Database::ObserverCommand::Authorization request{.memorySize = 4096,
+                                                         .language = static_cast<Database::Language>(language)};
+        request.deviceId.Assign(device);
         const size_t before = Count(ObserverPlayerMessage::Authorization);
-        Send(request);
+        Send(Database::Compose(request));
         ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::Authorization) > before; }));
     }
 

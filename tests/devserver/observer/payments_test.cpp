@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/wire/profile_commands.h"
 #include "devserver/observer/payments.h"
 #include "engine/core/files.h"
 #include "tests/devserver/observer/stand_in_design.h"
@@ -15,17 +16,17 @@ std::string Receipt(std::string_view product, std::string_view transaction, std:
                        transaction, product);
 }
 
-/// The bank command for pack 11 with a packed receipt, its cursor after the type byte.
-NetworkMessageRaw BankCommand(const std::string& receipt) {
-    NetworkMessageRaw message;
-    message.Write(uint8_t{5});
-    message.Write(uint8_t{5});
-    message.Write(uint16_t{11});
-    Database::FixedString4096 text;
-    text.Assign(NetworkMessageRaw::Zip(receipt));
-    message.Write(text);
-    message.size = 0;
+/// A command as the observer hands it on: its cursor after the type byte.
+template <class Command>
+NetworkMessageRaw Received(const Command& command) {
+    NetworkMessageRaw message = Database::Compose(command);
+    message.size = 1;
     return message;
+}
+
+/// The bank command for pack 11 with a packed receipt.
+NetworkMessageRaw BankCommand(const std::string& receipt) {
+    return Received(Database::ProfileCommand::BuyFromBank{.offer = 11, .receipt = NetworkMessageRaw::Zip(receipt)});
 }
 
 class PaymentsTest : public testing::Test {
@@ -65,21 +66,9 @@ TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
     EXPECT_EQ(profile.currency.hard(), 0u);
 }
 
-/// A shop purchase {5, operation[, u16 index]} with a packed receipt, its cursor after the type byte.
-NetworkMessageRaw ShopCommand(uint8_t operation, std::optional<uint16_t> index, const std::string& receipt) {
-    NetworkMessageRaw message;
-    message.Write(uint8_t{5});
-    message.Write(operation);
-    if (index) message.Write(*index);
-    Database::FixedString4096 text;
-    text.Assign(NetworkMessageRaw::Zip(receipt));
-    message.Write(text);
-    message.size = 0;
-    return message;
-}
-
 TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
-    NetworkMessageRaw pass = ShopCommand(1, std::nullopt, Receipt("zi_ze_4.99", "TS.10"));
+    NetworkMessageRaw pass = Received(
+        Database::ProfileCommand::BuyBattlePass{.receipt = NetworkMessageRaw::Zip(Receipt("zi_ze_4.99", "TS.10"))});
     ASSERT_TRUE(CarriesReceipt(pass, StandInDesign()));
     EXPECT_TRUE(ApplyPurchase(pass, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow()).result.success);
     EXPECT_TRUE(profile.battlePass.isPremiumBought());
@@ -90,7 +79,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     Database::BinaryReward reward;
     ASSERT_TRUE(StandInDesign().rewards.Get(offer.treasure, reward));
     profile.loots.boxes().Add({});
-    NetworkMessageRaw bought = ShopCommand(6, 1, Receipt(offer.store_keys.android, "TS.11"));
+    NetworkMessageRaw bought = Received(Database::ProfileCommand::BuyAction{
+        .offer = 1, .receipt = NetworkMessageRaw::Zip(Receipt(offer.store_keys.android, "TS.11"))});
     ASSERT_TRUE(CarriesReceipt(bought, StandInDesign()));
     const PaymentOutcome outcome =
         ApplyPurchase(bought, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow());
