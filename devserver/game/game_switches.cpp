@@ -7,7 +7,7 @@
 namespace Tarvex::Server {
 
 bool SetGameSwitch(GameSwitches& switches, std::string_view name, bool on) {
-    const std::array<std::pair<std::string_view, bool GameSwitches::*>, 9> names{{
+    const std::array<std::pair<std::string_view, bool GameSwitches::*>, 10> names{{
         {"win", &GameSwitches::win},
         {"defeat", &GameSwitches::defeat},
         {"right", &GameSwitches::rightSide},

@@ -13,6 +13,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
@@ -71,6 +72,8 @@ struct Observer::Player {
     int64_t nextTime = 0;
     /// When the search under way is answered.
     std::optional<int64_t> matchDue;
+    /// The answer to a card swap, sent a moment later (kCardSwapAnswerDelayMs).
+    std::optional<int64_t> profileDue;
     /// The tutorial battle that the search under way is for (71), if it is for one.
     std::optional<uint16_t> tutorialAsked;
     /// A starting profile's own language, and when it is switched to.
@@ -403,7 +406,11 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
         Send(player, message);
     }
     Save(player);
-    SendProfile(player);
+    if (outcome.answerLater) {
+        player.profileDue = Now() + kCardSwapAnswerDelayMs;
+    } else {
+        SendProfile(player);
+    }
 }
 
 void Observer::SendProfile(Player& player) {
@@ -469,6 +476,10 @@ void Observer::SendDue(Player& player) {
     if (player.sandboxDue && now >= *player.sandboxDue) {
         player.sandboxDue.reset();
         Send(player, Message(ObserverPlayerMessage::Sandbox));
+    }
+    if (player.profileDue && now >= *player.profileDue) {
+        player.profileDue.reset();
+        SendProfile(player);
     }
     if (player.matchDue && now >= *player.matchDue) {
         player.matchDue.reset();

@@ -3,7 +3,7 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
-#include "devserver/observer/deck_padding.h"
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
 
@@ -57,13 +57,14 @@ void ChooseDeck(Command& command, const Wire::ChooseDeck& choose) {
 }
 
 /// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot, `out` 0 fills the first
-/// empty one, and (0, 0) pads every short deck. A card that the profile
-/// lacks, or one already in the deck, changes nothing.
+/// empty one, and (0, 0) pads every short deck. A card that the profile lacks, or one already in the deck, changes
+/// nothing.
 void SwapCard(Command& command, const Wire::SwapCard& swap) {
     if (swap.out == 0 && swap.in == 0) {
         PadDecks(command.profile);
         return;
     }
+    command.outcome.answerLater = swap.out != 0 && swap.in != 0;
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
     const int32_t slot = deck.list().IndexOf(swap.out);
     if (slot < 0) return;
