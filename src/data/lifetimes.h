@@ -14,7 +14,7 @@ namespace Tarvex::Database {
 
 /// Values of one lifetime, one of each type: `Of<T>()` makes a fresh `T{}` on first use and keeps it until `Reset`,
 /// which drops every value at once, the last made first. The only place above the engine where state that is not a
-/// scene object's lives (see docs/architecture.md, "Where state lives"); `scripts/check_statics.sh` holds the tree to
+/// scene object's lives (see docs/architecture.md, "Where state lives"); `scripts/check_statics.py` holds the tree to
 /// that. A value may be reached from worker threads; `Reset` runs on the main thread, between frames.
 class ValueRecord {
 public:
