@@ -13,6 +13,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
@@ -245,6 +246,8 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
         }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(language);
+        // A new device starts on the version it runs: there is no update to reward it for.
+        player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
         Save(player);
     }
     player.authorized = true;
@@ -252,6 +255,7 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
 
+    RunLootClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
     player.profile.Serialize(reply);
@@ -353,9 +357,9 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_))
         payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
-    const CommandOutcome outcome =
-        payment ? payment->command
-                : ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_);
+    const CommandOutcome outcome = payment ? payment->command
+                                           : ApplyUserCommand(command, player.profile, design_,
+                                                              options_.applicationVersion, random_, clock_.UtcNow());
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;
@@ -386,6 +390,7 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
 
 void Observer::SendProfile(Player& player) {
     RunAdvertClock(player);
+    RunLootClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw message = Message(ObserverPlayerMessage::UpdatedProfile);
     if (!player.profile.Serialize(message)) {
         Log::Error("The profile {} does not fit a message", player.profile.id());

@@ -3,6 +3,8 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/deck_padding.h"
+#include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -54,9 +56,14 @@ void ChooseDeck(Command& command, const Wire::ChooseDeck& choose) {
     if (choose.deck < command.profile.sets.Count()) command.profile.config.deck(choose.deck);
 }
 
-/// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot. A card that the profile
+/// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot, `out` 0 fills the first
+/// empty one, and (0, 0) pads every short deck. A card that the profile
 /// lacks, or one already in the deck, changes nothing.
 void SwapCard(Command& command, const Wire::SwapCard& swap) {
+    if (swap.out == 0 && swap.in == 0) {
+        PadDecks(command.profile);
+        return;
+    }
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
     const int32_t slot = deck.list().IndexOf(swap.out);
     if (slot < 0) return;
@@ -130,7 +137,8 @@ void ViewHero(Command& command, uint16_t index) {
 }
 
 /// Applies one command; false for one that the stand-in does not handle.
-bool Apply(Command& command, const std::string& applicationVersion, Engine::Random& random, NetworkMessageRaw& in) {
+bool Apply(Command& command, const std::string& applicationVersion, Engine::Random& random, Engine::UtcTime now,
+           NetworkMessageRaw& in) {
     PlayerProfileInstance& profile = command.profile;
     auto& events = profile.analyticEvents;
     bool understood = true;
@@ -158,6 +166,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
                 profile.battleStatistic.rateUsWindowRated(c.rated);
                 profile.battleStatistic.rateUsWindowShown(c.shown);
             },
+            [&]<Database::LootCommandType Operation>(const Wire::LootCommand<Operation>& c) {
+                understood = ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
+            },
             [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
                 understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);
             },
@@ -184,9 +195,9 @@ void GainAccountExperience(PlayerProfileInstance& profile, Database::DesignData&
 }
 
 CommandOutcome ApplyUserCommand(NetworkMessageRaw& in, PlayerProfileInstance& profile, Database::DesignData& design,
-                                const std::string& applicationVersion, Engine::Random& random) {
+                                const std::string& applicationVersion, Engine::Random& random, Engine::UtcTime now) {
     Command command{profile, design, {}};
-    if (!Apply(command, applicationVersion, random, in)) return {};
+    if (!Apply(command, applicationVersion, random, now, in)) return {};
     command.outcome.understood = true;
     return command.outcome;
 }

@@ -7,6 +7,7 @@
 #include "data/database/design_data.h"
 #include "data/profile/player_profile.h"
 #include "data/wire/observer_records.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 
 namespace Tarvex::Server {
@@ -21,14 +22,15 @@ struct CommandOutcome {
     std::optional<Database::PlayerUpdateLootEvent> loot;
 };
 
-/// Applies profile command 62 (its cursor after the type byte) to the profile with the client's own formulas. Groups
-/// handled here: deck, hero, account, analytics, app version, rate-us and advertising (`random` draws what an
-/// advert's loot box holds). Any other group, or an operation that names what the profile lacks, changes nothing.
 /// Adds account experience and takes the levels it reaches.
 void GainAccountExperience(Database::PlayerProfileInstance& profile, Database::DesignData& design, uint32_t experience);
 
+/// Applies profile command 62 (its cursor after the type byte) to the profile with the client's own formulas, at
+/// `now`. Groups handled here: deck, hero, loot, account, analytics, app version, rate-us and advertising (`random`
+/// draws what a loot box holds). Any other group, or an operation that names what the profile lacks, changes
+/// nothing.
 CommandOutcome ApplyUserCommand(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
                                 Database::DesignData& design, const std::string& applicationVersion,
-                                Engine::Random& random);
+                                Engine::Random& random, Engine::UtcTime now);
 
 }  // namespace Tarvex::Server

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "devserver/observer/battle_arrangement.h"
 #include "engine/core/content_node.h"
 
 namespace Tarvex::Server {
@@ -26,7 +27,14 @@ void LayCards(const Engine::ContentNode& cards, const Database::DesignData& desi
         if (!design.cards.Find(index)) level.Fail("no card has the index " + key);
         Database::PlayerProfileCard card;
         card.count(1);
-        card.level(level.AsInt<uint8_t>());
+        // A level, or a level with the copies held: {level: 5, count: 30}.
+        if (level.IsMap()) {
+            level.AllowKeys({"level", "count"});
+            card.level(level["level"].AsInt<uint8_t>());
+            if (const auto* count = level.Find("count")) card.count(count->AsInt<uint16_t>());
+        } else {
+            card.level(level.AsInt<uint8_t>());
+        }
         profile.cards.Set(index, card);
     }
 }
@@ -65,10 +73,69 @@ void LayDeck(const Engine::ContentNode& deck, PlayerProfileInstance& profile) {
     for (int32_t number = 0; number < profile.sets.Count(); ++number) profile.sets[number].list(cards);
 }
 
+/// Each deck on its own: {cards: [...], hero: N}. A 0 is an empty slot, and a deck may hold fewer than 8 entries,
+/// as decks that older clients saved do.
+void LayDecks(const Engine::ContentNode& decks, PlayerProfileInstance& profile) {
+    if (static_cast<int32_t>(decks.Items().size()) > profile.sets.Count()) decks.Fail("more decks than the game has");
+    int32_t number = 0;
+    for (const Engine::ContentNode& deck : decks.Items()) {
+        deck.AllowKeys({"cards", "hero"});
+        Database::DatabaseList<uint16_t> cards;
+        if (deck["cards"].Items().size() > kDeckSize) deck.Fail("a deck holds at most 8 cards");
+        for (const Engine::ContentNode& item : deck["cards"].Items()) {
+            const uint16_t card = item.AsInt<uint16_t>();
+            if (card != 0 && !profile.cards.ContainsKey(card)) item.Fail("the deck's card is not owned");
+            if (card != 0 && cards.IndexOf(card) >= 0) item.Fail("the deck holds a card twice");
+            cards.Add(card);
+        }
+        profile.sets[number].list(cards);
+        if (const auto* hero = deck.Find("hero")) {
+            if (!profile.heroes.ContainsKey(hero->AsInt<uint16_t>())) hero->Fail("the deck's hero is not owned");
+            profile.sets[number].heroID(hero->AsInt<uint16_t>());
+        }
+        ++number;
+    }
+}
+
 void LayHero(const Engine::ContentNode& hero, PlayerProfileInstance& profile) {
     const uint16_t index = hero.AsInt<uint16_t>();
     if (!profile.heroes.ContainsKey(index)) hero.Fail("the deck's hero is not owned");
     for (int32_t number = 0; number < profile.sets.Count(); ++number) profile.sets[number].heroID(index);
+}
+
+/// The loot slots from the first: each `empty`, or a box `{box: index, state: ...}` whose state is `unarrived`
+/// (it jumps in at the next menu), `closed`, `unlocking` with its `seconds` left (the slot then unlocks), or `ready`
+/// (unlocked). At most one box unlocks.
+void LayLoots(const Engine::ContentNode& list, const Database::DesignData& design, UtcTime now,
+              PlayerProfileInstance& profile) {
+    auto& boxes = profile.loots.boxes();
+    if (static_cast<int32_t>(list.Items().size()) > boxes.Count()) list.Fail("there are more boxes than loot slots");
+    int32_t slot = 0;
+    for (const Engine::ContentNode& item : list.Items()) {
+        Database::PlayerProfileLootBox box = boxes.At(slot);
+        if (!item.IsScalar()) {
+            item.AllowKeys({"box", "state", "seconds"});
+            const uint16_t index = item["box"].AsInt<uint16_t>();
+            if (!design.loots.Find(index)) item.Fail("no loot box has the index " + std::to_string(index));
+            constexpr std::string_view kStates[] = {"unarrived", "closed", "unlocking", "ready"};
+            const std::string_view state = kStates[item["state"].AsChoice(kStates)];
+            box.index(index);
+            box.battlefield(LowestBattlefield(design));
+            box.arrived(state != "unarrived");
+            box.started(state == "unlocking" || state == "ready");
+            const Engine::ContentNode* seconds = item.Find("seconds");
+            if (state == "unlocking") {
+                if (!seconds) item.Fail("an unlocking box says its seconds left");
+                if (profile.loots.index() != 0) item.Fail("only one box unlocks at a time");
+                profile.loots.index(static_cast<uint8_t>(slot + 1));
+            }
+            box.timer(now + std::chrono::seconds(seconds ? seconds->AsInt<uint32_t>() : 0));
+        } else if (item.AsString() != "empty") {
+            item.Fail("a loot slot is `empty` or a box");
+        }
+        boxes.Set(slot, box);
+        ++slot;
+    }
 }
 
 }  // namespace
@@ -80,8 +147,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
-    root.AllowKeys(
-        {"name", "rating", "tutorial", "level", "soft", "hard", "cards", "heroes", "deck", "hero", "language", "new"});
+    root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
+                    "decks", "language", "new", "loots"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -103,6 +170,9 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("heroes")) LayHeroes(*node, design, profile);
     if (const auto* node = root.Find("deck")) LayDeck(*node, profile);
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);
+    if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
+    if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
+    if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));

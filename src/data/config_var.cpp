@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "data/lifetimes.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Database {
@@ -14,10 +15,7 @@ struct Registry {
     bool initialized = false;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
-}
+Registry& TheRegistry() { return ClientLifetime().Of<Registry>(); }
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '+' || c == '-'; }
 

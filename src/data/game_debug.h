@@ -15,8 +15,8 @@ public:
 
 namespace GameDebug {
 
-/// Whether LogError reaches the engine's error log; on from the start.
-inline bool forwardToDebug = true;
+/// Whether LogError reaches the engine's error log; on from the start, for as long as the client runs.
+bool& forwardToDebug();
 
 /// Plain logging is switched off.
 inline void Log(std::string_view) {}

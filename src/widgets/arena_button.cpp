@@ -50,7 +50,7 @@ void ArenaButtonBehaviour::Describe(Engine::Schema<ArenaButtonBehaviour>& s) {
 }
 
 void ArenaButtonBehaviour::Awake() {
-    ArenaRewardOpened = false;
+    ArenaRewardOpened() = false;
     if (ProfileInstance* profile = ProfileOrNull()) {
         Listen(profile->PlayerProfileUpdated, [this] {
             UpdateAlertBox();

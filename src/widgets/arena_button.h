@@ -7,6 +7,7 @@
 
 #include "client/ui/popups.h"
 #include "data/database/arena_tables.h"
+#include "data/lifetimes.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -70,8 +71,11 @@ public:
     bool hasReward = false;
     bool ratingParticlesCame = false;
 
-    /// Set by the arena path each time it opens; cleared when an arena button is made.
-    static inline bool ArenaRewardOpened = false;
+    /// Set by the arena path each time it opens; cleared when an arena button is made. One for all the buttons of
+    /// the running client.
+    static bool& ArenaRewardOpened() {
+        return Database::ClientLifetime().Of<Database::Held<ArenaButtonBehaviour, bool>>().value;
+    }
 
 protected:
     void Awake() override;

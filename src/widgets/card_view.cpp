@@ -39,7 +39,8 @@ void CardTextDataBehaviour::SetLevel(uint8_t level) {
 void CardTextDataBehaviour::SetCount(uint32_t owned, uint32_t needed) {
     have = owned;
     need = needed;
-    const bool enough = have >= need;
+    // No copies are needed only at the top level, where nothing is left to upgrade.
+    const bool enough = need > 0 && have >= need;
     if (view) {
         view->SetStateCanUpdate(enough, enough ? CardGlowState::Update : CardGlowState::Rarity);
         if (view->ProgressBar) view->ProgressBar->SetSlider(have, need);

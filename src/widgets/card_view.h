@@ -37,8 +37,8 @@ public:
     void SetProgressBar(uint8_t level, uint16_t have);
     /// Adds copies to the bar; the glow follows when the bar's count reaches the need.
     void AddCards(uint32_t count);
-    /// Texts present, and enough copies.
-    bool CanUpdate() const { return ManaCost && Level && have >= need; }
+    /// Texts present, and enough copies for a next level.
+    bool CanUpdate() const { return ManaCost && Level && need > 0 && have >= need; }
 
     Engine::Ref<CardViewBehaviour> view;
     Engine::Ref<Engine::Text> ManaCost;

@@ -17,6 +17,7 @@
 #include "app/app/game_host.h"
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
+#include "data/lifetimes.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "engine/net/transport.h"
@@ -186,6 +187,8 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::ExpectSent: return ExpectSent(step.subject, step.bytes, step.nearFloats);
         case Kind::ExpectDelivered: return ExpectDelivered(out);
         case Kind::ExpectMirror: return ExpectMirror();
+        case Kind::ExpectFresh: return ExpectBattleRecord(true);
+        case Kind::ExpectChanged: return ExpectBattleRecord(false);
         case Kind::Advert: return ShowAdvert(step.subject, step.rewardCount);
         case Kind::Buy: return Buy(step.subject);
         case Kind::ExpectSentOnce: return ExpectSentOnce(step.subject, step.bytes);
@@ -520,6 +523,15 @@ void JourneyRunner::ExpectMirror() {
         }
         Frame();
     }
+}
+
+void JourneyRunner::ExpectBattleRecord(bool fresh) {
+    const std::vector<std::string> changed = Database::BattleLifetime().Unfresh();
+    if (fresh && !changed.empty()) {
+        throw StepFailure(fmt::format("the battle's record holds values that a fresh one does not:\n    {}",
+                                      fmt::join(changed, "\n    ")));
+    }
+    if (!fresh && changed.empty()) throw StepFailure("every value of the battle's record reads as a fresh one");
 }
 
 void JourneyRunner::Buy(const std::string& storeKey) {

@@ -100,6 +100,7 @@ private:
     /// The game's profile mirror equals the profile that the observer keeps for the device; waits for a profile on
     /// its way.
     void ExpectMirror();
+    void ExpectBattleRecord(bool fresh);
     void ShowAdvert(const std::string& type, int32_t count);
     void Buy(const std::string& storeKey);
     /// ExpectSent, then a second of play in which no other message with these bytes goes to that server.

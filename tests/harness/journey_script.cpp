@@ -258,6 +258,11 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.kind = Kind::ExpectDelivered;
         } else if (w.size() == 2 && w[1] == "mirror") {
             step.kind = Kind::ExpectMirror;
+        } else if (w.size() == 3 && (w[1] == "fresh" || w[1] == "changed")) {
+            if (w[2] != "battle")
+                throw JourneyError(fmt::format("{}the record read is `battle`, not '{}'", where, w[2]));
+            step.kind = w[1] == "fresh" ? Kind::ExpectFresh : Kind::ExpectChanged;
+            step.subject = w[2];
         } else if (w.size() == 3 && w[1] == "posted") {
             step.kind = Kind::ExpectPosted;
             step.subject = w[2];
@@ -297,7 +302,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
                       "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, "
                       "`expect left|right PATH`, `expect state PATH STATE`, `expect steps under MS`, "
-                      "`expect delivered`, `expect mirror` or `expect quit");
+                      "`expect delivered`, `expect mirror`, `expect fresh|changed battle` or `expect quit");
         }
     } else if (verb == "inject" && w.size() > 1 && w[1] == "oversized") {
         if (w.size() != 5 || (w[2] != "observer" && w[2] != "game") || (w[3] != "reliable" && w[3] != "unreliable")) {

@@ -69,6 +69,8 @@ struct JourneyStep {
         Buy,              // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
         TimeSteps,        // time steps [drawn]: from here each logic step is timed in real time, and drawn if so said
         ExpectSteps,      // expect steps under MS: no step since `time steps` took MS milliseconds or more
+        ExpectFresh,      // expect fresh battle: every value of the battle's record reads as a fresh one
+        ExpectChanged,    // expect changed battle: some value of the battle's record differs from a fresh one
     };
 
     Kind kind = Kind::Tree;

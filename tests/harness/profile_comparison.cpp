@@ -102,11 +102,21 @@ void CompareLists(std::string_view name, const List& mirror, const List& stored,
     }
 }
 
+Database::PlayerProfileLoots WithoutSecondsLeft(Database::PlayerProfileLoots loots) {
+    for (int32_t slot = 0; slot < loots.boxes().Count(); ++slot) loots.boxes()[slot].secondsToOpen = 0;
+    return loots;
+}
+
 }  // namespace
 
-std::vector<std::string> ProfileDifferences(const Database::PlayerProfileInstance& mirror,
-                                            const Database::PlayerProfileInstance& stored) {
+std::vector<std::string> ProfileDifferences(const Database::PlayerProfileInstance& mirrorTree,
+                                            const Database::PlayerProfileInstance& storedTree) {
     using Database::PlayerProfileDeck;
+    // The seconds left of a box are the client's to count down between profiles; its finish moment is compared.
+    Database::PlayerProfileInstance mirror = mirrorTree;
+    Database::PlayerProfileInstance stored = storedTree;
+    mirror.loots = WithoutSecondsLeft(mirror.loots);
+    stored.loots = WithoutSecondsLeft(stored.loots);
     std::vector<std::string> differences;
     const auto one = [](const auto& value) { return std::vector<std::string>{fmt::format("{}", value)}; };
     CompareValues("id", one(mirror.id()), one(stored.id()), differences);

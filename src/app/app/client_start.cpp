@@ -20,6 +20,7 @@
 #include "client/ui/debug_overlay.h"
 #include "data/database/data_host.h"
 #include "data/database/locales.h"
+#include "data/lifetimes.h"
 #include "engine/core/build_info.h"
 #include "engine/net/https_client.h"
 #include "engine/platform/platform.h"
@@ -32,7 +33,7 @@ namespace Tarvex::App {
 namespace {
 
 /// What one start of the client keeps alive: the HTTPS client behind every download, and the start-up's setup,
-/// which owns the client world.
+/// which owns the client world. The values that outlive scenes sit beside it in `Database::ClientLifetime()`.
 struct ClientSession {
     std::unique_ptr<Engine::HttpsClient> https;
     Client::SceneLoadingCover cover;
@@ -47,9 +48,16 @@ struct ClientSession {
     std::unique_ptr<Client::BootstrapSetup> setup;
 };
 
+/// The running client's session: the client start owns it.
 std::unique_ptr<ClientSession>& CurrentSession() {
     static std::unique_ptr<ClientSession> session;
     return session;
+}
+
+/// Ends the last client, then drops every value it kept, so that the next one starts from fresh values.
+void EndSession() {
+    CurrentSession().reset();
+    Database::ClientLifetime().Reset();
 }
 
 /// The host part of a domain that may end in ":port".
@@ -61,17 +69,12 @@ std::string WithoutPort(const std::string& domain) {
 }  // namespace
 
 void StartClient(GameHost& host, const ServiceOverrides& overrides) {
+    EndSession();  // a restart ends the last client before it makes the next one
     auto& session = CurrentSession();
-    Client::Bootstrap::Configure(nullptr);
-    Client::ServicesSystem::Configure(nullptr);
-    session.reset();  // a restart ends the last client before it makes the next one
-    Client::MobileInputManager::SetKeyboard(nullptr);
-    Client::InputSystem::SetSource(nullptr, nullptr);
     // Content without the start-up settings (a test's own scenes) has no client to start.
     if (!host.catalogue().Find(Client::AppInitSettings::kResource)) return;
     session = std::make_unique<ClientSession>();
 
-    Client::AppInitSettings::Unload();
     Client::AppInitSettings::UseResources(&host.catalogue());
     Client::AppInitSettings& settings = Client::AppInitSettings::Instance();
     const std::string word = settings.GetBinaryDatabaseHost();
@@ -136,12 +139,6 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }
 
-void StopClient() {
-    Client::MobileInputManager::SetKeyboard(nullptr);
-    Client::InputSystem::SetSource(nullptr, nullptr);
-    Client::Bootstrap::Configure(nullptr);
-    Client::ServicesSystem::Configure(nullptr);
-    CurrentSession().reset();
-}
+void StopClient() { EndSession(); }
 
 }  // namespace Tarvex::App

@@ -11,12 +11,15 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/loot/register_loot.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/register_ui.h"
+#include "menu/cards/register_menu_cards.h"
+#include "menu/decks/register_menu_decks.h"
 #include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
 #include "widgets/register_widgets.h"
@@ -39,7 +42,10 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterField(registry);
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
+    Client::RegisterLoot(registry);
     Client::RegisterMenuMain(registry);
+    Client::RegisterMenuCards(registry);
+    Client::RegisterMenuDecks(registry);
     Client::RegisterPlacement(registry);
     Client::RegisterScreens(registry);
     Client::RegisterUnitBehaviours(registry);

@@ -7,6 +7,7 @@
 #include "battle/presentation/units/object_pools.h"
 #include "client/app/client_world.h"
 #include "client/audio/unit_sounds.h"
+#include "data/lifetimes.h"
 
 namespace Tarvex::Client {
 
@@ -63,6 +64,7 @@ void SceneBattleView::RestoreFlags() { RestoreFieldFlags(); }
 void SceneBattleView::ResetBattleState() {
     if (ClientWorld* world = ClientWorld::Instance()) ResetReplication(*world);
     MinionsSoundsManager::ClearAll();
+    Database::BattleLifetime().Reset();
 }
 
 }  // namespace Tarvex::Client

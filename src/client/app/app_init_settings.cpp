@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "data/lifetimes.h"
 #include "engine/core/content_node.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -13,8 +14,13 @@
 namespace Tarvex::Client {
 namespace {
 
-const Engine::ContentSource* resourceSource = nullptr;
-std::unique_ptr<AppInitSettings> loaded;
+/// Where the settings are read from, and the settings once read: for as long as the client runs.
+struct Loaded {
+    const Engine::ContentSource* source = nullptr;
+    std::unique_ptr<AppInitSettings> settings;
+};
+
+Loaded& Current() { return Database::ClientLifetime().Of<Loaded>(); }
 
 ServerData ReadServer(const Engine::ContentNode& node) {
     node.AllowKeys({"connectionID", "IPv4", "Port", "BinaryDomain"});
@@ -52,17 +58,18 @@ std::string ServerData::ToString() const {
                        BinaryDomain);
 }
 
-void AppInitSettings::UseResources(const Engine::ContentSource* resources) { resourceSource = resources; }
+void AppInitSettings::UseResources(const Engine::ContentSource* resources) { Current().source = resources; }
 
 AppInitSettings& AppInitSettings::Instance() {
-    if (loaded) return *loaded;
-    if (!resourceSource) throw std::logic_error("the start-up settings are read before their resources are known");
-    loaded = std::make_unique<AppInitSettings>(Read(resourceSource->Read(kResource)));
-    if (!loaded->EnableLogs) Engine::Log::SetPrintLevel(Engine::Log::Level::Warning);
-    return *loaded;
+    Loaded& loaded = Current();
+    if (loaded.settings) return *loaded.settings;
+    if (!loaded.source) throw std::logic_error("the start-up settings are read before their resources are known");
+    loaded.settings = std::make_unique<AppInitSettings>(Read(loaded.source->Read(kResource)));
+    if (!loaded.settings->EnableLogs) Engine::Log::SetPrintLevel(Engine::Log::Level::Warning);
+    return *loaded.settings;
 }
 
-void AppInitSettings::Unload() { loaded.reset(); }
+void AppInitSettings::Unload() { Current().settings.reset(); }
 
 AppInitSettings AppInitSettings::Read(const Engine::ContentNode& node) {
     node.AllowKeys({"observerIPs", "ObserverConnection", "serviceDomain", "snapshotExpireTime", "snapshotDiffTime",

@@ -1,12 +1,16 @@
 #include "client/app/bootstrap.h"
 
 #include "client/ui/loading_cover.h"
+#include "data/lifetimes.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 
 namespace Tarvex::Client {
 namespace {
-BootstrapSetup* configured = nullptr;
+/// The setup of the running client's start.
+BootstrapSetup*& Configured() {
+    return Database::ClientLifetime().Of<Database::Held<struct SetupTag, BootstrapSetup*>>().value;
+}
 
 /// The setup's overlay, or else the one that the start-up scene brought along.
 LostConnectionOverlay* Overlay(const BootstrapSetup& setup) {
@@ -17,17 +21,17 @@ LostConnectionOverlay* Overlay(const BootstrapSetup& setup) {
 
 }  // namespace
 
-void Bootstrap::Configure(BootstrapSetup* setup) { configured = setup; }
+void Bootstrap::Configure(BootstrapSetup* setup) { Configured() = setup; }
 
 void Bootstrap::Start() {
     // Nothing to build without a setup: a start-up scene loaded in a tool, or before the application is ready.
-    if (!configured) return;
+    if (!Configured()) return;
     StartRoutine(StartUp());
 }
 
 Engine::Routine Bootstrap::StartUp() {
     co_await Engine::NextFrame();
-    BootstrapSetup& setup = *configured;
+    BootstrapSetup& setup = *Configured();
     Engine::Platform& platform = *setup.environment.platform;
     while (!platform.IsInternetReachable()) {
         // The observer watchdog takes the overlay over later.
@@ -43,7 +47,7 @@ Engine::Routine Bootstrap::StartUp() {
 }
 
 bool Bootstrap::Initialize(std::string_view) {
-    BootstrapSetup& setup = *configured;
+    BootstrapSetup& setup = *Configured();
     Database::ConfigVar::Init(setup.configVars);
     setup.world = std::make_unique<ClientWorld>(std::string(ClientWorld::kName), setup.environment);
     ClientWorld& world = *setup.world;

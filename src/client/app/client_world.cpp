@@ -4,12 +4,14 @@
 
 #include "client/app/system_groups.h"
 #include "client/net/observer_components.h"
+#include "data/lifetimes.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
 namespace {
 
-ClientWorld* instance = nullptr;
+/// The client world of the running client, held for as long as it lives.
+ClientWorld*& Current() { return Database::ClientLifetime().Of<Database::Held<struct WorldTag, ClientWorld*>>().value; }
 
 Engine::SystemGroup& GroupFor(ClientWorld& world, ClientGroup group) {
     switch (group) {
@@ -39,7 +41,7 @@ ClientWorld::ClientWorld(std::string name, ClientEnvironment environment)
     : World(std::move(name)), environment_(std::move(environment)) {
     if (!environment_.platform || !environment_.clock)
         throw std::invalid_argument("the client world needs a platform and a clock");
-    instance = this;
+    Current() = this;
     AddRootGroup<InitializationSystemGroup>();
     const Database::PlayerProfileDevice device = ReadDevice(platform());
     Log::Info("ObserverConnect add ClientWorld");
@@ -50,10 +52,10 @@ ClientWorld::ClientWorld(std::string name, ClientEnvironment environment)
 }
 
 ClientWorld::~ClientWorld() {
-    if (instance == this) instance = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
-ClientWorld* ClientWorld::Instance() { return instance; }
+ClientWorld* ClientWorld::Instance() { return Current(); }
 
 Engine::Transport& ClientWorld::ObserverTransport() {
     if (!observerTransport_) observerTransport_ = Engine::Transport::CreateClient();

@@ -9,6 +9,7 @@
 #include "client/app/setting_object.h"
 #include "data/database/records.h"
 #include "data/database/skill_param_type.h"
+#include "data/lifetimes.h"
 #include "data/wire/message_types.h"
 #include "engine/core/color.h"
 
@@ -40,13 +41,16 @@ enum class LootCardType : int32_t {
 template <class T>
 class PublishedSetting : public SettingObject {
 public:
-    static T* Instance() { return instance_.get(); }
-    void Init() override { instance_ = std::static_pointer_cast<T>(self_.lock()); }
+    static T* Instance() { return Published().get(); }
+    void Init() override { Published() = std::static_pointer_cast<T>(self_.lock()); }
     /// Keeps the asset alive while it is the published one.
     void Own(const std::shared_ptr<SettingObject>& self) { self_ = self; }
 
 private:
-    static inline std::shared_ptr<T> instance_;
+    /// The published one, for as long as the client runs.
+    static std::shared_ptr<T>& Published() {
+        return Database::ClientLifetime().Of<Database::Held<PublishedSetting, std::shared_ptr<T>>>().value;
+    }
     std::weak_ptr<SettingObject> self_;
 };
 

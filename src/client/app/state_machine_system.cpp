@@ -143,7 +143,7 @@ void StateMachineSystem::HideLoadingStub(Callback onComplete) {
 void StateMachineSystem::LoadScene(std::string scene, std::function<void(const std::string&)> callback) {
     if (scene == scene_.Scene) {
         if (scene_.isLoaded) {
-            if (callback) callback(lastLoadedScene_);
+            if (callback) callback(LastLoadedScene());
             Engine::Log::Info("Wait Scene Succeeded: {}", scene_.Scene);
         } else if (callback) {
             // The same scene is still on its way: this callback waits for it too.
@@ -175,10 +175,10 @@ void StateMachineSystem::LoadScene(std::string scene, std::function<void(const s
             if (generation != scene_.generation) return;
             scene_.isLoaded = true;
             Engine::Log::Info("Wait Scene Succeeded: {}", scene_.Scene);
-            lastLoadedScene_ = scene_.Scene;
+            LastLoadedScene() = scene_.Scene;
             auto waiting = std::move(scene_.waiting);
             scene_.waiting.clear();
-            for (auto& each : waiting) each(lastLoadedScene_);
+            for (auto& each : waiting) each(LastLoadedScene());
         });
     });
 }

@@ -12,6 +12,7 @@
 #include "client/app/state_machine.h"
 #include "client/app/system_types.h"
 #include "client/net/network_message_helper.h"
+#include "data/lifetimes.h"
 #include "engine/core/event.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/system.h"
@@ -94,7 +95,7 @@ public:
     bool isSettingsLoaded() const { return isSettingsLoaded_; }
     ClientState CurrentState() const { return machine_.CurrentState(); }
     const GameScene& scene() const { return scene_; }
-    static const std::string& lastLoadedScene() { return lastLoadedScene_; }
+    static const std::string& lastLoadedScene() { return LastLoadedScene(); }
     /// A battle result that came while no battle scene was there to show it.
     const std::optional<Database::BattleRatingResultReward>& StoredBattleResult() const { return storedResult_; }
 
@@ -188,7 +189,10 @@ private:
 
     StateMachine<ClientState> machine_;
     GameScene scene_;
-    static inline std::string lastLoadedScene_;
+    /// The scene that loaded last, for as long as the client runs.
+    static std::string& LastLoadedScene() {
+        return Database::ClientLifetime().Of<Database::Held<struct LastSceneTag, std::string>>().value;
+    }
     std::deque<EventHash> events_;
     bool isSettingsLoaded_ = false;
     bool gameReloading_ = false;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/lifetimes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 
@@ -9,10 +10,12 @@ namespace Tarvex::Client {
 
 using namespace Engine;
 
-Random& SoundRandom() {
-    static Random random(0x5EED);
-    return random;
-}
+/// The pitch's random source, seeded once for each client.
+struct SoundRandomSource {
+    Random random{0x5EED};
+};
+
+Random& SoundRandom() { return Database::ClientLifetime().Of<SoundRandomSource>().random; }
 
 // ---- MinionSoundManager ----
 
@@ -146,19 +149,19 @@ void MinionSoundManager::ResetPitch(float value) {
 
 // ---- MinionsSoundsManager ----
 
+// The registries hold the sound sources of the scenes' units and menu objects, for as long as the client runs; the
+// battle flow clears the units' lists between battles.
+
 MinionsSoundsManager::List& MinionsSoundsManager::EnemyList() {
-    static List list;
-    return list;
+    return Database::ClientLifetime().Of<Database::Held<struct EnemyTag, List>>().value;
 }
 
 MinionsSoundsManager::List& MinionsSoundsManager::PlayerList() {
-    static List list;
-    return list;
+    return Database::ClientLifetime().Of<Database::Held<struct PlayerTag, List>>().value;
 }
 
 MinionsSoundsManager::MenuList& MinionsSoundsManager::Menu() {
-    static MenuList list;
-    return list;
+    return Database::ClientLifetime().Of<Database::Held<struct MenuTag, MenuList>>().value;
 }
 
 void MinionsSoundsManager::AddSourceToList(MinionSoundManager* source, bool isEnemy) {

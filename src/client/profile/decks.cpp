@@ -9,16 +9,19 @@
 #include "data/database/design_data.h"
 #include "data/database/locales.h"
 #include "data/database/settings.h"
+#include "data/lifetimes.h"
 #include "data/profile/profile_records.h"
 #include "engine/core/random.h"
 
 namespace Tarvex::Client {
 namespace {
 
-Engine::Random& DeckRandom() {
-    static Engine::Random random(std::random_device{}());
-    return random;
-}
+/// The deck sorting's random source, seeded once for each client.
+struct SeededRandom {
+    Engine::Random random{std::random_device{}()};
+};
+
+Engine::Random& DeckRandom() { return Database::ClientLifetime().Of<SeededRandom>().random; }
 
 const Database::BinaryCard* CardRecord(uint16_t id) { return Database::Cards::Instance().Find(id); }
 uint8_t ManaCost(uint16_t id) {

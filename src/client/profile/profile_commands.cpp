@@ -149,4 +149,26 @@ void ProfileInstance::AdvertViewSuccess(Database::AdvertisingType advertType, in
     Engine::Log::Error("an advert of unknown type {} is not reported", static_cast<int>(advertType));
 }
 
+void ProfileInstance::LootUpdate(Database::LootCommandType operation, uint8_t slotNumber) {
+    using Database::LootCommandType;
+    switch (operation) {
+        case LootCommandType::Open: NetworkMessageHelper::Post(world_, Command::OpenLoot{.slot = slotNumber}); return;
+        case LootCommandType::Reward:
+            NetworkMessageHelper::Post(world_, Command::RewardLoot{.slot = slotNumber});
+            return;
+        case LootCommandType::Skip: NetworkMessageHelper::Post(world_, Command::SkipLoot{.slot = slotNumber}); return;
+        case LootCommandType::Arrive:
+            NetworkMessageHelper::Post(world_, Command::ArriveLoot{.slot = slotNumber});
+            return;
+        case LootCommandType::Boost: NetworkMessageHelper::Post(world_, Command::BoostLoot{.slot = slotNumber}); return;
+    }
+    Engine::Log::Error("a loot command of unknown operation {} is not sent", static_cast<int>(operation));
+}
+
+void ProfileInstance::SetSecondsToOpen(uint8_t slotNumber, uint32_t seconds) {
+    auto& boxes = player_->loots.boxes();
+    if (slotNumber == 0 || slotNumber > boxes.Count()) return;
+    boxes[slotNumber - 1].secondsToOpen = seconds;
+}
+
 }  // namespace Tarvex::Client

@@ -110,6 +110,11 @@ public:
     void UpdateRateUsWindowInfo();
     /// Marks the advert as used in the mirror, then reports it.
     void AdvertViewSuccess(Database::AdvertisingType advertType, int32_t count);
+    /// A loot-box slot's command: [62][2][operation][slot number], nothing after.
+    void LootUpdate(Database::LootCommandType operation, uint8_t slotNumber);
+    /// The seconds left of the box in a slot (numbered from 1), as the slot's timer counts them down; the next
+    /// profile replaces them. Nothing for a slot the profile lacks.
+    void SetSecondsToOpen(uint8_t slotNumber, uint32_t seconds);
 
     // Accessors.
     uint32_t index() const { return index_; }

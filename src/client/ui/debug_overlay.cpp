@@ -40,8 +40,9 @@ void DebugOverlay::Toggle() {
 }
 
 void DebugOverlay::Update() {
-    if (!keyboard_) return;
-    for (char typed : keyboard_->text()) {
+    const Engine::Input* keyboard = Keyboard();
+    if (!keyboard) return;
+    for (char typed : keyboard->text()) {
         if (typed == 'q' || typed == 'Q') Toggle();
     }
 }

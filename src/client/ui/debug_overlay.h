@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/lifetimes.h"
 #include "engine/platform/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/input_field.h"
@@ -26,7 +27,7 @@ public:
     }
     static Engine::Ref<DebugOverlay> instance() { return instance_; }
     /// The keyboard whose typing the console watches for its key; the host sets it.
-    static void SetKeyboard(const Engine::Input* input) { keyboard_ = input; }
+    static void SetKeyboard(const Engine::Input* input) { Keyboard() = input; }
 
     /// Appends a line; nothing without an overlay.
     static void Write(const std::string& msg);
@@ -44,7 +45,10 @@ protected:
 
 private:
     static inline Engine::Ref<DebugOverlay> instance_;
-    static inline const Engine::Input* keyboard_ = nullptr;
+    /// The running client's keyboard.
+    static const Engine::Input*& Keyboard() {
+        return Database::ClientLifetime().Of<Database::Held<DebugOverlay, const Engine::Input*>>().value;
+    }
     bool active_ = false;
 };
 

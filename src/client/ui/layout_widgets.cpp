@@ -120,10 +120,10 @@ void SetHeight(RectTransform& rect, float height) { SetSize(rect, {CurrentSize(r
 // ---- FollowTargetRect ----
 
 void FollowTargetRect::LateUpdate() {
-    if (!target || !mapping_) return;
+    if (!target || !Mapping()) return;
     RectTransform* rect = transform().rect();
     if (!rect) return;
-    if (auto at = mapping_->WorldToCanvas(target->transform().position())) rect->anchoredPosition = *at;
+    if (auto at = Mapping()->WorldToCanvas(target->transform().position())) rect->anchoredPosition = *at;
 }
 
 // ---- DownSliderBehaviour ----
@@ -255,6 +255,20 @@ void AlongThePathMovingTween::OnDisable() {
 void LocaleBehaviour::Awake() {
     Ref<Text> text = object().Get<Text>();
     if (text && !text->text.empty()) text->SetText(Database::Locales::Get(text->text));
+}
+
+float ShrinkToFitWidth::FitScale(float width, float reserved, float parentWidth) {
+    if (width <= 0) return 1;
+    return std::clamp((parentWidth - reserved) / width, 0.f, 1.f);
+}
+
+void ShrinkToFitWidth::LateUpdate() {
+    const Engine::RectTransform* own = transform().rect();
+    const Engine::Object* parent = object().parent();
+    const Engine::RectTransform* outer = parent ? parent->transform().rect() : nullptr;
+    if (!own || !outer) return;
+    const float scale = FitScale(own->size().x, reserved, outer->size().x);
+    if (transform().localScale().x != scale) transform().SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace Tarvex::Client

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/lifetimes.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -52,6 +53,20 @@ void SetWidth(Engine::RectTransform& rect, float width);
 void SetHeight(Engine::RectTransform& rect, float height);
 }  // namespace RectExt
 
+/// Keeps a row at its own size where the parent has room for it, and shrinks it evenly where the parent is
+/// narrower: its width plus `reserved` (the room the parent keeps beside it) never exceeds the parent's width.
+class ShrinkToFitWidth : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<ShrinkToFitWidth>& s) { s.Field("reserved", &ShrinkToFitWidth::reserved); }
+    /// The scale that fits `width` + `reserved` into `parentWidth`: 1 at most.
+    static float FitScale(float width, float reserved, float parentWidth);
+
+    float reserved = 0;
+
+protected:
+    void LateUpdate() override;
+};
+
 /// Where a world point shows on the battle interface's canvas, implemented by the battle scene while it exists.
 class BattleCanvasMapping {
 public:
@@ -64,7 +79,7 @@ public:
 class FollowTargetRect : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<FollowTargetRect>& s) { s.Field("target", &FollowTargetRect::target); }
-    static void SetMapping(BattleCanvasMapping* mapping) { mapping_ = mapping; }
+    static void SetMapping(BattleCanvasMapping* mapping) { Mapping() = mapping; }
 
     Engine::Ref<Engine::Object> target;
 
@@ -72,7 +87,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    static inline BattleCanvasMapping* mapping_ = nullptr;
+    /// The battle scene's mapping while it exists.
+    static BattleCanvasMapping*& Mapping() {
+        return Database::ClientLifetime().Of<Database::Held<BattleCanvasMapping, BattleCanvasMapping*>>().value;
+    }
 };
 
 /// A bar of three segments with trailing fills.

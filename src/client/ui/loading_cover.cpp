@@ -7,6 +7,7 @@
 #include "data/database/locales.h"
 #include "data/database/records.h"
 #include "data/database/settings.h"
+#include "data/lifetimes.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
@@ -21,10 +22,12 @@ using namespace Engine;
 
 namespace {
 
-Random& CoverRandom() {
-    static Random random(0xC0FE);
-    return random;
-}
+/// The cover's random source, seeded once for each client.
+struct CoverRandomSource {
+    Random random{0xC0FE};
+};
+
+Random& CoverRandom() { return Database::ClientLifetime().Of<CoverRandomSource>().random; }
 
 }  // namespace
 

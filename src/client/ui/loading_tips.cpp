@@ -1,6 +1,7 @@
 #include "client/ui/loading_tips.h"
 
 #include "data/database/locales.h"
+#include "data/lifetimes.h"
 #include "engine/core/content_node.h"
 #include "engine/core/random.h"
 
@@ -14,8 +15,17 @@ void LoadingTips::Read(const Engine::ContentNode& node) {
     }
 }
 
+namespace {
+
+/// The tips' random source, seeded once for each client.
+struct TipsRandomSource {
+    Engine::Random random{0x71B5};
+};
+
+}  // namespace
+
 std::string LoadingTips::GetRandomTips() const {
-    static Engine::Random random(0x71B5);
+    Engine::Random& random = Database::ClientLifetime().Of<TipsRandomSource>().random;
     if (tips.empty()) return {};
     return Database::Locales::Get(tips[static_cast<size_t>(random.Range(0, static_cast<int>(tips.size())))]);
 }

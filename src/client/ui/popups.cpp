@@ -48,7 +48,7 @@ void PopupAlertBehaviour::ShowBattlePopupAlert(Runtime& runtime, const std::stri
 }
 
 void PopupAlertBehaviour::ShowBattlePopupAlert(Runtime&, float x, float y, const std::string& text, float dur) {
-    ShowPopupAlert(x, y, text, battleCanvas_ ? battleCanvas_->AlertCanvas() : nullptr, dur);
+    ShowPopupAlert(x, y, text, BattleCanvas() ? BattleCanvas()->AlertCanvas() : nullptr, dur);
 }
 
 Vec2 PopupAlertBehaviour::Place(Vec2 point, Vec2 pixels, Vec2 canvasSize, Vec2 alertSize) {

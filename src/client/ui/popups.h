@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "data/lifetimes.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -44,10 +45,10 @@ public:
     /// drawn `pixels` large: lifted, then clamped inside with room for the rise.
     static Vec2 Place(Vec2 point, Vec2 pixels, Vec2 canvasSize, Vec2 alertSize);
 
-    static void SetBattleCanvas(BattleAlertCanvas* canvas) { battleCanvas_ = canvas; }
-    static BattleAlertCanvas* BattleCanvas() { return battleCanvas_; }
+    static void SetBattleCanvas(BattleAlertCanvas* canvas) { BattleCanvasHeld() = canvas; }
+    static BattleAlertCanvas* BattleCanvas() { return BattleCanvasHeld(); }
     /// The template every alert is made from.
-    static inline std::string templateAddress = "ui/popup_alert";
+    static constexpr std::string_view templateAddress = "ui/popup_alert";
     /// The most recent alert.
     static inline Engine::Ref<Engine::Object> alert;
 
@@ -55,7 +56,10 @@ public:
     Engine::Ref<Engine::Graphic> back;
 
 private:
-    static inline BattleAlertCanvas* battleCanvas_ = nullptr;
+    /// The battle scene's alert canvas while it is enabled.
+    static BattleAlertCanvas*& BattleCanvasHeld() {
+        return Database::ClientLifetime().Of<Database::Held<BattleAlertCanvas, BattleAlertCanvas*>>().value;
+    }
 };
 
 /// Shows its fixed text as a battle alert when it starts.

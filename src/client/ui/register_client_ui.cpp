@@ -14,6 +14,7 @@ namespace Tarvex::Client {
 
 void RegisterClientUi(Engine::Registry& registry) {
     registry.Add<WindowManager>();
+    registry.Add<ShrinkToFitWidth>();
     registry.Add<Render3DBehaviour>();
     registry.Add<LoadingGroup>();
     registry.Add<FaderCanvas>();

@@ -214,8 +214,8 @@ void WindowManager::StartMenu() {
 }
 
 void WindowManager::CheckNeedDownloadContent() {
-    if (!remoteContent_ || remoteContent_->CurrentRating() <= kRemoteContentRating) return;
-    remoteContent_->AskDownloadSize(*this, "server", [this](int64_t bytes) {
+    if (!RemoteContent() || RemoteContent()->CurrentRating() <= kRemoteContentRating) return;
+    RemoteContent()->AskDownloadSize(*this, "server", [this](int64_t bytes) {
         RemoteContentMeasured.Invoke(bytes);
         if (bytes < 1) return;
         needDownloadPending_ = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/lifetimes.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_singleton.h"
@@ -213,8 +214,8 @@ public:
     /// Parts above this layer (see TopPanel, MenuStage, RemoteContentSource).
     void SetTopPanel(TopPanel* panel) { topPanel_ = panel; }
     void SetStage(MenuStage* stage) { stage_ = stage; }
-    static void SetRemoteContentSource(RemoteContentSource* source) { remoteContent_ = source; }
-    static RemoteContentSource* remoteContentSource() { return remoteContent_; }
+    static void SetRemoteContentSource(RemoteContentSource* source) { RemoteContent() = source; }
+    static RemoteContentSource* remoteContentSource() { return RemoteContent(); }
 
     WindowBehaviour* CurrentWindow() const { return currentWindow.Get(); }
     WindowBehaviour* PreviousWindow() const { return previousWindow.Get(); }
@@ -264,7 +265,10 @@ private:
     Engine::RoutineHandle debounce_;
     TopPanel* topPanel_ = nullptr;
     MenuStage* stage_ = nullptr;
-    static inline RemoteContentSource* remoteContent_ = nullptr;
+    /// The flow's remote content, for as long as the flow lives.
+    static RemoteContentSource*& RemoteContent() {
+        return Database::ClientLifetime().Of<Database::Held<RemoteContentSource, RemoteContentSource*>>().value;
+    }
 };
 
 }  // namespace Tarvex::Client

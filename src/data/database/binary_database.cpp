@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "data/database/database_file.h"
+#include "data/lifetimes.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
@@ -36,10 +37,7 @@ void InFile(std::string_view name, Parse parse) {
 
 }  // namespace
 
-BinaryDatabase& BinaryDatabase::Instance() {
-    static BinaryDatabase database;
-    return database;
-}
+BinaryDatabase& BinaryDatabase::Instance() { return ClientLifetime().Of<BinaryDatabase>(); }
 
 uint8_t BinaryDatabase::Read(const Source& source, DesignData& data) {
     std::vector<std::string> log{"<color=blue>Read Statistic:</color>"};

@@ -1,13 +1,11 @@
 #include "data/database/design_data.h"
 
 #include "data/database/settings.h"
+#include "data/lifetimes.h"
 
 namespace Tarvex::Database {
 
-DesignData& DesignData::Instance() {
-    static DesignData data;
-    return data;
-}
+DesignData& DesignData::Instance() { return ClientLifetime().Of<DesignData>(); }
 
 void DesignData::Dispose() {
     cards.Dispose();
@@ -31,9 +29,6 @@ void DesignData::Dispose() {
     levels.Dispose();
 }
 
-Settings& Settings::Instance() {
-    static Settings settings;
-    return settings;
-}
+Settings& Settings::Instance() { return ClientLifetime().Of<Settings>(); }
 
 }  // namespace Tarvex::Database

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_debug.h"
+#include "data/lifetimes.h"
 
 namespace Tarvex::Database {
 namespace {
@@ -14,10 +15,7 @@ struct LocaleState {
     Language current = Language::en;
 };
 
-LocaleState& State() {
-    static LocaleState state;
-    return state;
-}
+LocaleState& State() { return ClientLifetime().Of<LocaleState>(); }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kQuotes = "\"";

@@ -99,7 +99,15 @@ enum class LootCommandType : uint8_t { Open = 0, Reward = 1, Skip = 2, Arrive = 
 /// The operation of group Advertising.
 enum class AdvertisingType : uint8_t { AdvertBoxInShop = 0, SoftExchange = 1, BoxTimerSkip = 2, FreeDailyDeal = 3 };
 
-enum class CommandError : int32_t { NotEnoughHard = 1, NotEnoughSoft = 2, NotEnougMana = 3, NotEnoughCard = 4 };
+/// Why the observer refused a command (message 79); LootRefused: a loot-box command that the slot's box does not
+/// allow (the box is missing, not ready, or no unlocking place is free).
+enum class CommandError : int32_t {
+    NotEnoughHard = 1,
+    NotEnoughSoft = 2,
+    NotEnougMana = 3,
+    NotEnoughCard = 4,
+    LootRefused = 5,
+};
 
 enum class CurrencyType : int32_t { Real = 0, Rating = 1, Soft = 2, Hard = 3, AccountExp = 4, HeroExp = 5 };
 

@@ -1,5 +1,7 @@
 #include "menu/main/main_window.h"
 
+#include <optional>
+
 #include <utility>
 
 #include "client/app/client_world.h"
@@ -14,6 +16,7 @@
 #include "data/database/shop_tables.h"
 #include "data/database/tutorial_tables.h"
 #include "data/game_debug.h"
+#include "economy/loot/loot_window.h"
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -21,6 +24,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
+#include "menu/cards/card_upgrade_window.h"
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
@@ -35,6 +39,7 @@ void MainWindowBehaviour::Describe(Schema<MainWindowBehaviour>& s) {
     DescribeWindow(s);
     s.Field("currencies", &MainWindowBehaviour::currencies);
     s.Field("ArenaButton", &MainWindowBehaviour::ArenaButton);
+    s.Field("loots", &MainWindowBehaviour::loots);
     s.Field("BattleButton", &MainWindowBehaviour::BattleButton);
     s.Field("LeftContainer", &MainWindowBehaviour::LeftContainer);
     s.Field("eventSystem", &MainWindowBehaviour::eventSystem);
@@ -87,7 +92,7 @@ void MainWindowBehaviour::AfterProfileLoaded() {
 
 void MainWindowBehaviour::AutoOpenArena() {
     if (!ArenaButton || !ArenaButton->RatingParticlesCame() || !ArenaButton->HasReward() ||
-        ArenaButtonBehaviour::ArenaRewardOpened) {
+        ArenaButtonBehaviour::ArenaRewardOpened()) {
         return;
     }
     if (Ref<WindowManager> manager = WindowManager::Instance()) manager->NotWait();
@@ -95,6 +100,7 @@ void MainWindowBehaviour::AutoOpenArena() {
 }
 
 void MainWindowBehaviour::SelfClose() {
+    if (loots) loots->IfBoxArived();
     object().SetActive(false);
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->HideArena();
 }
@@ -163,6 +169,7 @@ void MainWindowBehaviour::LoadProfile() {
 void MainWindowBehaviour::SetProfileData() {
     SetCurrencies();
     if (ArenaButton) ArenaButton->SetRating();
+    if (loots) loots->InitBoxes();
     LoadedProfile.Invoke();
 }
 
@@ -236,6 +243,29 @@ void MainWindowBehaviour::BattlePass() {
 
 void MainWindowBehaviour::OpenShopWithSection(RedirectMenuSection) { Shop(); }
 
+void MainWindowBehaviour::GetLootBox(LootBoxBehaviour& slot) {
+    clickedBox_ = Ref<LootBoxBehaviour>(slot);
+    OpenChild(kLootOpening);
+}
+
+void MainWindowBehaviour::OpenLootPopUp(LootBoxBehaviour& slot) {
+    clickedBox_ = Ref<LootBoxBehaviour>(slot);
+    OpenChild(kLootPopUp);
+}
+
+void MainWindowBehaviour::ShowEmptySlotHint() {
+    const UiSystem* ui = UiSystem::Of(runtime());
+    const std::string text = Database::Locales::Get("locale:1162");
+    const std::optional<Rect> button = ui && BattleButton ? ui->ScreenRect(*BattleButton) : std::nullopt;
+    if (!button) {
+        PopupAlertBehaviour::ShowHomePopupAlert(runtime(), text);
+        return;
+    }
+    // Its own width to the left of the button, at the button's height.
+    PopupAlertBehaviour::ShowHomePopupAlert(runtime(), button->min.x - button->Size().x * 0.6f, button->Centre().y,
+                                            text);
+}
+
 bool MainWindowBehaviour::IsPlayerReadyToRatingBattle() const {
     ClientWorld* world = ClientWorld::Instance();
     const CardSet* deck = world ? world->Profile().Decks().ActiveSet() : nullptr;
@@ -246,7 +276,13 @@ void MainWindowBehaviour::OnBackButtonDown() {
     Ref<WindowManager> manager = WindowManager::Instance();
     if (!manager) return;
     WindowBehaviour* current = manager->CurrentWindow();
-    if (current && current != this) {
+    if (auto* opening = dynamic_cast<LootBoxWindowBehaviour*>(current)) {
+        // The opening window goes on as a tap would: it cannot be left mid-reveal.
+        opening->Tap();
+    } else if (auto* upgrade = dynamic_cast<CardUpgradeWindowBehavior*>(current)) {
+        // The upgrade show is not left halfway: the key cuts the running count, then closes it at the prompt.
+        upgrade->BackKey();
+    } else if (current && current != this) {
         manager->Back();
     } else if (current == this) {
         OpenChild(kAppExit);

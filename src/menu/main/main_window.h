@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "client/ui/window_manager.h"
+#include "economy/loot/loot_box_slots.h"
+#include "economy/loot/loot_home.h"
 #include "economy/top_panel/currencies_behaviour.h"
 #include "engine/core/event.h"
 #include "widgets/arena_button.h"
@@ -17,7 +19,7 @@ class ProfileInstance;
 /// The hub of the menu and the window manager's main window. It carries the Fight button, the currency counters
 /// and the arena button, opens its child windows by their fixed place in `childs_windows`, and routes the back
 /// key for the whole menu.
-class MainWindowBehaviour : public WindowBehaviour, public MainMenuNavigation {
+class MainWindowBehaviour : public WindowBehaviour, public MainMenuNavigation, public LootBoxHome {
 public:
     /// The places of the child windows.
     static constexpr size_t kArena = 0, kBattleStart = 1, kHeroes = 2, kDecks = 3, kHero = 4, kLootOpening = 5,
@@ -43,7 +45,7 @@ public:
     void ChangeName() { OpenChild(kName); }
     void Settings() { OpenChild(kSettings); }
     /// Opens the battle pass window while a season runs; without one there is no pass to show.
-    void BattlePass();
+    void BattlePass() override;
     /// Opens the shop; the shop scrolls itself to the section once it is built.
     void OpenShopWithSection(RedirectMenuSection section) override;
     void EnableEventSystem();
@@ -53,12 +55,19 @@ public:
     /// The back key's rules, by the current window; the last opens the exit pop-up from this window.
     void OnBackButtonDown();
 
+    // The loot-box slots' windows.
+    Engine::Ref<LootBoxBehaviour> GetClickedBox() const override { return clickedBox_; }
+    void GetLootBox(LootBoxBehaviour& slot) override;
+    void OpenLootPopUp(LootBoxBehaviour& slot) override;
+    void ShowEmptySlotHint() override;
+
     void LoadProfile();
     void SetProfileData();
     void SetCurrencies();
 
     Engine::Ref<CurrenciesBehaviour> currencies;
     Engine::Ref<ArenaButtonBehaviour> ArenaButton;
+    Engine::Ref<LootBoxesBehaviour> loots;
     Engine::Ref<Engine::Object> BattleButton;
     Engine::Ref<Engine::Object> LeftContainer;
     Engine::Ref<Engine::Object> eventSystem;
@@ -91,6 +100,7 @@ private:
     /// that closes, so one pop-up shows at a time.
     void ShowMadePopups();
 
+    Engine::Ref<LootBoxBehaviour> clickedBox_;
     std::vector<std::string> pendingPopups_;
     std::vector<Engine::Ref<Engine::Object>> madePopups_;
 };

@@ -2,26 +2,30 @@
 
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
+#include "data/lifetimes.h"
 #include "engine/core/enum_names.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Tarvex::Client {
 namespace {
-AdvertisingManager* instance = nullptr;
+/// The one that lives, for as long as it lives.
+AdvertisingManager*& Current() {
+    return Database::ClientLifetime().Of<Database::Held<AdvertisingManager, AdvertisingManager*>>().value;
+}
 }  // namespace
 
 AdvertisingManager::AdvertisingManager(ClientWorld& world, RewardedAdvertService& service)
     : world_(world), service_(service) {
-    instance = this;
+    Current() = this;
     service_.Completed.Add(*this, [this] { OnCompleted(); });
     service_.Skipped.Add(*this, [this] { OnSkipped(); });
 }
 
 AdvertisingManager::~AdvertisingManager() {
-    if (instance == this) instance = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
-AdvertisingManager* AdvertisingManager::Instance() { return instance; }
+AdvertisingManager* AdvertisingManager::Instance() { return Current(); }
 
 void AdvertisingManager::ShowRewardedAd(RewardCallback callback, Database::AdvertisingType type, int32_t count) {
     callback_ = std::move(callback);

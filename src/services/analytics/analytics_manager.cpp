@@ -13,6 +13,7 @@
 #include "data/database/design_data.h"
 #include "data/database/loot_tables.h"
 #include "data/game_debug.h"
+#include "data/lifetimes.h"
 #include "data/wire/profile_commands.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -24,7 +25,10 @@ namespace Attr = CustomEventAttr;
 
 namespace {
 
-AnalyticsManager* instance = nullptr;
+/// The one that lives, for as long as it lives.
+AnalyticsManager*& Current() {
+    return Database::ClientLifetime().Of<Database::Held<AnalyticsManager, AnalyticsManager*>>().value;
+}
 
 /// The hard tutorial states of the battle tutorial that the battle events add steps for.
 const std::vector<std::vector<uint8_t>> kLoadedSteps = {{1, 2}, {5}, {9}, {13}};
@@ -48,17 +52,17 @@ EventData PaymentData(const Database::PlayerPayment& payment) {
 }  // namespace
 
 AnalyticsManager::AnalyticsManager(ClientWorld& world) : world_(world), clock_(world.clock()) {
-    instance = this;
+    Current() = this;
     // A hero skill is reported before its message is posted, so it counts even when the message is lost.
     world_.SkillUsed.Add(listening_, [this](int32_t skillNumber) { SkillUsed(skillNumber); });
 }
 
 AnalyticsManager::~AnalyticsManager() {
     SessionEnd();
-    if (instance == this) instance = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
-AnalyticsManager* AnalyticsManager::Instance() { return instance; }
+AnalyticsManager* AnalyticsManager::Instance() { return Current(); }
 
 ProfileInstance& AnalyticsManager::Profile() { return world_.Profile(); }
 

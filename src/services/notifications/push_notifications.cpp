@@ -6,13 +6,17 @@
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
 #include "data/database/locales.h"
+#include "data/lifetimes.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Client {
 namespace {
 
-PushNotifications* instance = nullptr;
+/// The one that lives, for as long as it lives.
+PushNotifications*& Current() {
+    return Database::ClientLifetime().Of<Database::Held<PushNotifications, PushNotifications*>>().value;
+}
 
 const char* CategoryOf(NotificationType type) {
     switch (type) {
@@ -40,15 +44,15 @@ bool IsChestNotice(const PendingNotification& each) {
 PushNotifications::PushNotifications(ClientWorld& world, LocalNotificationService& service,
                                      PushNotificationSettings settings)
     : world_(world), service_(service), settings_(std::move(settings)) {
-    instance = this;
+    Current() = this;
     service_.Initialize();
 }
 
 PushNotifications::~PushNotifications() {
-    if (instance == this) instance = nullptr;
+    if (Current() == this) Current() = nullptr;
 }
 
-PushNotifications* PushNotifications::Instance() { return instance; }
+PushNotifications* PushNotifications::Instance() { return Current(); }
 
 void PushNotifications::Init() {
     service_.RemoveAllDelivered();

@@ -6,13 +6,15 @@
 #include "client/profile/profile_instance.h"
 #include "data/database/shop_tables.h"
 #include "data/database/unit_tables.h"
+#include "data/lifetimes.h"
 #include "engine/core/log.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Tarvex::Client {
 namespace {
 
-IAPManager* instance = nullptr;
+/// The one that lives, for as long as it lives.
+IAPManager*& Current() { return Database::ClientLifetime().Of<Database::Held<IAPManager, IAPManager*>>().value; }
 
 template <class Records, class KeyOf>
 std::optional<uint16_t> IndexWithKey(const Records& records, const std::string& key, KeyOf keyOf) {
@@ -24,14 +26,14 @@ std::optional<uint16_t> IndexWithKey(const Records& records, const std::string& 
 
 }  // namespace
 
-IAPManager::IAPManager(ClientWorld& world, PurchaseStore& store) : world_(world), store_(store) { instance = this; }
+IAPManager::IAPManager(ClientWorld& world, PurchaseStore& store) : world_(world), store_(store) { Current() = this; }
 
 IAPManager::~IAPManager() {
-    if (instance == this) instance = nullptr;
-    inPayment_ = false;
+    if (Current() == this) Current() = nullptr;
+    InPaymentHeld() = false;
 }
 
-IAPManager* IAPManager::Instance() { return instance; }
+IAPManager* IAPManager::Instance() { return Current(); }
 
 std::vector<std::string> IAPManager::ProductIds() const {
     std::vector<std::string> ids{battle_pass};
@@ -79,7 +81,7 @@ bool IAPManager::BuyCustomKey(const std::string& key, const Engine::Tracked& own
     // The callback belongs to this purchase alone; one that started earlier and never finished is forgotten, and
     // its receipt, should it still come, goes to the server by its product's command.
     pending_ = PendingPurchase{key, Engine::Ref<const Engine::Tracked>(&owner), std::move(callback)};
-    inPayment_ = true;
+    InPaymentHeld() = true;
     Log::Info("Purchasing product asychronously: '{}'", key);
     store_.Purchase(key);
     return true;
@@ -94,7 +96,7 @@ bool IAPManager::ProcessPurchase(const StorePurchase& purchase) {
     if (pending_ && pending_->productId == purchase.productId) {
         taker = std::move(pending_);
         pending_.reset();
-        inPayment_ = false;
+        InPaymentHeld() = false;
     }
     if (taker && taker->owner.Get() && taker->callback) {
         held_.push_back({world_.clock().Milliseconds() + kReceiptDelayMilliseconds, purchase, std::move(*taker)});
@@ -139,7 +141,7 @@ bool IAPManager::SendReceipt(const StorePurchase& purchase) {
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     if (pending_ && pending_->productId == productId) pending_.reset();
-    inPayment_ = false;
+    InPaymentHeld() = false;
     Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);
 }
 

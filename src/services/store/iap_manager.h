@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/lifetimes.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/ref.h"
 #include "services/store/purchase_store.h"
@@ -35,7 +36,7 @@ public:
 
     static IAPManager* Instance();
     /// True while a store purchase is under way; the observer watchdog then neither counts focus nor reloads.
-    static bool InPayment() { return inPayment_; }
+    static bool InPayment() { return InPaymentHeld(); }
 
     /// Registers the products and starts the store, unless it is initialised already. After every authorisation.
     void Init();
@@ -92,7 +93,10 @@ private:
     bool initializing_ = false;
     bool initialized_ = false;
     bool isPlayerPayer_ = false;
-    static inline bool inPayment_ = false;
+    /// A purchase is on its way, for as long as the client runs: the flow does not reload during one.
+    static bool& InPaymentHeld() {
+        return Database::ClientLifetime().Of<Database::Held<struct PaymentTag, bool>>().value;
+    }
 };
 
 }  // namespace Tarvex::Client

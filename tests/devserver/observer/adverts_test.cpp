@@ -20,7 +20,7 @@ protected:
         command.Write(uint8_t{10});
         for (const uint8_t byte : bytes) command.Write(byte);
         command.size = 0;
-        CommandOutcome outcome = ApplyUserCommand(command, profile, StandInDesign(), "test", random);
+        CommandOutcome outcome = ApplyUserCommand(command, profile, StandInDesign(), "test", random, {});
         EXPECT_TRUE(outcome.understood);
         return outcome;
     }

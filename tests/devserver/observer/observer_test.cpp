@@ -359,14 +359,25 @@ TEST(StartingProfiles, NameTheirMistakes) {
     const Database::PlayerProfileInstance marked = load("cards: {1: 2, 2: 1}\nnew: [2]\n");
     EXPECT_FALSE(marked.cards.Find(1)->isNew());
     EXPECT_TRUE(marked.cards.Find(2)->isNew());
+    const Database::PlayerProfileInstance boxed =
+        load("loots: [{box: 2, state: unlocking, seconds: 60}, empty, {box: 1, state: unarrived}]\n");
+    EXPECT_EQ(boxed.loots.index(), 1);
+    EXPECT_TRUE(boxed.loots.boxes().At(0).started());
+    EXPECT_EQ(boxed.loots.boxes().At(1).index(), 0);
+    EXPECT_FALSE(boxed.loots.boxes().At(2).arrived());
     for (const std::string_view broken :
          {"colour: red\n", "language: fr\n", "deck: [1, 2]\n", "cards: {1: 2}\ndeck: [1, 1, 1, 1, 1, 1, 1, 1]\n",
-          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n", "new: [999]\n"}) {
+          "deck: [1, 2, 3, 4, 5, 6, 7, 9]\n", "cards: {999: 1}\n", "hero: 2\n", "new: [999]\n",
+          "loots: [{box: 99, state: closed}]\n", "loots: [{box: 1, state: open}]\n",
+          "loots: [{box: 1, state: unlocking}]\n",
+          "loots: [{box: 1, state: unlocking, seconds: 5}, {box: 1, state: unlocking, seconds: 5}]\n",
+          "loots: [empty, empty, empty, empty, empty]\n", "loots: [full]\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
     EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", StandInDesign(), VirtualClock().UtcNow()),
                  Engine::ContentError);
-    for (const char* name : {"veteran", "fresh", "climber", "polyglot", "placer"}) {
+    for (const char* name :
+         {"veteran", "fresh", "climber", "polyglot", "placer", "boxes", "unboxing", "legend", "thrifty"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, StandInDesign(), VirtualClock().UtcNow()))
             << name;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/ui/layout_widgets.h"
+#include "data/lifetimes.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,10 +15,12 @@
 namespace Tarvex::Client {
 namespace {
 
-Engine::Random& WaveRandom() {
-    static Engine::Random random(7);
-    return random;
-}
+/// The flags' random source, seeded once for each client.
+struct WaveRandomSource {
+    Engine::Random random{7};
+};
+
+Engine::Random& WaveRandom() { return Database::ClientLifetime().Of<WaveRandomSource>().random; }
 
 }  // namespace
 

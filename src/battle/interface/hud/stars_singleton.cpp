@@ -7,10 +7,7 @@
 
 namespace Tarvex::Client {
 
-StarsSingleton& StarsSingleton::Instance() {
-    static StarsSingleton instance;
-    return instance;
-}
+StarsSingleton& StarsSingleton::Instance() { return Database::BattleLifetime().Of<StarsSingleton>(); }
 
 void StarsSingleton::SetStarsAndFlags(int starsCount, bool isEnemy) {
     if (isEnemy) {

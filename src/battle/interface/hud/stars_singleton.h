@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/lifetimes.h"
+
 namespace Tarvex::Client {
 
 /// The stars both sides have won in the running battle: each stage a hero loses is a star for the other side.
-/// Counts are never negative: a negative value written is stored as 0.
+/// Counts are never negative: a negative value written is stored as 0. It belongs to the battle: each battle starts
+/// from 0 stars a side.
 class StarsSingleton {
 public:
     static StarsSingleton& Instance();
@@ -21,9 +24,11 @@ public:
     /// The two top-panel counters back to "0"; the counts themselves stay.
     static void ResetCount();
 
+    bool operator==(const StarsSingleton&) const = default;
+
 private:
-    static inline int playerStarsCount = 0;
-    static inline int enemyStarsCount = 0;
+    int playerStarsCount = 0;
+    int enemyStarsCount = 0;
 };
 
 }  // namespace Tarvex::Client

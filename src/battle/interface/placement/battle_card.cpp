@@ -153,7 +153,7 @@ void BattleCard::ReturnToRow() {
         viewMove_ = Tween::Anchored(*viewTransform, viewMoveGoal_, kReturnTime).Owner(*this);
         Tween::Scale(*viewTransform, startViewScale, kReturnTime).Owner(*this);
     }
-    if (isMovingFromField) BattleDeckBehaviour::totalUsedMana -= ManaCost();
+    if (isMovingFromField) BattleDeckBehaviour::totalUsedMana() -= ManaCost();
     isMovingFromField = false;
     SetVisible(true);
     if (squad) {
@@ -170,10 +170,10 @@ void BattleCard::StopDrag() {
         ReturnToRow();
         return;
     }
-    if (!isMovingFromField && BattleDeckBehaviour::totalUsedMana + ManaCost() > maxMana) {
+    if (!isMovingFromField && BattleDeckBehaviour::totalUsedMana() + ManaCost() > maxMana) {
         if (squad && squad->CanSwap(false)) {
             squad->Swap();
-            BattleDeckBehaviour::totalUsedMana += ManaCost();
+            BattleDeckBehaviour::totalUsedMana() += ManaCost();
             isMovingFromField = true;
             SetVisible(false);
             return;
@@ -185,7 +185,7 @@ void BattleCard::StopDrag() {
                                                   Database::Locales::Get(std::string(kRefusalText)), kRefusalTime);
         return;
     }
-    if (!isMovingFromField) BattleDeckBehaviour::totalUsedMana += ManaCost();
+    if (!isMovingFromField) BattleDeckBehaviour::totalUsedMana() += ManaCost();
     isMovingFromField = true;
     SetVisible(false);
     if (squad) squad->StopDrag();

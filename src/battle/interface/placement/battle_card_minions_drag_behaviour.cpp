@@ -44,7 +44,7 @@ void BattleCardMinionsDragBehaviour::Init(int slot, const Database::BinaryCard& 
         hideOnStart = goFromDeck = true;
         position = SquadRules::kParking;
     } else {
-        BattleDeckBehaviour::totalUsedMana += card.manaCost;
+        BattleDeckBehaviour::totalUsedMana() += card.manaCost;
     }
     indexInHand = slot;
     binaryCard = card;
@@ -255,7 +255,7 @@ void BattleCardMinionsDragBehaviour::IdleStep() {
             SetHighlighted(false);
             state = State::StayOnField;
         }
-    } else if (dragged->goFromDeck && maxMana() < BattleDeckBehaviour::totalUsedMana + dragged->ManaCost()) {
+    } else if (dragged->goFromDeck && maxMana() < BattleDeckBehaviour::totalUsedMana() + dragged->ManaCost()) {
         PreviewSwap(*dragged);
     }
     BackToChosenSpot();
@@ -332,7 +332,7 @@ void BattleCardMinionsDragBehaviour::CheckCollisionsWithMinions(std::vector<int>
 // ---- swaps
 
 bool BattleCardMinionsDragBehaviour::EnoughManaForChange(int manaForChange, int manaBack) {
-    return SquadRules::EnoughManaForChange(maxMana(), BattleDeckBehaviour::totalUsedMana, manaForChange, manaBack);
+    return SquadRules::EnoughManaForChange(maxMana(), BattleDeckBehaviour::totalUsedMana(), manaForChange, manaBack);
 }
 
 int BattleCardMinionsDragBehaviour::maxMana() { return PlacementScene::MaxMana(); }
@@ -357,7 +357,7 @@ void BattleCardMinionsDragBehaviour::Swap() {
     if (BattleCard* card = other->battleCard.Get()) card->GoBackOnSwap();
     other->goFromDeck = true;
     other->Hide();
-    BattleDeckBehaviour::totalUsedMana -= other->ManaCost();
+    BattleDeckBehaviour::totalUsedMana() -= other->ManaCost();
     other->SendMinionNotOnFieldPosition();
     SetHighlighted(false);
     other->SetHighlighted(false);

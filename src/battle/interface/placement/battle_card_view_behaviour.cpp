@@ -120,7 +120,7 @@ void BattleCardManaBehaviour::Init(int cost, const BattleDeckBehaviour& hand) {
 
 void BattleCardManaBehaviour::Update() {
     if (!inited) return;
-    const int32_t used = BattleDeckBehaviour::totalUsedMana;
+    const int32_t used = BattleDeckBehaviour::totalUsedMana();
     if (used == lastManaUsed && !firstRun) return;
     firstRun = false;
     const bool shortOfMana = maxMana - used < manaCost;

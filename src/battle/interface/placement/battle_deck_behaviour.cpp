@@ -103,7 +103,7 @@ Engine::Camera* BattleDeckBehaviour::InterfaceCamera() const {
 
 void BattleDeckBehaviour::SetupDeck(const Database::BattlePlayerHand& hand,
                                     const Database::BattleMinionStartPositions& positions) {
-    totalUsedMana = 0;
+    totalUsedMana() = 0;
     if (!minionsContainer) minionsContainer = FieldSquads(runtime());
     hasProfile_ = PlacementScene::MaxMana() > 0;
     if (rowFit) rowFit->Fit();
@@ -173,7 +173,7 @@ void BattleDeckBehaviour::ResetDeck() {
 
 bool BattleDeckBehaviour::CanSummonAnyMinion() const {
     if (!hasProfile_ || cards.empty()) return true;
-    const int32_t free = PlacementScene::MaxMana() - totalUsedMana;
+    const int32_t free = PlacementScene::MaxMana() - totalUsedMana();
     for (const Ref<BattleCard>& card : cards) {
         if (card && !card->IsMovingFromField() && card->ManaCost() <= free) return true;
     }

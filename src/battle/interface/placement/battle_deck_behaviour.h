@@ -7,6 +7,7 @@
 #include "battle/interface/placement/hand_row_fit.h"
 #include "battle/interface/placement/mana_displays.h"
 #include "data/battle/battle_records.h"
+#include "data/lifetimes.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
@@ -29,8 +30,11 @@ class BattleDeckBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<BattleDeckBehaviour>& s);
 
-    /// The summed cost of every squad that counts as on the field. One value for the whole process.
-    static inline int32_t totalUsedMana = 0;
+    /// The summed cost of every squad that counts as on the field: one value that every squad, card and mana view
+    /// reads, belonging to the battle (0 again when a battle restarts or is left).
+    static int32_t& totalUsedMana() {
+        return Database::BattleLifetime().Of<Database::Held<BattleDeckBehaviour, int32_t>>().value;
+    }
 
     void SetupDeck(const Database::BattlePlayerHand& hand, const Database::BattleMinionStartPositions& positions);
     void SetupCards();

@@ -44,7 +44,7 @@ void BattleManaLeftBehaviour::Start() {
     }
 }
 
-int BattleManaLeftBehaviour::totalFreeMana() const { return maxMana - BattleDeckBehaviour::totalUsedMana; }
+int BattleManaLeftBehaviour::totalFreeMana() const { return maxMana - BattleDeckBehaviour::totalUsedMana(); }
 
 float BattleManaLeftBehaviour::FluidHeight(int free, int max) {
     const float share = max == 0 ? 0.f : static_cast<float>(free) / static_cast<float>(max);
@@ -52,8 +52,8 @@ float BattleManaLeftBehaviour::FluidHeight(int free, int max) {
 }
 
 void BattleManaLeftBehaviour::Update() {
-    if (BattleDeckBehaviour::totalUsedMana == lastMana) return;
-    lastMana = BattleDeckBehaviour::totalUsedMana;
+    if (BattleDeckBehaviour::totalUsedMana() == lastMana) return;
+    lastMana = BattleDeckBehaviour::totalUsedMana();
     // The budget can arrive after the bottle starts: the profile mirror is read again at each redraw.
     if (const int32_t budget = PlacementScene::MaxMana(); budget > 0) maxMana = budget;
     Redraw(maxMana - lastMana);
@@ -99,22 +99,22 @@ void FightButtonBlickBehaviour::Describe(Engine::Schema<FightButtonBlickBehaviou
 }
 
 void FightButtonBlickBehaviour::Update() {
-    if (BattleDeckBehaviour::totalUsedMana == lastMana && !JustTapOnFigthButtonAvailable) return;
-    lastMana = BattleDeckBehaviour::totalUsedMana;
+    if (BattleDeckBehaviour::totalUsedMana() == lastMana && !JustTapOnFigthButtonAvailable()) return;
+    lastMana = BattleDeckBehaviour::totalUsedMana();
     if (!deck || deck->CanSummonAnyMinion()) {
         if (button) button->DisableBlick();
         return;
     }
-    if (justTapOnFightButton && !justTapOnFightButton->activeSelf() && JustTapOnFigthButtonAvailable) {
+    if (justTapOnFightButton && !justTapOnFightButton->activeSelf() && JustTapOnFigthButtonAvailable()) {
         justTapOnFightButton->SetActive(true);
-        JustTapOnFigthButtonAvailable = false;
+        JustTapOnFigthButtonAvailable() = false;
     }
     if (button) button->EnableBlick();
 }
 
 void FightButtonBlickBehaviour::OnDisable() {
     if (justTapOnFightButton) justTapOnFightButton->SetActive(false);
-    JustTapOnFigthButtonAvailable = false;
+    JustTapOnFigthButtonAvailable() = false;
     lastMana = -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/audio/sound_source.h"
 #include "client/ui/tarvex_button.h"
+#include "data/lifetimes.h"
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
@@ -73,7 +74,9 @@ public:
     static void Describe(Engine::Schema<FightButtonBlickBehaviour>& s);
 
     /// Set by the battle tutorial's "TapOnFight" message; taken here once the hint shows.
-    static inline bool JustTapOnFigthButtonAvailable = false;
+    static bool& JustTapOnFigthButtonAvailable() {
+        return Database::BattleLifetime().Of<Database::Held<FightButtonBlickBehaviour, bool>>().value;
+    }
 
     Engine::Ref<TarvexButton> button;
     Engine::Ref<Engine::Object> justTapOnFightButton;

@@ -4,6 +4,7 @@
 
 #include "battle/interface/placement/battle_deck_behaviour.h"
 #include "battle/interface/placement/placement_scene.h"
+#include "battle/presentation/field/battle_timer_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -13,7 +14,7 @@ namespace Tarvex::Client {
 
 using Engine::Tween;
 
-int ManaBottleBehaviour::totalFreeMana() const { return maxMana - BattleDeckBehaviour::totalUsedMana; }
+int ManaBottleBehaviour::totalFreeMana() const { return maxMana - BattleDeckBehaviour::totalUsedMana(); }
 
 void BottleBlickBehaviour::Play() {
     object().SetActive(true);
@@ -38,7 +39,7 @@ void BottleBlickBehaviour::Update() {
 }
 
 void BottleManaToUseBehaviour::Update() {
-    if (image) image->fillAmount = std::clamp(static_cast<float>(ManaSelected) / 10.f, 0.f, 1.f);
+    if (image) image->fillAmount = std::clamp(ManaUpdateSystem::ManaSelected() / 10.f, 0.f, 1.f);
 }
 
 void SpendManaBehaviour::Init(int manaCost, Vec3 worldPoint) {

@@ -65,12 +65,9 @@ private:
     int frame_ = 0;
 };
 
-/// Fills its image with the mana selected for use, of 10.
+/// Fills its image with the battle's mana selected for use (`ManaUpdateSystem::ManaSelected`), of 10.
 class BottleManaToUseBehaviour : public Engine::Behaviour {
 public:
-    /// The selected mana of the battle; the battle never selects any, so it stays 0.
-    static inline int ManaSelected = 0;
-
     static void Describe(Engine::Schema<BottleManaToUseBehaviour>& s) {
         s.Field("image", &BottleManaToUseBehaviour::image);
     }

@@ -109,7 +109,7 @@ Vec3 BattleInstanceInterface::HiddenLocal() const {
 }
 
 void BattleInstanceInterface::SetStartValues() {
-    FinishInPorgress = false;
+    FinishInPorgress() = false;
     initiatedSandbox_ = false;
     zoomStarted_ = false;
     timer_ = 0;
@@ -176,7 +176,7 @@ void BattleInstanceInterface::SetUpMinions() {
 void BattleInstanceInterface::SetupCards() { Client::SetupCards(deck); }
 
 void BattleInstanceInterface::OnFinishStateChanged() {
-    FinishInPorgress = true;
+    FinishInPorgress() = true;
     ForEachActiveUnit(runtime(), [](Animator& animator, bool hero) {
         const AnimatorController* controller = animator.controller();
         if (!controller || animator.GetBool("Death")) return;

@@ -6,6 +6,7 @@
 
 #include "battle/presentation/field/battle_screen.h"
 #include "data/battle/battle_records.h"
+#include "data/lifetimes.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_singleton.h"
@@ -83,7 +84,10 @@ public:
     /// Hands the battle clock to the opening sequence.
     void SetBattleTime(int32_t timer, bool isPrepare) override;
 
-    static inline bool FinishInPorgress = false;
+    /// True once the units' end poses are set; false again in each battle.
+    static bool& FinishInPorgress() {
+        return Database::BattleLifetime().Of<Database::Held<BattleInstanceInterface, bool>>().value;
+    }
     bool initiatedSandbox() const { return initiatedSandbox_; }
     bool zoomStarted() const { return zoomStarted_; }
     float timer() const { return timer_; }

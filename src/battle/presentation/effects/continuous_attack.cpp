@@ -4,6 +4,7 @@
 
 #include "battle/presentation/units/object_pools.h"
 #include "client/ui/tarvex_helpers.h"
+#include "data/lifetimes.h"
 #include "engine/core/math.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
@@ -17,9 +18,9 @@ constexpr Vec3 kUp{0, 1, 0};
 
 }  // namespace
 
+// The particle values of the first drain set up, which every later one scales from: kept for the client's run.
 std::vector<ContiniousAtackBehaviour::ParticleData>& ContiniousAtackBehaviour::listToSetup() {
-    static std::vector<ParticleData> list;
-    return list;
+    return Database::ClientLifetime().Of<Database::Held<ContiniousAtackBehaviour, std::vector<ParticleData>>>().value;
 }
 
 void ContiniousAtackBehaviour::StartAttack(Engine::Transform& target) {

@@ -16,6 +16,7 @@ public:
     struct ParticleData {
         float startLife = 1;
         int32_t maxParticles = 1;
+        bool operator==(const ParticleData&) const = default;
     };
 
     static void Describe(Engine::Schema<ContiniousAtackBehaviour>& s) {

@@ -1,5 +1,6 @@
 #include "battle/presentation/field/battle_screen.h"
 
+#include "data/lifetimes.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
@@ -12,10 +13,8 @@ struct CurrentScreen {
     Engine::Ref<const Engine::Tracked> owner;
 };
 
-CurrentScreen& Held() {
-    static CurrentScreen held;
-    return held;
-}
+/// The battle scene's screen while its owner lives.
+CurrentScreen& Held() { return Database::ClientLifetime().Of<CurrentScreen>(); }
 
 }  // namespace
 

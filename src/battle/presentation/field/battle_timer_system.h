@@ -5,6 +5,7 @@
 
 #include "client/app/system_types.h"
 #include "data/battle/battle_records.h"
+#include "data/lifetimes.h"
 #include "engine/core/event.h"
 #include "engine/ecs/entity.h"
 #include "engine/ecs/system.h"
@@ -80,10 +81,19 @@ protected:
     void OnUpdate() override;
 };
 
-/// The mana about to be spent, shown by the mana bottle; the flow sets it to 0 when a battle restarts or ends.
+/// The mana about to be spent, shown by the mana bottle. Both values belong to the battle: they are fresh (0,
+/// false) again when a battle restarts or is left.
 struct ManaUpdateSystem {
-    static inline float ManaSelected = 0;
-    static inline bool setImmediatelly = false;
+    static float& ManaSelected() { return Battle().ManaSelected; }
+    static bool& setImmediatelly() { return Battle().setImmediatelly; }
+
+private:
+    struct Values {
+        float ManaSelected = 0;
+        bool setImmediatelly = false;
+        bool operator==(const Values&) const = default;
+    };
+    static Values& Battle() { return Database::BattleLifetime().Of<Values>(); }
 };
 
 }  // namespace Tarvex::Client

@@ -5,6 +5,7 @@
 #include "battle/interface/hud/multiplier_behaviour.h"
 #include "battle/presentation/field/bridge_capture_effects.h"
 #include "client/audio/sound_source.h"
+#include "data/lifetimes.h"
 #include "engine/animation/animator.h"
 #include "engine/ecs/world.h"
 #include "engine/particles/particle_system.h"
@@ -16,9 +17,11 @@ namespace {
 using Database::BattleInstance;
 using Database::BattlePlayerSide;
 
+/// The bridges of the loaded scenes; each leaves the list when it goes.
 std::vector<Engine::Ref<BridgeBehaviour>>& LiveBridges() {
-    static std::vector<Engine::Ref<BridgeBehaviour>> bridges;
-    return bridges;
+    return Database::ClientLifetime()
+        .Of<Database::Held<BridgeBehaviour, std::vector<Engine::Ref<BridgeBehaviour>>>>()
+        .value;
 }
 
 constexpr const char* kTriggers[] = {"Ally", "Enemy", "Null"};

@@ -5,6 +5,7 @@
 #include "battle/interface/hud/multiplier_behaviour.h"
 #include "battle/presentation/field/battle_screen.h"
 #include "battle/presentation/field/bridge_behaviour.h"
+#include "data/lifetimes.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
@@ -19,10 +20,12 @@ namespace {
 
 constexpr float kStartScale = 0.25f;
 
-Engine::Random& FlightRandom() {
-    static Engine::Random random(11);
-    return random;
-}
+/// The flights' random source, seeded once for each client.
+struct FlightRandomSource {
+    Engine::Random random{11};
+};
+
+Engine::Random& FlightRandom() { return Database::ClientLifetime().Of<FlightRandomSource>().random; }
 
 void Play(const Engine::Ref<Engine::ParticleSystem>& particles) {
     if (!particles) return;

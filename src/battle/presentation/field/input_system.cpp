@@ -46,7 +46,7 @@ std::vector<TouchResult> InputSystem::Collect(Engine::Runtime& runtime,
         auto* object = const_cast<Engine::Object*>(static_cast<const Engine::Object*>(hit.element));
         results.push_back({.Position2d = screen, .Target = Engine::Ref<Engine::Object>(object)});
     }
-    UITouched = !hits.empty();
+    UITouched() = !hits.empty();
     const Engine::Ref<Engine::Camera> camera = Engine::Camera::Main(runtime);
     if (!camera) return results;
     for (const Engine::RaycastHit& hit : Engine::RaycastAll(runtime, camera->ScreenPointToRay(screen))) {
@@ -56,11 +56,12 @@ std::vector<TouchResult> InputSystem::Collect(Engine::Runtime& runtime,
 }
 
 void InputSystem::OnUpdate() {
-    if (!runtime_ || !pointer_) return;
-    GRCList = TaggedCanvases(*runtime_);
+    const Values& shared = Shared();
+    if (!shared.runtime || !shared.pointer) return;
+    GRCList = TaggedCanvases(*shared.runtime);
     GRC = GRCList.empty() ? Engine::Ref<Engine::Canvas>() : GRCList.back();
     if (!GRC) return;
-    hitResults_ = Collect(*runtime_, GRCList, pointer_->mousePosition());
+    hitResults_ = Collect(*shared.runtime, GRCList, shared.pointer->mousePosition());
 }
 
 }  // namespace Tarvex::Client

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/app/system_groups.h"
+#include "data/lifetimes.h"
 #include "engine/core/ref.h"
 #include "engine/ui/pointer_events.h"
 
@@ -31,13 +32,14 @@ public:
     void Clear() override;
     const std::vector<TouchResult>& HitResults() const { return hitResults_; }
 
-    static inline bool UITouched = false;
-    static inline bool ButtonsClickable = true;
+    /// Whether the last update's ray hit an interface element; whether buttons may be clicked (true at first).
+    static bool& UITouched() { return Shared().UITouched; }
+    static bool& ButtonsClickable() { return Shared().ButtonsClickable; }
 
     /// The scenes and the pointer it looks at; set by whoever starts the client. Without them it finds nothing.
     static void SetSource(Engine::Runtime* runtime, const Engine::Input* input) {
-        runtime_ = runtime;
-        pointer_ = input;
+        Shared().runtime = runtime;
+        Shared().pointer = input;
     }
 
     /// The interface hits followed by the scene hits at `screen`, for the casters of `canvases`.
@@ -51,8 +53,15 @@ private:
     std::vector<Engine::Ref<Engine::Canvas>> GRCList;
     Engine::Ref<Engine::Canvas> GRC;
     std::vector<TouchResult> hitResults_;
-    static inline Engine::Runtime* runtime_ = nullptr;
-    static inline const Engine::Input* pointer_ = nullptr;
+    /// What every input system of the running client shares.
+    struct Values {
+        bool UITouched = false;
+        bool ButtonsClickable = true;
+        Engine::Runtime* runtime = nullptr;
+        const Engine::Input* pointer = nullptr;
+        bool operator==(const Values&) const = default;
+    };
+    static Values& Shared() { return Database::ClientLifetime().Of<Values>(); }
 };
 
 }  // namespace Tarvex::Client

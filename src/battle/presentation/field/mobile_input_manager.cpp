@@ -19,7 +19,8 @@ void MobileInputManager::Awake() {
 }
 
 void MobileInputManager::Update() {
-    if (!keyboard_ || !keyboard_->BackPressed() || !BackKeyReachesScreens()) return;
+    const Engine::Input* keyboard = Keyboard();
+    if (!keyboard || !keyboard->BackPressed() || !BackKeyReachesScreens()) return;
     BackButtonDown.Invoke();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/first_instance.h"
+#include "data/lifetimes.h"
 #include "engine/core/event.h"
 #include "engine/scene/schema.h"
 
@@ -17,8 +18,8 @@ public:
     static void Describe(Engine::Schema<MobileInputManager>&) {}
 
     /// The keys of the device; set once by whoever starts the client, null without a keyboard.
-    static void SetKeyboard(const Engine::Input* input) { keyboard_ = input; }
-    static const Engine::Input* Keyboard() { return keyboard_; }
+    static void SetKeyboard(const Engine::Input* input) { KeyboardHeld() = input; }
+    static const Engine::Input* Keyboard() { return KeyboardHeld(); }
 
     /// Raised when the back key is pressed outside the battle tutorial, the name window and the battle start window.
     Engine::Event<> BackButtonDown;
@@ -28,7 +29,10 @@ protected:
     void Update() override;
 
 private:
-    static inline const Engine::Input* keyboard_ = nullptr;
+    /// The running client's keyboard.
+    static const Engine::Input*& KeyboardHeld() {
+        return Database::ClientLifetime().Of<Database::Held<MobileInputManager, const Engine::Input*>>().value;
+    }
 };
 
 }  // namespace Tarvex::Client

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/lifetimes.h"
 #include "engine/core/math.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_singleton.h"
@@ -30,8 +31,8 @@ class StaticColliders : public Engine::SceneSingleton<StaticColliders> {
 public:
     static void Describe(Engine::Schema<StaticColliders>& s);
 
-    /// Set by the battle requests of the campaign, tutorial and sandbox; nothing reads it.
-    static inline bool campaign = false;
+    /// Set by the battle requests of the campaign, tutorial and sandbox; nothing reads it. Fresh in each battle.
+    static bool& campaign() { return Database::BattleLifetime().Of<Database::Held<StaticColliders, bool>>().value; }
 
     /// The enemy's flag row when `isEnemy`, else the player's; null when the scene has none.
     BattleFlagsBehaviour* GetFlags(bool isEnemy) const;

@@ -8,6 +8,7 @@
 #include "battle/presentation/units/object_pools.h"
 #include "client/app/client_world.h"
 #include "data/database/settings.h"
+#include "data/lifetimes.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ecs/world.h"
@@ -48,9 +49,11 @@ void MinionInitBehaviour::Describe(Engine::Schema<MinionInitBehaviour>& s) {
     s.Operation("Punch", &MinionInitBehaviour::Punch);
 }
 
+// The units of the loaded scenes; each leaves the list when it goes.
 std::vector<Engine::Ref<MinionInitBehaviour>>& MinionInitBehaviour::MinionsList() {
-    static std::vector<Engine::Ref<MinionInitBehaviour>> list;
-    return list;
+    return Database::ClientLifetime()
+        .Of<Database::Held<MinionInitBehaviour, std::vector<Engine::Ref<MinionInitBehaviour>>>>()
+        .value;
 }
 
 MinionMaterialsBehaviour* MinionInitBehaviour::MinionMatsBeh() {

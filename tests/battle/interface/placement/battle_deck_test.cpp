@@ -81,7 +81,7 @@ TEST_F(BattleDeckTest, TheHandBuildsACardAndASquadForEveryKnownCardInItsSlot) {
     EXPECT_EQ(deck->Cards()[1]->IndexInDeck(), 2) << "the hand slot, not the list position";
     EXPECT_TRUE(deck->Cards()[0]->IsMovingFromField());
     EXPECT_FALSE(deck->Cards()[1]->IsMovingFromField());
-    EXPECT_EQ(BattleDeckBehaviour::totalUsedMana, Cost(kPlaced)) << "the placed card's cost, once";
+    EXPECT_EQ(BattleDeckBehaviour::totalUsedMana(), Cost(kPlaced)) << "the placed card's cost, once";
     EXPECT_FALSE(deck->Minions()[0]->IsHidden());
     EXPECT_TRUE(deck->Minions()[1]->IsHidden()) << "a card in the row hides its squad once its units are found";
     EXPECT_EQ(deck->MaxManaCostCardOnField(), Cost(kPlaced));
@@ -103,13 +103,13 @@ TEST_F(BattleDeckTest, ACardShortOfManaGreysUnlessAPlacedSquadCouldMakeRoomForIt
     BattleCard& card = *deck->Cards()[1];
     Engine::Object& replace = *card.viewTransform->object().Find("Replace");
 
-    BattleDeckBehaviour::totalUsedMana = budget;  // nothing free; the placed squad (2) cannot make room for 3
+    BattleDeckBehaviour::totalUsedMana() = budget;  // nothing free; the placed squad (2) cannot make room for 3
     Frame();
     EXPECT_TRUE(card.viewBehaviour->IsGray());
     EXPECT_FALSE(replace.activeSelf());
     EXPECT_FALSE(deck->CanSummonAnyMinion());
 
-    BattleDeckBehaviour::totalUsedMana = budget - 1;  // 1 free, and 2 back from the placed squad: enough for 3
+    BattleDeckBehaviour::totalUsedMana() = budget - 1;  // 1 free, and 2 back from the placed squad: enough for 3
     Frame();
     EXPECT_FALSE(card.viewBehaviour->IsGray());
     EXPECT_TRUE(replace.activeSelf());

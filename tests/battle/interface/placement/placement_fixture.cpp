@@ -34,14 +34,14 @@ PlacementFixture::PlacementFixture() {
     Engine::Object& minions = pools.CreateChild("Minions");
     pooler = &pools.Add<ObjectPooler>();
     pooler->Minions = minions.Add<ObjectsPool>();
-    BattleDeckBehaviour::totalUsedMana = 0;
+    BattleDeckBehaviour::totalUsedMana() = 0;
     TakeObserverMessages();
     Frame();
 }
 
 PlacementFixture::~PlacementFixture() {
     runtime.UnloadAllScenes();
-    BattleDeckBehaviour::totalUsedMana = 0;
+    BattleDeckBehaviour::totalUsedMana() = 0;
 }
 
 void PlacementFixture::Frame() {

@@ -52,7 +52,7 @@ TEST_F(SquadDragTest, ADroppedSquadSendsItsMoveFromThePositionLastSentOnceItHasR
     LinkSquads();
     Frame();
     ASSERT_TRUE(squad.FoundMinions());
-    EXPECT_EQ(BattleDeckBehaviour::totalUsedMana, Cost(kCard)) << "a squad that starts on the field counts";
+    EXPECT_EQ(BattleDeckBehaviour::totalUsedMana(), Cost(kCard)) << "a squad that starts on the field counts";
 
     Drag({-8, 0, 0}, {-6, 0, 1});
     EXPECT_THAT(TakeGameMessages(), testing::ElementsAre(std::vector<uint8_t>{0x11})) << "the drop's tutorial tap";
