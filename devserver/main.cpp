@@ -7,6 +7,7 @@
 #include "devserver/host/certificate.h"
 #include "devserver/host/data_folder.h"
 #include "devserver/host/file_host.h"
+#include "devserver/observer/default_names.h"
 #include "devserver/observer/observer_thread.h"
 #include "devserver/served_design.h"
 #include "engine/core/build_info.h"
@@ -69,6 +70,7 @@ int Serve(const Options& options) {
     observerOptions.startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles";
     observerOptions.startingProfile = options.profile;
     observerOptions.applicationVersion = std::string(ApplicationVersion());
+    observerOptions.defaultNames = Server::DefaultNames(design);
     Server::ObserverThread observer(design, observerOptions);
 
     Log::Info("stand-in: files on https://prod.{}:{}/, observer on UDP {}, game server on UDP {}",

@@ -16,8 +16,18 @@ struct BattleSeat {
     Database::BattlePlayerDeck deck;
     /// Where each hand slot's squad starts, in left-half coordinates; a slot whose x is the lowest float has none.
     Database::BattleMinionStartPositions positions;
+    /// The rating that the search tells of this side.
+    uint32_t rating = 0;
     /// The mana a computer opponent may spend on its placing; 0 takes the settings' start value.
     uint8_t placingMana = 0;
+    /// How well a computer opponent plays, 0 to 1. At 0 it opens with no more than the play's start mana, which it
+    /// then lacks in the play, and on the first arenas holds back; above 0 it places its whole `placingMana` besides
+    /// its play mana, opening on the lane where the human's placed squads are weakest.
+    float skill = 0;
+    /// How often a computer opponent decides in the play; 0: every step.
+    uint8_t thinksPerSecond = 0;
+    /// A computer opponent opens its shooters on the lane of the fighter before them, behind it.
+    bool shootersBehindFighters = false;
 };
 
 /// Everything the game server needs to run one battle between a client and the computer.
@@ -29,6 +39,9 @@ struct BattleSetup {
     bool humanOnRight = false;
     /// The play's regular time is the shortest allowed, so that additional time comes soon.
     bool shortPlay = false;
+    /// The debug sandbox: no clock, no cards of the computer's, and the human spawns squads and casts any hero skill
+    /// (sandbox_battle.cpp).
+    bool sandbox = false;
     uint64_t seed = 1;
 };
 

@@ -49,7 +49,9 @@ BattleSimulation::BattleSimulation(const Database::DesignData& design, BattleSet
     : design_(design),
       setup_(std::move(setup)),
       settings_(design.components.First<Database::BaseBattleSettings>()),
-      random_(setup_.seed) {
+      random_(setup_.seed),
+      skills_(design),
+      unitSkills_(design) {
     human_.seat = setup_.human;
     computer_.seat = setup_.opponent;
     human_.side = setup_.humanOnRight ? BattlePlayerSide::Right : BattlePlayerSide::Left;
@@ -74,7 +76,8 @@ float BattleSimulation::Mirror(BattlePlayerSide side) const { return side == Bat
 void BattleSimulation::Begin() {
     if (phase_ != Phase::Waiting) return;
     phase_ = Phase::Prepare;
-    timer_ = std::max<int32_t>(settings_.preprare, kReadyTimer);
+    // The sandbox spends no time on placing: its squads come from the editor.
+    timer_ = setup_.sandbox ? kReadyTimer : std::max<int32_t>(settings_.preprare, kReadyTimer);
     for (Side* side : {&human_, &computer_}) {
         side->mana = settings_.mana.start;
         SpawnHero(*side);
@@ -145,13 +148,16 @@ void BattleSimulation::SpawnSquad(Side& side, uint8_t slot, std::optional<Vec2> 
     }
 }
 
-/// The computer opens with no more than the start mana of the play, which it then lacks in the play: in a seeded
-/// order, with room kept for a second squad after the first, fighters near the river and shooters and buildings
-/// behind them, the squads in turns on the two lanes.
+/// At skill 0 the computer opens with no more than the start mana of the play, which it then lacks in the play; with
+/// skill it places its whole placing budget besides. In a seeded order, with room kept for a second squad after the
+/// first, fighters near the river and shooters and buildings behind them, the squads in turns on the two lanes; with
+/// skill the first squad takes the lane where the human's placed squads are worth less, and shooters may follow the
+/// fighter before them onto its lane.
 void BattleSimulation::PlaceComputerHand() {
     const auto baseSettings = design_.components.First<Database::BaseGameSettings>();
     const int ceiling = computer_.seat.placingMana != 0 ? computer_.seat.placingMana : baseSettings.start_mana;
-    int budget = std::min(ceiling, static_cast<int>(settings_.mana.start));
+    const bool ownBudget = computer_.seat.skill > 0;
+    int budget = ownBudget ? ceiling : std::min(ceiling, static_cast<int>(settings_.mana.start));
     std::vector<uint8_t> slots;
     for (uint8_t slot = 0; slot < std::min<uint8_t>(computer_.seat.deck.real_length, 8); ++slot) slots.push_back(slot);
     for (size_t i = slots.size(); i > 1; --i) std::swap(slots[i - 1], slots[random_.Next() % i]);
@@ -161,25 +167,41 @@ void BattleSimulation::PlaceComputerHand() {
     };
     int cheapest = std::numeric_limits<int>::max();
     for (const uint8_t slot : slots) cheapest = std::min(cheapest, cost(slot));
-    int lane = 0;
+    int lane = ownBudget ? WeakerHumanLane() : 0;
+    int placed = 0;
+    bool lastMelee = false;
     for (const uint8_t slot : slots) {
         const int price = cost(slot);
         if (price > budget) continue;
         // The first squad leaves room for a second one where the budget allows two.
-        if (lane == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
+        if (placed == 0 && budget >= 2 * cheapest && budget - price < cheapest) continue;
         budget -= price;
-        computer_.mana -= static_cast<float>(price);
+        if (!ownBudget) computer_.mana -= static_cast<float>(price);
         const Database::BinaryCard* card = design_.cards.Find(computer_.seat.deck.Get(slot).index);
         const auto offence = Component<Database::MinionOffence>(design_, card->entities.front());
         const bool melee = offence.type == Database::AttackType::Mellee;
+        // A shooter that follows a fighter stands behind it on the same lane.
+        if (placed > 0 && !(computer_.seat.shootersBehindFighters && !melee && lastMelee)) ++lane;
         const float z = (lane % 2 == 0 ? 3.f : -3.f) + random_.Range(-0.5f, 0.5f);
-        ++lane;
+        ++placed;
+        lastMelee = melee;
         const Vec2 origin(melee ? -4.f : -8.f, z);
         // The squad stands unplaced around (kUnplacedX, 0) until now; the shift keeps its formation.
         computer_.origins[slot] = origin;
         StandSquad(computer_, slot, origin);
     }
     computer_.mana = std::max(computer_.mana, 0.f);
+}
+
+int BattleSimulation::WeakerHumanLane() const {
+    float upper = 0, lower = 0;
+    for (uint8_t slot = 0; slot < std::min<uint8_t>(human_.seat.deck.real_length, 8); ++slot) {
+        const Database::BinaryCard* card = design_.cards.Find(human_.seat.deck.Get(slot).index);
+        if (!card || !human_.origins[slot]) continue;
+        (human_.origins[slot]->y >= 0 ? upper : lower) += static_cast<float>(card->manaCost);
+    }
+    // Lane 0 is the upper one (z > 0).
+    return upper <= lower ? 0 : 1;
 }
 
 bool BattleSimulation::Restrained() const { return firstArena_ && PlacedCost(human_) > 0; }
@@ -256,6 +278,10 @@ void BattleSimulation::PlayComputerCard() {
     Side& side = computer_;
     const int cards = std::min<int>(side.seat.deck.real_length, 8);
     if (cards == 0) return;
+    if (side.seat.thinksPerSecond > 0) {
+        const int64_t every = std::max<int64_t>(kStep, 1000 / side.seat.thinksPerSecond);
+        if ((time_ - playStartedAt_) % every >= kStep) return;
+    }
     if (side.nextCard < 0) side.nextCard = random_.Range(0, cards);
     const auto slot = static_cast<uint8_t>(side.nextCard);
     const Database::BinaryCard* card = design_.cards.Find(side.seat.deck.Get(slot).index);
@@ -330,7 +356,9 @@ void BattleSimulation::Step() {
 
 void BattleSimulation::StepPlay() {
     playedTime_ += static_cast<int32_t>(kStep);
-    if (fastKill_) {
+    if (setup_.sandbox) {
+        // The sandbox has no clock: it lasts until a hero falls or the player leaves.
+    } else if (fastKill_) {
         FastKillHeroes();
     } else {
         timer_ -= static_cast<int32_t>(kStep);
@@ -344,18 +372,20 @@ void BattleSimulation::StepPlay() {
             }
         }
     }
-    guarding_ = Restrained() && FieldWorth(human_) <= 0;
+    guarding_ = !setup_.sandbox && Restrained() && FieldWorth(human_) <= 0;
     // With nothing of the human's left to answer, the heroes are worn down at once, as at the end of additional time:
     // the one that lost more falls first.
     if (guarding_ && !fastKill_) {
         timer_ = 0;
         fastKill_ = true;
     }
+    skills_.Step(*this);
+    unitSkills_.Step(*this);
     for (Unit& unit : units_) StepUnit(unit);
     Separate();
     CaptureBridges();
     RestoreMana();
-    PlayComputerCard();
+    if (!setup_.sandbox) PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -389,6 +419,10 @@ BattleSimulation::Unit* BattleSimulation::FindTarget(const Unit& unit) {
 
 void BattleSimulation::StepUnit(Unit& unit) {
     if (unit.health <= 0 || unit.deathUntil) return;
+    if (time_ < unit.heldUntil) {
+        unit.state = unit.heldState;
+        return;
+    }
     Unit* target = UnitAt(unit.target);
     if (!target || target->health <= 0 || target->deathUntil || target->hero) target = FindTarget(unit);
     const float reach = target ? glm::distance(unit.position, target->position) - unit.collider - target->collider
@@ -427,6 +461,7 @@ bool BattleSimulation::Guards(const Unit& unit) const {
 void BattleSimulation::Strike(Unit& attacker, Unit& target) {
     const float damage = Database::_damage(attacker.offence, settings_.minions.damage, attacker.level, 100.f);
     target.health = std::max(0.f, target.health - damage);
+    if (unitSkills_.Strike(*this, attacker.index, target.index)) return;
     if (attacker.offence.type == Database::AttackType::Range && hitEffect_ != 0)
         SpawnEffect(hitEffect_, attacker, target);
 }
@@ -542,22 +577,29 @@ void BattleSimulation::StepDeaths() {
 }
 
 void BattleSimulation::SpawnEffect(uint16_t db, const Unit& source, const Unit& target) {
+    SpawnEffectAt(db, source, target.index, target.position, 0);
+}
+
+uint8_t BattleSimulation::SpawnEffectAt(uint16_t db, const Unit& source, uint8_t target, Vec2 position,
+                                        int64_t activeOtherwise) {
     const Database::BinaryEffect* record = design_.effects.Find(db);
-    if (!record) return;
+    if (!record) return 0;
     const uint8_t index = effectIndexes_.Take(time_);
-    if (index == 0) return;
+    if (index == 0) return 0;
     Effect effect;
     effect.index = index;
     effect.db = db;
     effect.level = source.level;
     effect.source = source.index;
-    effect.target = target.index;
+    effect.target = target;
     effect.side = source.side;
-    effect.position = target.position;
+    effect.position = position;
     effect.delay = std::max<int64_t>(record->delay, kStep);
-    effect.active = std::max<int64_t>(Truncate<int64_t>(record->duration._value(source.level)), 2 * kStep);
+    const int64_t own = Truncate<int64_t>(record->duration._value(source.level));
+    effect.active = std::max<int64_t>(own > 0 ? own : activeOtherwise, 2 * kStep);
     effect.stateUntil = time_ + kStep;
     effects_.push_back(effect);
+    return index;
 }
 
 /// Create, Delay, Active, Complete, then Expire for kExpireRepeat before the index rests.
@@ -660,6 +702,7 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.timer = std::max(timer_, 0);
     battle.bridges = bridges_;
     battle.isAdditionalTime = additionalTime_;
+    battle.isSandbox = setup_.sandbox;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
         case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;
@@ -690,6 +733,8 @@ Database::BattlePlayer BattleSimulation::Player(bool human) const {
     player.profile.name = side.seat.name;
     player.profile.hero = side.seat.hero;
     player.profile.is_bot = !human;
+    player.skill1 = skills_.CooldownLeft(side.side, 0, time_);
+    player.skill2 = skills_.CooldownLeft(side.side, 1, time_);
     for (uint8_t slot = 0; slot < Database::BattlePlayerHand::length; ++slot) {
         player.hand.Set(slot, side.seat.deck.Get(slot));
         const auto origin = side.origins[slot];
@@ -708,7 +753,7 @@ std::vector<Database::MinionSnapshot> BattleSimulation::Units() const {
         snapshot.repl = {.index = unit.index, .db = unit.db, .replicated = true};
         Database::MinionData& data = snapshot.minion;
         const bool zeroHero = unit.hero && unit.health <= 0;
-        data.state = unit.state;
+        data.state = time_ < unit.shownUntil ? unit.shownState : unit.state;
         data.side = unit.side;
         data.layer = unit.layer;
         data.level = unit.level;

@@ -8,7 +8,9 @@
 #include "data/battle/minion_records.h"
 #include "data/database/design_data.h"
 #include "devserver/game/battle_setup.h"
+#include "devserver/game/hero_skill_casting.h"
 #include "devserver/game/replication_indexes.h"
+#include "devserver/game/unit_skill_states.h"
 #include "engine/core/random.h"
 
 namespace Tarvex::Server {
@@ -21,9 +23,10 @@ namespace Tarvex::Server {
 /// Positions are field coordinates with the left side at negative x; the human's commands come in left-half
 /// coordinates and are mirrored when the human plays the right half.
 ///
-/// The computer opens with two squads for no more than the play's start mana. On the tutorial field and the first
-/// arena it holds back against a player who placed squads: it adds squads only while its field is worth well below
-/// the player's, and once the player's squads are all gone it holds its own half while the heroes are worn down.
+/// The computer opens with two squads for no more than the play's start mana, or, with the skill of an opponent above
+/// the first arena, with its whole placing budget (`BattleSeat`). On the tutorial field and the first arena it holds
+/// back against a player who placed squads: it adds squads only while its field is worth well below the player's, and
+/// once the player's squads are all gone it holds its own half while the heroes are worn down.
 class BattleSimulation {
 public:
     static constexpr int64_t kStep = 50;
@@ -62,10 +65,38 @@ public:
     bool PlayCard(uint8_t slot, Vec2 at);
     /// The human is ready: the preparation timer drops to kReadyTimer.
     void ReadyToBattle();
-    void Pause() { paused_ = true; }
+    /// A pause holds the play (its timer, units and cards) until the resume; the preparation has no pause, so a
+    /// pause asked for there is not taken, nor kept for the play.
+    void Pause() {
+        if (phase_ == Phase::Playing) paused_ = true;
+    }
     void Resume() { paused_ = false; }
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
+
+    /// A squad of the sandbox, as the client's editor sends it (19): `count` units of entity `db` with these values.
+    struct SandboxSquad {
+        uint16_t db = 0;
+        float health = 0;
+        uint16_t damage = 0;
+        uint16_t duration = 0;
+        float aggro = 0;
+        uint16_t hit = 0;
+        uint16_t bulletSpeed = 0;
+        float speed = 0;
+        float collider = 0;
+        uint16_t count = 0;
+        uint8_t level = 1;
+    };
+    /// In a sandbox battle, the human's squad appears on its own half, in play or in the preparation. False, and
+    /// nothing placed, outside a sandbox battle, for an unknown entity or no count.
+    bool SpawnSandboxSquad(const SandboxSquad& squad);
+    /// In a sandbox battle in play, the human's hero casts the skill at position `row` of the sandbox's skill row at
+    /// `at` (left-half coordinates): the skill's effects appear there, with the hero as their source. False outside a
+    /// sandbox battle in play or for a row position past its end.
+    bool CastSandboxSkill(uint8_t row, Vec2 at);
+    /// The sandbox is left: the battle ends at once with the human as the winner, through its result.
+    void ExitSandbox();
 
     bool Begun() const { return phase_ != Phase::Waiting; }
     bool Finished() const { return phase_ == Phase::Finished; }
@@ -84,6 +115,9 @@ public:
     int64_t time() const { return time_; }
 
 private:
+    friend class HeroSkillCasting;
+    friend class UnitSkillStates;
+
     enum class Phase { Waiting, Prepare, Playing, Ending, Result, Dispose, Finished };
 
     struct Unit {
@@ -111,6 +145,12 @@ private:
         /// The battle time at which a health of 0 turns into Death, and at which Death ends.
         std::optional<int64_t> zeroSince;
         std::optional<int64_t> deathUntil;
+        /// Until then the unit does nothing but `heldState`: a hero's skill clip, a stun.
+        int64_t heldUntil = 0;
+        Database::MinionState heldState = Database::MinionState::Idle;
+        /// Until then the unit shows `shownState` while it goes on acting: a charge, a reflection.
+        int64_t shownUntil = 0;
+        Database::MinionState shownState = Database::MinionState::Idle;
     };
     struct Effect {
         uint8_t index = 0;
@@ -153,6 +193,8 @@ private:
     void PlayComputerCard();
     std::optional<Unit> MakeUnit(uint16_t db, uint8_t level, Database::BattlePlayerSide side);
     void PlaceComputerHand();
+    /// The lane (0 upper, 1 lower) on which the human's placed squads cost less.
+    int WeakerHumanLane() const;
     /// Whether the computer holds back, as a new player's first opponents do: on the tutorial field or the first
     /// arena, against a human who placed squads.
     bool Restrained() const;
@@ -183,6 +225,9 @@ private:
     void StepDeaths();
     void StepEffects();
     void SpawnEffect(uint16_t db, const Unit& source, const Unit& target);
+    /// An effect of `source`'s at `position`; one without a duration of its own stays active `activeOtherwise` ms.
+    /// Gives its index, 0 when none is free or the design lacks it.
+    uint8_t SpawnEffectAt(uint16_t db, const Unit& source, uint8_t target, Vec2 position, int64_t activeOtherwise);
     void CheckHeroes();
     void BeginEnding(Database::BattlePlayerSide winner);
     void StepEnding();
@@ -217,6 +262,10 @@ private:
     int64_t playStartedAt_ = 0;
     /// The effect that a ranged hit leaves; 0 when the design has none.
     uint16_t hitEffect_ = 0;
+    /// The heroes' skills, which the server casts itself.
+    HeroSkillCasting skills_;
+    /// The special units' own skills.
+    UnitSkillStates unitSkills_;
 };
 
 }  // namespace Tarvex::Server

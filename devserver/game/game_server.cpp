@@ -1,12 +1,14 @@
 #include "devserver/game/game_server.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "data/battle/minion_records.h"
 #include "data/wire/game_commands.h"
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
+#include "devserver/game/sandbox_messages.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -53,9 +55,24 @@ GameServer::~GameServer() = default;
 
 uint16_t GameServer::port() const { return transport_->port(); }
 
-uint32_t GameServer::StartBattle(BattleSetup setup) {
+void GameServer::ApplySwitches(BattleSetup& setup) const {
     setup.humanOnRight = setup.humanOnRight || switches_.rightSide;
     setup.shortPlay = setup.shortPlay || switches_.overtime;
+    if (switches_.opponentHero != 0 && design_.heroes.Find(switches_.opponentHero))
+        setup.opponent.hero.index = switches_.opponentHero;
+    if (switches_.specials) {
+        // The assassin opens the field; the carrier fills half the hand, so that it comes as soon as mana allows.
+        constexpr std::array<uint16_t, 8> kSpecials{16, 20, 19, 20, 15, 20, 14, 20};
+        for (uint8_t slot = 0; slot < kSpecials.size(); ++slot) {
+            if (design_.cards.Find(kSpecials[slot]))
+                setup.opponent.deck.Set(slot, {.level = 1, .index = kSpecials[slot]});
+        }
+        setup.opponent.deck.real_length = kSpecials.size();
+    }
+}
+
+uint32_t GameServer::StartBattle(BattleSetup setup) {
+    ApplySwitches(setup);
     const uint32_t player = setup.human.player;
     std::erase_if(battles_, [&](const auto& entry) {
         return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Begun();
@@ -169,6 +186,16 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             [&](const Game::DestroyNotUsedCard& command) {
                 if (playing) playing->simulation.WithdrawSquad(command.slot);
             },
+            // Only a sandbox battle takes these.
+            [&](const Game::SandboxMinionRequest& command) {
+                if (playing) SpawnInSandbox(playing->simulation, command);
+            },
+            [&](const Game::ActionSkill& command) {
+                if (playing) CastInSandbox(playing->simulation, command);
+            },
+            [&](const Game::ExitSandbox&) {
+                if (playing) playing->simulation.ExitSandbox();
+            },
             [](const auto&) {},
         });
     if (read == Database::CommandRead::Broken) Log::Warning("game: a broken message of type {} is ignored", type);
@@ -276,6 +303,7 @@ void GameServer::Finish(Battle& battle) {
     const BattleOutcome outcome{.battle = battle.id,
                                 .player = battle.simulation.setup().human.player,
                                 .victory = result.winner == static_cast<uint8_t>(battle.simulation.HumanSide()),
+                                .sandbox = battle.simulation.setup().sandbox,
                                 .result = result};
     Log::Info("game: battle {} ends, {}", battle.id, outcome.victory ? "won" : "lost");
     outcomes_.push_back(outcome);

@@ -25,6 +25,8 @@ struct BattleOutcome {
     /// The client's profile id.
     uint32_t player = 0;
     bool victory = false;
+    /// A sandbox battle, which changes nothing of the profile.
+    bool sandbox = false;
     Database::BattleInstanceResult result;
 };
 
@@ -55,6 +57,9 @@ public:
     /// Arranges a battle for the client whose profile id is `setup.human.player`; it replaces any battle of that
     /// player's that has not begun. The "right" switch puts the client on the right half. Gives the battle's id.
     uint32_t StartBattle(BattleSetup setup);
+    /// What the switches change in a battle being arranged: the side, the play's length, the opponent's hero. The
+    /// observer applies it before it describes the opponent; StartBattle applies it again, to the same effect.
+    void ApplySwitches(BattleSetup& setup) const;
     /// Whether that player has a battle that has not finished, which its next authorisation joins.
     bool HasBattle(uint32_t player) const;
     /// Sends every connected client `bytes` as one reliable message, the type byte first, whatever they hold: for

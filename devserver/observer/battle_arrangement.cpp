@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/battle/squad_formation.h"
+#include "devserver/observer/opponents.h"
 
 namespace Tarvex::Server {
 
@@ -41,33 +42,6 @@ BattleSeat HumanSeat(const PlayerProfileInstance& profile) {
     return seat;
 }
 
-const Database::BinaryBot* NearestBot(const Database::DesignData& design, uint32_t rating) {
-    const Database::BinaryBot* nearest = nullptr;
-    for (const auto& [index, bot] : design.bots.Records()) {
-        const auto distance = [&](const Database::BinaryBot& b) {
-            return std::llabs(static_cast<long long>(b.rating) - static_cast<long long>(rating));
-        };
-        if (!nearest || distance(bot) < distance(*nearest)) nearest = &bot;
-    }
-    return nearest;
-}
-
-BattleSeat BotSeat(const Database::BinaryBot& bot) {
-    BattleSeat seat;
-    seat.name.Assign(bot.title);
-    seat.hero = {.index = bot.hero, .level = bot.hero_lvl != 0 ? bot.hero_lvl : uint8_t{1}};
-    uint8_t count = 0;
-    for (const Database::BinaryBattleCard& card : bot.deck) {
-        if (count >= Database::BattlePlayerDeck::length) break;
-        seat.deck.Set(count++, card);
-    }
-    seat.deck.real_length = count;
-    for (uint8_t slot = 0; slot < Database::BattleMinionStartPositions::length; ++slot) {
-        seat.positions.Set(slot, kUnplaced);
-    }
-    return seat;
-}
-
 }  // namespace
 
 uint16_t LowestBattlefield(const Database::DesignData& design) {
@@ -76,11 +50,13 @@ uint16_t LowestBattlefield(const Database::DesignData& design) {
 }
 
 std::optional<BattleSetup> ArrangeBattle(const PlayerProfileInstance& profile, const Database::DesignData& design,
-                                         uint64_t seed) {
-    const Database::BinaryBot* bot = NearestBot(design, profile.rating.current());
-    if (!bot) return std::nullopt;
-    return BattleSetup{
-        .battlefield = LowestBattlefield(design), .human = HumanSeat(profile), .opponent = BotSeat(*bot), .seed = seed};
+                                         uint64_t seed, bool tutorial) {
+    std::optional<BattleSeat> opponent = FindOpponent(profile.rating.current(), tutorial, design, seed);
+    if (!opponent) return std::nullopt;
+    return BattleSetup{.battlefield = LowestBattlefield(design),
+                       .human = HumanSeat(profile),
+                       .opponent = std::move(*opponent),
+                       .seed = seed};
 }
 
 Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating) {

@@ -15,9 +15,10 @@ namespace Tarvex::Server {
 uint16_t LowestBattlefield(const Database::DesignData& design);
 
 /// The battle that a search arranges for a profile: its active deck, hero and levels and its saved start positions
-/// against the design's bot whose rating is nearest the player's. Nothing when the design holds no bot.
+/// against a computer opponent of its arena (`FindOpponent`), or the tutorial's for a tutorial battle. Nothing when
+/// the design holds no bot.
 std::optional<BattleSetup> ArrangeBattle(const Database::PlayerProfileInstance& profile,
-                                         const Database::DesignData& design, uint64_t seed);
+                                         const Database::DesignData& design, uint64_t seed, bool tutorial = false);
 
 /// What the battle-ready reply (59) says of the computer opponent of an arranged battle.
 Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating);

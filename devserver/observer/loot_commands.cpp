@@ -157,7 +157,7 @@ void RunLootClock(PlayerProfileInstance& profile, const Database::DesignData& de
     next.secondsToOpen = SecondsLeft(next.timer(), now);
 }
 
-bool ApplyLootCommand(LootCommandType operation, uint8_t number, PlayerProfileInstance& profile,
+void ApplyLootCommand(LootCommandType operation, uint8_t number, PlayerProfileInstance& profile,
                       const Database::DesignData& design, Engine::Random& random, Engine::UtcTime now,
                       CommandOutcome& outcome) {
     RunLootClock(profile, design, now);
@@ -174,10 +174,8 @@ bool ApplyLootCommand(LootCommandType operation, uint8_t number, PlayerProfileIn
             }
             break;
         case LootCommandType::Boost: Boost(command); break;
-        default: return false;
     }
     RunLootClock(profile, design, now);
-    return true;
 }
 
 }  // namespace Tarvex::Server

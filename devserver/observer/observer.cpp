@@ -13,8 +13,11 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/deck_commands.h"
+#include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
+#include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
 
@@ -69,11 +72,16 @@ struct Observer::Player {
     int64_t nextTime = 0;
     /// When the search under way is answered.
     std::optional<int64_t> matchDue;
+    /// The answer to a card swap, sent a moment later (kCardSwapAnswerDelayMs).
+    std::optional<int64_t> profileDue;
     /// The tutorial battle that the search under way is for (71), if it is for one.
     std::optional<uint16_t> tutorialAsked;
     /// A starting profile's own language, and when it is switched to.
     std::optional<Database::Language> laterLanguage;
     int64_t languageDue = 0;
+    /// The device plays the sandbox; when its sandbox message (74) is sent.
+    bool sandbox = false;
+    std::optional<int64_t> sandboxDue;
     /// Reliable messages that the transport's window has not taken yet, in order.
     std::deque<NetworkMessageRaw> outbox;
     /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
@@ -84,6 +92,7 @@ Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, Obs
     : clock_(clock), design_(design), options_(std::move(options)), store_(options_.profileFolder), game_(game) {
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
+    sandboxStart_ = StartsInSandbox(options_.startingProfiles, options_.startingProfile);
     transport_ = Engine::Transport::Listen(options_.port);
     if (!transport_) throw std::runtime_error(fmt::format("the observer cannot listen on port {}", options_.port));
 }
@@ -136,7 +145,9 @@ void Observer::TakeOutcomes() {
         }
         NetworkMessageRaw message = Message(outcome.victory ? ObserverPlayerMessage::BattleRatingResult
                                                             : ObserverPlayerMessage::BattleMissionResult);
-        if (player) {
+        if (player && outcome.sandbox) {
+            Database::Serialize(message, ResultOf(outcome, player->profile, hero));
+        } else if (player) {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
@@ -244,13 +255,23 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
             player.laterLanguage = chosen;
             player.languageDue = Now() + kLanguageDelay;
         }
+        // Like the language, the sandbox waits for the menu, which alone takes it.
+        if (sandboxStart_) {
+            sandboxDevices_.insert(player.deviceId);
+            player.sandboxDue = Now() + kLanguageDelay;
+        }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(language);
         // A new device starts on the version it runs: there is no update to reward it for.
         player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
+        // The default name is the player's word for a player, in the language the device speaks.
+        const auto named = options_.defaultNames.find(language);
+        if (player.profile.name() == kDefaultPlayerName && named != options_.defaultNames.end())
+            player.profile.name(named->second);
         Save(player);
     }
     player.authorized = true;
+    player.sandbox = sandboxDevices_.contains(player.deviceId);
     player.advertClock = clock_.UtcNow();
     player.nextHeartbeat = Now();
     player.nextTime = Now() + kTimePeriod;
@@ -385,7 +406,11 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
         Send(player, message);
     }
     Save(player);
-    SendProfile(player);
+    if (outcome.answerLater) {
+        player.profileDue = Now() + kCardSwapAnswerDelayMs;
+    } else {
+        SendProfile(player);
+    }
 }
 
 void Observer::SendProfile(Player& player) {
@@ -404,12 +429,15 @@ void Observer::SendBattleReady(Player& player) {
     ready.host.Assign(options_.gameServer.AddressText());
     ready.port = options_.gameServer.port;
     if (game_) {
-        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++);
+        const bool training = player.tutorialAsked.has_value() || game_->switches().dummy;
+        std::optional<BattleSetup> setup = ArrangeBattle(player.profile, design_, nextSeed_++, training);
         if (!setup) {
             Log::Error("The design holds no bot to arrange a battle against");
             return;
         }
-        ready.opponents.push_back(DescribeOpponent(setup->opponent, player.profile.rating.current()));
+        game_->ApplySwitches(*setup);
+        if (player.sandbox) MakeSandbox(*setup);
+        ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {
             tutorialBattles_[player.profile.id()] = *player.tutorialAsked;
@@ -443,6 +471,14 @@ void Observer::SendDue(Player& player) {
         player.profile.playerSettings.language(*player.laterLanguage);
         player.laterLanguage.reset();
         Save(player);
+        SendProfile(player);
+    }
+    if (player.sandboxDue && now >= *player.sandboxDue) {
+        player.sandboxDue.reset();
+        Send(player, Message(ObserverPlayerMessage::Sandbox));
+    }
+    if (player.profileDue && now >= *player.profileDue) {
+        player.profileDue.reset();
         SendProfile(player);
     }
     if (player.matchDue && now >= *player.matchDue) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "data/database/design_data.h"
+#include "data/database/locales.h"
 #include "data/wire/network_message_raw.h"
 #include "data/wire/observer_commands.h"
 #include "devserver/game/game_server.h"
@@ -35,6 +37,8 @@ struct ObserverOptions {
     Engine::Endpoint gameServer;
     /// The version that a version command (62 {8}) records.
     std::string applicationVersion;
+    /// What a new device's profile is called instead of the design's default name, by the device's language.
+    std::map<Database::Language, std::string> defaultNames;
 };
 
 /// The stand-in observer server on loopback: one profile a device, matchmaking against a computer opponent, and the
@@ -132,6 +136,9 @@ private:
     GameServer* game_ = nullptr;
     /// Results of ended battles by profile id, until that player is connected to take them.
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
+    /// Whether new devices get the sandbox, and the devices that got it.
+    bool sandboxStart_ = false;
+    std::unordered_set<std::string> sandboxDevices_;
     /// The tutorial number of each profile's running battle that was asked for as a tutorial battle.
     std::unordered_map<uint32_t, uint16_t> tutorialBattles_;
     uint64_t nextSeed_ = 1;

@@ -3,7 +3,7 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
-#include "devserver/observer/deck_padding.h"
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
 
@@ -57,13 +57,14 @@ void ChooseDeck(Command& command, const Wire::ChooseDeck& choose) {
 }
 
 /// Takes `out` from the active deck and puts `in` in its place; `in` 0 empties the slot, `out` 0 fills the first
-/// empty one, and (0, 0) pads every short deck. A card that the profile
-/// lacks, or one already in the deck, changes nothing.
+/// empty one, and (0, 0) pads every short deck. A card that the profile lacks, or one already in the deck, changes
+/// nothing.
 void SwapCard(Command& command, const Wire::SwapCard& swap) {
     if (swap.out == 0 && swap.in == 0) {
         PadDecks(command.profile);
         return;
     }
+    command.outcome.answerLater = swap.out != 0 && swap.in != 0;
     Database::PlayerProfileDeck& deck = command.ActiveDeck();
     const int32_t slot = deck.list().IndexOf(swap.out);
     if (slot < 0) return;
@@ -155,6 +156,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::UpgradeHero& c) { UpgradeHero(command, c.index); },
             [&](const Wire::CreateHero& c) { BuyHero(command, c.hero); },
             [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
+            [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
+                ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
+            },
             [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
             [&](const Wire::UpdateLanguage& c) {
                 profile.playerSettings.language(Database::LanguageFromByte(static_cast<uint8_t>(c.language)));
@@ -165,9 +169,6 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::RateUsWindow& c) {
                 profile.battleStatistic.rateUsWindowRated(c.rated);
                 profile.battleStatistic.rateUsWindowShown(c.shown);
-            },
-            [&]<Database::LootCommandType Operation>(const Wire::LootCommand<Operation>& c) {
-                understood = ApplyLootCommand(Operation, c.slot, profile, command.design, random, now, command.outcome);
             },
             [&]<Database::AdvertisingType Type>(const Wire::AdvertWatched<Type>& c) {
                 understood = ApplyAdvert(Type, c.count, profile, command.design, random, command.outcome);

@@ -20,6 +20,9 @@ struct CommandOutcome {
     std::optional<Database::CommandError> refusal;
     /// A loot box opened by the command: its loot result (66) goes before the profile.
     std::optional<Database::PlayerUpdateLootEvent> loot;
+    /// A card swapped for a card: the profile goes a moment later (kCardSwapAnswerDelayMs), once the client has
+    /// moved both cards.
+    bool answerLater = false;
 };
 
 /// Adds account experience and takes the levels it reaches.

@@ -148,7 +148,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots"});
+                    "decks", "language", "new", "loots", "sandbox"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);

@@ -25,6 +25,7 @@ namespace Tarvex::Server {
 ///     hero: 1                  # every deck's hero; must be among `heroes`
 ///     language: ru             # en, ru, es or pt: the language the player switches to soon after the first
 ///                              # log-in, as if chosen on another device (see Observer); otherwise en
+///     sandbox: true            # the device plays the debug sandbox (see StartsInSandbox)
 ///
 /// A name that is no file, an unknown key or a value that does not fit throws a ContentError naming file and line.
 Database::PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,

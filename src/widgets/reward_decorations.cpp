@@ -22,7 +22,8 @@ constexpr int kPunchVibrato = 10;
 // ---- RewardParticlesTargetBehaviour ----
 
 void RewardParticlesTargetBehaviour::Describe(Engine::Schema<RewardParticlesTargetBehaviour>& s) {
-    s.Field("IconAnimator", &RewardParticlesTargetBehaviour::IconAnimator);
+    s.Field("IconAnimator", &RewardParticlesTargetBehaviour::IconAnimator,
+            Engine::UsesAnimator({.states = {"ParticlesComes"}}));
     s.Field("AppearParticles", &RewardParticlesTargetBehaviour::AppearParticles);
     s.Operation("Appear", &RewardParticlesTargetBehaviour::Appear);
 }

@@ -112,8 +112,8 @@ void ParticleToTargetBehaviour::Describe(Engine::Schema<ParticleToTargetBehaviou
     s.Field("wayPointsCount", &ParticleToTargetBehaviour::wayPointsCount);
     s.Field("fadeTimePart", &ParticleToTargetBehaviour::fadeTimePart);
     s.Field("trailRatio", &ParticleToTargetBehaviour::trailRatio);
-    s.Field("particlesAppear", &ParticleToTargetBehaviour::particlesAppear);
-    s.Field("particlesFly", &ParticleToTargetBehaviour::particlesFly);
+    s.Field("particlesAppear", &ParticleToTargetBehaviour::particlesAppear, Engine::NameKind::Sound);
+    s.Field("particlesFly", &ParticleToTargetBehaviour::particlesFly, Engine::NameKind::Sound);
     s.Field("audioSource", &ParticleToTargetBehaviour::audioSource);
 }
 

@@ -57,6 +57,8 @@ constexpr float kSendLimit = 5;
 constexpr float kRepeatWindow = 1;
 /// A drag moves over this many frames, far beyond any drag threshold in each.
 constexpr int kDragFrames = 12;
+/// Longer than any long press the game waits for.
+constexpr float kLongPressSeconds = 1;
 /// Locale keys are looked for this often while time runs on.
 constexpr int kLocaleCheckFrames = 6;
 
@@ -173,6 +175,9 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::UntilText: return UntilText(step.subject, step.text, step.seconds);
         case Kind::UntilReachable: return UntilReachable(step.subject, step.seconds);
         case Kind::Tap: return Tap(step.subject);
+        case Kind::TapField: return TapAt(FieldOnScreen(step.field));
+        case Kind::LongPress: return LongPress(step.subject);
+        case Kind::RightClick: return RightClick(step.subject);
         case Kind::DragToField: return Drag(step.subject, FieldOnScreen(step.field));
         case Kind::Press: return Press(step.subject);
         case Kind::MoveToField: return MoveTo(FieldOnScreen(step.field));
@@ -198,12 +203,16 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
         case Kind::KeyBack:
             host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Back});
             return Frames(2);
+        case Kind::KeyBackspace:
+            host_->input().Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Backspace});
+            return Frames(2);
         case Kind::Type: host_->input().Push({.kind = InputEvent::Kind::Text, .text = step.text}); return Frames(2);
         case Kind::ExpectText: return ExpectText(step.subject, step.text);
         case Kind::ExpectHidden: return ExpectHidden(step.subject);
         case Kind::UntilHidden: return UntilHidden(step.subject, step.seconds);
         case Kind::ExpectCount: return ExpectCount(step.subject, step.count);
         case Kind::UntilCount: return UntilCount(step.subject, step.count, step.seconds);
+        case Kind::ExpectPooled: return ExpectPooled(step.subject, step.count);
         case Kind::Mark:
             marks_.insert_or_assign(step.subject, PositionMark(ScreenReader(*host_), step.subject));
             return;
@@ -369,12 +378,30 @@ Vec2 JourneyRunner::TouchPoint(const std::string& path) {
     return point;
 }
 
-void JourneyRunner::Tap(const std::string& path) {
-    const Vec2 point = TouchPoint(path);
+void JourneyRunner::Tap(const std::string& path) { TapAt(TouchPoint(path)); }
+
+void JourneyRunner::TapAt(Vec2 point) {
     const int touch = nextTouch_++;
     host_->input().PushTouch(InputEvent::Kind::TouchDown, touch, point);
     Frame();
     host_->input().PushTouch(InputEvent::Kind::TouchUp, touch, point);
+    Frames(2);
+}
+
+void JourneyRunner::LongPress(const std::string& path) {
+    const Vec2 point = TouchPoint(path);
+    const int touch = nextTouch_++;
+    host_->input().PushTouch(InputEvent::Kind::TouchDown, touch, point);
+    WaitSeconds(kLongPressSeconds);
+    host_->input().PushTouch(InputEvent::Kind::TouchUp, touch, point);
+    Frames(2);
+}
+
+void JourneyRunner::RightClick(const std::string& path) {
+    const Vec2 point = TouchPoint(path);
+    host_->input().Push({.kind = InputEvent::Kind::MouseDown, .position = point, .button = MouseButton::Secondary});
+    Frame();
+    host_->input().Push({.kind = InputEvent::Kind::MouseUp, .position = point, .button = MouseButton::Secondary});
     Frames(2);
 }
 
@@ -617,6 +644,11 @@ void JourneyRunner::ExpectCount(const std::string& path, const CountBound& count
     const int shown = CountShown(ScreenReader(*host_), path);
     if (!count.Holds(shown))
         throw StepFailure(fmt::format("{} objects at {} show, not {}", shown, path, count.Describe()));
+}
+
+void JourneyRunner::ExpectPooled(const std::string& path, const CountBound& count) {
+    const auto all = static_cast<int>(FindEvery(ScreenReader(*host_), path).size());
+    if (!count.Holds(all)) throw StepFailure(fmt::format("{} objects are at {}, not {}", all, path, count.Describe()));
 }
 
 void JourneyRunner::UntilCount(const std::string& path, const CountBound& count, float seconds) {

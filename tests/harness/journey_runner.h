@@ -81,6 +81,9 @@ private:
     void UntilReachable(const std::string& path, float seconds);
     void UntilText(const std::string& path, const std::string& text, float seconds);
     void Tap(const std::string& path);
+    void TapAt(Vec2 point);
+    void LongPress(const std::string& path);
+    void RightClick(const std::string& path);
     void Drag(const std::string& path, Engine::Vec2 to);
     /// A drag in three steps: down on the object, moves of the held touch, and up where it is.
     void Press(const std::string& path);
@@ -112,6 +115,7 @@ private:
     void UntilHidden(const std::string& path, float seconds);
     void ExpectCount(const std::string& path, const CountBound& count);
     void UntilCount(const std::string& path, const CountBound& count, float seconds);
+    void ExpectPooled(const std::string& path, const CountBound& count);
     void ExpectMoved(const std::string& path, float distance, bool moved);
     void ExpectTurned(const std::string& path, float degrees);
     /// The mark taken of the path, with something shown when it was taken.

@@ -135,7 +135,7 @@ void ExpectCount(const std::vector<std::string>& words, size_t count, const std:
 
 /// `expect count PATH N`, `... at least N` or `... at most N`.
 void ParseCount(const std::vector<std::string>& w, JourneyStep& step, const std::string& where) {
-    constexpr std::string_view form = "expect count PATH [at least|at most] N";
+    const std::string form = "expect " + w[1] + " PATH [at least|at most] N";
     using Bound = CountBound::Bound;
     Bound bound = Bound::Exactly;
     if (w.size() == 6 && w[3] == "at" && (w[4] == "least" || w[4] == "most")) {
@@ -183,8 +183,19 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[2];
         if (text) step.text = w[3];
         step.seconds = w.size() == words + 2 ? ParseSeconds(w[words + 1], where) : kDefaultVisibleLimit;
+    } else if (verb == "long") {
+        if (w.size() != 3 || w[1] != "press") Malformed(where, "long press PATH");
+        step.kind = Kind::LongPress;
+        step.subject = w[2];
+    } else if (verb == "right") {
+        if (w.size() != 3 || w[1] != "click") Malformed(where, "right click PATH");
+        step.kind = Kind::RightClick;
+        step.subject = w[2];
+    } else if (verb == "tap" && w.size() == 4 && w[1] == "field") {
+        step.kind = Kind::TapField;
+        step.field = {ParseNumber(w[2], where, "x"), ParseNumber(w[3], where, "z")};
     } else if (verb == "tap") {
-        ExpectCount(w, 2, where, "tap PATH");
+        ExpectCount(w, 2, where, "tap PATH` or `tap field X Z");
         step.kind = Kind::Tap;
         step.subject = w[1];
     } else if (verb == "drag") {
@@ -271,6 +282,9 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.subject = w[3];
         } else if (w.size() >= 4 && w[1] == "count") {
             ParseCount(w, step, where);
+        } else if (w.size() >= 4 && w[1] == "pooled") {
+            ParseCount(w, step, where);
+            step.kind = Kind::ExpectPooled;
         } else if ((w.size() == 3 || w.size() == 5) && w[1] == "moved") {
             if (w.size() == 5 && w[3] != "by") Malformed(where, "expect moved PATH [by DISTANCE]");
             step.kind = Kind::ExpectMoved;
@@ -299,7 +313,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         } else {
             Malformed(where,
                       "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
-                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count PATH [at least|at most] "
+                      "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count|pooled PATH [at least|at most] "
                       "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, "
                       "`expect left|right PATH`, `expect state PATH STATE`, `expect steps under MS`, "
                       "`expect delivered`, `expect mirror`, `expect fresh|changed battle` or `expect quit");
@@ -354,8 +368,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.kind = Kind::Wait;
         step.seconds = ParseSeconds(w[1], where);
     } else if (verb == "key") {
-        if (w.size() != 2 || w[1] != "back") Malformed(where, "key back");
-        step.kind = Kind::KeyBack;
+        if (w.size() != 2 || (w[1] != "back" && w[1] != "backspace")) Malformed(where, "key back|backspace");
+        step.kind = w[1] == "back" ? Kind::KeyBack : Kind::KeyBackspace;
     } else if (verb == "type") {
         ExpectCount(w, 2, where, "type TEXT` (quoted when it has blanks");
         step.kind = Kind::Type;

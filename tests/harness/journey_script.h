@@ -27,12 +27,14 @@ struct JourneyStep {
         UntilReachable,   // until reachable PATH [within SECONDS]: visible, and a touch there reaches it
         UntilText,        // until text PATH "TEXT" [within SECONDS]
         Tap,              // tap PATH
+        TapField,         // tap field X Z: a touch down and up at that ground point
         DragToField,      // drag PATH to field X Z
         DragToObject,     // drag PATH to PATH
         ExpectSent,       // expect sent observer|game HEX... [near OFFSET...]
         ExpectSentOnce,   // expect sent once observer|game HEX...: and no second such message within a second
         Wait,             // wait SECONDS
         KeyBack,          // key back
+        KeyBackspace,     // key backspace: to whatever holds the keyboard
         Type,             // type TEXT
         ExpectText,       // expect text PATH "TEXT"
         ExpectHidden,     // expect hidden PATH
@@ -59,6 +61,7 @@ struct JourneyStep {
         UntilHidden,      // until hidden PATH [within SECONDS]
         ExpectCount,      // expect count PATH [at least|at most] N: how many objects at the path are shown
         UntilCount,       // until count PATH [at least|at most] N [within SECONDS]
+        ExpectPooled,     // expect pooled PATH [at least|at most] N: how many objects are there, shown or not
         Mark,             // mark PATH: remembers where the objects at the path stand
         ExpectMoved,      // expect moved PATH [by DISTANCE]: one of them has moved since the mark
         ExpectStill,      // expect still PATH: none of them has moved since the mark
@@ -71,6 +74,8 @@ struct JourneyStep {
         ExpectSteps,      // expect steps under MS: no step since `time steps` took MS milliseconds or more
         ExpectFresh,      // expect fresh battle: every value of the battle's record reads as a fresh one
         ExpectChanged,    // expect changed battle: some value of the battle's record differs from a fresh one
+        LongPress,        // long press PATH: a touch held still on the object for a second, then let go
+        RightClick,       // right click PATH: the mouse's secondary button pressed and let go on the object
     };
 
     Kind kind = Kind::Tree;

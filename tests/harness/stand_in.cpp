@@ -11,6 +11,7 @@
 #include "devserver/host/analytics_log.h"
 #include "devserver/host/certificate.h"
 #include "devserver/host/file_host.h"
+#include "devserver/observer/default_names.h"
 #include "devserver/observer/design_tables.h"
 #include "devserver/observer/observer.h"
 #include "devserver/observer/profile_store.h"
@@ -74,6 +75,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
         .port = 0,
         .gameServer = Engine::Endpoint::Loopback(gameRelay_->port()),
         .applicationVersion = std::string(Engine::ApplicationVersion()),
+        .defaultNames = Server::DefaultNames(design),
     });
     observer_ = std::make_unique<Server::Observer>(clock_, *design_, *observerOptions_, gameServer_.get());
     observerOptions_->port = observer_->port();

@@ -67,8 +67,8 @@ until reachable {ui}/TopPanel/Pause within 10
 tap {ui}/TopPanel/Pause
 expect sent game 15
 wait 1
-until reachable {ui}/TopPanel/Resume within 10
-tap {ui}/TopPanel/Resume
+until reachable {ui}/Paused/Panel/Resume within 10
+tap {ui}/Paused/Panel/Resume
 expect sent game 16
 wait 2
 server win

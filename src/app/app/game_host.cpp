@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/app/register_all.h"
+#include "data/database/locales.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/build_info.h"
 #include "engine/core/content_node.h"
@@ -61,6 +62,21 @@ Catalogue OpenCatalogue(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path DefaultContentFolder() { return ProjectFolder() / "content"; }
+
+ContentNames ContentNamesOf(const Catalogue& catalogue, std::string_view englishLocales) {
+    ContentNames names;
+    if (catalogue.Find(kSpritesAddress)) {
+        for (std::string& name : SpriteSheetNames(catalogue, kSpritesAddress))
+            names.Add(NameKind::Sprite, std::move(name));
+    }
+    if (catalogue.Find(kPortraitsAddress)) {
+        for (std::string& name : PortraitNames(catalogue, kPortraitsAddress))
+            names.Add(NameKind::Sprite, std::move(name));
+    }
+    for (std::string& name : AudioSystem::ClipNamesOf(catalogue)) names.Add(NameKind::Sound, std::move(name));
+    for (const auto& [key, text] : Database::Locales::Parse(englishLocales)) names.Add(NameKind::LocaleKey, key);
+    return names;
+}
 
 GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& settings)
     : clock_(clock), platform_(platform), subscriptions_(std::make_unique<Tracked>()) {

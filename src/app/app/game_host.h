@@ -5,11 +5,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/image.h"
+#include "engine/scene/content_names.h"
 
 namespace Tarvex::Engine {
 class Assets;
@@ -106,5 +108,10 @@ private:
 
 /// The content folder of this build.
 std::filesystem::path DefaultContentFolder();
+
+/// What the host gives content to name, for the loader to check: the sprites of the sheet and the portraits, the
+/// clips of the catalogue's sounds, and the keys of `englishLocales` (the text of the English locale file, which
+/// the file host serves).
+Engine::ContentNames ContentNamesOf(const Engine::Catalogue& catalogue, std::string_view englishLocales);
 
 }  // namespace Tarvex::App

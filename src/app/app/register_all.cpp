@@ -4,6 +4,7 @@
 #include "battle/interface/hud/register_hud.h"
 #include "battle/interface/placement/register_placement.h"
 #include "battle/interface/screens/register_screens.h"
+#include "battle/interface/skills/register_skills.h"
 #include "battle/presentation/effects/register_effects.h"
 #include "battle/presentation/field/register_field.h"
 #include "battle/presentation/units/register_units.h"
@@ -48,6 +49,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterMenuDecks(registry);
     Client::RegisterPlacement(registry);
     Client::RegisterScreens(registry);
+    Client::RegisterSkills(registry);
     Client::RegisterUnitBehaviours(registry);
     Client::RegisterEffectBehaviours(registry);
 }

@@ -95,7 +95,7 @@ private:
 class ShowcasePortrait final : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<ShowcasePortrait>& s) {
-        s.Field("sprite", &ShowcasePortrait::sprite);
+        s.Field("sprite", &ShowcasePortrait::sprite, Engine::DefinesName{Engine::NameKind::Sprite});
         s.Field("size", &ShowcasePortrait::size);
     }
 

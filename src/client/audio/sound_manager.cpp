@@ -23,10 +23,10 @@ constexpr float kReadBackRange = 80;
 void SoundManager::Describe(Schema<SoundManager>& s) {
     s.Field("attenuationMin", &SoundManager::attenuationMin);
     s.Field("attenuationMax", &SoundManager::attenuationMax);
-    s.Field("mainMenuTheme", &SoundManager::mainMenuTheme);
-    s.Field("mainBattleTheme", &SoundManager::mainBattleTheme);
-    s.Field("mainBattleThemeActive", &SoundManager::mainBattleThemeActive);
-    s.Field("mainBattleThemeSuperActive", &SoundManager::mainBattleThemeSuperActive);
+    s.Field("mainMenuTheme", &SoundManager::mainMenuTheme, Engine::NameKind::Sound);
+    s.Field("mainBattleTheme", &SoundManager::mainBattleTheme, Engine::NameKind::Sound);
+    s.Field("mainBattleThemeActive", &SoundManager::mainBattleThemeActive, Engine::NameKind::Sound);
+    s.Field("mainBattleThemeSuperActive", &SoundManager::mainBattleThemeSuperActive, Engine::NameKind::Sound);
     s.Field("menuGroup", &SoundManager::menuGroup);
     s.Field("battleGroup", &SoundManager::battleGroup);
     s.Field("musicSource", &SoundManager::musicSource);
@@ -246,9 +246,10 @@ void PlayDelayed(SoundSource& source, float delay) {
 }  // namespace Tarvex::Client
 
 void Tarvex::Engine::FieldCodec<Tarvex::Client::AudioInfo>::Read(Tarvex::Client::AudioInfo& value,
-                                                                 const ContentNode& node, LoadContext&) {
+                                                                 const ContentNode& node, LoadContext& context) {
     node.AllowKeys({"sound", "group", "clip"});
     value.soundName = ReadEnum<Tarvex::Client::SoundName>(node["sound"]);
     if (const ContentNode* group = node.Find("group")) value.audioMixerGroup = group->AsString();
     value.audioClip = node["clip"].AsString();
+    context.CheckName(NameKind::Sound, node["clip"]);
 }

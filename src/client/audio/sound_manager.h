@@ -122,8 +122,8 @@ private:
 class ButtonSoundPlayManager : public FirstInstance<ButtonSoundPlayManager> {
 public:
     static void Describe(Engine::Schema<ButtonSoundPlayManager>& s) {
-        s.Field("defaultButtonClip", &ButtonSoundPlayManager::defaultButtonClip);
-        s.Field("lockedButtonClip", &ButtonSoundPlayManager::lockedButtonClip);
+        s.Field("defaultButtonClip", &ButtonSoundPlayManager::defaultButtonClip, Engine::NameKind::Sound);
+        s.Field("lockedButtonClip", &ButtonSoundPlayManager::lockedButtonClip, Engine::NameKind::Sound);
         s.Field("source", &ButtonSoundPlayManager::source);
     }
     void PlayDefaultClip() { PlayOn(defaultButtonClip); }

@@ -16,7 +16,7 @@ namespace Tarvex::Client {
 class SoundSource : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<SoundSource>& s) {
-        s.Field("clip", &SoundSource::clipName);
+        s.Field("clip", &SoundSource::clipName, Engine::NameKind::Sound);
         s.Field("group", &SoundSource::groupName);
         s.Field("volume", &SoundSource::volume);
         s.Field("loop", &SoundSource::loop);

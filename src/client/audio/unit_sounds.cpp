@@ -23,16 +23,16 @@ void MinionSoundManager::Describe(Schema<MinionSoundManager>& s) {
     s.Field("isRandomPitch", &MinionSoundManager::isRandomPitch);
     s.Field("minionAudioSource", &MinionSoundManager::minionAudioSource);
     s.Field("appearAudioSource", &MinionSoundManager::appearAudioSource);
-    s.Field("appear", &MinionSoundManager::appear);
-    s.Field("step", &MinionSoundManager::step);
-    s.Field("hit", &MinionSoundManager::hit);
-    s.Field("die", &MinionSoundManager::die);
-    s.Field("skill1", &MinionSoundManager::skill1);
-    s.Field("skill2", &MinionSoundManager::skill2);
-    s.Field("state1", &MinionSoundManager::state1);
-    s.Field("state2", &MinionSoundManager::state2);
-    s.Field("state3", &MinionSoundManager::state3);
-    s.Field("victory", &MinionSoundManager::victory);
+    s.Field("appear", &MinionSoundManager::appear, Engine::NameKind::Sound);
+    s.Field("step", &MinionSoundManager::step, Engine::NameKind::Sound);
+    s.Field("hit", &MinionSoundManager::hit, Engine::NameKind::Sound);
+    s.Field("die", &MinionSoundManager::die, Engine::NameKind::Sound);
+    s.Field("skill1", &MinionSoundManager::skill1, Engine::NameKind::Sound);
+    s.Field("skill2", &MinionSoundManager::skill2, Engine::NameKind::Sound);
+    s.Field("state1", &MinionSoundManager::state1, Engine::NameKind::Sound);
+    s.Field("state2", &MinionSoundManager::state2, Engine::NameKind::Sound);
+    s.Field("state3", &MinionSoundManager::state3, Engine::NameKind::Sound);
+    s.Field("victory", &MinionSoundManager::victory, Engine::NameKind::Sound);
     // The unit's animation data may call these.
     s.Operation("PlayDie", &MinionSoundManager::PlayDie);
     s.Operation("PlayStep", &MinionSoundManager::PlayStep);

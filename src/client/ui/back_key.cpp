@@ -9,6 +9,7 @@
 #include "client/ui/window_manager.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -35,8 +36,17 @@ bool CurrentWindowTakesBack() {
     return true;
 }
 
+bool BackKeyPopUpShows() {
+    const Engine::Ref<WindowManager> windows = WindowManager::Instance();
+    if (!windows) return false;
+    for (const Engine::Scene* scene : windows->runtime().scenes()) {
+        if (!scene->FindAllWithTag(kBackKeyPopUpTag).empty()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool BackKeyReachesScreens() { return !InBattleTutorial() && CurrentWindowTakesBack(); }
+bool BackKeyReachesScreens() { return !InBattleTutorial() && !BackKeyPopUpShows() && CurrentWindowTakesBack(); }
 
 }  // namespace Tarvex::Client

@@ -1,6 +1,7 @@
 #include "client/ui/popups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/ui/window_manager.h"
 #include "engine/core/log.h"
@@ -61,6 +62,25 @@ Vec2 PopupAlertBehaviour::Place(Vec2 point, Vec2 pixels, Vec2 canvasSize, Vec2 a
     return at;
 }
 
+Vec2 PopupAlertBehaviour::ClearOfOthers(Vec2 at, Vec2 alertSize, const std::vector<Vec2>& others, float lowest) {
+    const auto covers = [&](Vec2 place, Vec2 other) {
+        return std::abs(place.x - other.x) < alertSize.x && std::abs(place.y - other.y) < alertSize.y + kAlertGap;
+    };
+    Vec2 place = at;
+    float highest = at.y;
+    for (size_t pass = 0; pass <= others.size(); ++pass) {
+        const auto covered = std::ranges::find_if(others, [&](Vec2 other) { return covers(place, other); });
+        if (covered == others.end()) return place;
+        highest = std::max(highest, covered->y);
+        place.y = covered->y - alertSize.y - kAlertGap;
+        if (place.y < lowest) break;
+    }
+    for (const Vec2 other : others) {
+        if (covers(Vec2(at.x, other.y), other)) highest = std::max(highest, other.y);
+    }
+    return {at.x, highest + alertSize.y + kAlertGap};
+}
+
 void PopupAlertBehaviour::ShowPopupAlert(float x, float y, const std::string& text, Canvas* canvas, float dur) {
     if (!canvas) {
         Log::Warning("an alert has no canvas to show on: {}", text);
@@ -76,7 +96,15 @@ void PopupAlertBehaviour::ShowPopupAlert(float x, float y, const std::string& te
         throw std::invalid_argument("the alert template needs a PopupAlertBehaviour and a rectangle");
 
     rect->anchorMin = rect->anchorMax = Vec2(0.5f);
-    const Vec2 at = Place({x, y}, ScreenSize(runtime), canvasRect->size(), rect->sizeDelta);
+    std::vector<Vec2> showing;
+    for (const std::unique_ptr<Object>& child : canvas->object().children()) {
+        const RectTransform* other = child->transform().rect();
+        if (child.get() != made.Get() && other && child->Get<PopupAlertBehaviour>()) {
+            showing.push_back(other->anchoredPosition);
+        }
+    }
+    const Vec2 at = ClearOfOthers(Place({x, y}, ScreenSize(runtime), canvasRect->size(), rect->sizeDelta),
+                                  rect->sizeDelta, showing, -canvasRect->size().y / 2 + rect->sizeDelta.y / 2);
     rect->anchoredPosition = at;
     if (popup->message) popup->message->SetText(text);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/lifetimes.h"
 #include "engine/scene/schema.h"
@@ -26,6 +27,8 @@ public:
     static constexpr float kRise = 100;
     /// Above the point asked for, as a fraction of the screen height.
     static constexpr float kLift = 0.06f;
+    /// The room kept between two alerts that show at once.
+    static constexpr float kAlertGap = 12;
 
     static void Describe(Engine::Schema<PopupAlertBehaviour>& s) {
         s.Field("message", &PopupAlertBehaviour::message);
@@ -44,6 +47,10 @@ public:
     /// The anchored position of an alert of `alertSize` for the screen point, on a canvas of `canvasSize` units
     /// drawn `pixels` large: lifted, then clamped inside with room for the rise.
     static Vec2 Place(Vec2 point, Vec2 pixels, Vec2 canvasSize, Vec2 alertSize);
+    /// Where a new alert placed at `at` goes so that it covers none of the alerts still showing (their anchored
+    /// places): each one that it would cover sends it below that one, while the canvas has room (`lowest`), else
+    /// above the highest of them. Every alert is still its own object; they only keep clear of one another.
+    static Vec2 ClearOfOthers(Vec2 at, Vec2 alertSize, const std::vector<Vec2>& others, float lowest);
 
     static void SetBattleCanvas(BattleAlertCanvas* canvas) { BattleCanvasHeld() = canvas; }
     static BattleAlertCanvas* BattleCanvas() { return BattleCanvasHeld(); }

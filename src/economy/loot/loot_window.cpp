@@ -123,7 +123,10 @@ void LootCardBehaviour::InitCurrency() {
     if (profile) currencyValue = profile->Stock().GetCount(currency);
     if (view) view->AddCurrencyBehaviour(currency, count, false);
     if (view && view->ProgressBar && view->ProgressBar->ProgressValue) {
-        view->ProgressBar->ProgressValue->Set(currencyValue, false, 0);
+        // The bar counts the player's amount up by the reward: its number shows, where a currency tile hides it.
+        ProgressBarChangeValueBehaviour& counter = *view->ProgressBar->ProgressValue;
+        counter.Set(currencyValue, false, 0);
+        if (counter.ValueText) counter.ValueText->object().SetActive(true);
     }
     Show(LevelObject, false);
 }

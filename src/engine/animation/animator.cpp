@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/enum_names.h"
@@ -21,7 +22,9 @@ constexpr double kNever = std::numeric_limits<double>::max();
 }  // namespace
 
 void Animator::Awake() {
-    if (!controllerFile_.empty() && !controller_) SetController(controllerFile_);
+    if (controllerFile_.empty() || controller_) return;
+    SetController(controllerFile_);
+    for (const ClipOverride& entry : clips) OverrideClip(entry.slot, entry.clip);
 }
 
 void Animator::OnEnable() { AnimationRunner::Of(runtime()).Add(*this, *this); }
@@ -285,6 +288,36 @@ void Animator::OverrideClip(std::string_view slot, std::string_view clipFile) {
 void Animator::ClearOverrides() {
     overrides_.clear();
     if (controller_) ResolveMotions();
+}
+
+// ---- what content may be asked for ----
+
+namespace {
+
+void CheckParameters(const AnimatorController& controller, std::span<const std::string_view> names, ParameterKind kind,
+                     const std::string& file, const Object& object, const ContentNode& at) {
+    for (const std::string_view name : names) {
+        const auto found = controller.FindParameter(name);
+        if (found && controller.parameters()[*found].kind == kind) continue;
+        at.Fail(fmt::format("the animator of '{}' ({}) has no {} parameter '{}'", object.Path(), file, EnumName(kind),
+                            name));
+    }
+}
+
+}  // namespace
+
+void CheckAnimatorUse(const Animator& animator, const AnimatorUse& use, const ContentNode& at) {
+    const std::string& file = animator.controllerFile();
+    if (file.empty()) return;
+    const auto controller = AnimationLibrary::Of(animator.runtime()).Controller(file);
+    CheckParameters(*controller, use.triggers, ParameterKind::Trigger, file, animator.object(), at);
+    CheckParameters(*controller, use.bools, ParameterKind::Bool, file, animator.object(), at);
+    CheckParameters(*controller, use.floats, ParameterKind::Float, file, animator.object(), at);
+    for (const std::string_view state : use.states) {
+        if (!controller->FindState(state)) {
+            at.Fail(fmt::format("the animator of '{}' ({}) has no state '{}'", animator.object().Path(), file, state));
+        }
+    }
 }
 
 }  // namespace Tarvex::Engine

@@ -25,15 +25,36 @@ namespace Tarvex::Engine {
 ///
 /// Deactivation puts the parameters back to their initial values and the animator back in its start state.
 /// Setting a parameter it does not have does nothing but warn once.
+/// A clip that one animator plays in place of its controller's clip of `slot`: `{slot: Skill1, clip: file}`.
+struct ClipOverride {
+    std::string slot;
+    std::string clip;
+};
+
+template <>
+struct FieldCodec<ClipOverride> : PlainFieldCodec<ClipOverride> {
+    static void Read(ClipOverride& value, const ContentNode& node, LoadContext&) {
+        node.AllowKeys({"slot", "clip"});
+        value.slot = node["slot"].AsString();
+        value.clip = node["clip"].AsString();
+    }
+};
+
 class Animator : public Behaviour, public Animated {
 public:
     static void Describe(Schema<Animator>& s) {
         s.Field("controller", &Animator::controllerFile_);
         s.Field("speed", &Animator::speed);
+        s.Field("clips", &Animator::clips);
     }
 
     float speed = 1;
+    /// Overrides that the animator takes with its controller from content, so that templates sharing a controller
+    /// can play clips of their own (a hero's skills).
+    std::vector<ClipOverride> clips;
 
+    /// The controller file that content named, empty for none.
+    const std::string& controllerFile() const { return controllerFile_; }
     /// A controller by file name, or one in hand. Starts in its start state.
     void SetController(std::string_view fileName);
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -124,5 +145,37 @@ private:
     std::vector<Motion> motions_;
     mutable std::set<std::string, std::less<>> warned_;
 };
+
+/// The names that a behaviour uses on an animator that it drives: the triggers, bools and floats it sets and the
+/// states it plays or waits for. Content checks them against the controller that the animator is given, so that
+/// renaming one in the controller breaks the load, not a battle.
+struct AnimatorUse {
+    std::vector<std::string_view> triggers;
+    std::vector<std::string_view> bools;
+    std::vector<std::string_view> floats;
+    std::vector<std::string_view> states;
+};
+
+/// Fails at `at` (a ContentError) on the first name of `use` that the controller named by the animator lacks, or
+/// holds as a parameter of another kind. An animator whose controller is given at run time is not checked.
+void CheckAnimatorUse(const Animator& animator, const AnimatorUse& use, const ContentNode& at);
+
+/// The check of a `Ref<Animator>` field: `s.Field("animator", &T::animator, UsesAnimator({.triggers = {"Found"}}))`.
+inline auto UsesAnimator(AnimatorUse use) {
+    return [use = std::move(use)](const Animator& animator, const ContentNode& at) {
+        CheckAnimatorUse(animator, use, at);
+    };
+}
+
+/// The check of a behaviour that drives the animator on its own object: `s.Check(UsesOwnAnimator<T>({...}))`.
+/// An object without an animator is not checked.
+template <class T>
+auto UsesOwnAnimator(AnimatorUse use) {
+    return [use = std::move(use)](const T& behaviour, const ContentNode& at) {
+        if (const Ref<Animator> animator = behaviour.object().template Get<Animator>()) {
+            CheckAnimatorUse(*animator, use, at);
+        }
+    };
+}
 
 }  // namespace Tarvex::Engine

@@ -15,6 +15,12 @@ constexpr std::string_view kSoundLabel = "sounds";
 constexpr std::string_view kSoundPrefix = "sounds/";
 constexpr std::string_view kRecipeExtension = ".yaml";
 
+/// "sounds/ui/click" is "ui/click".
+std::string ClipNameOf(std::string_view address) {
+    if (address.starts_with(kSoundPrefix)) address.remove_prefix(kSoundPrefix.size());
+    return std::string(address);
+}
+
 std::vector<int16_t> ToPcm(const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
     std::ranges::transform(samples, pcm.begin(),
@@ -78,10 +84,14 @@ std::shared_ptr<const AudioClip> AudioSystem::AddClip(std::string name, const So
 
 void AudioSystem::LoadClips(const Catalogue& catalogue) {
     for (const AssetEntry* entry : catalogue.WithLabel(kSoundLabel)) {
-        std::string_view name = entry->address;
-        if (name.starts_with(kSoundPrefix)) name.remove_prefix(kSoundPrefix.size());
-        AddClip(std::string(name), SoundRecipe::Read(catalogue.Read(entry->address)));
+        AddClip(ClipNameOf(entry->address), SoundRecipe::Read(catalogue.Read(entry->address)));
     }
+}
+
+std::vector<std::string> AudioSystem::ClipNamesOf(const Catalogue& catalogue) {
+    std::vector<std::string> names;
+    for (const AssetEntry* entry : catalogue.WithLabel(kSoundLabel)) names.push_back(ClipNameOf(entry->address));
+    return names;
 }
 
 void AudioSystem::LoadClips(const std::filesystem::path& folder) {

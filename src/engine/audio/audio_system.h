@@ -38,6 +38,8 @@ public:
     /// Every recipe of the catalogue labelled "sounds", named by its address without the "sounds/" prefix
     /// ("sounds/ui/click" is "ui/click"). A bad recipe throws a ContentError that names its file and line.
     void LoadClips(const Catalogue& catalogue);
+    /// The names that LoadClips gives the catalogue's recipes, without synthesising them.
+    static std::vector<std::string> ClipNamesOf(const Catalogue& catalogue);
     /// Every "*.yaml" recipe below `folder`, named by its path without the extension. Kept for the callers that
     /// have no catalogue at hand; the game's content goes through the catalogue.
     void LoadClips(const std::filesystem::path& folder);

@@ -42,7 +42,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
     s.Field("box", &ParticleSystem::box);
     s.Field("sizeOverLife", &ParticleSystem::sizeOverLife);
     s.Field("colorOverLife", &ParticleSystem::colorOverLife);
-    s.Field("sprite", &ParticleSystem::sprite);
+    s.Field("sprite", &ParticleSystem::sprite, NameKind::Sprite);
     s.Field("sheet", &ParticleSystem::sheet);
     s.Field("sheetCycles", &ParticleSystem::sheetCycles);
     s.Field("onStopped", &ParticleSystem::onStopped);

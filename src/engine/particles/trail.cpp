@@ -14,7 +14,7 @@ void Trail::Describe(Schema<Trail>& s) {
     s.Field("colors", &Trail::colors);
     s.Field("minDistance", &Trail::minDistance);
     s.Field("emitting", &Trail::emitting);
-    s.Field("sprite", &Trail::sprite);
+    s.Field("sprite", &Trail::sprite, NameKind::Sprite);
 }
 
 void Trail::OnEnable() {

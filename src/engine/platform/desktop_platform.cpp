@@ -52,6 +52,8 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path dataFolder)
     if (error) Log::Error("Cannot make the data folder {}: {}", dataFolder_.string(), error.message());
     device_ = ReadDeviceInfo(dataFolder_);
     preferences_ = Preferences(dataFolder_ / Preferences::kFileName);
+    // A desktop's pointer is the mouse.
+    SetTouchSupported(false);
 }
 
 DesktopPlatform::~DesktopPlatform() { ReapOpeners(); }

@@ -54,6 +54,9 @@ public:
     /// Whether a second finger counts while one is down; the event pump hands it to the input each frame.
     bool MultiTouch() const { return multiTouch_; }
     void SetMultiTouch(bool on) { multiTouch_ = on; }
+    /// Whether the pointer is a finger on the screen (a phone) rather than a mouse.
+    bool TouchSupported() const { return touchSupported_; }
+    void SetTouchSupported(bool on) { touchSupported_ = on; }
 
     void SetFocus(bool focus);
     void SetPaused(bool paused);
@@ -106,6 +109,7 @@ private:
     bool quitRequested_ = false;
     bool runInBackground_ = true;
     bool multiTouch_ = true;
+    bool touchSupported_ = true;
     std::string applicationId_ = "tarvex";
     std::vector<PendingAnswer> pendingAnswers_;
 };

@@ -39,6 +39,14 @@ PortraitShot ReadShot(const ContentNode& node, glm::ivec2 size) {
 
 }  // namespace
 
+std::vector<std::string> PortraitNames(const ContentSource& content, std::string_view address) {
+    const ContentNode description = content.Read(address);
+    description.AllowKeys({"size", "portraits"});
+    std::vector<std::string> names;
+    for (const ContentNode::Entry& entry : description["portraits"].Entries()) names.push_back(entry.key);
+    return names;
+}
+
 size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& content, std::string_view address) {
     const ContentNode description = content.Read(address);
     description.AllowKeys({"size", "portraits"});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tarvex::Engine {
 
@@ -22,5 +24,7 @@ class UiSystem;
 /// mistake, a missing model among them, is a ContentError that names file and line. Needs the open display. Returns how
 /// many it made.
 size_t LoadPortraits(UiSystem& ui, Graphics& graphics, const ContentSource& content, std::string_view address);
+/// The sprite names of the portraits that `address` lists, without filming them.
+std::vector<std::string> PortraitNames(const ContentSource& content, std::string_view address);
 
 }  // namespace Tarvex::Engine

@@ -154,21 +154,33 @@ ContentNode Catalogue::Read(std::string_view address) const {
     return parsed;
 }
 
-std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll) {
+void CheckLocaleKeys(const ContentNode& node, const ContentNames& names) {
+    if (node.IsList()) {
+        for (const ContentNode& item : node.Items()) CheckLocaleKeys(item, names);
+    } else if (node.IsMap()) {
+        for (const ContentNode::Entry& entry : node.Entries()) CheckLocaleKeys(entry.value, names);
+    } else if (node.IsScalar()) {
+        const std::string& text = node.AsString();
+        if (text.starts_with(ContentNames::kLocalePrefix) && !names.Knows(NameKind::LocaleKey, text))
+            node.Fail(fmt::format("there is no locale key '{}' in the English table", text));
+    }
+}
+
+std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll,
+                                        const ContentNames& names) {
     VirtualClock clock;
     Runtime runtime(clock);
     registerAll(runtime.registry());
     runtime.templates().SetSource(&catalogue);
+    runtime.templates().SetNames(&names);
     std::vector<std::string> errors;
     for (const AssetEntry& entry : catalogue.entries()) {
-        if (entry.HasLabel(Catalogue::kServerLabel)) continue;  // not here before it is downloaded
+        if (entry.HasLabel(Catalogue::kServerLabel) || entry.kind == AssetKind::File) continue;
         try {
-            switch (entry.kind) {
-                case AssetKind::Scene: runtime.templates().CheckScene(catalogue.Read(entry.address)); break;
-                case AssetKind::Template: runtime.templates().CheckTemplate(catalogue.Read(entry.address)); break;
-                case AssetKind::Data: catalogue.Read(entry.address); break;
-                case AssetKind::File: break;
-            }
+            const ContentNode content = catalogue.Read(entry.address);
+            CheckLocaleKeys(content, names);
+            if (entry.kind == AssetKind::Scene) runtime.templates().CheckScene(content);
+            if (entry.kind == AssetKind::Template) runtime.templates().CheckTemplate(content);
         } catch (const ContentError& error) {
             errors.push_back(error.what());
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/content_names.h"
 #include "engine/scene/templates.h"
 
 namespace Tarvex::Engine {
@@ -83,8 +84,14 @@ private:
     mutable std::map<std::string, ContentNode, std::less<>> parsed_;
 };
 
+/// Fails at the first text of `node` (and all below it) that begins with "locale:" and is no locale key of `names`.
+void CheckLocaleKeys(const ContentNode& node, const ContentNames& names);
+
 /// Builds every scene and template of the catalogue (but the server's) strictly, in a runtime of its own whose registry
-/// `registerAll` fills, and gives back the errors (empty when all is well). Nothing of them runs a frame.
-std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll);
+/// `registerAll` fills, with the sprites and sounds of `names`, and checks the locale keys of every scene, template
+/// and data asset against `names`. Gives back the errors, one an asset at most (empty when all is well). Nothing of
+/// them runs a frame.
+std::vector<std::string> CheckCatalogue(const Catalogue& catalogue, const std::function<void(Registry&)>& registerAll,
+                                        const ContentNames& names);
 
 }  // namespace Tarvex::Engine

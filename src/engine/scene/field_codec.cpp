@@ -20,6 +20,24 @@ void LoadContext::ResolveAll() {
     deferred_.clear();
 }
 
+void LoadContext::CheckName(NameKind kind, const ContentNode& value) {
+    if (!names_) return;
+    Defer([this, kind, value](Object&) {
+        if (!value.IsList()) return CheckOneName(kind, value);
+        for (const ContentNode& item : value.Items()) CheckOneName(kind, item);
+    });
+}
+
+void LoadContext::DefineName(NameKind kind, const ContentNode& value) {
+    if (!value.AsString().empty()) defined_.Add(kind, value.AsString());
+}
+
+void LoadContext::CheckOneName(NameKind kind, const ContentNode& text) const {
+    const std::string& name = text.AsString();
+    if (name.empty() || names_->Knows(kind, name) || defined_.Knows(kind, name)) return;
+    text.Fail(fmt::format("there is no {} '{}'", NameKindWord(kind), name));
+}
+
 Object* CloneMap::Map(Object* original) const {
     const auto found = objects_.find(original);
     return found == objects_.end() ? original : found->second;

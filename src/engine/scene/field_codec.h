@@ -12,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/scene/content_names.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 
@@ -23,9 +24,17 @@ class Registry;
 /// until the whole tree is built.
 class LoadContext {
 public:
-    explicit LoadContext(const Registry& registry) : registry_(registry) {}
+    /// Without `names`, what fields name is not checked.
+    explicit LoadContext(const Registry& registry, const ContentNames* names = nullptr)
+        : registry_(registry), names_(names) {}
 
     const Registry& registry() const { return registry_; }
+
+    /// Checks, once the tree is built, that the text (or every text of a list) names a `kind` that exists: among
+    /// the names given, or made by a field of this tree. An empty text names nothing. Without names, nothing.
+    void CheckName(NameKind kind, const ContentNode& value);
+    /// A name that a field of this tree makes (DefinesName).
+    void DefineName(NameKind kind, const ContentNode& value);
     /// The object whose behaviour is being read; references start from it.
     Object& owner() const;
     void SetOwner(Object& owner) { owner_ = &owner; }
@@ -39,7 +48,11 @@ private:
         Object* owner;
         std::function<void(Object&)> resolve;
     };
+    void CheckOneName(NameKind kind, const ContentNode& text) const;
+
     const Registry& registry_;
+    const ContentNames* names_;
+    ContentNames defined_;
     Object* owner_ = nullptr;
     std::vector<Deferred> deferred_;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/content_names.h"
 #include "engine/scene/operation_argument.h"
 
 namespace Tarvex::Engine {
@@ -35,6 +37,14 @@ struct FieldInfo {
     V* As(Behaviour& behaviour) const {
         return valueType == typeid(V) ? static_cast<V*>(address(behaviour)) : nullptr;
     }
+
+    /// What the field's text names (a sprite, a sound), for the loader to check; none for other fields.
+    std::optional<NameKind> names;
+    /// The field makes that name for the rest of its tree instead of referring to it.
+    bool definesName = false;
+    /// Checks what the field leads to, once the whole tree is built, with the value written in content; may throw
+    /// a ContentError. Empty for most fields.
+    std::function<void(Behaviour&, const ContentNode& value)> check;
 };
 
 /// What an operation takes from content.
@@ -67,6 +77,14 @@ public:
 
     void AddField(FieldInfo field);
     void AddOperation(OperationInfo operation);
+    /// The field added last, for Schema to mark what it names or checks.
+    FieldInfo& lastField() { return fields_.back(); }
+
+    /// Checks of a built instance, run once the whole tree is built, with the instance's fields as written in
+    /// content; each may throw a ContentError.
+    using InstanceCheck = std::function<void(Behaviour&, const ContentNode& fields)>;
+    const std::vector<InstanceCheck>& checks() const { return checks_; }
+    void AddCheck(InstanceCheck check) { checks_.push_back(std::move(check)); }
 
 private:
     std::string name_;
@@ -75,6 +93,7 @@ private:
     std::function<std::unique_ptr<Behaviour>()> make_;
     std::vector<FieldInfo> fields_;
     std::vector<OperationInfo> operations_;
+    std::vector<InstanceCheck> checks_;
 };
 
 /// The behaviour classes that content can name. Each folder adds its own in one `Register…(Registry&)` function,

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/content_names.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/registry.h"
 
@@ -45,6 +47,52 @@ public:
         return *this;
     }
 
+    /// A text, or a list of texts, that names a sprite or a sound: the loader checks that the name exists (see
+    /// ContentNames). An empty text names nothing.
+    template <class Member, class Owner>
+        requires std::derived_from<T, Owner>
+    Schema& Field(std::string_view name, Member Owner::* member, NameKind names) {
+        static_assert(kNameField<Member>, "a name is a std::string, or a std::vector of them");
+        Field(name, member);
+        type_.lastField().names = names;
+        return *this;
+    }
+
+    /// A text that makes a name for the rest of its tree (a picture filmed at run time), which references in that
+    /// tree may use.
+    template <class Member, class Owner>
+        requires std::derived_from<T, Owner>
+    Schema& Field(std::string_view name, Member Owner::* member, DefinesName defines) {
+        static_assert(std::same_as<Member, std::string>, "a name is a std::string");
+        Field(name, member);
+        type_.lastField().names = defines.kind;
+        type_.lastField().definesName = true;
+        return *this;
+    }
+
+    /// A reference whose target must pass `check(target, value)` once the tree is built; an empty reference is
+    /// not checked. The check throws a ContentError (ContentNode::Fail at `value`).
+    template <class Target, class Owner, class Test>
+        requires std::derived_from<T, Owner> && std::invocable<Test, const Target&, const ContentNode&>
+    Schema& Field(std::string_view name, Ref<Target> Owner::* member, Test check) {
+        Field(name, member);
+        type_.lastField().check = [member, check](Behaviour& owner, const ContentNode& value) {
+            if (const Target* target = (static_cast<T&>(owner).*member).Get()) check(*target, value);
+        };
+        return *this;
+    }
+
+    /// A check of every instance that content builds, once the tree is built, with its fields as written:
+    /// `check(instance, fields)` throws a ContentError for what the instance needs and does not find.
+    template <class Test>
+        requires std::invocable<Test, const T&, const ContentNode&>
+    Schema& Check(Test check) {
+        type_.AddCheck([check](Behaviour& instance, const ContentNode& fields) {
+            check(static_cast<const T&>(instance), fields);
+        });
+        return *this;
+    }
+
     template <class Owner>
         requires std::derived_from<T, Owner>
     Schema& Operation(std::string_view name, void (Owner::*method)()) {
@@ -68,6 +116,10 @@ public:
     BehaviourType& type() { return type_; }
 
 private:
+    template <class Member>
+    static constexpr bool kNameField =
+        std::same_as<Member, std::string> || std::same_as<Member, std::vector<std::string>>;
+
     template <class Plain>
     using Stored = std::conditional_t<std::same_as<Plain, std::string_view>, std::string, Plain>;
 

@@ -49,8 +49,8 @@ std::string KnownFields(const BehaviourType& type) {
 /// Builds one description into detached objects; references wait in the context.
 class Builder {
 public:
-    Builder(const ContentSource* source, const Registry& registry, Scene& scene)
-        : source_(source), registry_(registry), scene_(scene) {}
+    Builder(const ContentSource* source, const Registry& registry, const ContentNames* names, Scene& scene)
+        : source_(source), registry_(registry), scene_(scene), context_(registry, names) {}
 
     std::unique_ptr<Object> Build(const ContentNode& written) {
         const ContentNode node = Expand(written, 0);
@@ -149,14 +149,28 @@ private:
                         fmt::format("{} has no field '{}'; it has: {}", typeName, fieldName, KnownFields(*type)));
                 }
                 field->read(behaviour, value, context_);
+                CheckField(*field, behaviour, value);
+            }
+            for (const BehaviourType::InstanceCheck& check : type->checks()) {
+                context_.Defer([&behaviour, &check, written = fields](Object&) { check(behaviour, written); });
             }
         }
+    }
+
+    /// What the field names and leads to, checked once the tree is built.
+    void CheckField(const FieldInfo& field, Behaviour& behaviour, const ContentNode& value) {
+        if (field.names && field.definesName) {
+            context_.DefineName(*field.names, value);
+        } else if (field.names) {
+            context_.CheckName(*field.names, value);
+        }
+        if (field.check) context_.Defer([&behaviour, &field, value](Object&) { field.check(behaviour, value); });
     }
 
     const ContentSource* source_;
     const Registry& registry_;
     Scene& scene_;
-    LoadContext context_{registry_};
+    LoadContext context_;
 };
 
 }  // namespace
@@ -189,7 +203,7 @@ Ref<Object> Templates::InstantiateIn(Scene& scene, const ContentNode& descriptio
 }
 
 Ref<Object> Templates::Place(Scene& scene, Object* parent, const ContentNode& description, Activation activation) {
-    Builder builder(source_, runtime_.registry(), scene);
+    Builder builder(source_, runtime_.registry(), names_, scene);
     auto built = builder.Build(description);
     if (activation == Activation::Inactive) built->SetActive(false);
     Object& root = *built;
@@ -227,7 +241,7 @@ void Templates::CheckTemplate(const ContentNode& description) {
 
 void Templates::Fill(Scene& scene, const ContentNode& sceneDescription, Wake wake) {
     sceneDescription.AllowKeys({"objects"});
-    Builder builder(source_, runtime_.registry(), scene);
+    Builder builder(source_, runtime_.registry(), names_, scene);
     std::vector<Ref<Object>> roots;
     try {
         for (const ContentNode& item : sceneDescription["objects"].Items()) {

@@ -11,6 +11,7 @@
 
 namespace Tarvex::Engine {
 
+class ContentNames;
 class Object;
 class Runtime;
 class Scene;
@@ -50,9 +51,9 @@ enum class Activation { AsAuthored, Inactive };
 /// `children: [...]`; and `use: name` to start from another description, the rest laid over it (maps merge
 /// key by key, lists are replaced). A scene file holds `objects: [...]`.
 ///
-/// Unknown keys, classes, fields and operations, and references that lead nowhere, are ContentErrors that name
-/// file and line. The whole tree is built and its references resolved before anything in it wakes; an error
-/// leaves nothing behind.
+/// Unknown keys, classes, fields and operations, references that lead nowhere, and, when names are set, unknown
+/// sprites and sounds and what a field's own check refuses, are ContentErrors that name file and line. The whole tree
+/// is built and its references resolved before anything in it wakes; an error leaves nothing behind.
 class Templates {
 public:
     explicit Templates(Runtime& runtime) : runtime_(runtime) {}
@@ -60,6 +61,9 @@ public:
     /// The source that `use` and the names below read from. It must outlive this object.
     void SetSource(const ContentSource* source) { source_ = source; }
     const ContentSource& source() const;
+    /// The sprites and sounds that fields may name (FieldInfo::names); null, the default, checks none. It must
+    /// outlive this object.
+    void SetNames(const ContentNames* names) { names_ = names; }
 
     /// Builds the description `name` as the last child of `parent`, or as a root of the active scene for null.
     Ref<Object> Instantiate(std::string_view name, Object* parent = nullptr,
@@ -86,6 +90,7 @@ private:
 
     Runtime& runtime_;
     const ContentSource* source_ = nullptr;
+    const ContentNames* names_ = nullptr;
 };
 
 }  // namespace Tarvex::Engine

@@ -45,7 +45,7 @@ void Graphic::BuildMesh(UiMesh& mesh, float alpha) {
 
 void UiImage::Describe(Schema<UiImage>& s) {
     DescribeGraphic(s);
-    s.Field("sprite", &UiImage::sprite);
+    s.Field("sprite", &UiImage::sprite, NameKind::Sprite);
     s.Field("type", &UiImage::type);
     s.Field("preserveAspect", &UiImage::preserveAspect);
     s.Field("borderScale", &UiImage::borderScale);

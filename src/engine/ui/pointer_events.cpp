@@ -48,6 +48,8 @@ struct PointerDispatcher::Pointer {
     Takers pressed;  // took the pointer-down
     Takers clicked;  // would take the click
     Takers dragged;  // would take, or takes, the drag
+    Takers held;     // would take the long press
+    double pressedAt = 0;
     bool down = false;
     bool clickable = false;
 };
@@ -114,7 +116,8 @@ void PointerDispatcher::SetEnabled(bool enabled) {
     }
 }
 
-void PointerDispatcher::Process(const std::vector<PointerSample>& samples) {
+void PointerDispatcher::Process(const std::vector<PointerSample>& samples, double now) {
+    now_ = now;
     std::erase_if(pointers_, [](const auto& pointer) { return !pointer->down && pointer->hovered.empty(); });
     if (!enabled_) return;
     for (const PointerSample& sample : samples) {
@@ -127,6 +130,7 @@ void PointerDispatcher::Process(const std::vector<PointerSample>& samples) {
             case PointerPhase::Moved:
             case PointerPhase::Stationary:
                 if (pointer.down) Move(pointer, sample);
+                if (pointer.down) HoldLong(pointer);
                 break;
             case PointerPhase::Ended:
             case PointerPhase::Canceled:
@@ -170,6 +174,8 @@ void PointerDispatcher::Press(Pointer& pointer, const PointerSample& sample) {
     // Receivers that take clicks but not downs still hold the press, so that they get the up.
     if (pointer.pressed.empty()) pointer.pressed = pointer.clicked;
     pointer.dragged = primary ? FindHandlers<DragHandler>(path) : Takers();
+    pointer.held = primary ? FindHandlers<LongPressHandler>(path) : Takers();
+    pointer.pressedAt = now_;
 
     const Takers pressed = pointer.pressed, dragged = pointer.dragged;
     Send<PointerDownHandler>(pressed, [&](auto& h) { h.OnPointerDown(data); });
@@ -193,11 +199,19 @@ void PointerDispatcher::Move(Pointer& pointer, const PointerSample& sample) {
             Send<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(data); });
         }
         pointer.clickable = false;
+        pointer.held = {};
     }
     if (data.dragging && data.delta != Vec2(0)) {
         const Takers dragged = pointer.dragged;
         Send<DragHandler>(dragged, [&](auto& h) { h.OnDrag(data); });
     }
+}
+
+void PointerDispatcher::HoldLong(Pointer& pointer) {
+    if (pointer.held.empty() || pointer.data.dragging || now_ - pointer.pressedAt < longPressSeconds) return;
+    const Takers held = std::exchange(pointer.held, {});
+    pointer.clickable = false;
+    Send<LongPressHandler>(held, [&](auto& h) { h.OnLongPress(pointer.data); });
 }
 
 void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, bool canceled) {
@@ -210,6 +224,7 @@ void PointerDispatcher::Release(Pointer& pointer, const PointerSample& sample, b
     const Takers pressed = std::exchange(pointer.pressed, {});
     const Takers clicked = std::exchange(pointer.clicked, {});
     const Takers dragged = std::exchange(pointer.dragged, {});
+    pointer.held = {};
     const bool clickable = std::exchange(pointer.clickable, false) && !canceled;
     const bool dragging = data.dragging;
     pointer.down = false;
@@ -233,6 +248,7 @@ void PointerDispatcher::Cancel(Pointer& pointer) {
     const Takers dragged = std::exchange(pointer.dragged, {});
     const bool dragging = std::exchange(pointer.data.dragging, false);
     pointer.clicked = {};
+    pointer.held = {};
     pointer.down = pointer.clickable = false;
     Send<PointerUpHandler>(pressed, [&](auto& h) { h.OnPointerUp(pointer.data); });
     if (dragging) Send<DragHandler>(dragged, [&](auto& h) { h.OnEndDrag(pointer.data); });

@@ -56,6 +56,12 @@ class SecondaryClickHandler : public virtual PointerReceiver {
 public:
     virtual void OnSecondaryClick(const PointerEventData& data) = 0;
 };
+class LongPressHandler : public virtual PointerReceiver {
+public:
+    /// A primary press held for the dispatcher's long-press time without becoming a drag. The press then gives no
+    /// click.
+    virtual void OnLongPress(const PointerEventData& data) = 0;
+};
 class DragHandler : public virtual PointerReceiver {
 public:
     /// At the press, before any movement: a scroll view stops coasting here.
@@ -119,6 +125,8 @@ class PointerDispatcher {
 public:
     /// Screen pixels a press must travel before it becomes a drag.
     float dragThreshold = 10;
+    /// Seconds a press must be held for a long press.
+    float longPressSeconds = 0.5f;
 
     PointerDispatcher();
     ~PointerDispatcher();
@@ -134,8 +142,8 @@ public:
     void SetEnabled(bool enabled);
     bool enabled() const { return enabled_; }
 
-    /// Handles one frame of input.
-    void Process(const std::vector<PointerSample>& samples);
+    /// Handles one frame of input; `now` in seconds times the long presses.
+    void Process(const std::vector<PointerSample>& samples, double now = 0);
 
     /// The front-most hit under a point; none when nothing is there.
     std::optional<PointerHit> FrontHit(Vec2 screen);
@@ -149,6 +157,7 @@ private:
     Pointer& Track(int id);
     void Press(Pointer& pointer, const PointerSample& sample);
     void Move(Pointer& pointer, const PointerSample& sample);
+    void HoldLong(Pointer& pointer);
     void Release(Pointer& pointer, const PointerSample& sample, bool canceled);
     void Hover(Pointer& pointer, std::vector<PointerTarget> path);
     void Cancel(Pointer& pointer);
@@ -156,6 +165,7 @@ private:
     std::vector<Ref<PointerRaycaster>> raycasters_;
     std::vector<std::unique_ptr<Pointer>> pointers_;
     bool enabled_ = true;
+    double now_ = 0;
 };
 
 }  // namespace Tarvex::Engine

@@ -16,20 +16,12 @@ Rect ContentBox(const Transform& content) {
 
 }  // namespace
 
-void ScrollRect::Describe(Schema<ScrollRect>& s) {
-    s.Field("content", &ScrollRect::content);
-    s.Field("viewport", &ScrollRect::viewport);
-    s.Field("horizontal", &ScrollRect::horizontal);
-    s.Field("vertical", &ScrollRect::vertical);
-    s.Field("movementType", &ScrollRect::movementType);
-    s.Field("elasticity", &ScrollRect::elasticity);
-    s.Field("inertia", &ScrollRect::inertia);
-    s.Field("decelerationRate", &ScrollRect::decelerationRate);
-}
-
 void ScrollRect::Awake() {
     transform().MakeRect();
     vertical_.restAtUpperEnd = true;
+    if (Slider* bar = horizontalScrollbar.Get()) {
+        Listen(bar->ValueChanged, [this](float value) { SetHorizontalNormalizedPosition(value); });
+    }
 }
 
 void ScrollRect::OnDisable() { StopMovement(); }
@@ -147,6 +139,7 @@ void ScrollRect::LateUpdate() {
     horizontal_.Step(time().delta);
     vertical_.Step(time().delta);
     Apply();
+    if (Slider* bar = horizontalScrollbar.Get()) bar->SetValue(Clamp01(horizontal_.Normalized()), false);
 }
 
 }  // namespace Tarvex::Engine

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_physics.h"
+#include "engine/ui/selectable.h"
 
 namespace Tarvex::Engine {
 
@@ -14,7 +15,19 @@ enum class MovementType { Elastic, Clamped };
 /// follow (a vertical drag on a horizontal list) goes to the scroll view around it, so lists nest.
 class ScrollRect : public Behaviour, public DragHandler {
 public:
-    static void Describe(Schema<ScrollRect>& s);
+    /// A template, so that a view made from this one describes the same fields.
+    template <class T>
+    static void Describe(Schema<T>& s) {
+        s.Field("content", &ScrollRect::content);
+        s.Field("viewport", &ScrollRect::viewport);
+        s.Field("horizontal", &ScrollRect::horizontal);
+        s.Field("vertical", &ScrollRect::vertical);
+        s.Field("movementType", &ScrollRect::movementType);
+        s.Field("elasticity", &ScrollRect::elasticity);
+        s.Field("inertia", &ScrollRect::inertia);
+        s.Field("decelerationRate", &ScrollRect::decelerationRate);
+        s.Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar);
+    }
 
     Ref<Transform> content;
     /// None: this object's own rectangle.
@@ -25,6 +38,8 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    /// A slider from 0 to 1 that shows the horizontal position and moves the content when it is moved.
+    Ref<Slider> horizontalScrollbar;
     /// Raised with the normalized position whenever the content moved.
     Event<Vec2> ValueChanged;
 

@@ -8,6 +8,14 @@
 
 namespace Tarvex::Engine {
 
+std::vector<std::string> SpriteSheetNames(const ContentSource& content, std::string_view address) {
+    const ContentNode sheet = content.Read(address);
+    sheet.AllowKeys({"sprites"});
+    std::vector<std::string> names;
+    for (const ContentNode::Entry& entry : sheet["sprites"].Entries()) names.push_back(entry.key);
+    return names;
+}
+
 void LoadSpriteSheet(UiSystem& ui, const Catalogue& catalogue, std::string_view address) {
     const ContentNode sheet = catalogue.Read(address);
     sheet.AllowKeys({"sprites"});

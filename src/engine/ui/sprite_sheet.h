@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/namespace.h"
 
 namespace Tarvex::Engine {
 
 class Catalogue;
+class ContentSource;
 class UiSystem;
 
 /// Gives the UI the pictures that images name, all from one atlas texture so that they draw together.
@@ -21,5 +24,7 @@ class UiSystem;
 /// top, in pixels) is what a sliced image keeps unstretched. Mistakes are ContentErrors that name file and line.
 /// Needs the GL context, for the texture.
 void LoadSpriteSheet(UiSystem& ui, const Catalogue& catalogue, std::string_view address);
+/// The names of the pictures that the sheet at `address` lists, without loading them.
+std::vector<std::string> SpriteSheetNames(const ContentSource& content, std::string_view address);
 
 }  // namespace Tarvex::Engine

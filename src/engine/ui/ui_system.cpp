@@ -165,7 +165,7 @@ void UiSystem::FeedInput(const Input& input) {
     if (input.WasReleased(MouseButton::Secondary)) secondary(PointerPhase::Ended);
 
     focusClaimed_ = false;
-    pointers_.Process(samples);
+    pointers_.Process(samples, runtime_.time().unscaledTime);
     const bool pressed =
         std::ranges::any_of(samples, [](const PointerSample& s) { return s.phase == PointerPhase::Began; });
     if (pressed && !focusClaimed_) ClearFocus();

@@ -100,7 +100,7 @@ void LevelUpWindowAnimationsController::DisableChain() {
 
 void LevelUpWindowBehaviour::Describe(Schema<LevelUpWindowBehaviour>& s) {
     DescribeWindow(s);
-    s.Field("animator", &LevelUpWindowBehaviour::animator);
+    s.Field("animator", &LevelUpWindowBehaviour::animator, UsesAnimator({.states = {"Close"}}));
     s.Field("animationsController", &LevelUpWindowBehaviour::animationsController);
     s.Field("contentBehaviour", &LevelUpWindowBehaviour::contentBehaviour);
     s.Operation("Click", &LevelUpWindowBehaviour::Click);

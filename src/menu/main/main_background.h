@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
@@ -50,6 +51,7 @@ public:
     static void Describe(Engine::Schema<MenuAnimationsBehaviour>& s) {
         s.Operation("Action", &MenuAnimationsBehaviour::Action);
         s.Operation("FinishAction", &MenuAnimationsBehaviour::FinishAction);
+        s.Check(Engine::UsesOwnAnimator<MenuAnimationsBehaviour>({.bools = {"Action"}}));
     }
     void Action() { SetAction(true); }
     void FinishAction() { SetAction(false); }

@@ -1,7 +1,6 @@
 #include "menu/main/main_window.h"
 
 #include <optional>
-
 #include <utility>
 
 #include "client/app/client_world.h"

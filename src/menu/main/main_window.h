@@ -16,9 +16,9 @@ namespace Tarvex::Client {
 
 class ProfileInstance;
 
-/// The hub of the menu and the window manager's main window. It carries the Fight button, the currency counters
-/// and the arena button, opens its child windows by their fixed place in `childs_windows`, and routes the back
-/// key for the whole menu.
+/// The hub of the menu and the window manager's main window. It carries the Fight button, the currency counters,
+/// the arena button and the loot-box slots (it keeps the slot last clicked for the loot windows), opens its child
+/// windows by their fixed place in `childs_windows`, and routes the back key for the whole menu.
 class MainWindowBehaviour : public WindowBehaviour, public MainMenuNavigation, public LootBoxHome {
 public:
     /// The places of the child windows.

@@ -17,13 +17,13 @@ using namespace Engine;
 
 void MenuHeroModelBehaviour::Describe(Schema<MenuHeroModelBehaviour>& s) {
     s.Field("ModelTransform", &MenuHeroModelBehaviour::ModelTransform);
-    s.Field("animator", &MenuHeroModelBehaviour::animator);
+    s.Field("animator", &MenuHeroModelBehaviour::animator, UsesAnimator({.triggers = {"Hello", "Idle"}}));
     s.Field("idle_clips", &MenuHeroModelBehaviour::idle_clips);
     s.Field("hello_clips", &MenuHeroModelBehaviour::hello_clips);
     s.Field("main_breathe_clip", &MenuHeroModelBehaviour::main_breathe_clip);
     s.Field("source", &MenuHeroModelBehaviour::source);
-    s.Field("idles", &MenuHeroModelBehaviour::idles);
-    s.Field("helloes", &MenuHeroModelBehaviour::helloes);
+    s.Field("idles", &MenuHeroModelBehaviour::idles, Engine::NameKind::Sound);
+    s.Field("helloes", &MenuHeroModelBehaviour::helloes, Engine::NameKind::Sound);
     s.Field("MinIdleDelay", &MenuHeroModelBehaviour::MinIdleDelay);
     s.Field("MaxIdleDelay", &MenuHeroModelBehaviour::MaxIdleDelay);
     s.Field("BeforeStartAnimationDelay", &MenuHeroModelBehaviour::BeforeStartAnimationDelay);

@@ -1,9 +1,11 @@
 #include "services/game_services/rate_us_window.h"
 
 #include "client/app/client_world.h"
+#include "engine/platform/input.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
 
@@ -20,6 +22,12 @@ void RateUsWindow::Awake() {
 void RateUsWindow::Start() {
     scale_ = transform().localScale();
     Tween::Scale(transform(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+}
+
+void RateUsWindow::Update() {
+    const UiSystem* ui = UiSystem::Of(runtime());
+    const Input* input = ui ? ui->input() : nullptr;
+    if (input && input->BackPressed()) CloseWindow();
 }
 
 void RateUsWindow::RedirectToDownloadNewVersion() {

@@ -9,7 +9,9 @@
 namespace Tarvex::Client {
 
 /// The rate-us pop-up: scales in over `_showUpLasting` seconds when made, and its two buttons rate or close it
-/// through RateUsFlow; every close scales it out and destroys it. Without a client world it only shows.
+/// through RateUsFlow; every close scales it out and destroys it. Without a client world it only shows. It is the
+/// top-most pop-up while it shows, so the back key closes it as Later does (its template tags it so that the key
+/// reaches nothing below).
 class RateUsWindow : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<RateUsWindow>& s) {
@@ -28,6 +30,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void ScaleOut();

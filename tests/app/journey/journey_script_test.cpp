@@ -33,10 +33,20 @@ device offline
 device language ru
 expect link "https://example.test/x"
 expect quit
+long press Hand/Card2
+right click Hand/Card2
+tap field -4 2
+key backspace
 )",
                                          "a.journey");
     const std::vector<JourneyStep>& s = journey.steps;
-    ASSERT_EQ(s.size(), 23u);
+    ASSERT_EQ(s.size(), 27u);
+    EXPECT_EQ(s[23].kind, Kind::LongPress);
+    EXPECT_EQ(s[23].subject, "Hand/Card2");
+    EXPECT_EQ(s[24].kind, Kind::RightClick);
+    EXPECT_EQ(s[25].kind, Kind::TapField);
+    EXPECT_EQ(s[25].field, Vec2(-4, 2));
+    EXPECT_EQ(s[26].kind, Kind::KeyBackspace);
     EXPECT_EQ(s[0].kind, Kind::Scene);
     EXPECT_EQ(s[0].subject, "Showcase");
     EXPECT_EQ(s[0].line, 2);
@@ -227,7 +237,7 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"expect sent once lobby 36", "not 'lobby'"},
         {"expect text Main \"open", "a quoted text is not closed"},
         {"drag Card to field 1", "expected `drag PATH to field X Z`"},
-        {"key home", "expected `key back`"},
+        {"key home", "expected `key back|backspace`"},
         {"restart now", "expected `restart`"},
         {"until text Main", "expected `until visible PATH [within SECONDS]` or `until text"},
         {"until text Main \"a\" soon 2", "expected `until visible"},

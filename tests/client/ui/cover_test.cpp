@@ -103,6 +103,20 @@ TEST(AlertPlacement, AlertsStayInsideTheCanvasWithRoomToRise) {
     EXPECT_THAT(PopupAlertBehaviour::Place({640, 360}, pixels, canvas, alert).y, FloatNear(0.06f * 1080, 1e-3));
 }
 
+TEST(AlertPlacement, AlertsShowingAtOnceKeepClearOfOneAnother) {
+    const Vec2 alert{620, 92};
+    const float below = alert.y + PopupAlertBehaviour::kAlertGap;
+    // Nothing showing, or one beside it: where it was placed.
+    EXPECT_EQ(PopupAlertBehaviour::ClearOfOthers({0, 100}, alert, {}, -494), Vec2(0, 100));
+    EXPECT_EQ(PopupAlertBehaviour::ClearOfOthers({0, 100}, alert, {{700, 100}}, -494), Vec2(0, 100));
+    // A second "not enough mana" at nearly the same point goes under the first, a third under both.
+    EXPECT_EQ(PopupAlertBehaviour::ClearOfOthers({0, 100}, alert, {{20, 130}}, -494), Vec2(0, 130 - below));
+    EXPECT_EQ(PopupAlertBehaviour::ClearOfOthers({0, 100}, alert, {{20, 130}, {0, 130 - below}}, -494),
+              Vec2(0, 130 - 2 * below));
+    // Without room below, above the highest of those it would cover.
+    EXPECT_EQ(PopupAlertBehaviour::ClearOfOthers({0, -450}, alert, {{0, -440}}, -494), Vec2(0, -440 + below));
+}
+
 TEST(HintBubble, AnchorsTouchTheTargetsEdges) {
     const Vec3 centre{100, 50, 0};
     const Vec2 size{40, 20};

@@ -72,7 +72,7 @@ TEST_F(CompiledDesignOverHttps, FillsEveryTable) {
     EXPECT_EQ(data.battlefields.Count(), 7u);
     EXPECT_EQ(data.loots.Count(), 5u);
     EXPECT_GT(data.rewards.Count(), 7u);
-    EXPECT_EQ(data.bots.Count(), 2u);
+    EXPECT_EQ(data.bots.Count(), 11u);
     EXPECT_EQ(data.daylics.Count(), 4u);
     EXPECT_EQ(data.shop.Bank().Count(), 8u);
     EXPECT_EQ(data.shop.LootBox().Count(), 6u);

@@ -140,8 +140,11 @@ TEST(BattleSimulationTest, TimerPhasesRunToTheEnd) {
         if (phases.empty() || phases.back().status != instance.status ||
             phases.back().additional != instance.isAdditionalTime)
             phases.push_back({instance.status, instance.isAdditionalTime, battle.time(), instance.timer});
-        for (const auto& unit : battle.Units())
-            heroes[unit.repl.index].emplace_back(unit.minion.state, unit.minion.health);
+        // Only the heroes: the units that their skills bring come and go on their own.
+        for (const auto& unit : battle.Units()) {
+            if ((static_cast<uint8_t>(unit.minion.layer) & static_cast<uint8_t>(Database::MinionLayerType::Hero)) != 0)
+                heroes[unit.repl.index].emplace_back(unit.minion.state, unit.minion.health);
+        }
     }
     ASSERT_TRUE(battle.Finished());
     using S = BattleInstanceStatus;

@@ -29,13 +29,13 @@ struct Outcome {
     int longestIdle = 0;
 };
 
-/// A battle that a search arranges for a starting profile, with its saved hand (a new player's whole hand, placed),
-/// Fight pressed at once and nothing played in the fight (the hand leaves the screen when the fight starts).
+/// The tutorial battle that a search arranges for a starting profile, with its saved hand (a new player's whole hand,
+/// placed), Fight pressed at once and nothing played in the fight (the hand leaves the screen when the fight starts).
 Outcome PlayFirstBattle(const char* profileName, uint64_t seed, bool placeNothing = false) {
     const VirtualClock clock;
     const auto profile = LoadStartingProfile(ProjectFolder() / "devserver" / "observer" / "profiles", profileName,
                                              StandInDesign(), clock.UtcNow());
-    auto setup = ArrangeBattle(profile, StandInDesign(), seed);
+    auto setup = ArrangeBattle(profile, StandInDesign(), seed, true);
     if (!setup) return {};
     if (placeNothing) {
         for (uint8_t slot = 0; slot < 8; ++slot)

@@ -228,6 +228,8 @@ TEST_F(GameServerTest, PlacementDeltasAndTimerPhases) {
     ASSERT_TRUE(Until([&] { return Centre(2) && Centre(2)->x < -20.f; })) << "withdrawn, but still there";
 
     Send({Byte(PlayerGameMessage::PlayerReadyToBattle)});
+    // The preparation has no pause: one asked for there neither stops its timer nor holds the play that follows.
+    Send({Byte(PlayerGameMessage::Pause)});
     ASSERT_TRUE(Until([&] { return LastBattle().instance.timer <= 5000; }));
     EXPECT_GT(LastBattle().instance.timer, 4500) << "cut to about 5000";
     ASSERT_TRUE(Until([&] { return LastBattle().instance.timer < 2000; }));
@@ -236,6 +238,9 @@ TEST_F(GameServerTest, PlacementDeltasAndTimerPhases) {
 
     ASSERT_TRUE(Until([&] { return LastBattle().instance.status == BattleInstanceStatus::Playing; }));
     EXPECT_GE(LastBattle().instance.timer, 3000);
+    const int32_t playTimer = LastBattle().instance.timer;
+    ASSERT_TRUE(Until([&] { return LastBattle().instance.timer < playTimer; }));
+    EXPECT_EQ(LastBattle().instance.status, BattleInstanceStatus::Playing);
 
     // In play a card is placed by 11 within the mana, and refused with 16 otherwise.
     const auto play = [&](uint8_t slot, float x, float y) {

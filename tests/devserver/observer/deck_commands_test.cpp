@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "devserver/observer/deck_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "tests/devserver/observer/stand_in_design.h"
@@ -17,12 +18,14 @@ protected:
     }
 
     /// Deck command 62 {0, ...}, as the observer hands it on after the type byte.
-    void Apply(PlayerProfileInstance& profile, std::initializer_list<uint8_t> bytes) {
+    CommandOutcome Apply(PlayerProfileInstance& profile, std::initializer_list<uint8_t> bytes) {
         NetworkMessageRaw command;
         command.Write(uint8_t{0});
         for (const uint8_t byte : bytes) command.Write(byte);
         command.size = 0;
-        EXPECT_TRUE(ApplyUserCommand(command, profile, StandInDesign(), "test", random, {}).understood);
+        CommandOutcome outcome = ApplyUserCommand(command, profile, StandInDesign(), "test", random, {});
+        EXPECT_TRUE(outcome.understood);
+        return outcome;
     }
 
     static std::vector<uint16_t> Deck(const PlayerProfileInstance& profile, int32_t number) {
@@ -36,13 +39,13 @@ protected:
 TEST_F(DeckCommandsTest, PutsInAtTheFirstEmptySlotAndTakesOutTheNamedCardOnly) {
     PlayerProfileInstance profile = Starting("builder");
     ASSERT_EQ(Deck(profile, 0), (std::vector<uint16_t>{1, 0, 2, 3, 0, 4, 0, 5}));
-    Apply(profile, {1, 0, 0, 12, 0});
+    EXPECT_FALSE(Apply(profile, {1, 0, 0, 12, 0}).answerLater);
     EXPECT_EQ(Deck(profile, 0), (std::vector<uint16_t>{1, 12, 2, 3, 0, 4, 0, 5}));
     // Out with 3: its own slot empties, whatever empty slot lies before it.
     Apply(profile, {1, 3, 0, 0, 0});
     EXPECT_EQ(Deck(profile, 0), (std::vector<uint16_t>{1, 12, 2, 0, 0, 4, 0, 5}));
-    // A swap: 5 out, 9 in, in 5's slot.
-    Apply(profile, {1, 5, 0, 9, 0});
+    // A swap: 5 out, 9 in, in 5's slot; its answer waits for the client's move.
+    EXPECT_TRUE(Apply(profile, {1, 5, 0, 9, 0}).answerLater);
     EXPECT_EQ(Deck(profile, 0), (std::vector<uint16_t>{1, 12, 2, 0, 0, 4, 0, 9}));
 }
 

@@ -36,6 +36,7 @@ protected:
         observer = std::make_unique<Observer>(clock, StandInDesign(),
                                               ObserverOptions{.profileFolder = folder.path(),
                                                               .startingProfiles = StartingProfiles(),
+                                                              .startingProfile = startingProfile,
                                                               .gameServer = Engine::Endpoint::Loopback(40001),
                                                               .applicationVersion = "9.9.9"});
         client = Engine::Transport::CreateClient();
@@ -113,6 +114,7 @@ protected:
         return LastProfile();
     }
 
+    std::string startingProfile = "veteran";
     VirtualClock clock;
     TemporaryFolder folder;
     std::unique_ptr<Observer> observer;
@@ -183,6 +185,24 @@ TEST_F(ObserverTest, MatchesLateEnoughToCancel) {
     Send({56});
     ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::MatchmakingError) == 1; }));
     EXPECT_EQ(Count(ObserverPlayerMessage::MatchmakingCancel), 1u) << "only the first cancel was approved";
+}
+
+TEST_F(ObserverTest, ASandboxDeviceIsToldOfTheSandboxOnceItIsInTheMenu) {
+    for (const char* profile : {"veteran", "sandbox"}) {
+        SCOPED_TRACE(profile);
+        startingProfile = profile;
+        received.clear();
+        Start();
+        Authorize(std::string("device-") + profile);
+        for (int frame = 0; frame < 100; ++frame) Frame();
+        EXPECT_EQ(Count(ObserverPlayerMessage::Sandbox), 0u) << "not before the menu can take it";
+        for (int frame = 0; frame < 400; ++frame) Frame();
+        const size_t told = startingProfile == "sandbox" ? 1 : 0;
+        EXPECT_EQ(Count(ObserverPlayerMessage::Sandbox), told);
+        Authorize(std::string("device-") + profile);
+        for (int frame = 0; frame < 500; ++frame) Frame();
+        EXPECT_EQ(Count(ObserverPlayerMessage::Sandbox), told) << "once a device";
+    }
 }
 
 TEST_F(ObserverTest, ABattleNotLeftIsRejoinedAtTheNextAuthorisation) {

@@ -220,7 +220,7 @@ TEST_F(DownloadTest, ADamagedOrMissingFileFailsTheDownload) {
 }
 
 TEST_F(AssetsTest, TheCheckFindsEveryBrokenSceneAndTemplate) {
-    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}), ElementsAre(HasSubstr("broken.yaml:1")));
+    EXPECT_THAT(CheckCatalogue(catalogue, [](Registry&) {}, ContentNames()), ElementsAre(HasSubstr("broken.yaml:1")));
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ private:
     Log& log_;
 };
 
+/// A card that opens its details on a long press.
+class Holder : public Receiver, public LongPressHandler {
+public:
+    using Receiver::Receiver;
+    void OnLongPress(const PointerEventData&) override { Write("long"); }
+};
+
 /// A list that scrolls: drags only.
 class Dragger : public Tracked, public DragHandler {
 public:
@@ -199,6 +206,29 @@ TEST_F(PointerDispatch, TheFrontHitWins) {
     Frame(At(10, 10, PointerPhase::Began));
     Frame(At(10, 10, PointerPhase::Ended));
     EXPECT_THAT(log, ElementsAre("front:enter", "front:down", "front:up", "front:click", "front:exit"));
+}
+
+TEST_F(PointerDispatch, APressHeldStillBecomesALongPressOnceAndGivesNoClick) {
+    Holder card("card", log);
+    Dragger list("list", log);
+    screen.left = {&card, &list};
+    dispatcher.Process({At(10, 10, PointerPhase::Began)}, 1.0);
+    dispatcher.Process({At(10, 10, PointerPhase::Stationary)}, 1.3);
+    dispatcher.Process({At(11, 10, PointerPhase::Moved)}, 1.5);
+    dispatcher.Process({At(11, 10, PointerPhase::Stationary)}, 2.0);
+    dispatcher.Process({At(11, 10, PointerPhase::Ended)}, 2.1);
+    EXPECT_THAT(log, ElementsAre("card:enter", "card:down", "list:potential", "card:long", "card:up", "card:exit"));
+
+    // A press that turns into a drag, or a short one, is no long press.
+    log.clear();
+    dispatcher.Process({At(10, 10, PointerPhase::Began)}, 3.0);
+    dispatcher.Process({At(10, 40, PointerPhase::Moved)}, 3.2);
+    dispatcher.Process({At(10, 40, PointerPhase::Stationary)}, 4.0);
+    dispatcher.Process({At(10, 40, PointerPhase::Ended)}, 4.1);
+    dispatcher.Process({At(10, 10, PointerPhase::Began)}, 5.0);
+    dispatcher.Process({At(10, 10, PointerPhase::Ended)}, 5.2);
+    EXPECT_EQ(std::ranges::count(log, std::string("card:long")), 0);
+    EXPECT_EQ(std::ranges::count(log, std::string("card:click")), 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ Engine::Random& WaveRandom() { return Database::ClientLifetime().Of<WaveRandomSo
 }  // namespace
 
 void BattleFlagAnimationController::Describe(Engine::Schema<BattleFlagAnimationController>& s) {
-    s.Field("animator", &BattleFlagAnimationController::animator);
+    s.Field("animator", &BattleFlagAnimationController::animator, Engine::UsesAnimator({.floats = {"Blend"}}));
     s.Field("curve", &BattleFlagAnimationController::curve);
     s.Field("geometry", &BattleFlagAnimationController::geometry);
     s.Field("destroyedFlagPrefab", &BattleFlagAnimationController::destroyedFlagPrefab);

@@ -11,7 +11,7 @@ void MultiplierBehaviour::Describe(Engine::Schema<MultiplierBehaviour>& s) {
     s.Field("multipliedColor", &MultiplierBehaviour::multipliedColor);
     s.Field("regularColor", &MultiplierBehaviour::regularColor);
     s.Field("label", &MultiplierBehaviour::label);
-    s.Field("animator", &MultiplierBehaviour::animator);
+    s.Field("animator", &MultiplierBehaviour::animator, Engine::UsesAnimator({.states = {"Bump"}}));
     s.Operation("Bump", &MultiplierBehaviour::Bump);
     s.Operation("ResetMultiplier", &MultiplierBehaviour::ResetMultiplier);
 }

@@ -19,8 +19,8 @@ void StarEmptyBehaviour::Describe(Engine::Schema<StarEmptyBehaviour>& s) {
 }
 
 void StarsControllerBehaviour::Describe(Engine::Schema<StarsControllerBehaviour>& s) {
-    s.Field("validStar", &StarsControllerBehaviour::validStar);
-    s.Field("notValidStar", &StarsControllerBehaviour::notValidStar);
+    s.Field("validStar", &StarsControllerBehaviour::validStar, Engine::NameKind::Sprite);
+    s.Field("notValidStar", &StarsControllerBehaviour::notValidStar, Engine::NameKind::Sprite);
     s.Operation("SetStars", &StarsControllerBehaviour::ShowStars);
 }
 

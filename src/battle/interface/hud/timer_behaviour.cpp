@@ -23,7 +23,7 @@ constexpr float kZoomPercent = 100;
 
 void TimerBehaviour::Describe(Engine::Schema<TimerBehaviour>& s) {
     s.Field("timerText", &TimerBehaviour::timerText);
-    s.Field("animator", &TimerBehaviour::animator);
+    s.Field("animator", &TimerBehaviour::animator, Engine::UsesAnimator({.states = {"FlashTimer"}}));
     s.Field("audioSource_countDown", &TimerBehaviour::audioSource_countDown);
     s.Field("audioSource_battleEndIn", &TimerBehaviour::audioSource_battleEndIn);
     s.Field("startTexts", &TimerBehaviour::startTexts);

@@ -28,7 +28,7 @@ std::weak_ptr<Engine::Detail::TweenCore> WeakCore(const Tween& tween) { return t
 
 void UpStarsView::Describe(Engine::Schema<UpStarsView>& s) {
     s.Field("starsCount", &UpStarsView::starsCount);
-    s.Field("countAnimator", &UpStarsView::countAnimator);
+    s.Field("countAnimator", &UpStarsView::countAnimator, Engine::UsesAnimator({.states = {"TextPunk"}}));
     s.Field("additionalStar", &UpStarsView::additionalStar);
     s.Field("starEndPosition", &UpStarsView::starEndPosition);
     s.Field("thirdStarEndPosition", &UpStarsView::thirdStarEndPosition);

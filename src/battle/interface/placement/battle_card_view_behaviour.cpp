@@ -54,10 +54,10 @@ void BattleCardViewBehaviour::Describe(Engine::Schema<BattleCardViewBehaviour>& 
     s.Field("legendOuterFrame", &BattleCardViewBehaviour::legendOuterFrame);
     s.Field("simpleInnerFrame", &BattleCardViewBehaviour::simpleInnerFrame);
     s.Field("legendInnerFrame", &BattleCardViewBehaviour::legendInnerFrame);
-    s.Field("outerFrameSpriteCommon", &BattleCardViewBehaviour::outerFrameSpriteCommon);
-    s.Field("outerFrameSpriteRare", &BattleCardViewBehaviour::outerFrameSpriteRare);
-    s.Field("outerFrameSpriteEpic", &BattleCardViewBehaviour::outerFrameSpriteEpic);
-    s.Field("outerFrameSpriteLegendary", &BattleCardViewBehaviour::outerFrameSpriteLegendary);
+    s.Field("outerFrameSpriteCommon", &BattleCardViewBehaviour::outerFrameSpriteCommon, Engine::NameKind::Sprite);
+    s.Field("outerFrameSpriteRare", &BattleCardViewBehaviour::outerFrameSpriteRare, Engine::NameKind::Sprite);
+    s.Field("outerFrameSpriteEpic", &BattleCardViewBehaviour::outerFrameSpriteEpic, Engine::NameKind::Sprite);
+    s.Field("outerFrameSpriteLegendary", &BattleCardViewBehaviour::outerFrameSpriteLegendary, Engine::NameKind::Sprite);
     s.Field("NewCardObject", &BattleCardViewBehaviour::NewCardObject);
     s.Field("cardReady", &BattleCardViewBehaviour::cardReady);
     s.Field("rarityFaces", &BattleCardViewBehaviour::rarityFaces);

@@ -44,7 +44,7 @@ private:
 class BattleEnemyCardBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<BattleEnemyCardBehaviour>& s) {
-        s.Field("frameSprites", &BattleEnemyCardBehaviour::frameSprites);
+        s.Field("frameSprites", &BattleEnemyCardBehaviour::frameSprites, Engine::NameKind::Sprite);
         s.Field("indexInHand", &BattleEnemyCardBehaviour::indexInHand);
     }
     std::vector<std::string> frameSprites;

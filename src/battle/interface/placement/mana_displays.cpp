@@ -23,7 +23,7 @@ void BattleManaLeftBehaviour::Describe(Engine::Schema<BattleManaLeftBehaviour>& 
     s.Field("shadow", &BattleManaLeftBehaviour::shadow);
     s.Field("bottle", &BattleManaLeftBehaviour::bottle);
     s.Field("etherSpend", &BattleManaLeftBehaviour::etherSpend);
-    s.Field("waveAnimator", &BattleManaLeftBehaviour::waveAnimator);
+    s.Field("waveAnimator", &BattleManaLeftBehaviour::waveAnimator, Engine::UsesAnimator({.states = {"WaveAnim"}}));
     s.Field("dropsParticle", &BattleManaLeftBehaviour::dropsParticle);
     s.Field("blickColor", &BattleManaLeftBehaviour::blickColor);
     s.Field("blickTime", &BattleManaLeftBehaviour::blickTime);

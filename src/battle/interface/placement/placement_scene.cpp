@@ -46,6 +46,8 @@ Engine::Object* FindNearBorder(Engine::Runtime& runtime) {
 
 }  // namespace
 
+const Engine::Input* CurrentInput(Engine::Runtime& runtime) { return InputOf(runtime); }
+
 Vec2 TouchPoint(Engine::Runtime& runtime) {
     const Engine::Input* input = InputOf(runtime);
     if (!input) return Vec2(0);

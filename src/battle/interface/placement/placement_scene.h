@@ -8,6 +8,7 @@
 
 namespace Tarvex::Engine {
 class Camera;
+class Input;
 class Object;
 class Runtime;
 class Transform;
@@ -22,6 +23,8 @@ class ClientWorld;
 // then answers with the stated fallback.
 namespace PlacementScene {
 
+/// This frame's pointers and keys; null without an interface.
+const Engine::Input* CurrentInput(Engine::Runtime& runtime);
 /// The first touch's screen position, otherwise the mouse's (pixels, origin lower left).
 Vec2 TouchPoint(Engine::Runtime& runtime);
 /// Whether the primary pointer (a touch or the left mouse button) is held this frame.

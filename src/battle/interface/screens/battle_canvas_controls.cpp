@@ -42,7 +42,10 @@ void FollowMainCamera::LateUpdate() {
     if (!mainCam || mainCam.Get() == me.Get()) return;
     const Transform& source = mainCam->transform();
     Transform& rig = transform();
-    if (rig.localPosition() != source.position()) rig.SetLocalPosition(source.position());
+    // The world camera draws the interface: following its shake too keeps the interface still while the field
+    // trembles, and where a touch lands on it.
+    const Vec3 at = source.position() + mainCam->shake;
+    if (rig.localPosition() != at) rig.SetLocalPosition(at);
     if (rig.localRotation() != source.rotation()) rig.SetLocalRotation(source.rotation());
 }
 

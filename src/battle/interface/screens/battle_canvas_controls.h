@@ -36,7 +36,8 @@ private:
 };
 
 /// A camera rig that mirrors the world camera: its first child camera takes the world camera's field of view and
-/// clip planes, and the rig copies the world camera's place and turn every frame (after the frame's moves).
+/// clip planes, and the rig copies the world camera's place (its shake included) and turn every frame (after the
+/// frame's moves).
 class FollowMainCamera : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<FollowMainCamera>&) {}
@@ -68,7 +69,8 @@ public:
     static constexpr float kPressEvery = 1.533f;
 
     static void Describe(Engine::Schema<JustTapButtonBumpBehaviour>& s) {
-        s.Field("buttonAnimator", &JustTapButtonBumpBehaviour::buttonAnimator);
+        s.Field("buttonAnimator", &JustTapButtonBumpBehaviour::buttonAnimator,
+                Engine::UsesAnimator({.states = {"PressPunk"}}));
         s.Field("skeletonAnimation", &JustTapButtonBumpBehaviour::skeletonAnimation);
     }
 

@@ -247,6 +247,8 @@ void BattleInstanceInterface::Update() {
     ShowStatus(*battle);
     if (battle->status >= BattleInstanceStatus::Pause) StopFrame();
     if (battle->status >= BattleInstanceStatus::Result) {
+        // The sandbox is over: its controls leave the screen to the result window.
+        if (sandboxInterface_) sandboxInterface_->SetActive(false);
         if (!zoomStarted_) {
             zoomStarted_ = true;
             StartZoomCamera(kResultZoomSeconds, 0);
@@ -256,7 +258,8 @@ void BattleInstanceInterface::Update() {
 }
 
 void BattleInstanceInterface::CreateSandboxInterface() {
-    if (!SandboxInterfacePrefab.empty()) runtime().templates().Instantiate(SandboxInterfacePrefab, object().parent());
+    if (!SandboxInterfacePrefab.empty())
+        sandboxInterface_ = runtime().templates().Instantiate(SandboxInterfacePrefab, object().parent());
     if (Object* timerParent = TimerParent(TimerText)) timerParent->SetActive(false);
 }
 

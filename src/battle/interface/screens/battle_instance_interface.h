@@ -53,6 +53,8 @@ public:
 
     /// The battle timer while the battle waits to start, else 0; 0 without a battle.
     int32_t TimeToStart() const;
+    /// The battle entity's record, when there is one.
+    std::optional<Database::BattleInstance> Battle() const;
     void SetNames(const std::string& name, bool me);
     void InitSkills(const Database::BinarySkill& skill1, const Database::BinarySkill& skill2, bool isGameReloaded);
     void HideHpInTutorial() {}
@@ -130,10 +132,9 @@ protected:
 
 private:
     void SetStartValues();
-    /// The battle entity's record, when there is one.
-    std::optional<Database::BattleInstance> Battle() const;
     void ShowStatus(const Database::BattleInstance& battle);
-    /// The sandbox's own interface beside this one, and the battle timer hidden.
+    /// The sandbox's own interface beside this one, and the battle timer hidden; the sandbox's interface goes once
+    /// the battle reaches its result.
     void CreateSandboxInterface();
     void StopFrame();
     /// The top panel's hidden place: its start raised by kUpPanelRise world units, in canvas units.
@@ -142,6 +143,8 @@ private:
     void PlaceUpPanel(Vec3 at);
 
     Vec3 upPanelStartPos_{0};
+    /// The sandbox's interface of this battle, while there is one.
+    Engine::Ref<Engine::Object> sandboxInterface_;
     bool isGameReloaded_ = false;
     bool initiatedSandbox_ = false;
     bool zoomStarted_ = false;

@@ -60,6 +60,8 @@ void ShowName(const Ref<Text>& text, const std::string& name) {
 
 void BattleStartWindowBehaviour::Describe(Schema<BattleStartWindowBehaviour>& s) {
     DescribeWindow(s);
+    s.Check(
+        UsesOwnAnimator<BattleStartWindowBehaviour>({.triggers = {"Found", "Cancel"}, .states = {kSearchingState}}));
     s.Field("mainWindow", &BattleStartWindowBehaviour::mainWindow);
     s.Field("PlayerAvatar", &BattleStartWindowBehaviour::PlayerAvatar);
     s.Field("EnemyAvatar", &BattleStartWindowBehaviour::EnemyAvatar);

@@ -52,9 +52,9 @@ void FinishBattleHeaderBehaviour::Describe(Schema<FinishBattleHeaderBehaviour>& 
     s.Field("CenterStar", &FinishBattleHeaderBehaviour::CenterStar);
     s.Field("RightStar", &FinishBattleHeaderBehaviour::RightStar);
     s.Field("TimeBetweenStarsAppear", &FinishBattleHeaderBehaviour::TimeBetweenStarsAppear);
-    s.Field("VictorySprite", &FinishBattleHeaderBehaviour::VictorySprite);
-    s.Field("DrawSprite", &FinishBattleHeaderBehaviour::DrawSprite);
-    s.Field("DefeatSprite", &FinishBattleHeaderBehaviour::DefeatSprite);
+    s.Field("VictorySprite", &FinishBattleHeaderBehaviour::VictorySprite, Engine::NameKind::Sprite);
+    s.Field("DrawSprite", &FinishBattleHeaderBehaviour::DrawSprite, Engine::NameKind::Sprite);
+    s.Field("DefeatSprite", &FinishBattleHeaderBehaviour::DefeatSprite, Engine::NameKind::Sprite);
     s.Field("MainImage", &FinishBattleHeaderBehaviour::MainImage);
     s.Field("HeaderText", &FinishBattleHeaderBehaviour::HeaderText);
     s.Field("VictoryColors", &FinishBattleHeaderBehaviour::VictoryColors);

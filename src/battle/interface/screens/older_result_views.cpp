@@ -131,10 +131,10 @@ void FinishBattleBehaviour::GoHome() {
 // ---- BattleOutcomeBehaviour ----
 
 void BattleOutcomeBehaviour::Describe(Schema<BattleOutcomeBehaviour>& s) {
-    s.Field("victoryImage", &BattleOutcomeBehaviour::victoryImage);
-    s.Field("defeatImage", &BattleOutcomeBehaviour::defeatImage);
-    s.Field("victoryClip", &BattleOutcomeBehaviour::victoryClip);
-    s.Field("defeatClip", &BattleOutcomeBehaviour::defeatClip);
+    s.Field("victoryImage", &BattleOutcomeBehaviour::victoryImage, Engine::NameKind::Sprite);
+    s.Field("defeatImage", &BattleOutcomeBehaviour::defeatImage, Engine::NameKind::Sprite);
+    s.Field("victoryClip", &BattleOutcomeBehaviour::victoryClip, Engine::NameKind::Sound);
+    s.Field("defeatClip", &BattleOutcomeBehaviour::defeatClip, Engine::NameKind::Sound);
     s.Field("victoryTextColor", &BattleOutcomeBehaviour::victoryTextColor);
     s.Field("tapToContinueEdefatColorBackColor", &BattleOutcomeBehaviour::tapToContinueEdefatColorBackColor);
     s.Field("substrateResult", &BattleOutcomeBehaviour::substrateResult);

@@ -3,9 +3,13 @@
 #include "battle/interface/screens/battle_canvas_controls.h"
 #include "battle/interface/screens/battle_finish_window_behaviour.h"
 #include "battle/interface/screens/battle_instance_interface.h"
+#include "battle/interface/screens/battle_pause_view.h"
 #include "battle/interface/screens/battle_start_window_behaviour.h"
 #include "battle/interface/screens/finish_window_parts.h"
 #include "battle/interface/screens/older_result_views.h"
+#include "battle/interface/screens/sandbox_cards.h"
+#include "battle/interface/screens/sandbox_controls.h"
+#include "battle/interface/screens/sandbox_unit_editor.h"
 #include "battle/interface/screens/start_battle_animation.h"
 #include "engine/scene/registry.h"
 
@@ -18,6 +22,7 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<BattleCanvasLoader>();
     registry.Add<FollowMainCamera>();
     registry.Add<PlayPauseButtonBehaviour>();
+    registry.Add<BattlePauseViewBehaviour>();
     registry.Add<JustTapButtonBumpBehaviour>();
     registry.Add<RageJustTapBehaviour>();
     registry.Add<StaticCanvas>();
@@ -34,6 +39,13 @@ void RegisterScreens(Engine::Registry& registry) {
     registry.Add<GameOverFadersControllers>();
     registry.Add<GameOverContentRefsHolder>();
     registry.Add<BattleComplete>();
+    registry.Add<BattleCardDragBehaviour>();
+    registry.Add<SandboxCardsListBehaviour>();
+    registry.Add<SandboxCardsDisableBehaviour>();
+    registry.Add<NotDraggableScrollRect>();
+    registry.Add<SandboxUnitEditorBehaviour>();
+    registry.Add<ExitSandboxBehaviour>();
+    registry.Add<FastKillingHeroesBeh>();
 }
 
 }  // namespace Tarvex::Client

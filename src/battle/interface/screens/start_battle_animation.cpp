@@ -40,7 +40,7 @@ void StartBattleAnimation::Describe(Schema<StartBattleAnimation>& s) {
     s.Field("ArenaName", &StartBattleAnimation::ArenaName);
     s.Field("ArenaNumber", &StartBattleAnimation::ArenaNumber);
     s.Field("audioSource", &StartBattleAnimation::audioSource);
-    s.Field("battleOpenClip", &StartBattleAnimation::battleOpenClip);
+    s.Field("battleOpenClip", &StartBattleAnimation::battleOpenClip, Engine::NameKind::Sound);
     DescribePrepareMessage(s);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/presentation/effects/effect_lifetime_views.h"
 
+#include "battle/presentation/effects/linked_records.h"
 #include "battle/presentation/effects/particles_ex.h"
 #include "battle/presentation/field/entity_proxy_behaviour.h"
 #include "battle/presentation/sync/battle_buckets_system.h"
@@ -20,15 +21,6 @@ namespace {
 constexpr float kMillis = 0.001f;
 constexpr float kLoopSeconds = 1;
 constexpr Vec3 kFollowShift{0, 0, -0.5f};
-
-/// The component `T` of the entity that the object stands for, or null.
-template <class T>
-const T* LinkedRecord(const Engine::Object& object) {
-    auto proxy = object.Get<EntityProxyBehaviour>();
-    ClientWorld* world = ClientWorld::Instance();
-    if (!proxy || !world || !world->IsAlive(proxy->Entity)) return nullptr;
-    return world->Find<T>(proxy->Entity);
-}
 
 /// Whether the unit on the replication index belongs to the opponent; empty when there is none bound.
 std::optional<bool> IsEnemyUnit(uint8_t index) {

@@ -109,7 +109,9 @@ protected:
 /// Destroys its object once the animator reaches the state "Destroy".
 class AnimationAutoDestroy : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<AnimationAutoDestroy>&) {}
+    static void Describe(Engine::Schema<AnimationAutoDestroy>& s) {
+        s.Check(Engine::UsesOwnAnimator<AnimationAutoDestroy>({.triggers = {"Close"}, .states = {"Destroy"}}));
+    }
     Engine::Animator* Animator() const { return animator_.Get(); }
 
 protected:

@@ -32,10 +32,11 @@ void BridgeBehaviour::Describe(Engine::Schema<BridgeBehaviour>& s) {
     s.Field("bridgeSide", &BridgeBehaviour::bridgeSide);
     s.Field("myEffect", &BridgeBehaviour::myEffect);
     s.Field("enemyEffect", &BridgeBehaviour::enemyEffect);
-    s.Field("mySoundEffect", &BridgeBehaviour::mySoundEffect);
-    s.Field("enemySoundEffect", &BridgeBehaviour::enemySoundEffect);
+    s.Field("mySoundEffect", &BridgeBehaviour::mySoundEffect, Engine::NameKind::Sound);
+    s.Field("enemySoundEffect", &BridgeBehaviour::enemySoundEffect, Engine::NameKind::Sound);
     s.Field("audioSource", &BridgeBehaviour::audioSource);
-    s.Field("animator", &BridgeBehaviour::animator);
+    s.Field("animator", &BridgeBehaviour::animator,
+            Engine::UsesAnimator({.triggers = {std::begin(kTriggers), std::end(kTriggers)}}));
 }
 
 std::vector<BridgeBehaviour*> BridgeBehaviour::Bridges() {

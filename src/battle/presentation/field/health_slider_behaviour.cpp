@@ -11,7 +11,8 @@ namespace Tarvex::Client {
 using Database::MinionLayerType;
 
 void HealthSliderBehaviour::Describe(Engine::Schema<HealthSliderBehaviour>& s) {
-    s.Field("animator", &HealthSliderBehaviour::animator);
+    s.Field("animator", &HealthSliderBehaviour::animator,
+            Engine::UsesAnimator({.states = {"RedFlash", "Empty", "SmallDamageFlash", "GreenFlash"}}));
     s.Field("MainRect", &HealthSliderBehaviour::MainRect);
     s.Field("HeroEnemy", &HealthSliderBehaviour::HeroEnemy);
     s.Field("lerpImage", &HealthSliderBehaviour::lerpImage);
@@ -19,7 +20,7 @@ void HealthSliderBehaviour::Describe(Engine::Schema<HealthSliderBehaviour>& s) {
     s.Field("Filler", &HealthSliderBehaviour::Filler);
     s.Field("Back", &HealthSliderBehaviour::Back);
     s.Field("backEnemyColor", &HealthSliderBehaviour::backEnemyColor);
-    s.Field("redSpriteBar", &HealthSliderBehaviour::redSpriteBar);
+    s.Field("redSpriteBar", &HealthSliderBehaviour::redSpriteBar, Engine::NameKind::Sprite);
     s.Field("redFillColor", &HealthSliderBehaviour::redFillColor);
     s.Field("WhiteLerpIntencity", &HealthSliderBehaviour::WhiteLerpIntencity);
 }

@@ -1,6 +1,7 @@
 #include "battle/presentation/field/health_update_system.h"
 
 #include "battle/presentation/field/minion_panel.h"
+#include "battle/presentation/units/minion_transform_systems.h"
 #include "battle/presentation/units/unit_links.h"
 #include "data/battle/battle_records.h"
 #include "data/battle/unit_stats.h"
@@ -42,6 +43,8 @@ PanelHealth HealthOf(const MinionData& minion, uint16_t db) {
     health.maxHP = PanelHitPoints(Database::_health(*defence, percent, minion.level));
     return health;
 }
+
+HealthUpdateSystem::HealthUpdateSystem() { UpdateAfter<MinionTransformSystem>(); }
 
 void HealthUpdateSystem::OnCreate() { RequireForUpdate(world().With<BattleInstance>()); }
 

@@ -23,6 +23,9 @@ class HealthUpdateSystem : public Engine::System {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::BattlePresentation;
 
+    /// After the units have moved (MinionTransformSystem), and before a fallen unit's death takes its panel away.
+    HealthUpdateSystem();
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;

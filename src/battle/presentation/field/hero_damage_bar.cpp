@@ -40,7 +40,7 @@ bool ConnectedToRunningBattle() {
 
 void HeroDamageBar::Describe(Engine::Schema<HeroDamageBar>& s) {
     s.Field("heroSlider", &HeroDamageBar::heroSlider);
-    s.Field("animator", &HeroDamageBar::animator);
+    s.Field("animator", &HeroDamageBar::animator, Engine::UsesAnimator({.states = {"RedHeroFlash", "GreenHeroFlash"}}));
     s.Field("Slider1", &HeroDamageBar::Slider1);
     s.Field("Slider2", &HeroDamageBar::Slider2);
     s.Field("Slider3", &HeroDamageBar::Slider3);
@@ -210,6 +210,12 @@ void HeroDamageBar::ShowStage(const Stage& stage) {
             SetFill(three, 0);
             return;
     }
+}
+
+Vec2 HeroDamageBar::ShownSize() const {
+    const Engine::RectTransform* rect = transform().rect();
+    if (!rect || !heroSlider || heroSlider->localScale().x <= 0) return Vec2(0);
+    return rect->sizeDelta;
 }
 
 }  // namespace Tarvex::Client

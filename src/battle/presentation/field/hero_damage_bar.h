@@ -48,6 +48,8 @@ public:
     void Init(int32_t baseHp, uint16_t minionIndex) override;
     void SetValue(float value, bool shouldView, Engine::Object* hero, Database::MinionLayerType layer) override;
     void SetSkillValue(int32_t skill1, int32_t skill2) override;
+    /// The whole panel once the opening has revealed it.
+    Vec2 ShownSize() const override;
     /// The opening's reveal: the bar grows to full width.
     void ScaleInitHpBar();
     void HideHpInTutorial() {}

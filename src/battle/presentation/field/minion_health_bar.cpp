@@ -1,5 +1,6 @@
 #include "battle/presentation/field/minion_health_bar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/presentation/field/health_slider_behaviour.h"
@@ -19,7 +20,7 @@ void MinionPanelManager::Describe(Engine::Schema<MinionPanelManager>& s) {
     s.Field("levelText", &MinionPanelManager::levelText);
     s.Field("levelImage", &MinionPanelManager::levelImage);
     s.Field("PointIsInAgroRadius", &MinionPanelManager::PointIsInAgroRadius);
-    s.Field("redSpriteLevel", &MinionPanelManager::redSpriteLevel);
+    s.Field("redSpriteLevel", &MinionPanelManager::redSpriteLevel, Engine::NameKind::Sprite);
 }
 
 int32_t MinionPanelManager::WidthFor(int32_t baseHp) {
@@ -67,6 +68,17 @@ void MinionPanelManager::SetValue(float v, bool shouldView, Engine::Object* unit
 void MinionPanelManager::MakeRed() {
     if (levelImage && !redSpriteLevel.empty()) levelImage->sprite = redSpriteLevel;
     if (slider) slider->SetRedSprites();
+}
+
+Vec2 MinionPanelManager::ShownSize() const {
+    const Engine::RectTransform* bar = slider ? slider->transform().rect() : nullptr;
+    const float barWidth = bar && slider->object().activeInHierarchy() ? bar->sizeDelta.x : 0;
+    const Engine::RectTransform* badge = LevelObject ? LevelObject->transform().rect() : nullptr;
+    const bool badgeShown = badge && LevelObject->activeInHierarchy();
+    if (barWidth <= 0 && !badgeShown) return Vec2(0);
+    // The badge stands left of the bar's start, which is the panel's centre while the bar is empty.
+    const Vec2 badgeSize = badgeShown ? badge->sizeDelta : Vec2(0);
+    return {std::max(barWidth, 2 * badgeSize.x), std::max(bar ? bar->sizeDelta.y : 0.f, badgeSize.y)};
 }
 
 }  // namespace Tarvex::Client

@@ -28,6 +28,8 @@ public:
     /// The bar at `value` (0..1); `shouldView` for a visible hit, `unit` the unit's object (may be null).
     virtual void SetValue(float value, bool shouldView, Engine::Object* unit, Database::MinionLayerType layer) = 0;
     virtual void SetSkillValue(int32_t, int32_t) {}
+    /// The size of what the bar shows now, in canvas units; nothing while it shows nothing.
+    virtual Vec2 ShownSize() const { return Vec2(0); }
 
     Engine::Ref<MinionPanel> minionPanel;
     /// The last health given, in hit points.
@@ -56,6 +58,7 @@ public:
     void Init(int32_t baseHp, uint16_t minionIndex) override;
     void SetValue(float value, bool shouldView, Engine::Object* unit, Database::MinionLayerType layer) override;
     int32_t width() const { return panelWidth; }
+    Vec2 ShownSize() const override;
 
     Engine::Ref<HealthSliderBehaviour> slider;
     Engine::Ref<Engine::Object> LevelObject;

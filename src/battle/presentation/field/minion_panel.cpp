@@ -4,6 +4,7 @@
 #include "battle/presentation/field/battle_screen.h"
 #include "battle/presentation/field/hero_damage_bar.h"
 #include "battle/presentation/field/minion_health_bar.h"
+#include "battle/presentation/field/tag_spacing.h"
 #include "battle/presentation/units/minion_materials_behaviour.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -134,7 +135,10 @@ void MinionPanel::Place() {
     if (isHero_ || ScreenLimits::OnScreen(Vec2(camera->WorldToScreenPoint(transform().position())), size))
         point = limits.Clamp(point, size);
     if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
-        PlaceOnCanvas(panel_->transform(), {local->x, local->y + kAboveUnit});
+        Vec2 at{local->x, local->y + kAboveUnit};
+        if (const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance(); spacing && manager_)
+            at = spacing->Claim(at, manager_->ShownSize(), isHero_);
+        PlaceOnCanvas(panel_->transform(), at);
     }
 }
 

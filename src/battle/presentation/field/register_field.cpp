@@ -14,12 +14,14 @@
 #include "battle/presentation/field/minion_panel.h"
 #include "battle/presentation/field/mobile_input_manager.h"
 #include "battle/presentation/field/static_colliders.h"
+#include "battle/presentation/field/tag_spacing.h"
 #include "engine/scene/schema.h"
 
 namespace Tarvex::Client {
 
 void RegisterField(Engine::Registry& registry) {
     registry.Add<StaticColliders>();
+    registry.Add<TagSpacing>();
     registry.Add<EntityProxyBehaviour>();
     registry.Add<CameraPosition>();
     registry.Add<MainCameraMoveBehaviour>();

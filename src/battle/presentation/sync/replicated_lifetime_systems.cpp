@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "battle/presentation/field/health_update_system.h"
 #include "battle/presentation/sync/battle_buckets_system.h"
 #include "battle/presentation/sync/snapshot_battle_system.h"
 #include "battle/presentation/units/unit_links.h"
@@ -140,6 +141,8 @@ void RemoveNotDeadMinionsSystem::OnUpdate() {
 }
 
 // ---- deaths ----
+
+MinionDeathSystem::MinionDeathSystem() { UpdateAfter<HealthUpdateSystem>(); }
 
 void MinionDeathSystem::OnCreate() {
     RequireForUpdate(world().With<BattleInstance>());

@@ -68,6 +68,10 @@ class MinionDeathSystem : public Engine::System {
 public:
     static constexpr ClientGroup kGroup = ClientGroup::BattlePresentation;
 
+    /// After the health panels have had the frame's health (HealthUpdateSystem), so that a hero that falls in one
+    /// frame is seen at 0 before its panel goes.
+    MinionDeathSystem();
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;

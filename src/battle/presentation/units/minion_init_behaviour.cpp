@@ -31,6 +31,15 @@ void SetActiveIfSet(const Engine::Ref<Engine::Object>& object, bool active) {
 }  // namespace
 
 void MinionInitBehaviour::Describe(Engine::Schema<MinionInitBehaviour>& s) {
+    // The unit's state systems drive the animator of its model, below it, by these names.
+    s.Check([](const MinionInitBehaviour& unit, const Engine::ContentNode& at) {
+        const auto animator = unit.object().GetInChildren<Engine::Animator>(Engine::Inactive::Include);
+        if (!animator) return;
+        Engine::CheckAnimatorUse(*animator,
+                                 {.bools = {"Stand", "Walk", "Attack", "InstantAttack", "Death", "Celebrating"},
+                                  .states = {"Attack", "Death"}},
+                                 at);
+    });
     s.Field("shouldBumpAtStart", &MinionInitBehaviour::shouldBumpAtStart);
     s.Field("isHero", &MinionInitBehaviour::isHero);
     s.Field("geometry", &MinionInitBehaviour::geometry);

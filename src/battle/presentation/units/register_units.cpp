@@ -1,5 +1,6 @@
 #include "battle/presentation/units/register_units.h"
 
+#include "battle/presentation/units/agro_radius_system.h"
 #include "battle/presentation/units/init_extensions.h"
 #include "battle/presentation/units/minion_binding_system.h"
 #include "battle/presentation/units/minion_init_behaviour.h"
@@ -8,6 +9,8 @@
 #include "battle/presentation/units/minion_transform_systems.h"
 #include "battle/presentation/units/minion_visualization_system.h"
 #include "battle/presentation/units/object_pools.h"
+#include "battle/presentation/units/skill_stealth_system.h"
+#include "battle/presentation/units/unit_state_effects.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
 
@@ -28,6 +31,8 @@ void RegisterUnitSystems(SystemTypeList& types) {
     types.push_back(SystemTypeOf<MinionTransformSystem>());
     types.push_back(SystemTypeOf<EffectTransformSystem>());
     types.push_back(SystemTypeOf<WaveTransformSystem>());
+    types.push_back(SystemTypeOf<SkillStealthSystem>());
+    types.push_back(SystemTypeOf<BattleCardAgroRadiusSystem>());
 }
 
 void RegisterUnitBehaviours(Engine::Registry& registry) {
@@ -43,6 +48,13 @@ void RegisterUnitBehaviours(Engine::Registry& registry) {
     registry.Add<ComplexUnit>();
     registry.Add<MinionMaterialsBehaviour>();
     registry.Add<GoblinCatapultMaterialsBehaviour>();
+    registry.Add<GolemBehaviour>();
+    registry.Add<CentaurRacingScript>();
+    registry.Add<TurtleReflectEffectBehaviour>();
+    registry.Add<FrostAuraField>();
+    registry.Add<FrostAuraScript>();
+    registry.Add<AssasinBehaviour>();
+    registry.Add<ConnectedUnitBehaviour>();
 }
 
 }  // namespace Tarvex::Client

@@ -8,10 +8,12 @@
 namespace Tarvex::Testing {
 namespace {
 
-/// The triangles that an object description draws, its templates and children included.
+/// The triangles that an object description draws, its templates and children included, as the arena shows it.
 size_t Triangles(const Engine::ContentNode& node, const Engine::Catalogue& content, Engine::ModelLibrary& models) {
     Engine::ContentNode object = node;
     if (const Engine::ContentNode* use = node.Find("use")) object = content.Read(use->AsString()).MergedWith(node);
+    // What starts switched off is not the arena: the pools' templates, which are copied when an effect needs one.
+    if (const Engine::ContentNode* active = object.Find("active"); active && !active->AsBool()) return 0;
     size_t count = 0;
     if (const Engine::ContentNode* with = object.Find("with")) {
         if (const Engine::ContentNode* renderer = with->Find("MeshRenderer")) {

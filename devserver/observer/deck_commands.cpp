@@ -1,10 +1,10 @@
-#include "devserver/observer/deck_padding.h"
+#include "devserver/observer/deck_commands.h"
 
 namespace Tarvex::Server {
 
 namespace {
 constexpr int32_t kDeckSlots = 8;
-}
+}  // namespace
 
 void PadDecks(Database::PlayerProfileInstance& profile) {
     for (int32_t number = 0; number < profile.sets.Count(); ++number) {
