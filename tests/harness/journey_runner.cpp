@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <system_error>
@@ -126,7 +127,7 @@ void JourneyRunner::StartGame(bool withClient) {
                                                               .size = settings_.size,
                                                               .openAudioDevice = false,
                                                               .vsync = false});
-    host_->SetDrawEachFrame(false);
+    host_->SetDrawEachFrame(timing_ && timing_->drawn);
     if (withClient) App::StartClient(*host_, standIn_->overrides());
 }
 
@@ -247,12 +248,18 @@ void JourneyRunner::Play(const JourneyStep& step, std::ostream& out) {
             return;
         case Kind::Shot: return Shot(step.subject);
         case Kind::Tree: out << ScreenReader(*host_).Tree() << std::flush; return;
+        case Kind::TimeSteps: return TimeSteps(step.drawEachStep);
+        case Kind::ExpectSteps: return ExpectStepsUnder(step.seconds, out);
     }
 }
 
 void JourneyRunner::Frame() {
     clock_.Advance(Runtime::kStepSpan);
+    const auto started = std::chrono::steady_clock::now();
     host_->runtime().Tick();
+    if (timing_) {
+        timing_->seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
     standIn_->Update();
     ++frames_;
     if (const int faults = TakeFaultCount(); faults > 0) {
@@ -713,6 +720,27 @@ void JourneyRunner::ExpectState(const std::string& path, const std::string& stat
     }
     if (playing.empty()) throw StepFailure(fmt::format("nothing at {} shows", path));
     throw StepFailure(fmt::format("nothing at {} plays \"{}\"; they play {}", path, state, fmt::join(playing, ", ")));
+}
+
+void JourneyRunner::TimeSteps(bool drawn) {
+    timing_ = StepTiming{.seconds = {}, .drawn = drawn};
+    host_->SetDrawEachFrame(drawn);
+}
+
+void JourneyRunner::ExpectStepsUnder(float limit, std::ostream& out) {
+    if (!timing_) throw StepFailure("no `time steps` came before");
+    std::vector<double> seconds = std::exchange(timing_, std::nullopt)->seconds;
+    host_->SetDrawEachFrame(false);
+    if (seconds.empty()) throw StepFailure("no step ran since `time steps`");
+    const size_t over = static_cast<size_t>(std::ranges::count_if(seconds, [&](double s) { return s >= limit; }));
+    std::ranges::sort(seconds);
+    const auto at = [&](double fraction) {
+        return 1000 * seconds[std::min(seconds.size() - 1, static_cast<size_t>(fraction * seconds.size()))];
+    };
+    const std::string summary = fmt::format("{} steps: median {:.1f} ms, 99th percentile {:.1f} ms, slowest {:.1f} ms",
+                                            seconds.size(), at(0.5), at(0.99), 1000 * seconds.back());
+    out << summary << '\n' << std::flush;
+    if (over > 0) throw StepFailure(fmt::format("{} of the {}; limit {:.0f} ms", over, summary, 1000 * limit));
 }
 
 void JourneyRunner::Shot(const std::string& name) {

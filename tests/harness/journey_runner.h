@@ -123,6 +123,12 @@ private:
     void ExpectSide(const std::string& path, bool left);
     void ExpectState(const std::string& path, const std::string& state);
     void Shot(const std::string& name);
+    /// Starts timing each logic step in real time, as Frame measures it; `drawn`: every step also draws its frame
+    /// (a journey otherwise draws only captured ones), so that the interface's upload is in the time.
+    void TimeSteps(bool drawn);
+    /// Fails when a step since TimeSteps took `limit` seconds or more; says to `out` how the steps went. Ends the
+    /// timing.
+    void ExpectStepsUnder(float limit, std::ostream& out);
 
     /// The visible object at the path, or a failure that says why not.
     const Engine::Object& Visible(const std::string& path);
@@ -153,6 +159,12 @@ private:
     };
     std::optional<HeldTouch> held_;
     int64_t frames_ = 0;
+    /// Between `time steps` and `expect steps under`: the real time of each step since, in seconds.
+    struct StepTiming {
+        std::vector<double> seconds;
+        bool drawn = false;
+    };
+    std::optional<StepTiming> timing_;
     /// The view that a `buy` step's purchase belongs to.
     Engine::Tracked purchaser_;
 };

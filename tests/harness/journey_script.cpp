@@ -96,6 +96,23 @@ uint8_t ParseByte(const std::string& word, const std::string& where) {
     return static_cast<uint8_t>(value);
 }
 
+/// A byte in two hex digits, or XX*N for N of them.
+void AppendBytes(std::vector<uint8_t>& bytes, const std::string& word, const std::string& where) {
+    const size_t star = word.find('*');
+    if (star == std::string::npos) {
+        bytes.push_back(ParseByte(word, where));
+        return;
+    }
+    const uint8_t value = ParseByte(word.substr(0, star), where);
+    const std::string count = word.substr(star + 1);
+    size_t repeat = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), repeat);
+    if (error != std::errc() || end != count.data() + count.size() || repeat == 0 || repeat > 1'000'000) {
+        throw JourneyError(fmt::format("{}'{}' repeats a byte 1 to 1000000 times, not '{}'", where, word, count));
+    }
+    bytes.insert(bytes.end(), repeat, value);
+}
+
 [[noreturn]] void Malformed(const std::string& where, std::string_view form) {
     throw JourneyError(fmt::format("{}expected `{}`", where, form));
 }
@@ -285,6 +302,10 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
             step.kind = Kind::ExpectSide;
             step.subject = w[2];
             step.text = w[1];
+        } else if (w.size() == 4 && w[1] == "steps" && w[2] == "under") {
+            step.kind = Kind::ExpectSteps;
+            step.seconds = ParseNumber(w[3], where, "limit in milliseconds") / 1000;
+            if (!(step.seconds > 0)) throw JourneyError(fmt::format("{}a step's limit is above 0 ms", where));
         } else if (w.size() == 4 && w[1] == "state") {
             step.kind = Kind::ExpectState;
             step.subject = w[2];
@@ -294,8 +315,8 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
                       "expect sent [once] observer|game HEX...`, `expect text PATH \"TEXT\"`, `expect hidden PATH`, "
                       "`expect link \"URL\"`, `expect [not] posted PATH`, `expect count|pooled PATH [at least|at most] "
                       "N`, `expect moved PATH [by DISTANCE]`, `expect turned PATH [by DEGREES]`, `expect still PATH`, "
-                      "`expect left|right PATH`, `expect state PATH STATE`, `expect delivered`, `expect mirror`, "
-                      "`expect fresh|changed battle` or `expect quit");
+                      "`expect left|right PATH`, `expect state PATH STATE`, `expect steps under MS`, "
+                      "`expect delivered`, `expect mirror`, `expect fresh|changed battle` or `expect quit");
         }
     } else if (verb == "inject" && w.size() > 1 && w[1] == "oversized") {
         if (w.size() != 5 || (w[2] != "observer" && w[2] != "game") || (w[3] != "reliable" && w[3] != "unreliable")) {
@@ -318,7 +339,7 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         }
         step.kind = Kind::Inject;
         step.subject = w[1];
-        for (size_t i = 2; i < w.size(); ++i) step.bytes.push_back(ParseByte(w[i], where));
+        for (size_t i = 2; i < w.size(); ++i) AppendBytes(step.bytes, w[i], where);
     } else if (verb == "advert") {
         if (w.size() != 2 && w.size() != 3) Malformed(where, "advert TYPE [COUNT]");
         step.kind = Kind::Advert;
@@ -353,6 +374,12 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         ExpectCount(w, 2, where, "type TEXT` (quoted when it has blanks");
         step.kind = Kind::Type;
         step.text = w[1];
+    } else if (verb == "time") {
+        if ((w.size() != 2 && w.size() != 3) || w[1] != "steps" || (w.size() == 3 && w[2] != "drawn")) {
+            Malformed(where, "time steps [drawn]");
+        }
+        step.kind = Kind::TimeSteps;
+        step.drawEachStep = w.size() == 3;
     } else if (verb == "mark") {
         ExpectCount(w, 2, where, "mark PATH");
         step.kind = Kind::Mark;

@@ -48,6 +48,7 @@ struct JourneyStep {
         ExpectPosted,     // expect posted PATH: the file host took an analytics post to a path ending so
         ExpectNotPosted,  // expect not posted PATH: it took none since the last match
         Inject,           // inject observer|game HEX...: that server sends these bytes as one message, type first
+                          // (a word XX*N stands for N bytes XX)
         InjectOversized,  // inject oversized observer|game reliable|unreliable SIZE: one message past the limit
         Press,            // press PATH: a touch goes down on the object and stays
         MoveToField,      // move to field X Z: the held touch moves to that ground point
@@ -69,6 +70,8 @@ struct JourneyStep {
         ExpectState,      // expect state PATH STATE: the animator of one of the objects shown there plays that state
         Advert,           // advert TYPE [COUNT]: a rewarded advert is asked for, as a screen asks for one
         Buy,              // buy KEY: a purchase of the product with that store key starts, as a shop screen starts one
+        TimeSteps,        // time steps [drawn]: from here each logic step is timed in real time, and drawn if so said
+        ExpectSteps,      // expect steps under MS: no step since `time steps` took MS milliseconds or more
         ExpectFresh,      // expect fresh battle: every value of the battle's record reads as a fresh one
         ExpectChanged,    // expect changed battle: some value of the battle's record differs from a fresh one
         LongPress,        // long press PATH: a touch held still on the object for a second, then let go
@@ -81,15 +84,18 @@ struct JourneyStep {
     std::string subject;
     /// The object dragged to, the text expected or typed, or a device setting's value.
     std::string text;
-    /// A time limit in seconds, or the least distance of `expect moved` or angle of `expect turned`.
+    /// A time limit in seconds (a step's limit for `expect steps under`), or the least distance of `expect moved` or
+    /// angle of `expect turned`.
     float seconds = 0;
     CountBound count;
     /// Ground coordinates (x, z) of a drag or move to the field, or where `expect field` looks.
     Vec2 field{0};
     std::vector<uint8_t> bytes;
-    /// The size of an oversized message, and its channel (reliable unless `unreliable`).
+    /// The size of an oversized message, and its channel (reliable unless `unreliable`); `time steps drawn` sets
+    /// `drawEachStep`.
     uint32_t messageSize = 0;
     bool unreliable = false;
+    bool drawEachStep = false;
     /// Offsets into `bytes` of the f32 values that `expect sent` compares to within kNearFloat, not bit for bit.
     std::vector<size_t> nearFloats;
     /// The count of an advert's reward.

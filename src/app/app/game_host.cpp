@@ -176,8 +176,9 @@ void GameHost::FollowMainCamera() {
     ui_->SetWorldCamera(&worldCamera_);
 }
 
-void GameHost::DrawFrame() {
+void GameHost::DrawFrame(bool whole) {
     graphics_->DrawFrame();
+    ui_->StartGlyphFrame(whole ? -1 : kGlyphSeconds);
     DrawList overlay, world;
     uiRenderer_->Build(*ui_, overlay, &world);
     if (const Ref<Camera> main = Camera::Main(*runtime_); main && !world.IsEmpty()) {
@@ -189,7 +190,7 @@ void GameHost::DrawFrame() {
 }
 
 Image GameHost::Capture() {
-    DrawFrame();
+    DrawFrame(true);
     return display_->Capture();
 }
 

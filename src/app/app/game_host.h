@@ -75,8 +75,11 @@ public:
     /// Whether each frame's draw phase draws and shows the picture. A journey draws only what it captures.
     void SetDrawEachFrame(bool draw) { drawEachFrame_ = draw; }
     /// Draws the cameras of the world, the canvases placed in the world through the main camera, then the
-    /// overlay canvases over everything.
-    void DrawFrame();
+    /// overlay canvases over everything. Each frame of the running game rasterises new glyphs for at most
+    /// kGlyphSeconds, the rest in the frames after; a `whole` frame (a captured picture) draws every glyph at once.
+    void DrawFrame(bool whole = false);
+    /// A frame's share for rasterising new glyphs.
+    static constexpr double kGlyphSeconds = 0.004;
     /// Draws now and reads the picture back.
     Engine::Image Capture();
 

@@ -95,11 +95,16 @@ void StateMachineSystem::BattlefieldScene(NetworkMessageRaw& data) {
 }
 
 void StateMachineSystem::BattleSetUp(NetworkMessageRaw& data) {
-    battleDescribed_ = true;
     Database::BattlePlayers players;
     Database::Deserialize(data, players);
     Database::BattleInstance instance;
     Database::Deserialize(data, instance);
+    if (data.failed) {
+        // A name longer than its 61 bytes, or a record past the message's end: nothing of it is taken.
+        Engine::Log::Warning("a battle description that cannot be read is dropped");
+        return;
+    }
+    battleDescribed_ = true;
     BattleView* battle = Links().battle;
     const auto skills = Database::Components::Instance().Get<Database::MinionSkills>();
     for (uint8_t index = 0; index < players.count; ++index) {
@@ -126,6 +131,11 @@ void StateMachineSystem::BattleSetUp(NetworkMessageRaw& data) {
     }
     if (battle) battle->HideHpInTutorial();
     instance.players = players;
+    // The battle has one description: a later one replaces it, so that descriptions sent again and again do not
+    // pile up entities that every battle system then walks.
+    for (const Engine::Entity earlier : Client().With<Database::BattleInstance>().Entities()) {
+        Commands().Destroy(earlier);
+    }
     Commands().Add(Commands().Create(), instance);
     if (isBattleFromBattle_ && !coverForNextBattle_) {
         Client().PlayerReady();

@@ -33,7 +33,7 @@ struct Font::Impl {
     float unitsPerEm = 1;
     std::vector<float> advances;  // per glyph index, in ems
     KerningTable kerning;
-    mutable std::unordered_map<uint64_t, float> kerningCache;
+    mutable std::unordered_map<uint64_t, float> kerningCache;  // by pair of glyph indices
 
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -95,15 +95,16 @@ float Font::Advance(char32_t code) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     if (impl_->kerning.IsEmpty()) return 0.f;
-    const uint64_t key = uint64_t{left} << 32 | right;
+    // Kept by glyph, not by character: the cache holds no more pairs than the font has, and a character the font
+    // lacks (its missing-glyph box) does not kern.
+    const FT_UInt a = impl_->GlyphIndex(left), b = impl_->GlyphIndex(right);
+    if (a == 0 || b == 0 || a > 0xFFFF || b > 0xFFFF) return 0.f;
+    const uint64_t key = uint64_t{a} << 32 | b;
     const auto cached = impl_->kerningCache.find(key);
     if (cached != impl_->kerningCache.end()) return cached->second;
-    const FT_UInt a = impl_->GlyphIndex(left), b = impl_->GlyphIndex(right);
     const float value =
-        a > 0xFFFF || b > 0xFFFF
-            ? 0.f
-            : static_cast<float>(impl_->kerning.Adjustment(static_cast<uint16_t>(a), static_cast<uint16_t>(b))) /
-                  impl_->unitsPerEm;
+        static_cast<float>(impl_->kerning.Adjustment(static_cast<uint16_t>(a), static_cast<uint16_t>(b))) /
+        impl_->unitsPerEm;
     impl_->kerningCache.emplace(key, value);
     return value;
 }

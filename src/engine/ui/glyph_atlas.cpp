@@ -1,5 +1,6 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/fault.h"
@@ -8,8 +9,17 @@ namespace Tarvex::Engine {
 namespace {
 
 constexpr int kPadding = 1;
+/// The key of the font's missing-glyph box, which no character the font has maps to.
+constexpr char32_t kMissing = 0;
+/// What a glyph draws as while it waits for a frame with time to rasterise it.
+const AtlasGlyph kWaiting{};
 
 }  // namespace
+
+void GlyphAtlas::StartFrame(double seconds) {
+    budget_ = seconds;
+    spent_ = 0;
+}
 
 GlyphAtlas::GlyphAtlas(const Font& font) : font_(font), pixels_(static_cast<size_t>(kWidth) * height_, 0) {}
 
@@ -45,8 +55,14 @@ bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
 
 const AtlasGlyph& GlyphAtlas::Glyph(char32_t code) {
     if (const auto found = glyphs_.find(code); found != glyphs_.end()) return found->second;
-    AtlasGlyph& glyph = glyphs_[code];
+    // Every character the font lacks draws as the one missing-glyph box: it is rasterised and placed once, and the
+    // atlas holds no more glyphs than the font has, whatever alphabet a text brings.
+    if (code != kMissing && !font_.HasGlyph(code)) return Glyph(kMissing);
+    if (budget_ >= 0 && spent_ >= budget_) return kWaiting;
+    const auto started = std::chrono::steady_clock::now();
     const SdfGlyph field = font_.RenderSdf(code, kPixelsPerEm, kSpread);
+    spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    AtlasGlyph& glyph = glyphs_[code];
     if (field.width == 0 || field.height == 0) return glyph;
 
     int x = 0, y = 0;

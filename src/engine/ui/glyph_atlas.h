@@ -38,8 +38,13 @@ public:
     explicit GlyphAtlas(const Font& font);
 
     const Font& font() const { return font_; }
-    /// Stays valid while the atlas lives.
+    /// Stays valid while the atlas lives. Every character the font lacks gives the same missing-glyph box. Past the
+    /// frame's budget a glyph not yet rasterised gives an invisible one, and is rasterised in a later frame.
     const AtlasGlyph& Glyph(char32_t code);
+    /// Rasterising a glyph takes about a millisecond: a frame that meets many new characters at once (a text in an
+    /// alphabet of its own) takes them in over the frames that follow. From here, once `seconds` have been spent
+    /// rasterising, further new glyphs wait for the next StartFrame; a negative budget (the default) has no limit.
+    void StartFrame(double seconds);
     /// Texture coordinates, 0 to 1, from the lower left of the atlas uploaded top row first, for its present size.
     Rect Uv(const AtlasGlyph& glyph) const;
 
@@ -76,6 +81,8 @@ private:
     uint64_t version_ = 0;
     Rows written_;
     bool reportedFull_ = false;
+    double budget_ = -1;
+    double spent_ = 0;
 };
 
 }  // namespace Tarvex::Engine

@@ -125,6 +125,10 @@ GlyphAtlas& UiSystem::FindFont(std::string_view name) {
     return *fonts_.emplace(style, std::move(loaded)).first->second.atlas;
 }
 
+void UiSystem::StartGlyphFrame(double seconds) {
+    for (auto& [name, loaded] : fonts_) loaded.atlas->StartFrame(seconds);
+}
+
 void UiSystem::AddSprite(std::string name, UiSprite sprite) { sprites_[std::move(name)] = std::move(sprite); }
 
 const UiSprite* UiSystem::FindSprite(std::string_view name) const {

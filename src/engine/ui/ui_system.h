@@ -110,6 +110,8 @@ public:
     /// Fonts by name: "ExtraBold" is Manrope ExtraBold, the default; other names load Manrope's other styles.
     /// A face that cannot be loaded is a fault, reported once; the default face stands in for it.
     GlyphAtlas& FindFont(std::string_view name = {});
+    /// A frame's budget for new glyphs, for every face (GlyphAtlas::StartFrame).
+    void StartGlyphFrame(double seconds);
 
     void AddSprite(std::string name, UiSprite sprite);
     const UiSprite* FindSprite(std::string_view name) const;

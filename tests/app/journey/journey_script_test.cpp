@@ -206,6 +206,19 @@ TEST(JourneyScript, ReadsAMessageThatMustGoOnce) {
     EXPECT_EQ(journey.steps[1].kind, Kind::ExpectSent);
 }
 
+TEST(JourneyScript, ReadsTimedStepsAndRepeatedBytes) {
+    const Journey journey =
+        ParseJourney("time steps drawn\ntime steps\nexpect steps under 50\ninject game 07 41*3 00\n", "t.journey");
+    const std::vector<JourneyStep>& s = journey.steps;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].kind, Kind::TimeSteps);
+    EXPECT_TRUE(s[0].drawEachStep);
+    EXPECT_FALSE(s[1].drawEachStep);
+    EXPECT_EQ(s[2].kind, Kind::ExpectSteps);
+    EXPECT_FLOAT_EQ(s[2].seconds, 0.05f);
+    EXPECT_THAT(s[3].bytes, testing::ElementsAre(0x07, 0x41, 0x41, 0x41, 0x00));
+}
+
 TEST(JourneyScript, MistakesNameFileAndLine) {
     const struct {
         const char* line;
@@ -244,6 +257,10 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"expect moved Pool to 2", "expected `expect moved PATH [by DISTANCE]`"},
         {"expect middle Pool", "expected `expect sent"},
         {"mark", "expected `mark PATH`"},
+        {"time steps now", "expected `time steps [drawn]`"},
+        {"expect steps under 0", "a step's limit is above 0 ms"},
+        {"inject game 41*0", "repeats a byte 1 to 1000000 times, not '0'"},
+        {"inject game 4*2", "'4' is not a byte"},
         {"until hidden Main within soon", "seconds 'soon' is not a number"},
         {"advert", "expected `advert TYPE [COUNT]`"},
         {"advert SoftExchange 1.5", "a whole number from 0 to 1000000"},

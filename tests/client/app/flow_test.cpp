@@ -105,8 +105,10 @@ public:
     void SetBattleData(const Database::BattleRatingResultReward&) override { ++results; }
     bool IsVictory() const override { return true; }
     void ResetBattleState() override { ++resets; }
+    void SetNames(const std::string& name, bool me) override { (me ? ownName : enemyName) = name; }
 
     bool sceneReady = false;
+    std::string ownName, enemyName;
     int results = 0;
     int resets = 0;
 };
@@ -547,6 +549,38 @@ TEST_F(FlowTest, AMenuBattleReadyGoesIntoBattleOnceTheOpponentWasShown) {
     EXPECT_EQ(world->Get<Server::ServerConnectionRequest>(requests[0]).port, 4000);
     EXPECT_EQ(world->Get<Server::ServerConnectionAuthorization>(requests[0]).player, 42u);
     EXPECT_FALSE(flow->IsConnectedTooExistedBattle());
+}
+
+// A battle holds one description: one sent again replaces it rather than adding an entity each time, and one that
+// cannot be read (a name past its 61 bytes) is dropped whole.
+TEST_F(FlowTest, ABattleDescriptionReplacesTheLastAndADamagedOneIsDropped) {
+    ReachMenu();
+    flow->ForceExitBattle(ClientState::Battle);
+    ASSERT_TRUE(RunUntil([&] { return flow->CurrentState() == ClientState::Battle; }));
+    RunFrames(5);
+    const auto description = [](std::string_view enemy, uint16_t nameLength) {
+        NetworkMessageRaw message;
+        message.Write(uint8_t{0});  // own slot
+        message.Write(uint8_t{2});
+        for (const std::string_view name : {std::string_view("Me"), enemy}) {
+            for (int i = 0; i < 9; ++i) message.Write(uint8_t{0});  // the hero and its skills
+            message.Write(nameLength ? nameLength : static_cast<uint16_t>(name.size()));
+            for (const char c : name) message.Write(static_cast<uint8_t>(c));
+            for (int i = 0; i < 6; ++i) message.Write(uint8_t{0});  // side, player, no deck
+        }
+        message.size = 0;
+        return message;
+    };
+    for (const char* enemy : {"First", "Second", "Third"}) {
+        Receive(7, description(enemy, 0));
+        Frame();
+    }
+    EXPECT_EQ(world->With<Database::BattleInstance>().Entities().size(), 1u);
+    EXPECT_EQ(battle.enemyName, "Third");
+    Receive(7, description(std::string(3000, 'A'), 3000));
+    RunFrames(2);
+    EXPECT_EQ(battle.enemyName, "Third");
+    EXPECT_EQ(world->With<Database::BattleInstance>().Entities().size(), 1u);
 }
 
 // A game server that authorises but never describes the battle would leave the cover up for good: past the wait

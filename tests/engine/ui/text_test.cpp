@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/fault.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
@@ -271,6 +272,32 @@ TEST(GlyphAtlas, PacksDistanceFieldsThatMarkTheEdge) {
     EXPECT_NEAR(GlyphAtlas::EdgeValue(0), 128 / 255.f, 1e-6f);
     EXPECT_EQ(GlyphAtlas::EdgeValue(GlyphAtlas::SpreadEms()), 0.f);
     EXPECT_GT(GlyphAtlas::EdgeValue(-0.05f), GlyphAtlas::EdgeValue(0.05f));
+}
+
+TEST(GlyphAtlas, HoldsNoMoreThanTheFontWhateverATextBrings) {
+    const auto font = Font::Load(FindFontFile("Manrope", "ExtraBold"));
+    GlyphAtlas atlas(*font);
+    TakeFaultCount();
+    // Characters the font lacks (Georgian, Chinese, a broken byte's replacement) share one missing-glyph box,
+    // rasterised once.
+    const AtlasGlyph missing = atlas.Glyph(U'\u10D0');
+    ASSERT_TRUE(missing.visible);
+    const uint64_t version = atlas.Version();
+    for (char32_t code = 0x4E00; code < 0x4E00 + 3000; ++code) EXPECT_EQ(atlas.Glyph(code).pixels, missing.pixels);
+    EXPECT_EQ(atlas.Glyph(kReplacementCharacter).pixels, missing.pixels);
+    EXPECT_EQ(atlas.Version(), version);
+    EXPECT_EQ(font->Kerning(U'\u4E00', U'A'), 0.f);
+
+    // Every glyph of the font fits, so no text can fill the atlas.
+    int glyphs = 0;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        if (!font->HasGlyph(code)) continue;
+        atlas.Glyph(code);
+        ++glyphs;
+    }
+    EXPECT_GT(glyphs, 400);
+    EXPECT_LE(atlas.Height(), GlyphAtlas::kMaxHeight);
+    EXPECT_EQ(TakeFaultCount(), 0);
 }
 
 }  // namespace
