@@ -153,8 +153,9 @@ void ProgressBarChangeValueBehaviour::AnimationToZero(float /*time*/) {
 void ProgressBarChangeValueBehaviour::AnimationToCurrentValue(float /*time*/) {
     SetFillAnchor({0, 1});
     anchorCurrent = {0, 1};
-    UpdateView();
+    // The timer goes first: a refresh while an earlier slide is still timed would keep the empty target.
     timer = 0;
+    UpdateView();
 }
 
 void ProgressBarChangeValueBehaviour::SetAnim(uint32_t value, uint32_t max, float speed,

@@ -166,6 +166,17 @@ TEST_F(BarTest, StoppedAndTimedFills) {
     EXPECT_EQ(bar.ValueText->text, "3 / 4");
 }
 
+TEST_F(BarTest, RefillsToTheCurrentValueWhileAnEmptyingIsStillTimed) {
+    bar.SetStaticValue(80, 100, false);
+    bar.SetMaxSlider();
+    bar.AnimationToZero(1);
+    Seconds(0.5f);
+    bar.AnimationToCurrentValue(1);
+    EXPECT_FLOAT_EQ(FillX(), 0) << "the refill starts from empty";
+    Seconds(1);
+    EXPECT_NEAR(FillX(), 0.8f, 0.02f) << "and ends at the current value, not at the emptying's target";
+}
+
 TEST_F(BarTest, ZeroMaximaGiveNothing) {
     bar.SetStaticValue(5, 0, false);
     EXPECT_FLOAT_EQ(bar.PercentComplete(), 0);
