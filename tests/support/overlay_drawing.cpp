@@ -1,5 +1,7 @@
 #include "tests/support/overlay_drawing.h"
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
@@ -10,11 +12,13 @@
 
 namespace Tarvex::Testing {
 
-Engine::Image DrawOverlay(Engine::Renderer& renderer, Engine::UiSystem& ui, glm::ivec2 size) {
+Engine::Image DrawOverlay(Engine::Renderer& renderer, Engine::UiSystem& ui, glm::ivec2 size,
+                          Engine::UiRenderer* drawer) {
     Engine::RenderTarget target(size);
-    Engine::UiRenderer drawer(renderer.Shaders());
+    std::optional<Engine::UiRenderer> ownDrawer;
+    if (!drawer) drawer = &ownDrawer.emplace(renderer.Shaders());
     Engine::DrawList list;
-    drawer.Build(ui, list);
+    drawer->Build(ui, list);
     Engine::CameraView camera = ui.OverlayCamera();
     camera.clear = Engine::ClearMode::ColorAndDepth;
     camera.clearColor = Engine::Color::FromRgb(0x271F49);

@@ -101,6 +101,19 @@ void Texture::Update(const Image& image) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, BottomUp(image).data());
 }
 
+void Texture::UpdateRows(int top, const Image& rows) {
+    if (rows.width != size_.x || top < 0 || top + rows.height > size_.y) {
+        throw RenderError(fmt::format("texture update of {}x{} rows at {} into {}x{}", rows.width, rows.height, top,
+                                      size_.x, size_.y));
+    }
+    if (rows.height == 0) return;
+    const UploadBinding binding(handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The texture holds the image bottom row first.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size_.y - top - rows.height, rows.width, rows.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, BottomUp(rows).data());
+}
+
 RenderTarget::RenderTarget(glm::ivec2 size, bool depth)
     : color_(std::make_shared<Texture>(size)), context_(GlContextGeneration()) {
     glGenFramebuffers(1, &framebuffer_);

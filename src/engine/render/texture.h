@@ -35,6 +35,9 @@ public:
 
     /// Replaces the pixels; the image must be of the same size.
     void Update(const Image& image);
+    /// Replaces the rows from `top` (counted from the top) down with `rows`, which must be as wide as the texture
+    /// and fit in it.
+    void UpdateRows(int top, const Image& rows);
 
     glm::ivec2 Size() const { return size_; }
     uint32_t Handle() const { return handle_; }

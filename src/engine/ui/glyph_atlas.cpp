@@ -59,6 +59,8 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t code) {
                     &field.pixels[static_cast<size_t>(row) * field.width], static_cast<size_t>(field.width));
     }
     ++version_;
+    written_ = written_.empty() ? Rows{y, y + field.height}
+                                : Rows{std::min(written_.top, y), std::max(written_.bottom, y + field.height)};
     const float em = kPixelsPerEm;
     glyph.visible = true;
     glyph.plane = {{field.left / em, (field.top - field.height) / em},

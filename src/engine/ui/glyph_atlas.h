@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,6 +49,15 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
     /// Changes whenever pixels are added, so a texture knows when to upload again.
     uint64_t Version() const { return version_; }
+    /// Rows of pixels, from the top, `top` included and `bottom` not.
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+        bool empty() const { return bottom <= top; }
+    };
+    /// The rows that glyphs were written into since the last call, so that a texture uploads only those; empty
+    /// when none were.
+    Rows TakeWrittenRows() { return std::exchange(written_, Rows{}); }
 
     /// The sampled value, 0 to 1, at `distance` ems outside the glyph's edge (negative: inside).
     static float EdgeValue(float distance);
@@ -64,6 +74,7 @@ private:
     // Shelf packing: rows of glyphs, filled left to right.
     int shelfY_ = 0, shelfHeight_ = 0, cursorX_ = 0;
     uint64_t version_ = 0;
+    Rows written_;
     bool reportedFull_ = false;
 };
 

@@ -103,27 +103,46 @@ UiRenderer::UiRenderer(const ShaderLibrary&)
 
 UiRenderer::~UiRenderer() = default;
 
+namespace {
+
+/// The atlas's rows as an image of four equal channels.
+Image AtlasRows(const GlyphAtlas& atlas, GlyphAtlas::Rows rows) {
+    Image image(atlas.Width(), rows.bottom - rows.top);
+    const auto first = atlas.Pixels().begin() + static_cast<ptrdiff_t>(rows.top) * atlas.Width();
+    for (size_t i = 0; i < image.pixels.size() / 4; ++i) {
+        std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, first[static_cast<ptrdiff_t>(i)]);
+    }
+    return image;
+}
+
+}  // namespace
+
+/// Made whole when the atlas first draws and each time it grows (a few times at most); rows that glyphs are written
+/// into later go up once a frame, in UploadWrittenGlyphs, however many glyphs the frame added.
 const std::shared_ptr<Texture>& UiRenderer::AtlasTexture(GlyphAtlas& atlas) {
     AtlasTextureState& state = atlasTextures_[&atlas];
-    if (!state.texture || state.version != atlas.Version()) {
-        Engine::Image image(atlas.Width(), atlas.Height());
-        const auto& pixels = atlas.Pixels();
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            std::fill_n(image.pixels.begin() + static_cast<ptrdiff_t>(i * 4), 4, pixels[i]);
-        }
-        if (state.texture && state.height == atlas.Height()) {
-            state.texture->Update(image);
-        } else {
-            state.texture = std::make_shared<Texture>(image, TextureSettings{.smooth = true});
-            // Materials that sampled the smaller atlas take the new texture.
-            for (auto& [key, material] : materials_) {
-                if (std::get<1>(key) == &atlas) material->Set("texture", state.texture);
-            }
-        }
-        state.version = atlas.Version();
+    if (!state.texture || state.height != atlas.Height()) {
+        atlas.TakeWrittenRows();
+        state.texture =
+            std::make_shared<Texture>(AtlasRows(atlas, {0, atlas.Height()}), TextureSettings{.smooth = true});
         state.height = atlas.Height();
+        // Materials that sampled the smaller atlas take the new texture.
+        for (auto& [key, material] : materials_) {
+            if (std::get<1>(key) == &atlas) material->Set("texture", state.texture);
+        }
     }
     return state.texture;
+}
+
+void UiRenderer::UploadWrittenGlyphs() {
+    for (auto& [atlas, state] : atlasTextures_) {
+        if (state.height != atlas->Height()) {
+            AtlasTexture(*atlas);
+            continue;
+        }
+        const GlyphAtlas::Rows rows = atlas->TakeWrittenRows();
+        if (!rows.empty()) state.texture->UpdateRows(rows.top, AtlasRows(*atlas, rows));
+    }
 }
 
 const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld) {
@@ -170,6 +189,7 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         }
         list->SetSortByOrigin(false);
     }
+    UploadWrittenGlyphs();
 }
 
 }  // namespace Tarvex::Engine

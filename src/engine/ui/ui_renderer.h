@@ -33,16 +33,17 @@ public:
 private:
     const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld);
     const std::shared_ptr<Texture>& AtlasTexture(GlyphAtlas& atlas);
+    void UploadWrittenGlyphs();
     Mesh& NextMesh(const MeshData& data);
 
     std::shared_ptr<Shader> shader_;
     std::map<std::tuple<const Texture*, const GlyphAtlas*, bool>, std::shared_ptr<Material>> materials_;
     struct AtlasTextureState {
         std::shared_ptr<Texture> texture;
-        uint64_t version = 0;
         int height = 0;
     };
-    std::map<const GlyphAtlas*, AtlasTextureState> atlasTextures_;
+    // Keyed by the atlas itself: the renderer and the fonts' atlases both live as long as the host.
+    std::map<GlyphAtlas*, AtlasTextureState> atlasTextures_;
     std::vector<std::unique_ptr<Mesh>> meshes_;
     size_t meshesUsed_ = 0;
 };

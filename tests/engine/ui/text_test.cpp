@@ -237,6 +237,13 @@ TEST(GlyphAtlas, PacksDistanceFieldsThatMarkTheEdge) {
     EXPECT_GT(atlas.Version(), before);
     EXPECT_EQ(atlas.Glyph(U'o').pixels, o.pixels);
     EXPECT_EQ(atlas.Version(), before + 1);
+    // The rows written are those of the glyph, and each is given once.
+    const GlyphAtlas::Rows written = atlas.TakeWrittenRows();
+    EXPECT_EQ(written.top, static_cast<int>(o.pixels.min.y));
+    EXPECT_EQ(written.bottom, static_cast<int>(o.pixels.max.y));
+    EXPECT_TRUE(atlas.TakeWrittenRows().empty());
+    atlas.Glyph(U'o');
+    EXPECT_TRUE(atlas.TakeWrittenRows().empty());
 
     // The field reaches a spread beyond the outline on every side.
     EXPECT_NEAR(o.plane.min.x, -GlyphAtlas::SpreadEms(), 0.1f);

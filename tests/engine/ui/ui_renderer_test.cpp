@@ -27,10 +27,10 @@ protected:
         display_.reset();
     }
 
-    Engine::Image Draw() {
+    Engine::Image Draw(UiRenderer* drawer = nullptr) {
         ui.SetScreenSize({640, 360});
         ui.LayoutNow();
-        Engine::Image picture = Tarvex::Testing::DrawOverlay(*renderer_, ui, {640, 360});
+        Engine::Image picture = Tarvex::Testing::DrawOverlay(*renderer_, ui, {640, 360}, drawer);
         drawCalls = renderer_->Stats().drawCalls;
         triangles = renderer_->Stats().triangles;
         return picture;
@@ -73,6 +73,36 @@ TEST_F(UiDrawing, DrawsImagesAndOutlinedTextInOrder) {
     }
     EXPECT_TRUE(face);
     EXPECT_TRUE(outline);
+}
+
+/// Glyphs that a later frame adds reach the texture in their own rows, the right way up, while those drawn before
+/// stay: text drawn after a change shows its new letters.
+TEST_F(UiDrawing, LettersAddedLaterDrawFromTheRowsUploadedForThem) {
+    const Color marigold = Color::FromRgb(0xFFB327);
+    Object& label = Rectangle(canvasObject, "Label", {0.5f, 0.5f}, {0, 0}, {1200, 600});
+    auto& text = label.Add<Text>();
+    text.fontSize = 200;
+    text.color = marigold;
+    const auto faceColumns = [&](const Engine::Image& picture) {
+        int columns = 0;
+        for (int x = 0; x < 640; ++x) {
+            bool face = false;
+            for (int y = 120; y < 240 && !face; ++y) face = Near(picture.At(x, y), marigold);
+            columns += face ? 1 : 0;
+        }
+        return columns;
+    };
+    UiRenderer drawer(renderer_->Shaders());
+    text.text = "oo";
+    const int before = faceColumns(Draw(&drawer));
+    ASSERT_GT(before, 20);
+    text.text = "oo ЖЩ";  // two glyphs the atlas has not seen
+    const Engine::Image second = Draw(&drawer);
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(second, keep);
+    const int after = faceColumns(second);
+    EXPECT_GT(after, before + 20);
+    text.text = "ЖЩ oo";
+    EXPECT_NEAR(faceColumns(Draw(&drawer)), after, 4);
 }
 
 TEST_F(UiDrawing, WhollyClearImagesAreLeftOutAndTheFaintestStillDraws) {
