@@ -97,12 +97,16 @@ private:
     /// The pop-ups asked for under this window show only while it is the current window and the screen is not
     /// covered: one asked for under the loading cover is made once the menu shows (so it pops in at full
     /// brightness), and a window manager pop-up opened over it (the need-download or exit pop-up) hides it until
-    /// that closes, so one pop-up shows at a time.
+    /// that closes, so one pop-up shows at a time. The arena change show holds them back until it ends.
     void ShowMadePopups();
 
     Engine::Ref<LootBoxBehaviour> clickedBox_;
     std::vector<std::string> pendingPopups_;
-    std::vector<Engine::Ref<Engine::Object>> madePopups_;
+    struct MadePopup {
+        std::string address;
+        Engine::Ref<Engine::Object> object;
+    };
+    std::vector<MadePopup> madePopups_;
 };
 
 }  // namespace Tarvex::Client
