@@ -94,6 +94,15 @@ uint32_t LiftedRating(uint32_t rating, const BinaryBattlefields& arena, const Da
     return rating;
 }
 
+/// The highest rating a battle gives: short of the locked arena, which no player reaches.
+uint32_t RatingCap(const Database::DesignData& design) {
+    const Database::ArenaSettings ladder = Ladder(design);
+    const std::vector<uint16_t> queue = ladder.queue.Items();
+    if (ladder.lockedArenaNumber >= queue.size()) return UINT32_MAX;
+    const uint32_t locked = ladder.StartRating(queue[ladder.lockedArenaNumber], design.battlefields);
+    return locked > 0 ? locked - 1 : 0;
+}
+
 /// A best rating that crosses into a later arena of the ladder.
 bool IsPromotion(uint32_t maxBefore, uint32_t maxAfter, const Database::DesignData& design) {
     const Database::ArenaSettings ladder = Ladder(design);
@@ -152,6 +161,7 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
         rating = rating > loss ? rating - loss : 0;
     }
     const uint32_t maxBefore = profile.rating.max();
+    rating = std::min(rating, RatingCap(design));
     profile.rating.current(rating);
     profile.rating.max(std::max(profile.rating.max(), rating));
     reward.rating = rating;

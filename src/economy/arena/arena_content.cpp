@@ -120,6 +120,8 @@ void ArenaContentBehaviour::InitData(ArenaWindowBehaviour& window, ArenaListBeha
         }
     }
     if (isLocked_ && titleContent) titleContent->Lock(true);
+    // The titles share one layer: each keeps its arena's name there.
+    if (titleContent && titleContent->Container) titleContent->Container->object().SetName(object().name());
     if (titleContent && titleContent->Container && titleContent->Container->rect()) {
         titleContent->Container->rect()->anchoredPosition.x = kTitleParked;
     }

@@ -102,6 +102,7 @@ void MainWindowBehaviour::AutoOpenArena() {
 }
 
 void MainWindowBehaviour::SelfClose() {
+    arenaAfterPopups_ = false;
     if (loots) loots->IfBoxArived();
     object().SetActive(false);
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->HideArena();
@@ -138,7 +139,24 @@ void MainWindowBehaviour::MakeUnder(const std::string& address) {
     ShowMadePopups();
 }
 
-void MainWindowBehaviour::LateUpdate() { ShowMadePopups(); }
+void MainWindowBehaviour::Arena() {
+    std::erase_if(madePopups_, [](const MadePopup& made) { return !made.object; });
+    if (!madePopups_.empty() || !pendingPopups_.empty()) {
+        arenaAfterPopups_ = true;
+        return;
+    }
+    arenaAfterPopups_ = false;
+    OpenChild(kArena);
+}
+
+void MainWindowBehaviour::LateUpdate() {
+    ShowMadePopups();
+    if (!arenaAfterPopups_ || !madePopups_.empty() || !pendingPopups_.empty()) return;
+    const Ref<WindowManager> manager = WindowManager::Instance();
+    if (manager && manager->CurrentWindow() != this) return;
+    if (manager) manager->NotWait();
+    Arena();
+}
 
 void MainWindowBehaviour::ShowMadePopups() {
     std::erase_if(madePopups_, [](const MadePopup& made) { return !made.object; });

@@ -37,7 +37,8 @@ public:
     /// request goes only when the battle start window did become the current window.
     void Battle();
     void OnEventButtonDown();
-    void Arena() override { OpenChild(kArena); }
+    /// Opens the arena path; while a pop-up made under this window shows, once it has closed.
+    void Arena() override;
     void Heroes() { OpenChild(kHeroes); }
     void Decks() { OpenChild(kDecks); }
     void Hero() { OpenChild(kHero); }
@@ -107,6 +108,8 @@ private:
         Engine::Ref<Engine::Object> object;
     };
     std::vector<MadePopup> madePopups_;
+    /// The arena path waits for the pop-ups to close.
+    bool arenaAfterPopups_ = false;
 };
 
 }  // namespace Tarvex::Client

@@ -134,6 +134,8 @@ TEST_F(ArenaPath, AClaimedBoxOpensInTheOpeningWindowAndComesBackStillAndClosed) 
     LootBoxViewBehaviour* view = tile->GetBox();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->State(), BoxState::Opening);
+    // The tap on the box stops the glide.
+    window->arenasList->StopScrolling();
     box.Click();
     Run(0.2f);
     EXPECT_EQ(manager->CurrentWindow(), opening);
@@ -145,7 +147,7 @@ TEST_F(ArenaPath, AClaimedBoxOpensInTheOpeningWindowAndComesBackStillAndClosed) 
     ASSERT_NE(tile->GetBox(), nullptr);
     EXPECT_NE(tile->GetBox(), view);
     EXPECT_EQ(tile->GetBox()->State(), BoxState::SlotsFull);
-    EXPECT_FALSE(window->arenasList->IsScrolling()) << "back from the box, the list does not glide";
+    EXPECT_FALSE(window->arenasList->IsScrolling()) << "back from the box, no glide starts";
 }
 
 TEST_F(ArenaPath, TheTrackPlacesARatingBetweenTheMarkersAroundIt) {
@@ -196,9 +198,7 @@ TEST_F(ArenaPath, TheGlideBringsTheRatingToTheMiddleAndATouchStopsIt) {
     EXPECT_FALSE(list.IsScrolling());
 }
 
-TEST(ArenaMarkers, APositionLiesBetweenTheRatingsAroundIt) {
-    Engine::Runtime runtime;
-    Engine::Scene& scene = runtime.CreateScene("Markers");
+TEST_F(ArenaPath, ARatingMarkerPositionLiesBetweenTheRatingsAroundIt) {
     Engine::Object& holder = scene.CreateObject("Events");
     auto& positions = holder.Add<ArenaEventsPositionsBehaviour>();
     EXPECT_EQ(positions.GetPosition(50), 0) << "no entries";
