@@ -212,6 +212,12 @@ TEST_F(Opening, ALegendaryTappedPastBeforeItShowsReachesTheGridAndTheWindowCanBe
     EXPECT_TRUE(manager->DeliverLoot(loot));
     ASSERT_EQ(opening->Cards().size(), 3u);
     EXPECT_EQ(opening->Cards()[0]->ParticleCount(), 255);
+    // The coins' count-up ticks; a card's copies fill their bar in silence.
+    const auto ticks = [](const LootCardBehaviour& card) {
+        return card.view->ProgressBar->ProgressValue->_playLoopSound;
+    };
+    EXPECT_TRUE(ticks(*opening->Cards()[0]));
+    EXPECT_FALSE(ticks(*opening->Cards()[1]));
     // Opening held both counters back by one; the coins now hold back their amount.
     EXPECT_EQ(soft->holdValue, 512);
     EXPECT_EQ(hard->holdValue, 1);
