@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "battle/interface/skills/battle_skill_behaviour.h"
+#include "battle/presentation/field/input_system.h"
+#include "battle/presentation/field/static_colliders.h"
 #include "client/app/client_world.h"
 #include "client/net/server_components.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/ecs/world.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "tests/battle/presentation/support/battle_world_fixture.h"
 
@@ -108,6 +112,31 @@ TEST_F(TouchSkillButtonTest, UseCastsAtTheDragObjectOrOnceAtTheFixedPoint) {
     button.Use();
     EXPECT_THAT(Sent(), testing::ElementsAre(Skill(1, 3, -2), Bytes{17}, Skill(1, -4, 5), Bytes{17}, Skill(1, -4, 5),
                                              Bytes{17}));
+    EXPECT_FALSE(BattleSkillBehaviour::isAnySelected());
+}
+
+// A hold over the field shows the preview and puts the drag object on the floor where the touch meets it; over the
+// interface the preview does not show.
+TEST_F(TouchSkillButtonTest, AHoldPutsTheDragObjectWhereTheTouchMeetsTheFloor) {
+    Engine::Object& colliders = scene.CreateObject("Colliders");
+    Engine::Object& floor = colliders.CreateChild("TouchCollider");
+    colliders.Add<Client::StaticColliders>().TouchCollider = floor.Add<Engine::BoxCollider>();
+    BattleSkillBehaviour& button = Button(0);
+    Engine::Object& canvasElement = scene.CreateObject("Card");
+    canvasElement.transform().MakeRect();
+    Engine::Object& tree = scene.CreateObject("Tree");
+
+    BattleSkillBehaviour::isAnySelected() = false;
+    button.Hold({{.Position3d = {9, 0, 9}, .Target = Engine::Ref<Engine::Object>(canvasElement)}});
+    EXPECT_FALSE(BattleSkillBehaviour::isAnySelected()) << "over the interface";
+    button.Hold({{.Position3d = {5, 1, 5}, .Target = Engine::Ref<Engine::Object>(tree)},
+                 {.Position3d = {2, 0, 3}, .Target = Engine::Ref<Engine::Object>(floor)}});
+    EXPECT_TRUE(BattleSkillBehaviour::isAnySelected());
+    const Vec3 at = button.DragObject()->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 2);
+    EXPECT_FLOAT_EQ(at.y, BattleSkillBehaviour::kPreviewHeight);
+    EXPECT_FLOAT_EQ(at.z, 3) << "only the floor's hit counts";
+    button.Use();
     EXPECT_FALSE(BattleSkillBehaviour::isAnySelected());
 }
 
