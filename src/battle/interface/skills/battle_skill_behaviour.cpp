@@ -78,13 +78,18 @@ void BattleSkillBehaviour::Awake() {
         Engine::Object* top = &object();
         while (top->parent()) top = top->parent();
         dragObject = Engine::Ref<Engine::Object>(top->CreateChild("DragObject_" + std::to_string(_index)));
+        ownsDragObject_ = true;
     }
     dragObject->SetActive(true);
     settings = Database::Settings::Get<Database::HeroRageSettings>();
     if (!battleSkill) battleSkill = Engine::Ref<BattleSkillBehaviour>(*this);
 }
 
-void BattleSkillBehaviour::OnDestroy() { previewRequest_ = {}; }
+void BattleSkillBehaviour::OnDestroy() {
+    previewRequest_ = {};
+    // A drag object made for the button goes with it; one that the template names is the template's.
+    if (ownsDragObject_ && dragObject && !dragObject->IsDestroying()) Engine::Destroy(*dragObject);
+}
 
 // ---- set-up
 

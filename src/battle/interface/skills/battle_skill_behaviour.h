@@ -118,6 +118,7 @@ private:
     int32_t timer = 0;
     bool isDraggable_ = false;
     bool selected_ = false;
+    bool ownsDragObject_ = false;
     Engine::Ref<Engine::Object> dragObject;
     Engine::Ref<Engine::ParticleSystem> dragSkillParticle;
     Engine::Ref<Engine::Collider> WorldFloorCollider;
