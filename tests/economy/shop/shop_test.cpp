@@ -138,6 +138,24 @@ TEST_F(Shop, AMarketBoxIsBoughtThroughItsPopUpOnlyWithTheGems) {
     EXPECT_EQ(shop->BoughtChest, 2);
 }
 
+TEST_F(Shop, APopUpRefusedForWantOfGemsLeavesNoSecondBoxBehind) {
+    player->currency.hard(59);
+    Rebuild();
+    Open();
+    ShopLootBoxesPanelBehaviour* boxes = shop->GetPanelOnType<ShopLootBoxesPanelBehaviour>();
+    ASSERT_NE(boxes, nullptr);
+    TakeObserverMessages();
+    for (int round = 0; round < 2; ++round) {
+        boxes->OnOfferBuyButtonClick(2, boxes->offers()[1].Get());
+        Run(0.6f);
+        ASSERT_EQ(manager->CurrentWindow(), popUp);
+        EXPECT_EQ(popUp->BoxContainer->childCount(), 1u) << "round " << round;
+        popUp->BuyClick();
+        Run(0.6f);
+    }
+    EXPECT_TRUE(TakeObserverMessages().empty()) << "59 gems do not buy a box of 60";
+}
+
 /// Special offers of a test's own, in place of the design's for as long as it lives.
 class OwnOffers {
 public:
