@@ -20,8 +20,9 @@ void RateUsWindow::Awake() {
 }
 
 void RateUsWindow::Start() {
-    scale_ = transform().localScale();
-    Tween::Scale(transform(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+    scale_ = Scaled().localScale();
+    Tween::Scale(Scaled(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+    if (screenBlureImage) Tween::Fade(*screenBlureImage, screenBlureImage->color.a, _showUpLasting).From(0.f);
 }
 
 void RateUsWindow::Update() {
@@ -52,8 +53,8 @@ void RateUsWindow::ScaleOut() {
     if (closing_) return;
     closing_ = true;
     if (screenBlureImage) screenBlureImage->SetEnabled(false);
-    Tween::KillOf(transform());
-    Tween::Scale(transform(), Vec3(0), _showUpLasting).Ease(Ease::InQuart).OnComplete([this] { Destroy(object()); });
+    Tween::KillOf(Scaled());
+    Tween::Scale(Scaled(), Vec3(0), _showUpLasting).Ease(Ease::InQuart).OnComplete([this] { Destroy(object()); });
 }
 
 }  // namespace Tarvex::Client
