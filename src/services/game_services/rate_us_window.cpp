@@ -13,6 +13,9 @@ using namespace Engine;
 
 void RateUsWindow::Awake() {
     if (Ref<Canvas> canvas = object().Get<Canvas>()) canvas->sortingLayer = "PopUpWindows";
+    // Nothing of the pop-up shows, nor takes a touch, before it scales in.
+    scale_ = Scaled().localScale();
+    Scaled().SetLocalScale(Vec3(0));
     if (ClientWorld* world = ClientWorld::Instance()) {
         flow_ = std::make_unique<RateUsFlow>(*world);
         flow_->Closing.Add(*this, [this] { ScaleOut(); });
@@ -20,7 +23,6 @@ void RateUsWindow::Awake() {
 }
 
 void RateUsWindow::Start() {
-    scale_ = Scaled().localScale();
     Tween::Scale(Scaled(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
     if (screenBlureImage) Tween::Fade(*screenBlureImage, screenBlureImage->color.a, _showUpLasting).From(0.f);
 }
