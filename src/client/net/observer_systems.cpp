@@ -110,6 +110,12 @@ void ObserverReceiveSystem::OnUpdate() {
                     }
                     auto packet = Database::FrameReceivedPacket(event->data);
                     if (!packet || packet->type == static_cast<uint8_t>(ObserverPlayerMessage::Alive)) break;
+                    if (!Database::IsObserverMessage(packet->type)) {
+                        // A game-server message here would pass for one of the battle's own (a battle
+                        // description set the battle up again and answered with player ready each time).
+                        Log::Warning("A message of type {} is not the observer's and is dropped", packet->type);
+                        break;
+                    }
                     world.Create(NetworkMessageHelper{packet->type, packet->message});
                     break;
                 }

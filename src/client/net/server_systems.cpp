@@ -78,7 +78,15 @@ void Dispatch(ClientWorld& world, ServerConnectionClient& client, uint8_t type, 
             Log::Info("[Player < Game] >> PlayerGameMessage.BattleFinish >> Disconnect");
             end(Server::kBattleFinishedReason, message);
             return;
-        default: Post(world, type, message); return;
+        default:
+            // The observer's messages come only from the observer: here one would pass for its result or its
+            // next battle.
+            if (!Database::IsGameMessage(type)) {
+                Log::Warning("A message of type {} is not the game server's and is dropped", type);
+                return;
+            }
+            Post(world, type, message);
+            return;
     }
 }
 

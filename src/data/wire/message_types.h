@@ -78,6 +78,19 @@ enum class ObserverPlayerMessage : uint8_t {
     UpdateTime = 80,
 };
 
+/// Whether a type byte names a message of the game server's protocol (1 to 29, 253 to 255).
+constexpr bool IsGameMessage(uint8_t type) {
+    return (type >= static_cast<uint8_t>(PlayerGameMessage::Alive) &&
+            type <= static_cast<uint8_t>(PlayerGameMessage::DestroyNotUsedCard)) ||
+           type >= static_cast<uint8_t>(PlayerGameMessage::PlayerTap);
+}
+
+/// Whether a type byte names a message of the observer server's protocol (51 to 80).
+constexpr bool IsObserverMessage(uint8_t type) {
+    return type >= static_cast<uint8_t>(ObserverPlayerMessage::Alive) &&
+           type <= static_cast<uint8_t>(ObserverPlayerMessage::UpdateTime);
+}
+
 /// The command group of a profile command (message 62); the design tables also name a daily quest's action with it.
 enum class UserCommandType : uint8_t {
     DeckUpdate = 0,

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvex::Engine {
@@ -11,6 +12,9 @@ constexpr float kFitTolerance = 1e-3f;
 constexpr float kAutoSizeSteps = 2;
 
 bool IsBlank(char32_t code) { return code == U' ' || code == U'\t'; }
+
+/// Ends a line cut at the box's width.
+constexpr char32_t kEllipsis = U'\u2026';
 
 /// Breaks the characters into lines and measures them; placement comes after.
 class LineBreaker {
@@ -170,6 +174,24 @@ float AlignTop(VerticalAlignment alignment, float boxHeight, float blockHeight) 
     return boxHeight;
 }
 
+/// Ends `line` at the last character after which an ellipsis still fits `maxWidth`; the width counts the ellipsis.
+void CutToWidth(const LineBreaker& breaker, const StyledText& text, const GlyphSource& font, TextLine& line,
+                float maxWidth) {
+    const size_t styled = std::min(line.first, text.size() - 1);
+    const float ellipsis = font.Advance(kEllipsis) * breaker.Size(styled);
+    float width = 0;
+    char32_t previous = 0;
+    size_t end = line.first;
+    for (; end < line.end; ++end) {
+        const float advance = breaker.Advance(end, previous);
+        if (width + advance + ellipsis > maxWidth + kFitTolerance) break;
+        width += advance;
+        previous = text.chars[end];
+    }
+    line.end = end;
+    line.width = breaker.Width(line.first, end) + ellipsis;
+}
+
 }  // namespace
 
 TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const TextLayoutSettings& settings, Vec2 box) {
@@ -178,6 +200,7 @@ TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const Tex
     const LineBreaker breaker(text, font, out.fontSize);
     Measured measured = Measure(breaker, settings, box.x);
     out.truncated = settings.autoSize && !Fits(measured, box);
+    std::vector<size_t> ellipsised;  // lines cut at the box's width
 
     if (settings.overflow == TextOverflow::Truncate) {
         const auto kept = std::ranges::find_if(
@@ -188,7 +211,14 @@ TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const Tex
         }
         measured.height = measured.lines.empty() ? 0 : -measured.lines.back().top + measured.lines.back().height;
         measured.width = 0;
-        for (const TextLine& line : measured.lines) measured.width = std::max(measured.width, line.width);
+        for (TextLine& line : measured.lines) {
+            if (line.width > box.x + kFitTolerance) {
+                CutToWidth(breaker, text, font, line, box.x);
+                ellipsised.push_back(static_cast<size_t>(&line - measured.lines.data()));
+                out.truncated = true;
+            }
+            measured.width = std::max(measured.width, line.width);
+        }
     }
 
     const float top = AlignTop(settings.vertical, box.y, measured.height);
@@ -211,6 +241,17 @@ TextLayout LayoutText(const StyledText& text, const GlyphSource& font, const Tex
                                   .line = static_cast<int>(n)});
             x += advance;
             previous = code;
+        }
+        if (std::ranges::find(ellipsised, n) != ellipsised.end() && !text.chars.empty()) {
+            // The ellipsis wears the style of the last character kept.
+            const size_t styled = std::min(line.end > line.first ? line.end - 1 : line.first, text.size() - 1);
+            const float size = breaker.Size(styled);
+            out.glyphs.push_back({.code = kEllipsis,
+                                  .index = styled,
+                                  .pen = {x, line.baseline},
+                                  .size = size,
+                                  .advance = font.Advance(kEllipsis) * size,
+                                  .line = static_cast<int>(n)});
         }
     }
     out.lines = std::move(measured.lines);

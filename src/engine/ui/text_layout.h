@@ -12,7 +12,8 @@ namespace Tarvex::Engine {
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Middle, Bottom };
 
-/// What happens to lines that do not fit the box's height: they are drawn anyway, or left out.
+/// What happens to text that does not fit the box: it is drawn anyway, or left out: lines below the box's height,
+/// and the characters of a line past its width, whose last kept character is then followed by an ellipsis.
 enum class TextOverflow { Overflow, Truncate };
 
 struct TextLayoutSettings {

@@ -13,6 +13,9 @@ using namespace Engine;
 
 void RateUsWindow::Awake() {
     if (Ref<Canvas> canvas = object().Get<Canvas>()) canvas->sortingLayer = "PopUpWindows";
+    // Nothing of the pop-up shows, nor takes a touch, before it scales in.
+    scale_ = Scaled().localScale();
+    Scaled().SetLocalScale(Vec3(0));
     if (ClientWorld* world = ClientWorld::Instance()) {
         flow_ = std::make_unique<RateUsFlow>(*world);
         flow_->Closing.Add(*this, [this] { ScaleOut(); });
@@ -20,8 +23,8 @@ void RateUsWindow::Awake() {
 }
 
 void RateUsWindow::Start() {
-    scale_ = transform().localScale();
-    Tween::Scale(transform(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+    Tween::Scale(Scaled(), scale_, _showUpLasting).From(Vec3(0)).Ease(Ease::OutQuart);
+    if (screenBlureImage) Tween::Fade(*screenBlureImage, screenBlureImage->color.a, _showUpLasting).From(0.f);
 }
 
 void RateUsWindow::Update() {
@@ -52,8 +55,8 @@ void RateUsWindow::ScaleOut() {
     if (closing_) return;
     closing_ = true;
     if (screenBlureImage) screenBlureImage->SetEnabled(false);
-    Tween::KillOf(transform());
-    Tween::Scale(transform(), Vec3(0), _showUpLasting).Ease(Ease::InQuart).OnComplete([this] { Destroy(object()); });
+    Tween::KillOf(Scaled());
+    Tween::Scale(Scaled(), Vec3(0), _showUpLasting).Ease(Ease::InQuart).OnComplete([this] { Destroy(object()); });
 }
 
 }  // namespace Tarvex::Client

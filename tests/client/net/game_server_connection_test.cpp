@@ -247,6 +247,21 @@ TEST_F(GameServerConnection, AnyOtherMessageReachesTheFlowWhateverTheStatus) {
     EXPECT_EQ(Status(), PlayerGameStatus::Connected) << "a data message of type 2 is only a message";
 }
 
+TEST_F(GameServerConnection, ObserverMessagesAndUnknownTypesFromTheGameServerAreDropped) {
+    Play();
+    // A next battle, a result and a profile would each pass for the observer's; 30 and 252 are of no protocol.
+    for (const uint8_t type : {uint8_t{59}, uint8_t{64}, uint8_t{65}, uint8_t{72}, uint8_t{30}, uint8_t{252}}) {
+        NetworkMessageRaw message;
+        message.Write(type);
+        message.Write(uint32_t{0});
+        Deliver(message);
+        EXPECT_TRUE(Incoming(type).empty()) << int{type};
+    }
+    NetworkMessageRaw tap = Message(PlayerGameMessage::PlayerTap);
+    Deliver(tap);
+    EXPECT_EQ(Incoming(Byte(PlayerGameMessage::PlayerTap)).size(), 1u) << "the game server's own still arrive";
+}
+
 TEST_F(GameServerConnection, AnInvalidEndpointEndsTheBattleAsALostServer) {
     Testing::LogCapture log;
     Request("300.1.1.1", 4000);

@@ -230,6 +230,25 @@ TEST_F(ClientAgainstObserver, DropsDatagramsThatDoNotComeFromTheObserver) {
     EXPECT_TRUE(Connected());
 }
 
+TEST_F(ClientAgainstObserver, DropsGameServerMessagesThatComeFromTheObserver) {
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kAuthorization).empty(); }));
+    // A battle description, a minion snapshot, a player-ready echo and bytes of neither protocol, each sent twenty
+    // times, then a message of the observer's own behind them on the same ordered channel.
+    constexpr auto kUpdateTime = static_cast<uint8_t>(ObserverPlayerMessage::UpdateTime);
+    constexpr uint8_t kStrangers[] = {7, 24, 5, 255, 50, 81};
+    for (int round = 0; round < 20; ++round) {
+        for (const uint8_t type : kStrangers) {
+            const uint8_t bytes[] = {type, 0, 2, 1, 0};
+            observer->SendAsIs(bytes);
+        }
+    }
+    const uint8_t marker[] = {kUpdateTime, 0};
+    observer->SendAsIs(marker);
+    ASSERT_TRUE(RunUntil([&] { return !Incoming(kUpdateTime).empty(); }, 10000));
+    for (const uint8_t type : kStrangers) EXPECT_TRUE(Incoming(type).empty()) << int{type};
+    EXPECT_TRUE(Connected());
+}
+
 TEST_F(ClientAgainstObserver, HardDisconnectWaitsForTheAuthorisationThenReloads) {
     Watchdog().HardDisconnect = true;
     int dropped = 0;

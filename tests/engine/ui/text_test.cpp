@@ -176,6 +176,42 @@ TEST(TextLayout, TruncatesLinesBelowTheBox) {
     EXPECT_FALSE(all.truncated);
 }
 
+TEST(TextLayout, TruncatesALineTooWideForTheBoxWithAnEllipsis) {
+    const FakeFont font;
+    struct Case {
+        const char* text;
+        float width;
+        std::string kept;
+        bool ellipsis;
+    };
+    // Every character and the ellipsis are 5 wide.
+    const Case cases[] = {
+        {"abcdefgh", 40, "abcdefgh", false},
+        {"abcdefghi", 40, "abcdefg", true},
+        {"abcdefghi", 12, "a", true},
+        {"abc", 6, "", true},
+    };
+    for (const auto& [markup, width, kept, ellipsis] : cases) {
+        const StyledText text = ParseRichText(markup);
+        const TextLayout cut = LayoutText(text, font,
+                                          {.fontSize = 10,
+                                           .wrap = false,
+                                           .horizontal = HorizontalAlignment::Right,
+                                           .overflow = TextOverflow::Truncate},
+                                          {width, 10});
+        ASSERT_EQ(cut.lines.size(), 1u) << markup;
+        EXPECT_EQ(Lines(cut, text), std::vector<std::string>{kept}) << markup << " in " << width;
+        EXPECT_EQ(cut.truncated, ellipsis) << markup;
+        ASSERT_EQ(cut.glyphs.size(), kept.size() + (ellipsis ? 1 : 0)) << markup;
+        EXPECT_EQ(cut.glyphs.back().code, ellipsis ? U'\u2026' : static_cast<char32_t>(kept.back())) << markup;
+        EXPECT_LE(cut.extent.x, width) << markup;
+        EXPECT_LE(cut.glyphs.back().pen.x + cut.glyphs.back().advance, width + 1e-3f) << markup;
+    }
+    // Without truncation the line runs past the box.
+    const StyledText text = ParseRichText("abcdefghi");
+    EXPECT_EQ(LayoutText(text, font, {.fontSize = 10, .wrap = false}, {40, 10}).glyphs.size(), 9u);
+}
+
 TEST(TextLayout, AutoSizeFindsTheLargestSizeThatFits) {
     const FakeFont font;
     struct Case {

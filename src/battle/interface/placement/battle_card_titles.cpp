@@ -5,6 +5,7 @@
 #include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
 #include "battle/interface/placement/placement_scene.h"
 #include "battle/presentation/field/battle_timer_system.h"
+#include "battle/presentation/field/tag_spacing.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
@@ -82,7 +83,23 @@ Vec2 BattleCardLabelBehaviour::KeepBelowTop(Vec2 placed) const {
 
 void BattleCardLabelBehaviour::Update() {
     if (!Positions() || !transform().rect()) return;
-    if (const auto placed = PlaceOverSquad()) transform().rect()->anchoredPosition = *placed;
+    // Kept clear of the other tags, but never under the top panel.
+    if (const auto placed = PlaceOverSquad()) transform().rect()->anchoredPosition = KeepBelowTop(KeepClear(*placed));
+}
+
+Vec2 BattleCardLabelBehaviour::KeepClear(Vec2 placed) {
+    const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance();
+    const Engine::RectTransform* rect = transform().rect();
+    const Engine::Transform* parent = transform().parent();
+    if (!spacing || !rect || !parent || !parent->rect()) return placed;
+    // The spacing speaks of centres in the parent's own space, which the panels' container shares.
+    const Engine::Rect& area = parent->rect()->rect;
+    const Vec2 size = rect->sizeDelta;
+    const Vec2 toCentre = area.min + rect->anchorMin * area.Size() + (Vec2(0.5f) - rect->pivot) * size;
+    const Vec2 centre = placed + toCentre;
+    const float ceiling = area.max.y - topInset;
+    return (ClaimsItsBox() ? spacing->Claim(centre, size, false, ceiling) : spacing->Avoid(centre, size, ceiling)) -
+           toCentre;
 }
 
 void BattleCardTitleBehaviour::Init(const Database::BinaryCard& card, const std::vector<Engine::Ref<SquadUnit>>& units,

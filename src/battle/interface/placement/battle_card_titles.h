@@ -41,6 +41,8 @@ public:
     std::optional<Vec2> PlaceOverSquad();
     /// `placed` with the label's top kept `topInset` below the parent's top.
     Vec2 KeepBelowTop(Vec2 placed) const;
+    /// `placed` moved clear of the tags over the field (the other labels, the units' bars) and of the heroes' bars.
+    Vec2 KeepClear(Vec2 placed);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Engine::Text> manaCostText;
@@ -60,6 +62,9 @@ protected:
     void Update() override;
     /// Whether the label keeps to its squad this frame.
     virtual bool Positions() const = 0;
+    /// Whether the label claims its box among the tags, which then keep clear of it; one that does not only keeps
+    /// clear of them.
+    virtual bool ClaimsItsBox() const = 0;
 
     Engine::Ref<BattleCardMinionsDragBehaviour> dragMinions;
     Engine::Ref<Engine::Transform> minionPanelTransform;
@@ -82,6 +87,8 @@ public:
 
 private:
     bool Positions() const override { return minionPanelTransform && !isHidden; }
+    /// Shown over everything while a card is dragged, it moves for the others, not they for it.
+    bool ClaimsItsBox() const override { return false; }
 };
 
 /// The cost and level over one squad; while a card could replace the squad it shows the change icon instead of
@@ -101,6 +108,7 @@ public:
 
 private:
     bool Positions() const override { return dragMinions && !isHidden; }
+    bool ClaimsItsBox() const override { return true; }
 };
 
 }  // namespace Tarvex::Client

@@ -72,13 +72,27 @@ void MinionPanelManager::MakeRed() {
 
 Vec2 MinionPanelManager::ShownSize() const {
     const Engine::RectTransform* bar = slider ? slider->transform().rect() : nullptr;
-    const float barWidth = bar && slider->object().activeInHierarchy() ? bar->sizeDelta.x : 0;
-    const Engine::RectTransform* badge = LevelObject ? LevelObject->transform().rect() : nullptr;
-    const bool badgeShown = badge && LevelObject->activeInHierarchy();
-    if (barWidth <= 0 && !badgeShown) return Vec2(0);
-    // The badge stands left of the bar's start, which is the panel's centre while the bar is empty.
-    const Vec2 badgeSize = badgeShown ? badge->sizeDelta : Vec2(0);
-    return {std::max(barWidth, 2 * badgeSize.x), std::max(bar ? bar->sizeDelta.y : 0.f, badgeSize.y)};
+    const float barWidth = BarShown() ? bar->sizeDelta.x : 0;
+    const Vec2 badgeSize = BadgeShown() ? LevelObject->transform().rect()->sizeDelta : Vec2(0);
+    if (barWidth <= 0) return badgeSize;
+    // The badge stands left of the bar's start: the box spans both, centred on the point.
+    return {std::max(barWidth, 2 * badgeSize.x), std::max(bar->sizeDelta.y, badgeSize.y)};
+}
+
+Vec2 MinionPanelManager::ShownOffset() const {
+    // While the bar is empty its start, from which the badge is placed, is the panel's point.
+    if (BarShown() || !BadgeShown()) return Vec2(0);
+    const Engine::RectTransform& badge = *LevelObject->transform().rect();
+    return badge.anchoredPosition + (Vec2(0.5f) - badge.pivot) * badge.sizeDelta;
+}
+
+bool MinionPanelManager::BarShown() const {
+    const Engine::RectTransform* bar = slider ? slider->transform().rect() : nullptr;
+    return bar && slider->object().activeInHierarchy() && bar->sizeDelta.x > 0;
+}
+
+bool MinionPanelManager::BadgeShown() const {
+    return LevelObject && LevelObject->transform().rect() && LevelObject->activeInHierarchy();
 }
 
 }  // namespace Tarvex::Client

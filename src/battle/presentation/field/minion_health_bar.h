@@ -30,6 +30,8 @@ public:
     virtual void SetSkillValue(int32_t, int32_t) {}
     /// The size of what the bar shows now, in canvas units; nothing while it shows nothing.
     virtual Vec2 ShownSize() const { return Vec2(0); }
+    /// Where the middle of what it shows stands from the panel's point.
+    virtual Vec2 ShownOffset() const { return Vec2(0); }
 
     Engine::Ref<MinionPanel> minionPanel;
     /// The last health given, in hit points.
@@ -59,6 +61,8 @@ public:
     void SetValue(float value, bool shouldView, Engine::Object* unit, Database::MinionLayerType layer) override;
     int32_t width() const { return panelWidth; }
     Vec2 ShownSize() const override;
+    /// A badge alone stands left of the point.
+    Vec2 ShownOffset() const override;
 
     Engine::Ref<HealthSliderBehaviour> slider;
     Engine::Ref<Engine::Object> LevelObject;
@@ -70,6 +74,9 @@ public:
 private:
     /// The slider at full, without a flash.
     void ResetFull();
+    /// Whether the bar shows with some width, and whether the level badge shows.
+    bool BarShown() const;
+    bool BadgeShown() const;
 
     int32_t panelWidth = SmallBarWidth;
 };

@@ -139,8 +139,10 @@ void MinionPanel::Place() {
         point = limits.Clamp(point, size);
     if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
         Vec2 at{local->x, local->y + kAboveUnit};
-        if (const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance(); spacing && manager_)
-            at = spacing->Claim(at, manager_->ShownSize(), isHero_);
+        if (const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance(); spacing && manager_) {
+            const Vec2 offset = manager_->ShownOffset();
+            at = spacing->Claim(at + offset, manager_->ShownSize(), isHero_) - offset;
+        }
         PlaceOnCanvas(panel_->transform(), at);
     }
 }

@@ -1,6 +1,13 @@
 #include "battle/presentation/field/tag_spacing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/transform.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -28,14 +35,69 @@ Vec2 TagSpacing::Raise(Vec2 centre, Vec2 size, const std::vector<Rect>& taken) {
     return centre;
 }
 
-Vec2 TagSpacing::Claim(Vec2 centre, Vec2 size, bool hero) {
-    const int64_t step = runtime().time().frame;
-    if (step != step_) {
-        step_ = step;
-        claimed_.clear();
-        heroesBefore_ = std::move(heroes_);
-        heroes_.clear();
+Vec2 TagSpacing::Shift(Vec2 centre, Vec2 size, const std::vector<Rect>& taken, float direction) {
+    for (size_t pass = 0; pass < taken.size(); ++pass) {
+        const Rect box = Box(centre, size);
+        const Rect* covered = nullptr;
+        for (const Rect& other : taken) {
+            if (!Covers(box, other)) continue;
+            if (!covered || (direction > 0 ? other.max.x > covered->max.x : other.min.x < covered->min.x))
+                covered = &other;
+        }
+        if (!covered) break;
+        centre.x = direction > 0 ? covered->max.x + kGap + size.x / 2 : covered->min.x - kGap - size.x / 2;
     }
+    return centre;
+}
+
+Vec2 TagSpacing::Place(Vec2 centre, Vec2 size, const std::vector<Rect>& taken, const Rect& room) {
+    const Vec2 raised = Raise(centre, size, taken);
+    const bool roomAbove = raised.y + size.y / 2 <= room.max.y;
+    std::optional<Vec2> best;
+    float nearest = roomAbove ? raised.y - centre.y : std::numeric_limits<float>::max();
+    for (const float direction : {1.f, -1.f}) {
+        const Vec2 beside = Shift(centre, size, taken, direction);
+        const float distance = std::abs(beside.x - centre.x);
+        const bool inside = beside.x - size.x / 2 >= room.min.x && beside.x + size.x / 2 <= room.max.x;
+        if (inside && distance <= nearest && distance <= kMaxShift * size.x) {
+            best = beside;
+            nearest = distance;
+        }
+    }
+    // With no room above and none beside, rising still keeps the tags apart.
+    return best.value_or(raised);
+}
+
+Rect TagSpacing::Room(float ceiling) const {
+    Rect room = Unbounded();
+    if (const Engine::RectTransform* own = transform().rect()) {
+        room.min.x = own->rect.min.x;
+        room.max.x = own->rect.max.x;
+        room.max.y = own->rect.max.y;
+    }
+    room.max.y = std::min(room.max.y, ceiling);
+    return room;
+}
+
+Vec2 TagSpacing::Avoid(Vec2 centre, Vec2 size, float ceiling) {
+    BeginStep();
+    std::vector<Rect> taken = heroesBefore_;
+    taken.insert(taken.end(), claimedBefore_.begin(), claimedBefore_.end());
+    return Place(centre, size, taken, Room(ceiling));
+}
+
+void TagSpacing::BeginStep() {
+    const int64_t step = runtime().time().frame;
+    if (step == step_) return;
+    step_ = step;
+    claimedBefore_ = std::move(claimed_);
+    claimed_.clear();
+    heroesBefore_ = std::move(heroes_);
+    heroes_.clear();
+}
+
+Vec2 TagSpacing::Claim(Vec2 centre, Vec2 size, bool hero, float ceiling) {
+    BeginStep();
     if (size.x <= 0 || size.y <= 0) return centre;
     if (hero) {
         heroes_.push_back(Box(centre, size));
@@ -43,7 +105,7 @@ Vec2 TagSpacing::Claim(Vec2 centre, Vec2 size, bool hero) {
     }
     std::vector<Rect> taken = heroesBefore_;
     taken.insert(taken.end(), claimed_.begin(), claimed_.end());
-    const Vec2 placed = Raise(centre, size, taken);
+    const Vec2 placed = Place(centre, size, taken, Room(ceiling));
     claimed_.push_back(Box(placed, size));
     return placed;
 }

@@ -165,6 +165,33 @@ TEST_F(HealthPanelTest, AMinionBarShowsFromTheFirstDropPunchesOnVisibleHitsAndHi
     EXPECT_FALSE(bar.slider->IsActive()) << "death hides it";
 }
 
+/// What the spacing of the field's tags is told: a lone level badge is its own box, left of the panel's point as the
+/// template places it; with the bar shown the box spans the bar, centred on the point.
+TEST_F(HealthPanelTest, AMinionBarTellsTheBoxItShows) {
+    Engine::Object& barObject = scene.CreateObject("Bar");
+    auto& bar = barObject.Add<MinionPanelManager>();
+    bar.slider = Stage(barObject, "Slider");
+    Engine::Object& level = bar.slider->object().CreateChild("Level");
+    Engine::RectTransform& badge = level.transform().MakeRect();
+    badge.anchorMin = badge.anchorMax = {0, 0.5f};
+    badge.pivot = {1, 0.5f};
+    badge.anchoredPosition = {4, 0};
+    badge.sizeDelta = {30, 30};
+    bar.LevelObject = level;
+
+    bar.slider->object().SetActive(false);
+    EXPECT_EQ(bar.ShownSize(), Vec2(0)) << "nothing shown, nothing claimed";
+    bar.slider->object().SetActive(true);
+    bar.slider->transform().rect()->sizeDelta.x = 0;
+    EXPECT_EQ(bar.ShownSize(), Vec2(30, 30));
+    EXPECT_EQ(bar.ShownOffset(), Vec2(4 - 15, 0));
+    bar.slider->transform().rect()->sizeDelta.x = 76;
+    EXPECT_EQ(bar.ShownSize(), Vec2(76, 30));
+    EXPECT_EQ(bar.ShownOffset(), Vec2(0));
+    level.SetActive(false);
+    EXPECT_EQ(bar.ShownSize(), Vec2(76, 24));
+}
+
 // The frame that kills a hero outright is the last its panel sees when its death takes the panel at once: that
 // frame alone must give the other side all three stars.
 TEST_F(HealthPanelTest, AHeroKilledInOneFrameGivesThreeStarsInThatFrame) {
