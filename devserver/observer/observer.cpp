@@ -211,6 +211,9 @@ void Observer::Handle(Player& player, uint8_t type, NetworkMessageRaw& message) 
             [&](const Command::BattleExit&) {
                 if (authorized()) runningBattles_.erase(player.deviceId);
             },
+            [&](const Command::TutorialUpdate& command) {
+                if (authorized()) AddMenuTutorial(player, command.menu);
+            },
             [&](const auto&) {
                 if (authorized()) Log::Info("The observer does not handle message {}", type);
             },
@@ -226,6 +229,14 @@ void Observer::AskTutorial(Player& player, uint16_t tutorial) {
     }
     player.tutorialAsked = tutorial;
     player.matchDue = Now() + kMatchDelay;
+}
+
+void Observer::AddMenuTutorial(Player& player, int32_t menu) {
+    // The message's battle-tutorial stage and player are the client's own view: the profile keeps its stage.
+    auto& tutorial = player.profile.tutorial;
+    tutorial.menu_tutorial_state(tutorial.menu_tutorial_state() | menu);
+    Save(player);
+    SendProfile(player);
 }
 
 void Observer::CancelSearch(Player& player) {

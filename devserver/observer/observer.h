@@ -106,6 +106,8 @@ private:
 
     void Handle(Player& player, uint8_t type, Database::NetworkMessageRaw& message);
     void Authorize(Player& player, const Database::ObserverCommand::Authorization& request);
+    /// Message 70: ORs the menu-tutorial bits into the profile and answers with it.
+    void AddMenuTutorial(Player& player, int32_t menu);
     /// A search for tutorial battle N (71): answered as a match is, and once that battle has ended the profile's
     /// battle-tutorial stage is at least N.
     void AskTutorial(Player& player, uint16_t tutorial);

@@ -1,6 +1,9 @@
-// The profile commands of the mirror: each posts one message 62 for the observer server.
+// The profile commands of the mirror: each posts one message 62 for the observer server, and the menu tutorial's
+// progress its message 70.
 #include <fmt/format.h>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "client/app/client_world.h"
 #include "client/net/network_message_helper.h"
@@ -43,10 +46,43 @@ bool PostWithReceipt(ClientWorld& world, const T& command) {
     return true;
 }
 
+/// The name of a menu-tutorial bit, its number for a value without one.
+std::string MenuTutorialName(Database::SoftTutorialState state) {
+    using enum Database::SoftTutorialState;
+    static constexpr std::pair<Database::SoftTutorialState, std::string_view> kNames[] = {
+        {OpenFirstLootbox, "OpenFirstLootbox"},
+        {UnlockLootbox, "UnlockLootbox"},
+        {UpgradeCard, "UpgradeCard"},
+        {UpgradeHero, "UpgradeHero"},
+        {ShowCards, "ShowCards"},
+        {EnterName, "EnterName"},
+        {OpenArena, "OpenArena"},
+        {GoIntoBattle, "GoIntoBattle"},
+        {TakeArenaReward, "TakeArenaReward"},
+        {OpenSecondLootbox, "OpenSecondLootbox"},
+        {AddNewCardIntoDeck, "AddNewCardIntoDeck"},
+        {ChangeCardInDeck, "ChangeCardInDeck"},
+        {OpenThirdLootbox, "OpenThirdLootbox"},
+    };
+    for (const auto& [value, name] : kNames) {
+        if (value == state) return std::string(name);
+    }
+    return std::to_string(static_cast<int32_t>(state));
+}
+
 }  // namespace
 
 void ProfileInstance::UpgradeCard(uint16_t sid) {
     NetworkMessageHelper::Post(world_, Command::UpgradeCard{.index = sid});
+}
+
+void ProfileInstance::CompliteTutorial(Database::SoftTutorialState state) {
+    const auto bit = static_cast<int32_t>(state);
+    if (bit == 0 || HasSoftTutorialState(static_cast<uint16_t>(bit))) return;
+    Engine::Log::Info("CompliteTutorial {}", MenuTutorialName(state));
+    const int32_t mask = (MenuTutorialState() | bit) & 0xFFFF;
+    MenuTutorialState(mask);
+    NetworkMessageHelper::UpdateTutorialState(world_, HardTutorialState(), 0, mask, 0, 0, index_);
 }
 
 void ProfileInstance::SelectHero(uint16_t ID) {

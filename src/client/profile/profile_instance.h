@@ -82,6 +82,9 @@ public:
 
     // Command operations: each posts one profile command 62 for the observer server.
     void UpgradeCard(uint16_t sid);
+    /// Marks a menu-tutorial bit done: sets it in the mirror at once and sends the whole mask (70). Nothing for 0
+    /// or a bit already set. Only the low 16 bits are kept.
+    void CompliteTutorial(Database::SoftTutorialState state);
     /// Sets the active deck's hero and raises HeroSelectEvent first, also for the hero already selected.
     void SelectHero(uint16_t ID);
     void SelectHero(const Database::BinaryHero& hero);

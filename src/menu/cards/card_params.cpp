@@ -207,7 +207,7 @@ float CardParams::GetSplashValue(float damage) {
     for (int slot = 0; slot < Database::MinionSkills::Count; ++slot) {
         uint16_t skill = 0;
         Database::Get(Skills, slot, skill);
-        result = EffectSlashDamdge(skill);
+        result = skill == 0 ? 0 : EffectSlashDamdge(skill);  // an empty slot
         if (result > 0) return result;
     }
     return result;

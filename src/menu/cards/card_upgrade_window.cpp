@@ -306,6 +306,7 @@ void CardUpgradeWindowBehavior::SelfOpen() {
                 analytics->SendOnBoardingStep(Database::AnalyticOnBoardingStep::UpgradeCard);
             }
         }
+        profile->CompliteTutorial(Database::SoftTutorialState::UpgradeCard);
     }
     object().SetActive(true);
     state = CardUpgradeWindowState::Finished;

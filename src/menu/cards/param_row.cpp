@@ -59,9 +59,16 @@ void HeroParamBarController::Describe(Schema<HeroParamBarController>& s) {
     s.Field("curve", &HeroParamBarController::curve);
 }
 
-void HeroParamBarController::Start() {
-    if (barHolderRect && barHolderRect->rect()) _barMaxWidth = barHolderRect->rect()->size().x * 1.0175f;
-    SetFillWidth(0);
+void HeroParamBarController::Awake() { SetFillWidth(0); }
+
+float HeroParamBarController::BarMaxWidth() {
+    if (_barMaxWidth > 0 || !barHolderRect || !barHolderRect->rect()) return _barMaxWidth;
+    // A bar made this frame has not been laid out yet: its frame would measure nothing and the bar never fill.
+    if (barHolderRect->rect()->size().x <= 0) {
+        if (UiSystem* ui = UiSystem::Of(runtime())) ui->LayoutNow();
+    }
+    _barMaxWidth = barHolderRect->rect()->size().x * 1.0175f;
+    return _barMaxWidth;
 }
 
 void HeroParamBarController::OnEnable() {
@@ -104,7 +111,7 @@ void HeroParamBarController::StopCoroutines() {
 Routine HeroParamBarController::Show() {
     corout_2 = StartRoutine(ShowSeparators());
     const float start = imageBarRect && imageBarRect->rect() ? imageBarRect->rect()->sizeDelta.x : 0;
-    const float final = _barMaxWidth / _maxBarSectionsCount * static_cast<float>(_currentBarSectionsCount);
+    const float final = BarMaxWidth() / _maxBarSectionsCount * static_cast<float>(_currentBarSectionsCount);
     for (float elapsed = 0; elapsed < timeToAnim; elapsed += time().delta) {
         SetFillWidth(start + (final - start) * curve.Evaluate(elapsed / timeToAnim));
         co_await NextFrame();

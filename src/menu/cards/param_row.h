@@ -68,10 +68,12 @@ public:
     Engine::Curve curve;
 
 protected:
-    void Start() override;
+    void Awake() override;
     void OnEnable() override;
 
 private:
+    /// The frame's width and a little more, measured once the frame has a size.
+    float BarMaxWidth();
     Engine::Routine Show();
     Engine::Routine ShowSeparators();
     void SetFillWidth(float width);

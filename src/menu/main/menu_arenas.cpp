@@ -35,6 +35,7 @@ void MenuArenasBehaviour::Describe(Schema<MenuArenasBehaviour>& s) {
 }
 
 void MenuArenasBehaviour::Enable() {
+    if (backdrop) backdrop->SetActive(true);
     ClientWorld* world = ClientWorld::Instance();
     if (!world) return;
     Database::BattlefieldInfo info;
@@ -73,6 +74,8 @@ MenuArenaBehaviour* MenuArenasBehaviour::CreateArenaModel(uint16_t index, bool a
 }
 
 void MenuArenasBehaviour::HideArena() {
+    // Without its island the backdrop would stand alone, a bare panel behind the full-screen shows.
+    if (backdrop) backdrop->SetActive(false);
     if (MenuArenaBehaviour* active = activeArena.Get()) active->Enable(false);
     activeArena = {};
 }

@@ -122,6 +122,25 @@ TEST_F(ProfileTest, MenuTutorialStepsAreReadFromTheLowSixteenBitsOnly) {
     EXPECT_THAT(TakeObserverMessages(), IsEmpty());  // a local change only
 }
 
+TEST_F(ProfileTest, CompletingAMenuTutorialBitSetsItAtOnceAndSendsTheWholeLowMaskOnce) {
+    player->tutorial.menu_tutorial_state(0x10001);
+    player->tutorial.hard_tutorial_state(5);
+    Build(true);
+    TakeObserverMessages();
+    const auto id = profile.index();
+
+    profile.CompliteTutorial(Database::SoftTutorialState::UpgradeCard);
+    EXPECT_EQ(profile.MenuTutorialState(), 5) << "bit 4 added, the bits above 15 dropped";
+    // 70, hard 5, soft 0, menu 5, scenario 0, step 0, the player.
+    EXPECT_THAT(TakeObserverMessages(),
+                ElementsAre(Bytes{70, 5, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(id),
+                                  static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id >> 16),
+                                  static_cast<uint8_t>(id >> 24)}));
+    profile.CompliteTutorial(Database::SoftTutorialState::UpgradeCard);
+    profile.CompliteTutorial(Database::SoftTutorialState{0});
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty()) << "a bit already set, and no bit, send nothing";
+}
+
 TEST_F(ProfileTest, HeroCyclingFollowsTheDictionaryAndWraps) {
     player->heroes.Add(2, {});
     player->heroes.Add(3, {});

@@ -258,6 +258,29 @@ TEST_F(ObserverTest, AppliesDeckAndHeroCommandsWithTheirPrices) {
     EXPECT_TRUE(Command({62, 9, 1, 1}).battleStatistic.rateUsWindowRated());
 }
 
+TEST_F(ObserverTest, MenuTutorialProgressIsAddedToTheProfileWhateverStageItNames) {
+    Authorize();
+    const PlayerProfileInstance before = AuthorizedProfile();
+    const int32_t had = before.tutorial.menu_tutorial_state();
+    Database::ObserverCommand::TutorialUpdate update{.hard = 0, .menu = 4, .player = 999};
+    const size_t profiles = Count(ObserverPlayerMessage::UpdatedProfile);
+    Send(Database::Compose(update));
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) > profiles; }));
+    const PlayerProfileInstance after = LastProfile();
+    EXPECT_EQ(after.tutorial.menu_tutorial_state(), had | 4);
+    EXPECT_EQ(after.tutorial.hard_tutorial_state(), before.tutorial.hard_tutorial_state());
+
+    // The bits are kept, not replaced, and survive a restart.
+    update.menu = 16;
+    Send(Database::Compose(update));
+    ASSERT_TRUE(Until([&] { return Count(ObserverPlayerMessage::UpdatedProfile) > profiles + 1; }));
+    observer.reset();
+    received.clear();
+    Start();
+    Authorize();
+    EXPECT_EQ(AuthorizedProfile().tutorial.menu_tutorial_state(), had | 4 | 16);
+}
+
 TEST_F(ObserverTest, AWatchedAdvertIsPaidAndItsBoxsLootGoesBeforeTheProfile) {
     Authorize();
     const uint32_t soft = AuthorizedProfile().currency.soft();

@@ -45,6 +45,10 @@ TEST_F(CardParamsTest, ValuesOfEachKindFollowTheUnitsRecordsAndSkills) {
         {10, UnitParamType::Splash, 2, 66},
         {7, UnitParamType::Life_Time, 1, 40},
         {9, UnitParamType::Life_Time, 1, 35},
+        // The lynx strikes twice: half its grown damage a blow, and its rate from that half (35 000 / 1400).
+        {5, UnitParamType::DMG, 1, 35},
+        {5, UnitParamType::DMG, 2, 38.5f},
+        {5, UnitParamType::DPS, 1, 25},
         {13, UnitParamType::Knockback, 1, 0},
         {13, UnitParamType::AreaDamage, 1, 0},
     };

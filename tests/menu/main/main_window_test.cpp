@@ -4,6 +4,7 @@
 #include "data/database/binary_database.h"
 #include "data/database/shop_tables.h"
 #include "data/database/tutorial_tables.h"
+#include "menu/main/menu_arenas.h"
 #include "services/game_services/rate_us_window.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -54,6 +55,20 @@ TEST_F(MainWindow, FightAsksForTheNextTutorialBattleUntilTheTutorialIsDoneThenFo
         manager->OpenWindow(*main);
         Run(0.6f);
     }
+}
+
+TEST_F(MainWindow, TheArenasBackdropLeavesWithTheIslandWhenAnotherFullScreenWindowOpens) {
+    Engine::Object& arenas =
+        PlaceYaml("{name: Arenas, with: {MenuArenasBehaviour: {backdrop: Sky}}, children: [{name: Sky}]}");
+    Engine::Object& sky = *arenas.Find("Sky");
+    CountingWindow& other = Window("Other");
+    other.Init([] {});
+    manager->OpenWindow(other);
+    Run(0.6f);
+    EXPECT_FALSE(sky.activeSelf()) << "a bare backdrop would stand behind the other window";
+    manager->OpenWindow(*main);
+    Run(0.6f);
+    EXPECT_TRUE(sky.activeSelf());
 }
 
 TEST_F(MainWindow, FightSendsNothingWhenTheStartWindowDidNotOpen) {
