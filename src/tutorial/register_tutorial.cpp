@@ -1,0 +1,9 @@
+#include "tutorial/register_tutorial.h"
+
+#include "tutorial/pointer/tutorial_pointer_behaviour.h"
+
+namespace Tarvex::Client {
+
+void RegisterTutorial(Engine::Registry& registry) { registry.Add<TutorialPointerBehaviour>(); }
+
+}  // namespace Tarvex::Client
