@@ -6,6 +6,7 @@
 #include "data/battle/minion_records.h"
 #include "engine/core/log.h"
 #include "engine/ecs/world.h"
+#include "tutorial/messages/tutorial_message_spawner.h"
 
 namespace Tarvex::Client {
 
@@ -160,6 +161,7 @@ void RegisterTutorialSystems(SystemTypeList& types) {
     types.push_back(SystemTypeOf<TutorialSnapshotSystem>());
     types.push_back(SystemTypeOf<TutorialResultSystem>());
     types.push_back(SystemTypeOf<BlockCardsAndSkillsSystem>());
+    types.push_back(SystemTypeOf<TutorialMessageSpawnSystem>());
 }
 
 }  // namespace Tarvex::Client
