@@ -23,6 +23,7 @@ namespace Tarvex::Client {
 
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
+class LootBoxViewSource;
 
 /// One reward of an opened box: a card, or soft or hard currency, shown large and then in the grid. Its animator
 /// shows it ("Appear", sped up on a tap), sends it off ("Viewed"), and brings it up in the grid ("AppearInGrid",
@@ -141,12 +142,16 @@ protected:
 
 private:
     void TakeBox();
+    /// A claimed reward's box: the source's view, taken over.
+    void TakeViewFrom(const LootBoxViewSource& source);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();
     void LeaveCurrentCard(bool last);
     void StartExplosion();
     void ShowGrid();
+    /// The full-screen rays and stars of the finish, on or off.
+    static void FinishEffect(bool on);
     void SkipExplosion();
     void Leave();
     void PlayClip(const std::string& clip, float time);
