@@ -42,6 +42,8 @@ struct BattleSetup {
     /// The debug sandbox: no clock, no cards of the computer's, and the human spawns squads and casts any hero skill
     /// (sandbox_battle.cpp).
     bool sandbox = false;
+    /// The battle tutorial whose events the game server plays out (message 18), 0 for none.
+    uint16_t tutorial = 0;
     uint64_t seed = 1;
 };
 

@@ -78,6 +78,7 @@ void BattleSimulation::Begin() {
     phase_ = Phase::Prepare;
     // The sandbox spends no time on placing: its squads come from the editor.
     timer_ = setup_.sandbox ? kReadyTimer : std::max<int32_t>(settings_.preprare, kReadyTimer);
+    preparationStart_ = timer_;
     for (Side* side : {&human_, &computer_}) {
         side->mana = settings_.mana.start;
         SpawnHero(*side);
@@ -340,6 +341,7 @@ void BattleSimulation::Step() {
         case Phase::Waiting:
         case Phase::Finished: return;
         case Phase::Prepare:
+            if (held_ && preparationStart_ - timer_ >= kHoldAfter && timer_ <= kHeldTimer) return;
             timer_ -= static_cast<int32_t>(kStep);
             if (!unusedRemoved_ && timer_ <= kUnusedCutoff) RemoveUnusedSquads();
             if (timer_ <= 0) StartPlay();

@@ -71,6 +71,11 @@ public:
         if (phase_ == Phase::Playing) paused_ = true;
     }
     void Resume() { paused_ = false; }
+    /// While held, the preparation timer stops above kReadyTimer once it has run kHoldAfter: a tutorial message
+    /// that waits for its tap keeps the preparation going.
+    void HoldPreparation(bool hold) { held_ = hold; }
+    static constexpr int32_t kHeldTimer = kReadyTimer + 500;
+    static constexpr int32_t kHoldAfter = 2500;
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
 
@@ -252,6 +257,8 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
+    bool held_ = false;
+    int32_t preparationStart_ = 0;
     /// Whether the computer's squads hold their own half: the human placed squads and none is left on the field.
     bool guarding_ = false;
     /// The battle is on the tutorial field or the first arena of the ladder.

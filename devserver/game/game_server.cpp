@@ -9,6 +9,7 @@
 #include "data/wire/message_types.h"
 #include "data/wire/wire_io.h"
 #include "devserver/game/sandbox_messages.h"
+#include "devserver/game/tutorial_script.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -34,6 +35,8 @@ struct GameServer::Battle {
     bool decided = false;
     /// The unit that the "loss" switch leaves out of the stream.
     uint8_t lostUnit = 0;
+    /// The events of a tutorial battle whose record has any.
+    std::optional<TutorialScript> tutorial;
 };
 
 struct GameServer::Client {
@@ -78,7 +81,11 @@ uint32_t GameServer::StartBattle(BattleSetup setup) {
         return entry.second->simulation.setup().human.player == player && !entry.second->simulation.Begun();
     });
     const uint32_t id = nextBattle_++;
-    battles_.emplace(id, std::make_unique<Battle>(Battle{.id = id, .simulation = BattleSimulation(design_, setup)}));
+    auto battle = std::make_unique<Battle>(Battle{.id = id, .simulation = BattleSimulation(design_, setup)});
+    if (const Database::BinaryTutorial* record = design_.tutorial.Find(setup.tutorial)) {
+        if (!record->events.empty()) battle->tutorial.emplace(setup.tutorial, *record);
+    }
+    battles_.emplace(id, std::move(battle));
     Log::Info("game: battle {} arranged for player {}", id, player);
     return id;
 }
@@ -159,10 +166,14 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             [&](const Game::PlayerReady&) {
                 if (client.stage != Stage::Described || !battle) return;
                 client.stage = Stage::Streaming;
+                if (battle->tutorial) battle->tutorial->Start(clock_.Milliseconds());
                 if (!battle->simulation.Begun()) {
                     battle->simulation.Begin();
                     battle->nextStep = clock_.Milliseconds();
                 }
+            },
+            [&](const Game::TutorialTap&) {
+                if (playing && playing->tutorial) playing->tutorial->Tap(clock_.Milliseconds(), playing->simulation);
             },
             [&](const Game::PlayerReadyToBattle&) {
                 if (playing) playing->simulation.ReadyToBattle();
@@ -220,7 +231,10 @@ void GameServer::Authorize(Client& client, uint32_t player) {
 
 /// A card that the battle refuses is answered with its hand slot.
 void GameServer::PlayCard(Battle& battle, uint8_t slot, Vec2 position) {
-    if (battle.simulation.PlayCard(slot, position)) return;
+    if (battle.simulation.PlayCard(slot, position)) {
+        if (battle.tutorial) battle.tutorial->PlayerSpawned(clock_.Milliseconds(), battle.simulation);
+        return;
+    }
     for (auto& [id, client] : clients_) {
         if (client->battle != battle.id) continue;
         NetworkMessageRaw refusal = Message(PlayerGameMessage::PlayerActionFailed);
@@ -239,6 +253,7 @@ void GameServer::StepBattles() {
         }
         while (battle.nextStep <= now && !battle.simulation.Finished()) {
             if (switches_.win || switches_.defeat) battle.simulation.Decide(switches_.win);
+            if (battle.tutorial) battle.tutorial->Step(now, battle.simulation);
             battle.simulation.Step();
             battle.nextStep += kSnapshotPeriod;
             if (battle.nextStep > now) Stream(battle);
@@ -286,8 +301,16 @@ void GameServer::Stream(Battle& battle) {
     effects.records = simulation.Effects();
     const NetworkMessageRaw effectMessage = Database::Compose(PlayerGameMessage::EffectSnapshot, effects);
 
+    std::optional<NetworkMessageRaw> tutorialMessage;
+    if (battle.tutorial) {
+        if (const std::optional<uint8_t> position = battle.tutorial->Due(now)) {
+            Database::TutorialInstance told{.index = battle.tutorial->index(), .currentTrigger = *position};
+            tutorialMessage = Database::Compose(PlayerGameMessage::TutorialSnapshot, told);
+        }
+    }
     for (auto& [id, client] : clients_) {
         if (client->battle != battle.id || client->stage != Client::Stage::Streaming) continue;
+        if (tutorialMessage) SendReliable(*client, *tutorialMessage);
         SendUnreliable(*client, battleMessage);
         for (const NetworkMessageRaw& message : unitMessages) SendUnreliable(*client, message);
         SendUnreliable(*client, effectMessage);

@@ -96,6 +96,7 @@ Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, Obs
     // A starting profile that does not load is a mistake in the files: say so now, not at the first login.
     LoadStartingProfile(options_.startingProfiles, options_.startingProfile, design_, clock_.UtcNow());
     sandboxStart_ = StartsInSandbox(options_.startingProfiles, options_.startingProfile);
+    scriptedTutorial_ = PlaysScriptedTutorial(options_.startingProfiles, options_.startingProfile);
     transport_ = Engine::Transport::Listen(options_.port);
     if (!transport_) throw std::runtime_error(fmt::format("the observer cannot listen on port {}", options_.port));
 }
@@ -459,6 +460,7 @@ void Observer::SendBattleReady(Player& player) {
         }
         game_->ApplySwitches(*setup);
         if (player.sandbox) MakeSandbox(*setup);
+        if (player.tutorialAsked && scriptedTutorial_) setup->tutorial = *player.tutorialAsked;
         ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {

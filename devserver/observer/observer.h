@@ -140,6 +140,8 @@ private:
     std::unordered_map<uint32_t, Database::NetworkMessageRaw> results_;
     /// Whether new devices get the sandbox, and the devices that got it.
     bool sandboxStart_ = false;
+    /// Whether tutorial battles play their records' events (the starting profile's `scripted_tutorial`).
+    bool scriptedTutorial_ = false;
     std::unordered_set<std::string> sandboxDevices_;
     /// The tutorial number of each profile's running battle that was asked for as a tutorial battle.
     std::unordered_map<uint32_t, uint16_t> tutorialBattles_;

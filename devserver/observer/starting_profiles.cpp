@@ -167,7 +167,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium"});
+                    "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium",
+                    "scripted_tutorial"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -199,6 +200,14 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));
     }
     return profile;
+}
+
+bool PlaysScriptedTutorial(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path file = folder / (std::string(name) + ".yaml");
+    if (!std::filesystem::exists(file)) return false;
+    const Engine::ContentNode root = Engine::ContentNode::Load(file);
+    const Engine::ContentNode* scripted = root.Find("scripted_tutorial");
+    return scripted && scripted->AsBool();
 }
 
 }  // namespace Tarvex::Server

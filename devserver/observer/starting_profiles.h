@@ -26,9 +26,14 @@ namespace Tarvex::Server {
 ///     language: ru             # en, ru, es or pt: the language the player switches to soon after the first
 ///                              # log-in, as if chosen on another device (see Observer); otherwise en
 ///     sandbox: true            # the device plays the debug sandbox (see StartsInSandbox)
+///     scripted_tutorial: true  # the tutorial battles play their events (see PlaysScriptedTutorial)
 ///
 /// A name that is no file, an unknown key or a value that does not fit throws a ContentError naming file and line.
 Database::PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
                                                     const Database::DesignData& design, UtcTime now);
+
+/// Whether the tutorial battles of the named starting profile's devices play the events of their tutorial record
+/// (messages and the hand), by its key `scripted_tutorial: true`.
+bool PlaysScriptedTutorial(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace Tarvex::Server

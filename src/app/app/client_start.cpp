@@ -28,6 +28,7 @@
 #include "engine/scene/catalogue.h"
 #include "services/services_system.h"
 #include "services/store/test_store_dialog.h"
+#include "tutorial/battle/tutorial_snapshot_system.h"
 
 namespace Tarvex::App {
 namespace {
@@ -135,6 +136,7 @@ void StartClient(GameHost& host, const ServiceOverrides& overrides) {
     Client::RegisterUnitSystems(setup.systems);
     Client::RegisterFieldSystems(setup.systems);
     Client::RegisterEffectSystems(setup.systems);
+    Client::RegisterTutorialSystems(setup.systems);
     Client::Bootstrap::Configure(&setup);
     host.assets().LoadScene(std::string(Client::StateMachineSystem::loadingSceneName));
 }

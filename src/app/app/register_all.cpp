@@ -25,6 +25,7 @@
 #include "menu/decks/register_menu_decks.h"
 #include "menu/main/register_menu_main.h"
 #include "services/register_services_ui.h"
+#include "tutorial/register_tutorial.h"
 #include "widgets/register_widgets.h"
 
 namespace Tarvex::App {
@@ -56,6 +57,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterSkills(registry);
     Client::RegisterUnitBehaviours(registry);
     Client::RegisterEffectBehaviours(registry);
+    Client::RegisterTutorial(registry);
 }
 
 }  // namespace Tarvex::App

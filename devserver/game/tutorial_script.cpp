@@ -1,0 +1,72 @@
+#include "devserver/game/tutorial_script.h"
+
+#include "devserver/game/battle_simulation.h"
+#include "engine/core/log.h"
+
+namespace Tarvex::Server {
+
+using Database::TutorialEvent;
+using Database::TutorialEventTrigger;
+
+std::optional<TutorialEventTrigger> TutorialScript::Awaited() const {
+    if (Finished()) return std::nullopt;
+    return record_->events[current_].trigger;
+}
+
+void TutorialScript::Start(int64_t now) {
+    if (started_) return;
+    started_ = true;
+    currentSince_ = now;
+    untold_.push_back(current_);
+}
+
+void TutorialScript::Tap(int64_t now, BattleSimulation& simulation) {
+    if (!started_ || Awaited() != TutorialEventTrigger::OnTap || now - currentSince_ < kTapGrace) {
+        Log::Info("game: a tutorial tap at event {} is not counted ({} ms after it)", current_, now - currentSince_);
+        return;
+    }
+    Advance(now, simulation);
+}
+
+void TutorialScript::PlayerSpawned(int64_t now, BattleSimulation& simulation) {
+    if (started_ && Awaited() == TutorialEventTrigger::OnPlayerMinionSpawn) Advance(now, simulation);
+}
+
+void TutorialScript::Step(int64_t now, BattleSimulation& simulation) {
+    if (!started_) return;
+    const auto awaited = Awaited();
+    if (awaited == TutorialEventTrigger::OnTimerEnd && now - currentSince_ >= record_->events[current_].timer) {
+        Advance(now, simulation);
+    }
+    // While a message waits for its tap the preparation does not run out.
+    simulation.HoldPreparation(Awaited() == TutorialEventTrigger::OnTap);
+}
+
+void TutorialScript::Advance(int64_t now, BattleSimulation& simulation) {
+    const Database::BinaryTutorialEvent& fired = record_->events[current_];
+    switch (fired.type) {
+        case TutorialEvent::Pause: simulation.Pause(); break;
+        case TutorialEvent::ResumeGame: simulation.Resume(); break;
+        default: break;  // the other kinds change nothing the stand-in plays
+    }
+    ++current_;
+    currentSince_ = now;
+    untold_.push_back(current_);
+    Log::Info("game: tutorial {} at event {}", index_, current_);
+}
+
+std::optional<uint8_t> TutorialScript::Due(int64_t now) {
+    if (!started_) return std::nullopt;
+    if (!untold_.empty()) {
+        if (now - lastSent_ < kSendGap) return std::nullopt;
+        const uint8_t next = untold_.front();
+        untold_.pop_front();
+        lastSent_ = now;
+        return next;
+    }
+    if (now - lastSent_ < kRepeatPeriod) return std::nullopt;
+    lastSent_ = now;
+    return current_;
+}
+
+}  // namespace Tarvex::Server

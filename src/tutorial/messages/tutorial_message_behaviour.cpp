@@ -1,0 +1,130 @@
+#include "tutorial/messages/tutorial_message_behaviour.h"
+
+#include "battle/interface/placement/placement_scene.h"
+#include "battle/presentation/field/static_colliders.h"
+#include "battle/presentation/units/object_pools.h"
+#include "client/app/client_world.h"
+#include "client/app/settings_assets.h"
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/platform/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
+#include "tutorial/battle/tutorial_snapshot_system.h"
+
+namespace Tarvex::Client {
+
+namespace {
+
+TutorialSnapshotSystem* Snapshots() {
+    ClientWorld* world = ClientWorld::Instance();
+    return world ? world->GetExistingSystem<TutorialSnapshotSystem>() : nullptr;
+}
+
+}  // namespace
+
+void MakeTutorialTapEvent() {
+    Engine::Log::Info("Static Tap Message");
+    if (ClientWorld* world = ClientWorld::Instance()) world->TutorialTapEvent();
+}
+
+void TutorialMessageBehaviour::Describe(Engine::Schema<TutorialMessageBehaviour>& s) {
+    s.Field("nextStepOnTap", &TutorialMessageBehaviour::nextStepOnTap);
+    s.Field("animator", &TutorialMessageBehaviour::animator,
+            Engine::UsesAnimator({.triggers = {"NextAct", "CurrentAct"}}));
+    s.Operation("NextAct", &TutorialMessageBehaviour::NextAct);
+    s.Operation("ForceNextAct", &TutorialMessageBehaviour::ForceNextAct);
+    s.Operation("MessageAnimationDone", &TutorialMessageBehaviour::MessageAnimationDone);
+    s.Operation("DoHide", &TutorialMessageBehaviour::DoHide);
+}
+
+void TutorialMessageBehaviour::Start() {
+    ResetCommonContainers();
+    if (TutorialSnapshotSystem* snapshots = Snapshots()) {
+        snapshots->TutorialStepEvent().Remove(*this);
+        snapshots->TutorialStepEvent().Add(*this,
+                                           [this](Database::BinaryTutorialEvent event) { OnNextMessage(event); });
+    }
+    touchStarted_ = false;
+}
+
+void TutorialMessageBehaviour::OnDestroy() {
+    if (TutorialSnapshotSystem* snapshots = Snapshots()) snapshots->TutorialStepEvent().Remove(*this);
+}
+
+void TutorialMessageBehaviour::OnNextMessage(const Database::BinaryTutorialEvent& event) {
+    if (closed_) return;
+    if (event.message == binaryTutorialEvent.message) {
+        Engine::Log::Info("Next message act {}", event.message);
+        if (animator) {
+            animator->ResetTrigger("NextAct");
+            animator->ResetTrigger("CurrentAct");
+            animator->SetTrigger("NextAct");
+        }
+        return;
+    }
+    Engine::Log::Info("Next Message event invoke {}", event.message);
+    if (TutorialSnapshotSystem* snapshots = Snapshots()) snapshots->TutorialStepEvent().Remove(*this);
+    DoHide();
+}
+
+void TutorialMessageBehaviour::NextAct() { tapToNext_ = true; }
+
+void TutorialMessageBehaviour::ForceNextAct() { MakeTutorialTapEvent(); }
+
+void TutorialMessageBehaviour::MessageAnimationDone() {
+    Engine::Log::Info("Message view Done");
+    messageViewDone_ = true;
+}
+
+// Called from the message's own clips and events: the object is marked and freed at the end of the frame.
+void TutorialMessageBehaviour::DoHide() {
+    closed_ = true;
+    tapToNext_ = false;
+    Engine::Destroy(object());
+}
+
+void TutorialMessageBehaviour::ResetCommonContainers() {
+    if (staticColliders_ && minionsContainer_) return;
+    for (Engine::Scene* scene : runtime().scenes()) {
+        for (const auto& root : scene->roots()) {
+            if (!staticColliders_) staticColliders_ = root->GetInChildren<StaticColliders>(Engine::Inactive::Include);
+            for (const Engine::Ref<ObjectsPool>& pool :
+                 root->GetAllInChildren<ObjectsPool>(Engine::Inactive::Include)) {
+                if (pool->object().name() == "Minions") minionsContainer_ = Engine::Ref<Engine::Object>(pool->object());
+            }
+            if (staticColliders_ && minionsContainer_) return;
+        }
+    }
+}
+
+void TutorialMessageBehaviour::Update() {
+    if (!tapToNext_) return;
+    const Engine::Input* input = PlacementScene::CurrentInput(runtime());
+    if (!input) return;
+    const bool touched = !input->touches().empty();
+    const bool held = input->IsHeld(Engine::MouseButton::Primary);
+    if (!touchStarted_) {
+        touchStarted_ = touched || held;
+        return;
+    }
+    // The touch has ended: on a touch screen, the frame that still reports it with the button up.
+    if (touched && held) return;
+    DoRipple();
+    MakeTutorialTapEvent();
+    tapToNext_ = false;
+    touchStarted_ = false;
+}
+
+void TutorialMessageBehaviour::DoRipple() {
+    const VisualContent* visual = VisualContent::Instance();
+    if (!visual || visual->TouchPrefab.empty()) return;
+    const Vec2 at = PlacementScene::TouchPoint(runtime());
+    if (Engine::Object* ripple = runtime().templates().Instantiate(visual->TouchPrefab, nullptr).Get()) {
+        ripple->transform().SetLocalPosition(Vec3(at.x, at.y, 0));
+    }
+}
+
+}  // namespace Tarvex::Client

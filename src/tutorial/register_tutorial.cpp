@@ -1,0 +1,13 @@
+#include "tutorial/register_tutorial.h"
+
+#include "tutorial/messages/tutorial_message_behaviour.h"
+#include "tutorial/pointer/tutorial_pointer_behaviour.h"
+
+namespace Tarvex::Client {
+
+void RegisterTutorial(Engine::Registry& registry) {
+    registry.Add<TutorialMessageBehaviour>();
+    registry.Add<TutorialPointerBehaviour>();
+}
+
+}  // namespace Tarvex::Client

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "devserver/game/battle_simulation.h"
+#include "devserver/game/tutorial_script.h"
+#include "tests/devserver/game/game_fixture.h"
+
+namespace Tarvex::Server {
+namespace {
+
+using Database::BattleInstanceStatus;
+using Database::BinaryTutorial;
+using Database::BinaryTutorialEvent;
+using Database::TutorialEvent;
+using Database::TutorialEventTrigger;
+using Testing::ArrangedBattle;
+using Testing::Design;
+
+BinaryTutorial Record() {
+    BinaryTutorial record;
+    record.index = 1;
+    record.events = {
+        BinaryTutorialEvent{.timer = 500, .trigger = TutorialEventTrigger::OnTimerEnd, .message = "First"},
+        BinaryTutorialEvent{.trigger = TutorialEventTrigger::OnTap, .message = "Second"},
+        BinaryTutorialEvent{.trigger = TutorialEventTrigger::OnPlayerMinionSpawn},
+    };
+    return record;
+}
+
+/// The positions told from `from` to `to` ms, polled every 50 ms.
+std::vector<uint8_t> Told(TutorialScript& script, int64_t from, int64_t to) {
+    std::vector<uint8_t> told;
+    for (int64_t now = from; now <= to; now += 50) {
+        if (const std::optional<uint8_t> position = script.Due(now)) told.push_back(*position);
+    }
+    return told;
+}
+
+TEST(TutorialScript, TellsEachPositionInOrderAndRepeatsTheCurrentOne) {
+    const BinaryTutorial record = Record();
+    BattleSimulation battle(Design(), ArrangedBattle());
+    TutorialScript script(1, record);
+    EXPECT_EQ(script.Due(0), std::nullopt) << "nothing before the client is ready";
+    script.Start(1000);
+    script.Step(1200, battle);
+    EXPECT_EQ(script.current(), 0);
+    script.Step(1500, battle);
+    EXPECT_EQ(script.current(), 1) << "the timer of event 0 ran out";
+    EXPECT_EQ(Told(script, 1500, 1700), (std::vector<uint8_t>{0, 1}));
+    EXPECT_EQ(Told(script, 1750, 3600), (std::vector<uint8_t>{})) << "no news for a while";
+    EXPECT_EQ(Told(script, 3650, 3700), (std::vector<uint8_t>{1})) << "then the current position again";
+}
+
+TEST(TutorialScript, TapsCountOnlyWhileATapIsAwaitedAndNotRightAfterAnAdvance) {
+    const BinaryTutorial record = Record();
+    BattleSimulation battle(Design(), ArrangedBattle());
+    TutorialScript script(1, record);
+    script.Start(0);
+    script.Tap(100, battle);
+    EXPECT_EQ(script.current(), 0) << "event 0 waits for its timer";
+    script.Step(500, battle);
+    ASSERT_EQ(script.current(), 1);
+    script.Tap(500 + TutorialScript::kTapGrace - 1, battle);
+    EXPECT_EQ(script.current(), 1) << "the second tap of one card drop";
+    script.Tap(500 + TutorialScript::kTapGrace, battle);
+    EXPECT_EQ(script.current(), 2);
+    script.Tap(5000, battle);
+    EXPECT_EQ(script.current(), 2) << "event 2 waits for a placed squad";
+    script.PlayerSpawned(5000, battle);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.Awaited(), std::nullopt);
+}
+
+TEST(TutorialScript, TheHeldPreparationStopsAboveTheReadyTimerAndRunsOnOnceLetGo) {
+    BattleSimulation battle(Design(), ArrangedBattle());
+    battle.Begin();
+    battle.HoldPreparation(true);
+    const int32_t start = battle.Instance().timer;
+    for (int step = 0; step < 2000; ++step) battle.Step();
+    EXPECT_EQ(battle.Instance().status, BattleInstanceStatus::Prepare);
+    EXPECT_GT(battle.Instance().timer, BattleSimulation::kReadyTimer);
+    EXPECT_LE(start - battle.Instance().timer, std::max(start - BattleSimulation::kHeldTimer, 2500) + 50);
+    battle.HoldPreparation(false);
+    for (int step = 0; step < 2000 && battle.Instance().status == BattleInstanceStatus::Prepare; ++step) battle.Step();
+    EXPECT_NE(battle.Instance().status, BattleInstanceStatus::Prepare);
+}
+
+}  // namespace
+}  // namespace Tarvex::Server
