@@ -16,6 +16,7 @@
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
+#include "devserver/observer/pass_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/starting_profiles.h"
@@ -150,6 +151,7 @@ void Observer::TakeOutcomes() {
         } else if (player) {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
+            if (outcome.victory) AddPassStars(reward.StarsInBattle, player->profile, design_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
                 FinishTutorialBattle(player->profile, tutorial.mapped());
             }

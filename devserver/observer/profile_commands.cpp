@@ -5,6 +5,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
+#include "devserver/observer/pass_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -158,6 +159,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
             [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
                 ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
+            },
+            [&](const Wire::ClaimBattlePassReward& c) {
+                ClaimPassLevel(c.free, c.level, profile, command.design, random, now, command.outcome);
             },
             [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
             [&](const Wire::UpdateLanguage& c) {

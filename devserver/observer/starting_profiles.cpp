@@ -138,6 +138,13 @@ void LayLoots(const Engine::ContentNode& list, const Database::DesignData& desig
     }
 }
 
+/// The season's pass: `stars` and whether the premium pass is bought.
+void LayPass(const Engine::ContentNode& node, PlayerProfileInstance& profile) {
+    node.AllowKeys({"stars", "premium"});
+    if (const auto* stars = node.Find("stars")) profile.battlePass.stars(stars->AsInt<int32_t>());
+    if (const auto* premium = node.Find("premium")) profile.battlePass.isPremiumBought(premium->AsBool());
+}
+
 }  // namespace
 
 PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
@@ -148,7 +155,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox"});
+                    "decks", "language", "new", "loots", "sandbox", "pass"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -173,6 +180,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
+    if (const auto* node = root.Find("pass")) LayPass(*node, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));

@@ -13,6 +13,7 @@
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
 #include "economy/loot/register_loot.h"
+#include "economy/pass/register_pass.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
@@ -44,6 +45,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
+    Client::RegisterPass(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/wire/message_types.h"
 #include "engine/core/ref.h"
 
 namespace Tarvex::Client {
@@ -25,5 +26,24 @@ public:
 
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.
 LootBoxHome* LootHome();
+
+}  // namespace Tarvex::Client
+
+namespace Tarvex::Client {
+
+class LootBoxViewBehaviour;
+
+/// A window other than the main menu that lends one of its loot-box views to the loot-box windows: the opening
+/// window moves the view into itself, the pop-up shows a copy as a preview without actions.
+class LootBoxLender {
+public:
+    virtual ~LootBoxLender() = default;
+    /// The view to open; false when there is none.
+    virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) = 0;
+    /// The view to preview; false when there is none.
+    virtual bool GetClickedShowBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) = 0;
+    /// Where the opened box comes from, for the analytics.
+    virtual Database::LootSourceType LootSource() const = 0;
+};
 
 }  // namespace Tarvex::Client

@@ -18,6 +18,7 @@
 #include "services/notifications/push_notifications.h"
 #include "widgets/change_value.h"
 #include "widgets/progress_bar_change_value.h"
+#include "widgets/reward_decorations.h"
 #include "widgets/reward_particles.h"
 
 namespace Tarvex::Client {
@@ -248,6 +249,10 @@ void LootBoxWindowBehaviour::HoldPotentialTargets(uint32_t holdValue) {
 // ---- Opening ----
 
 void LootBoxWindowBehaviour::TakeBox() {
+    if (auto* lender = dynamic_cast<LootBoxLender*>(parent.Get())) {
+        TakeLentBox(*lender);
+        return;
+    }
     auto* home = dynamic_cast<LootBoxHome*>(parent.Get());
     if (!home) {
         Engine::Log::Error("Try to open LotBox Window with unhandled behaviour script");
@@ -271,6 +276,22 @@ void LootBoxWindowBehaviour::TakeBox() {
     slot->BoxView = {};
     if (!view) return;
     BoxViewToOpen = Ref<LootBoxViewBehaviour>(view);
+    view->LootBehaviour = {};
+    view->SetPopUpLayer(false);
+    view->SetScaleMultiplier(ScaleMultiPlier);
+    if (view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
+}
+
+void LootBoxWindowBehaviour::TakeLentBox(LootBoxLender& lender) {
+    _kostilLootSourceType = lender.LootSource();
+    Ref<LootBoxViewBehaviour> view;
+    if (!lender.GetClickedBox(view)) return;
+    BoxToOpen = {};
+    Object* into = BoxParent ? BoxParent.Get() : &object();
+    view->object().SetParent(into, Engine::Keep::World);
+    if (const Ref<RectScaleToBehaviour> scale = view->object().Get<RectScaleToBehaviour>()) scale->Reset();
+    if (view->BoxPositionBehaviour) view->BoxPositionBehaviour->SetTargetPosition({0, 0});
+    BoxViewToOpen = view;
     view->LootBehaviour = {};
     view->SetPopUpLayer(false);
     view->SetScaleMultiplier(ScaleMultiPlier);

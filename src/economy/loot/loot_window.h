@@ -22,6 +22,7 @@
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
+class LootBoxLender;
 class LootBoxWindowBehaviour;
 
 /// One reward of an opened box: a card, or soft or hard currency, shown large and then in the grid. Its animator
@@ -141,6 +142,8 @@ protected:
 
 private:
     void TakeBox();
+    /// A box lent by a window other than the main menu: its view moves in; nothing is asked of the server here.
+    void TakeLentBox(LootBoxLender& lender);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();
