@@ -98,6 +98,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -112,6 +113,7 @@ private:
     void RunJumpCallback();
 
     Engine::RoutineHandle retry_;
+    bool applyOnEnable_ = false;
     Engine::RoutineHandle appear_;
 };
 

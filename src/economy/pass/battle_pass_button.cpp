@@ -54,6 +54,11 @@ void BattlePassButtonBehaviour::Awake() {
     if (!button) button = object().Get<TarvexButton>();
 }
 
+void BattlePassButtonBehaviour::OnEnable() {
+    // A shift cut short by leaving the menu must not leave the bar stopped.
+    if (progressBar) progressBar->StopUpdating(false);
+}
+
 void BattlePassButtonBehaviour::Init() {
     if (!Season()) {
         SetActiveBattlePass(false);
@@ -122,10 +127,10 @@ void BattlePassButtonBehaviour::SetActiveBattlePass(bool isActive) {
 }
 
 void BattlePassButtonBehaviour::SetProgressBar() {
-    if (!progressBar || StarsOnLevel == 0) return;
+    if (!progressBar) return;
     const int32_t stars = Stars();
     const PassProgress::HeldBar bar = PassProgress::BarWithHold(stars, holdValue, StarsOnLevel);
-    if (holdValue >= 1) progressBar->SetHoldValue(static_cast<uint32_t>(bar.hold));
+    if (holdValue >= 1 && StarsOnLevel != 0) progressBar->SetHoldValue(static_cast<uint32_t>(bar.hold));
     progressBar->Set(bar.shown, true, StarsOnLevel);
 }
 

@@ -39,6 +39,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void SetState();

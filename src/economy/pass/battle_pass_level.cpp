@@ -63,6 +63,8 @@ void BattlePassBasicRewardBehaviour::DescribeCell(Engine::Schema<T>& s) {
     s.Field("shardsRewardPrefab", &T::shardsRewardPrefab);
 }
 
+void BattlePassBasicRewardBehaviour::Describe(Engine::Schema<BattlePassBasicRewardBehaviour>& s) { DescribeCell(s); }
+
 void BattlePassBasicRewardBehaviour::Init(uint16_t index, BattlePassRewardState state, Engine::UtcTime timeForLevel,
                                           bool premiumReward, BattlePassWindowBehaviour* bpw,
                                           BattlePassLevelBehaviour* bpsl) {
@@ -204,7 +206,7 @@ void BattlePassBasicRewardBehaviour::SetClickable(bool clickable) {
 }
 
 void BattlePassBasicRewardBehaviour::SetCollectable(bool collectable) {
-    if (rewardAnim && rewardAnim->enabled()) rewardAnim->SetBool(kCollectable, collectable);
+    if (rewardAnim && rewardAnim->isActiveAndEnabled()) rewardAnim->SetBool(kCollectable, collectable);
 }
 
 void BattlePassBasicRewardBehaviour::ShowTimer(bool shown) {

@@ -26,7 +26,7 @@ class BattlePassWindowBehaviour;
 /// state, a countdown while the level's day has not come, and the claim button.
 class BattlePassBasicRewardBehaviour : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<BattlePassBasicRewardBehaviour>& s) { DescribeCell(s); }
+    static void Describe(Engine::Schema<BattlePassBasicRewardBehaviour>& s);
     template <class T>
     static void DescribeCell(Engine::Schema<T>& s);
 

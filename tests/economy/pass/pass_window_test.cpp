@@ -147,16 +147,19 @@ TEST_F(Pass, ALockedBoxPreviewsWithoutActionsAndLeavesTheStripAsItIs) {
 
 TEST_F(Pass, StarsGainedWhileTheWindowShowsOpenEveryNewlyReachedLevel) {
     Build(25);
+    // 45 stars reach levels 3 and 4; level 4's day comes tomorrow.
     player->battlePass.stars(45);
     Update();
-    for (size_t level = 3; level <= 4; ++level) {
-        SCOPED_TRACE(level);
-        EXPECT_EQ(Free(level).State(), State::Active);
-        EXPECT_TRUE(Free(level).ButtonClickable());
-        EXPECT_EQ(Premium(level).State(), State::LockedPremium);
-    }
+    EXPECT_EQ(Free(3).State(), State::Active);
+    EXPECT_TRUE(Free(3).ButtonClickable());
+    EXPECT_EQ(Premium(3).State(), State::LockedPremium);
+    EXPECT_EQ(Free(4).State(), State::ActiveTimer);
+    EXPECT_FALSE(Free(4).ButtonClickable());
+    EXPECT_TRUE(Free(4).timer->object().activeSelf());
     EXPECT_EQ(Free(5).State(), State::Locked);
     EXPECT_TRUE(Level(5).currentLevel->activeSelf());
+    EXPECT_FALSE(Level(3).currentLevel->activeSelf());
+    EXPECT_TRUE(Level(3).previousLevel->activeSelf());
 }
 
 TEST_F(Pass, ABoughtPassUnlocksThePremiumCellsOfTheReachedLevels) {
