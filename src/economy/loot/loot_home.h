@@ -6,6 +6,7 @@
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
+class LootBoxViewBehaviour;
 
 /// What the loot-box slots, the pop-up and the opening window ask of the main menu window, which lives in the
 /// layer above: the slot last clicked and the windows it leads to.
@@ -24,26 +25,18 @@ public:
     virtual void ShowEmptySlotHint() = 0;
 };
 
+/// A window other than the main menu that hands the opening window a box view of its own (a claimed reward).
+/// The opening window takes the view over and destroys it when it closes.
+class LootBoxViewSource {
+public:
+    virtual ~LootBoxViewSource() = default;
+    /// The view of the box to open; empty when there is none.
+    virtual Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const = 0;
+    /// What the box was: its source for the analytics of the opening.
+    virtual Database::LootSourceType ClickedBoxSource() const = 0;
+};
+
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.
 LootBoxHome* LootHome();
-
-}  // namespace Tarvex::Client
-
-namespace Tarvex::Client {
-
-class LootBoxViewBehaviour;
-
-/// A window other than the main menu that lends one of its loot-box views to the loot-box windows: the opening
-/// window moves the view into itself, the pop-up shows a copy as a preview without actions.
-class LootBoxLender {
-public:
-    virtual ~LootBoxLender() = default;
-    /// The view to open; false when there is none.
-    virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) = 0;
-    /// The view to preview; false when there is none.
-    virtual bool GetClickedShowBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) = 0;
-    /// Where the opened box comes from, for the analytics.
-    virtual Database::LootSourceType LootSource() const = 0;
-};
 
 }  // namespace Tarvex::Client

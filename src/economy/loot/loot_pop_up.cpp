@@ -11,6 +11,7 @@
 #include "data/database/settings.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_preview_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -299,8 +300,8 @@ void LootBoxPopUpWindowBehaviour::SelfOpen() {
             });
         }
     }
-    if (auto* lender = dynamic_cast<LootBoxLender*>(parent.Get())) {
-        ShowLentBox(*lender);
+    if (auto* source = dynamic_cast<LootBoxPreviewSource*>(parent.Get())) {
+        ShowPreview(*source);
         if (WindowAnimator) WindowAnimator->Play("Open");
         return;
     }
@@ -323,9 +324,9 @@ void LootBoxPopUpWindowBehaviour::SelfOpen() {
     if (WindowAnimator) WindowAnimator->Play("Open");
 }
 
-void LootBoxPopUpWindowBehaviour::ShowLentBox(LootBoxLender& lender) {
+void LootBoxPopUpWindowBehaviour::ShowPreview(LootBoxPreviewSource& source) {
     Ref<LootBoxViewBehaviour> lent;
-    if (!lender.GetClickedShowBox(lent)) return;
+    if (!source.GetClickedShowBox(lent)) return;
     // A preview: the box and what it may hold, without actions.
     boxToOpen_ = {};
     const Database::BinaryLoot loot = lent->BinaryData;

@@ -20,7 +20,7 @@
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
-class LootBoxLender;
+class LootBoxPreviewSource;
 class ProfileInstance;
 
 /// The bubble that shows the one named card a box may hold, over the row that counts it.
@@ -155,7 +155,7 @@ private:
     void ShowOpenButtons(const std::string& key);
     void ShowSkipButtons(const LootBoxBehaviour& slot, const ProfileInstance& profile);
     void CopyView(const Database::BinaryLoot& loot);
-    void ShowLentBox(LootBoxLender& lender);
+    void ShowPreview(LootBoxPreviewSource& source);
     void Close();
 
     Engine::Ref<LootBoxBehaviour> boxToOpen_;

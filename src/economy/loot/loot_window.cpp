@@ -18,7 +18,6 @@
 #include "services/notifications/push_notifications.h"
 #include "widgets/change_value.h"
 #include "widgets/progress_bar_change_value.h"
-#include "widgets/reward_decorations.h"
 #include "widgets/reward_particles.h"
 
 namespace Tarvex::Client {
@@ -249,8 +248,8 @@ void LootBoxWindowBehaviour::HoldPotentialTargets(uint32_t holdValue) {
 // ---- Opening ----
 
 void LootBoxWindowBehaviour::TakeBox() {
-    if (auto* lender = dynamic_cast<LootBoxLender*>(parent.Get())) {
-        TakeLentBox(*lender);
+    if (auto* source = dynamic_cast<LootBoxViewSource*>(parent.Get())) {
+        TakeViewFrom(*source);
         return;
     }
     auto* home = dynamic_cast<LootBoxHome*>(parent.Get());
@@ -282,14 +281,12 @@ void LootBoxWindowBehaviour::TakeBox() {
     if (view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
 }
 
-void LootBoxWindowBehaviour::TakeLentBox(LootBoxLender& lender) {
-    _kostilLootSourceType = lender.LootSource();
-    Ref<LootBoxViewBehaviour> view;
-    if (!lender.GetClickedBox(view)) return;
+void LootBoxWindowBehaviour::TakeViewFrom(const LootBoxViewSource& source) {
+    const Ref<LootBoxViewBehaviour> view = source.GetClickedBoxView();
+    if (!view) return;
+    _kostilLootSourceType = source.ClickedBoxSource();
     BoxToOpen = {};
-    Object* into = BoxParent ? BoxParent.Get() : &object();
-    view->object().SetParent(into, Engine::Keep::World);
-    if (const Ref<RectScaleToBehaviour> scale = view->object().Get<RectScaleToBehaviour>()) scale->Reset();
+    view->object().SetParent(BoxParent ? BoxParent.Get() : &object(), Engine::Keep::World);
     if (view->BoxPositionBehaviour) view->BoxPositionBehaviour->SetTargetPosition({0, 0});
     BoxViewToOpen = view;
     view->LootBehaviour = {};

@@ -395,7 +395,7 @@ void BattlePassWindowBehaviour::ShowLootBox(BattlePassLootBoxItemBehaviour& rewa
     manager->OpenWindow(*popUp, settings);
 }
 
-bool BattlePassWindowBehaviour::GetClickedBox(Ref<LootBoxViewBehaviour>& clickedBox) {
+bool BattlePassWindowBehaviour::GetClickedBox(Ref<LootBoxViewBehaviour>& clickedBox) const {
     clickedBox = BoxToOpen;
     return static_cast<bool>(clickedBox);
 }

@@ -9,6 +9,7 @@
 #include "client/ui/window_manager.h"
 #include "data/database/shop_tables.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_preview_source.h"
 #include "economy/pass/battle_pass_level.h"
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -132,7 +133,7 @@ public:
 /// The battle pass window (main-menu child 9): built once per menu load from the season current then. It lends
 /// its reward boxes to the loot-box windows: to the opening window (child 0) when one is claimed, to the pop-up
 /// as a preview when a locked one is tapped. Child 1 is the shop, which sells the premium pass.
-class BattlePassWindowBehaviour : public WindowBehaviour, public LootBoxLender {
+class BattlePassWindowBehaviour : public WindowBehaviour, public LootBoxViewSource, public LootBoxPreviewSource {
 public:
     static constexpr size_t kOpeningWindow = 0, kShopWindow = 1;
     static constexpr const char* kTopLayer = "TopLayer";
@@ -143,9 +144,10 @@ public:
     void OnPlayerProfileUpdated();
     void OpenLootBox(BattlePassLootBoxItemBehaviour& reward);
     void ShowLootBox(BattlePassLootBoxItemBehaviour& reward);
-    bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) override;
+    bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const;
     bool GetClickedShowBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) override;
-    Database::LootSourceType LootSource() const override { return Database::LootSourceType::BattlePass; }
+    Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const override { return BoxToOpen; }
+    Database::LootSourceType ClickedBoxSource() const override { return Database::LootSourceType::BattlePass; }
     void OpenShop();
     void OnRewardTimerUp() { RewardTimerUp.Invoke(); }
     bool OpeningLootBox() const { return openingLootBox; }
