@@ -138,11 +138,10 @@ void LayLoots(const Engine::ContentNode& list, const Database::DesignData& desig
     }
 }
 
-/// The season's pass: `stars` and whether the premium pass is bought.
+/// The season's pass: its `stars`.
 void LayPass(const Engine::ContentNode& node, PlayerProfileInstance& profile) {
-    node.AllowKeys({"stars", "premium"});
+    node.AllowKeys({"stars"});
     if (const auto* stars = node.Find("stars")) profile.battlePass.stars(stars->AsInt<int32_t>());
-    if (const auto* premium = node.Find("premium")) profile.battlePass.isPremiumBought(premium->AsBool());
 }
 
 }  // namespace
@@ -155,7 +154,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox", "pass"});
+                    "decks", "language", "new", "loots", "sandbox", "premium", "pass"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -179,6 +178,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);
     if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
+    if (const auto* node = root.Find("premium")) profile.battlePass.isPremiumBought(node->AsBool());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
     if (const auto* node = root.Find("pass")) LayPass(*node, profile);
     if (const auto* node = root.Find("language")) {

@@ -263,6 +263,7 @@ void LootBoxOfferBehaviour::SetChest(const Database::BinaryLoot& loot) {
         if (!boxView) return;
         boxView->Init(BoxState::Opening, loot);
         boxView->SetScaleMultiplier(kShopScale);
+        BoxShown.Invoke(*boxView);
     };
     ClientWorld* world = ClientWorld::Instance();
     Engine::Assets* assets = world ? world->environment().assets : nullptr;

@@ -14,6 +14,7 @@
 #include "client/ui/register_client_ui.h"
 #include "economy/loot/register_loot.h"
 #include "economy/pass/register_pass.h"
+#include "economy/shop/register_shop.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
@@ -46,6 +47,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
     Client::RegisterPass(registry);
+    Client::RegisterShop(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);

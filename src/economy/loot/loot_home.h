@@ -36,6 +36,17 @@ public:
     virtual Database::LootSourceType ClickedBoxSource() const = 0;
 };
 
+/// What the opening window asks of the shop window that opened it: the box view a purchase is about to open, and
+/// the purchase's analytics once the window shows it.
+class ShopBoxSource {
+public:
+    virtual ~ShopBoxSource() = default;
+    /// The view last handed on, in `clickedBox`; false when there is none (or it is gone).
+    virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const = 0;
+    /// Reports a box bought for gems, then forgets it.
+    virtual void SendAnalytic() = 0;
+};
+
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.
 LootBoxHome* LootHome();
 

@@ -21,6 +21,8 @@
 
 namespace Tarvex::Client {
 
+class ShopBoxSource;
+
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
 class LootBoxViewSource;
@@ -144,6 +146,7 @@ private:
     void TakeBox();
     /// A claimed reward's box: the source's view, taken over.
     void TakeViewFrom(const LootBoxViewSource& source);
+    void TakeShopBox(ShopBoxSource& shop);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();

@@ -175,6 +175,8 @@ void BattlePassBasicRewardBehaviour::SwitchState() {
             SetCurrentState();
             break;
         case State::Active:
+            // A cell that turns collectable (its pass bought, its day come) leaves the locked look behind.
+            Show(lockedState, false);
             if (button) button->isLocked = false;
             SetClickable(true);
             ShowTimer(false);

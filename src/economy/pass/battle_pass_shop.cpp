@@ -2,6 +2,7 @@
 
 #include "client/profile/profile_instance.h"
 #include "data/database/shop_tables.h"
+#include "economy/shop/shop_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -45,22 +46,22 @@ void BattlePassOfferBehaviour::SetBoughtState(bool bought) {
 // ---- The panel ----
 
 void BattlePassPanelBehaviour::Describe(Engine::Schema<BattlePassPanelBehaviour>& s) {
+    DescribePanel(s);
     s.Field("offerPrefab", &BattlePassPanelBehaviour::offerPrefab);
     s.Field("sectionParentNew", &BattlePassPanelBehaviour::sectionParentNew);
     s.Field("sectionSubtitle", &BattlePassPanelBehaviour::sectionSubtitle);
     s.Field("sectionParent", &BattlePassPanelBehaviour::sectionParent);
-    s.Field("parentShopWindow", &BattlePassPanelBehaviour::parentShopWindow);
 }
 
-BattlePassShop* BattlePassPanelBehaviour::Shop() const { return dynamic_cast<BattlePassShop*>(parentShopWindow.Get()); }
-
 void BattlePassPanelBehaviour::InitData() {
+    ShopPanelBehaviour::InitData();
     const std::optional<Database::BinaryBattlePass> season = Database::Shop::Instance().BattlePass().GetCurrent();
     Show(sectionSubtitle, !season);
     if (season) CreateOffer(*season);
 }
 
 void BattlePassPanelBehaviour::ClearData() {
+    ShopPanelBehaviour::ClearData();
     if (!createdOffer) return;
     createdOffer->BuyButtonClick.Remove(*this);
     Engine::DestroyNow(createdOffer->object());
@@ -81,7 +82,7 @@ void BattlePassPanelBehaviour::CreateOffer(const Database::BinaryBattlePass& bat
         }
     }
     createdOffer->SetTimer(battlePass.timeEnd);
-    const ProfileInstance* profile = ProfileOrNull();
+    const ProfileInstance* profile = GetProfile() ? GetProfile() : ProfileOrNull();
     createdOffer->SetBoughtState(profile && profile->battlePass().isPremiumBought());
     createdOffer->BuyButtonClick.Add(
         *this, [this](uint16_t index, BasicOfferBehaviour* offer) { OnOfferButtonClick(index, offer); });
@@ -89,7 +90,7 @@ void BattlePassPanelBehaviour::CreateOffer(const Database::BinaryBattlePass& bat
 
 void BattlePassPanelBehaviour::OnOfferButtonClick(uint16_t, BasicOfferBehaviour*) {
     if (!Database::Shop::Instance().BattlePass().GetCurrent()) {
-        if (BattlePassShop* shop = Shop()) shop->ClosePassPanel();
+        if (ShopWindowBehaviour* shop = ParentShop()) shop->CustomPanelClose<BattlePassPanelBehaviour>();
         return;
     }
     IAPManager* store = IAPManager::Instance();
@@ -106,41 +107,7 @@ void BattlePassPanelBehaviour::Bought(const std::string& receipt) {
 
 Engine::Routine BattlePassPanelBehaviour::OpenPassLater() {
     co_await Engine::Seconds(kOpenPassDelay);
-    if (BattlePassShop* shop = Shop()) shop->OpenBattlePassWindow();
-}
-
-// ---- The pass section as a window ----
-
-void BattlePassShopWindowBehaviour::Describe(Engine::Schema<BattlePassShopWindowBehaviour>& s) {
-    DescribeWindow(s);
-    s.Field("panel", &BattlePassShopWindowBehaviour::panel);
-}
-
-void BattlePassShopWindowBehaviour::Init(std::function<void()> callback) {
-    if (callback) callback();
-}
-
-void BattlePassShopWindowBehaviour::SelfOpen() {
-    object().SetActive(true);
-    if (panel) panel->InitData();
-}
-
-void BattlePassShopWindowBehaviour::SelfClose() {
-    if (panel) panel->ClearData();
-    object().SetActive(false);
-}
-
-void BattlePassShopWindowBehaviour::OpenBattlePassWindow() {
-    const Ref<WindowManager> manager = WindowManager::Instance();
-    if (!manager || manager->CurrentWindow() != this) return;
-    manager->NotWait();
-    manager->Back();
-}
-
-void BattlePassShopWindowBehaviour::ClosePassPanel() {
-    if (const Ref<WindowManager> manager = WindowManager::Instance(); manager && manager->CurrentWindow() == this) {
-        manager->Back();
-    }
+    if (ShopWindowBehaviour* shop = ParentShop()) shop->OpenBattlePassWindow();
 }
 
 }  // namespace Tarvex::Client

@@ -23,7 +23,6 @@ void RegisterPass(Engine::Registry& registry) {
     registry.Add<BattlePassLootBoxItemBehaviour>();
     registry.Add<BattlePassPanelBehaviour>();
     registry.Add<BattlePassOfferBehaviour>();
-    registry.Add<BattlePassShopWindowBehaviour>();
     registry.Add<BattlePassButtonBehaviour>();
 }
 

@@ -24,9 +24,9 @@ NetworkMessageRaw Received(const Command& command) {
     return message;
 }
 
-/// The bank command for pack 11 with a packed receipt.
+/// The bank command for pack 4 with a packed receipt.
 NetworkMessageRaw BankCommand(const std::string& receipt) {
-    return Received(Database::ProfileCommand::BuyFromBank{.offer = 11, .receipt = NetworkMessageRaw::Zip(receipt)});
+    return Received(Database::ProfileCommand::BuyFromBank{.offer = 4, .receipt = NetworkMessageRaw::Zip(receipt)});
 }
 
 class PaymentsTest : public testing::Test {
@@ -42,22 +42,22 @@ protected:
 };
 
 TEST_F(PaymentsTest, AReceiptIsAcceptedOnceAndMakesAPayerWithThePacksCurrency) {
-    const PaymentOutcome first = Buy(Receipt("tarvex.gems.80", "TS.1"));
+    const PaymentOutcome first = Buy(Receipt("tarvex.gems.80_0.99", "TS.1"));
     EXPECT_TRUE(first.result.success);
     EXPECT_EQ(first.result.payment.transactionID.str(), "TS.1");
     EXPECT_TRUE(profile.payer());
     EXPECT_EQ(profile.currency.hard(), 80u);
     ASSERT_EQ(first.command.currencyChanges.size(), 1u);
 
-    EXPECT_FALSE(Buy(Receipt("tarvex.gems.80", "TS.1")).result.success);
+    EXPECT_FALSE(Buy(Receipt("tarvex.gems.80_0.99", "TS.1")).result.success);
     ReceiptBook reopened{folder.path() / "receipts.txt"};
     EXPECT_TRUE(reopened.Seen("TS.1"));
     EXPECT_EQ(profile.currency.hard(), 80u);
 }
 
 TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
-    for (const std::string& receipt :
-         {Receipt("tarvex.gems.500", "TS.2"), Receipt("tarvex.gems.80", "TS.3", "Other"), std::string("not json")}) {
+    for (const std::string& receipt : {Receipt("tarvex.gems.500_4.99", "TS.2"),
+                                       Receipt("tarvex.gems.80_0.99", "TS.3", "Other"), std::string("not json")}) {
         const PaymentOutcome outcome = Buy(receipt);
         EXPECT_FALSE(outcome.result.success) << receipt;
         EXPECT_TRUE(outcome.command.understood);
@@ -73,7 +73,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     EXPECT_TRUE(ApplyPurchase(pass, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow()).result.success);
     EXPECT_TRUE(profile.battlePass.isPremiumBought());
 
-    // Offer 1 pays reward 60: a box, 2000 soft and 100 hard, and counts towards the offer's limit.
+    // Offer 1 pays reward 60: 2000 soft and 100 hard, and counts towards the offer's limit; its box waits for the
+    // client's claim.
     Database::BinaryAction offer;
     ASSERT_TRUE(StandInDesign().shop.Actions().Get(1, offer));
     Database::BinaryReward reward;
@@ -88,7 +89,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     EXPECT_EQ(profile.currency.soft(), reward.soft);
     EXPECT_EQ(profile.currency.hard(), reward.hard);
     EXPECT_EQ(profile.actions.GetCountBuy(1), 1);
-    EXPECT_EQ(profile.loots.boxes()[0].index(), reward.lootbox);
+    EXPECT_EQ(profile.loots.boxes()[0].index(), 0);
+    EXPECT_EQ(outcome.command.offerBoxOwed, std::optional<uint16_t>(1));
     EXPECT_EQ(outcome.command.currencyChanges.size(), 2u);
 }
 
