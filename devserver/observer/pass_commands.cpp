@@ -62,10 +62,4 @@ void ClaimPassLevel(bool free, uint16_t level, Database::PlayerProfileInstance& 
     GrantReward(rest, profile, design, Database::CurrencyChangeSourceType::BattlePass, rewardIndex, outcome);
 }
 
-void AddPassStars(uint8_t stars, Database::PlayerProfileInstance& profile, Database::DesignData& design,
-                  Engine::UtcTime now) {
-    if (stars == 0 || !design.shop.BattlePass().GetCurrent(now)) return;
-    profile.battlePass.stars(profile.battlePass.stars() + stars);
-}
-
 }  // namespace Tarvex::Server

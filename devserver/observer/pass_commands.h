@@ -17,8 +17,4 @@ namespace Tarvex::Server {
 void ClaimPassLevel(bool free, uint16_t level, Database::PlayerProfileInstance& profile, Database::DesignData& design,
                     Engine::Random& random, Engine::UtcTime now, CommandOutcome& outcome);
 
-/// The stars a won battle adds to the running season's pass: those it took, while a season runs.
-void AddPassStars(uint8_t stars, Database::PlayerProfileInstance& profile, Database::DesignData& design,
-                  Engine::UtcTime now);
-
 }  // namespace Tarvex::Server

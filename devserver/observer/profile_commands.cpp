@@ -3,6 +3,7 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/arena_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/pass_commands.h"
@@ -165,6 +166,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             },
             [&](const Wire::ClaimBattlePassReward& c) {
                 ClaimPassLevel(c.free, c.level, profile, command.design, random, now, command.outcome);
+            },
+            [&](const Wire::TakeArenaReward& c) {
+                ClaimArenaReward(c.arena, c.reward, profile, command.design, random, command.outcome);
             },
             [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
             [&](const Wire::UpdateLanguage& c) {

@@ -64,12 +64,5 @@ TEST_F(PassCommandsTest, ALevelNotReachedNotDueOrPremiumWithoutThePassIsRefused)
     EXPECT_FALSE(profile.battlePass.HasFreeReward(2));
 }
 
-TEST_F(PassCommandsTest, AWinsStarsCountOnlyWhileASeasonRuns) {
-    AddPassStars(3, profile, StandInDesign(), now);
-    EXPECT_EQ(profile.battlePass.stars(), 3);
-    AddPassStars(3, profile, StandInDesign(), now + std::chrono::hours(24 * 60));
-    EXPECT_EQ(profile.battlePass.stars(), 3);
-}
-
 }  // namespace
 }  // namespace Tarvex::Server
