@@ -16,6 +16,7 @@
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
+#include "devserver/observer/pass_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/shop_commands.h"

@@ -6,6 +6,7 @@
 #include "devserver/observer/arena_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
+#include "devserver/observer/pass_commands.h"
 #include "devserver/observer/shop_commands.h"
 #include "engine/core/log.h"
 
@@ -162,6 +163,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::BuyFromBank& c) { BuyCoinsPack(c.offer, profile, command.design, command.outcome); },
             [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
                 ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
+            },
+            [&](const Wire::ClaimBattlePassReward& c) {
+                ClaimPassLevel(c.free, c.level, profile, command.design, random, now, command.outcome);
             },
             [&](const Wire::TakeArenaReward& c) {
                 ClaimArenaReward(c.arena, c.reward, profile, command.design, random, command.outcome);

@@ -140,6 +140,12 @@ void LayLoots(const Engine::ContentNode& list, const Database::DesignData& desig
     }
 }
 
+/// The season's pass: its `stars`.
+void LayPass(const Engine::ContentNode& node, PlayerProfileInstance& profile) {
+    node.AllowKeys({"stars"});
+    if (const auto* stars = node.Find("stars")) profile.battlePass.stars(stars->AsInt<int32_t>());
+}
+
 /// `arenaRewards: claimed`: every arena reward that the rating reaches was claimed before.
 void ClaimReachedRewards(const Engine::ContentNode& node, const Database::DesignData& design,
                          PlayerProfileInstance& profile) {
@@ -167,7 +173,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium",
+                    "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium", "pass",
                     "scripted_tutorial"});
 
     PlayerProfileInstance profile;
@@ -194,6 +200,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("premium")) profile.battlePass.isPremiumBought(node->AsBool());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
+    if (const auto* node = root.Find("pass")) LayPass(*node, profile);
     if (const auto* node = root.Find("arenaRewards")) ClaimReachedRewards(*node, design, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.

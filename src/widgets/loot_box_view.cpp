@@ -37,6 +37,10 @@ void LootBoxViewBehaviour::Awake() {
     if (ExplosionDirector) Listen(ExplosionDirector->Stopped, [this] { Explosion_played(); });
 }
 
+void LootBoxViewBehaviour::OnEnable() {
+    if (applyOnEnable_) ChangeBoxState();
+}
+
 void LootBoxViewBehaviour::Init(BoxState newState, const Database::BinaryLoot& binary) {
     BinaryData = binary;
     state = newState;
@@ -80,10 +84,13 @@ void LootBoxViewBehaviour::ChangeBoxState() {
         if (Back) Back->Initialize();
         if (Front) Front->Initialize();
         retry_.Stop();
-        retry_ = Invoke(0, [this] { ChangeBoxState(); });
+        // A view made under a hidden window waits until it shows to try again.
+        applyOnEnable_ = !isActiveAndEnabled();
+        if (!applyOnEnable_) retry_ = Invoke(0, [this] { ChangeBoxState(); });
         return;
     }
     retry_.Stop();
+    applyOnEnable_ = false;
     Apply();
 }
 

@@ -99,6 +99,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
@@ -113,6 +114,7 @@ private:
     void RunJumpCallback();
 
     Engine::RoutineHandle retry_;
+    bool applyOnEnable_ = false;
     Engine::RoutineHandle appear_;
 };
 

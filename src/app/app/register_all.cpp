@@ -14,6 +14,7 @@
 #include "client/ui/register_client_ui.h"
 #include "economy/arena/register_arena.h"
 #include "economy/loot/register_loot.h"
+#include "economy/pass/register_pass.h"
 #include "economy/shop/register_shop.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
@@ -47,8 +48,9 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
-    Client::RegisterArena(registry);
+    Client::RegisterPass(registry);
     Client::RegisterShop(registry);
+    Client::RegisterArena(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);

@@ -11,6 +11,7 @@
 #include "data/database/settings.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_preview_source.h"
 #include "economy/loot/loot_shared.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -282,10 +283,15 @@ void LootBoxPopUpWindowBehaviour::SelfOpen() {
             });
         }
     }
+    if (auto* source = dynamic_cast<LootBoxPreviewSource*>(parent.Get())) {
+        ShowPreview(*source);
+        if (WindowAnimator) WindowAnimator->Play("Open");
+        return;
+    }
     if (LootBoxHome* home = dynamic_cast<LootBoxHome*>(parent.Get())) {
         if (const Ref<LootBoxBehaviour> clicked = home->GetClickedBox()) {
             boxToOpen_ = clicked;
-            CopyView(*clicked);
+            CopyView(clicked->BinaryBox);
         }
     } else {
         Engine::Log::Error("Try to open LotBox Window with unhandled behaviour script");
@@ -301,15 +307,33 @@ void LootBoxPopUpWindowBehaviour::SelfOpen() {
     if (WindowAnimator) WindowAnimator->Play("Open");
 }
 
-void LootBoxPopUpWindowBehaviour::CopyView(const LootBoxBehaviour& slot) {
+void LootBoxPopUpWindowBehaviour::ShowPreview(LootBoxPreviewSource& source) {
+    Ref<LootBoxViewBehaviour> lent;
+    if (!source.GetClickedShowBox(lent)) return;
+    // A preview: the box and what it may hold, without actions.
+    boxToOpen_ = {};
+    const Database::BinaryLoot loot = lent->BinaryData;
+    CopyView(loot);
+    if (LootDataBehaviour) {
+        LootDataBehaviour->ResetData();
+        const ProfileInstance* profile = BuiltProfile();
+        const uint16_t arena = profile ? static_cast<uint16_t>(profile->CurrentArena().number + 1) : 1;
+        LootDataBehaviour->Init(loot, arena, false);
+    }
+    Show(BattlePass, false);
+    Show(TimeSkip, false);
+    Show(BattonCont, false);
+}
+
+void LootBoxPopUpWindowBehaviour::CopyView(const Database::BinaryLoot& loot) {
     if (lootBoxView_) Engine::DestroyNow(lootBoxView_->object());
     lootBoxView_ = {};
     if (!BoxContainer) return;
-    const Ref<Object> made = runtime().templates().Instantiate(LootBoxAddress(slot.BinaryBox), BoxContainer.Get());
+    const Ref<Object> made = runtime().templates().Instantiate(LootBoxAddress(loot), BoxContainer.Get());
     if (!made) return;
     lootBoxView_ = made->Get<LootBoxViewBehaviour>();
     if (!lootBoxView_) return;
-    lootBoxView_->Init(BoxState::Opening, slot.BinaryBox);
+    lootBoxView_->Init(BoxState::Opening, loot);
     lootBoxView_->SetScaleMultiplier(ScaleMultiPlier);
     lootBoxView_->SetPopUpLayer(true);
 }

@@ -20,6 +20,7 @@
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
+class LootBoxPreviewSource;
 class ProfileInstance;
 
 /// The bubble that shows the one named card a box may hold, over the row that counts it.
@@ -153,7 +154,8 @@ protected:
 private:
     void ShowOpenButtons(const std::string& key);
     void ShowSkipButtons(const LootBoxBehaviour& slot, const ProfileInstance& profile);
-    void CopyView(const LootBoxBehaviour& slot);
+    void CopyView(const Database::BinaryLoot& loot);
+    void ShowPreview(LootBoxPreviewSource& source);
     void Close();
 
     Engine::Ref<LootBoxBehaviour> boxToOpen_;

@@ -258,12 +258,12 @@ void LootBoxWindowBehaviour::TakeShopBox(ShopBoxSource& shop) {
 }
 
 void LootBoxWindowBehaviour::TakeBox() {
-    if (auto* source = dynamic_cast<LootBoxViewSource*>(parent.Get())) {
-        TakeViewFrom(*source);
-        return;
-    }
     if (auto* shop = dynamic_cast<ShopBoxSource*>(parent.Get())) {
         TakeShopBox(*shop);
+        return;
+    }
+    if (auto* source = dynamic_cast<LootBoxViewSource*>(parent.Get())) {
+        TakeViewFrom(*source);
         return;
     }
     auto* home = dynamic_cast<LootBoxHome*>(parent.Get());

@@ -16,6 +16,7 @@
 #include "data/database/tutorial_tables.h"
 #include "data/game_debug.h"
 #include "economy/loot/loot_window.h"
+#include "economy/pass/battle_pass_window.h"
 #include "economy/shop/shop_window.h"
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
@@ -41,6 +42,7 @@ void MainWindowBehaviour::Describe(Schema<MainWindowBehaviour>& s) {
     s.Field("currencies", &MainWindowBehaviour::currencies);
     s.Field("ArenaButton", &MainWindowBehaviour::ArenaButton);
     s.Field("loots", &MainWindowBehaviour::loots);
+    s.Field("BattlePassButton", &MainWindowBehaviour::BattlePassButton);
     s.Field("BattleButton", &MainWindowBehaviour::BattleButton);
     s.Field("LeftContainer", &MainWindowBehaviour::LeftContainer);
     s.Field("eventSystem", &MainWindowBehaviour::eventSystem);
@@ -67,7 +69,17 @@ void MainWindowBehaviour::Init(std::function<void()> callback) {
     if (childs_windows.size() < kChildCount) {
         Log::Error("the main window lists {} child windows of {}", childs_windows.size(), kChildCount);
     }
+    ListenToPassWindow();
     if (callback) callback();
+}
+
+void MainWindowBehaviour::ListenToPassWindow() {
+    if (kBattlePass >= childs_windows.size()) return;
+    if (auto* pass = dynamic_cast<BattlePassWindowBehaviour*>(childs_windows[kBattlePass].Get())) {
+        Listen(pass->RewardTimerUp, [this] {
+            if (BattlePassButton) BattlePassButton->UpdateView();
+        });
+    }
 }
 
 void MainWindowBehaviour::OnDestroy() { MenuBackKeyBehaviour::BackButtonDown.Remove(*this); }
@@ -78,6 +90,7 @@ void MainWindowBehaviour::SelfOpen() {
     ClientWorld* world = ClientWorld::Instance();
     if (world) CheckClientVersion(world->Profile());
     LoadProfile();
+    if (BattlePassButton) BattlePassButton->UpdateView();
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->Enable();
     object().SetActive(true);
     // The show lives under this window: it can run once the window is active.
@@ -105,6 +118,7 @@ void MainWindowBehaviour::AutoOpenArena() {
 void MainWindowBehaviour::SelfClose() {
     arenaAfterPopups_ = false;
     if (loots) loots->IfBoxArived();
+    if (BattlePassButton) BattlePassButton->DisableShiftEffect();
     object().SetActive(false);
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->HideArena();
 }
@@ -197,6 +211,7 @@ void MainWindowBehaviour::SetProfileData() {
     SetCurrencies();
     if (ArenaButton) ArenaButton->SetRating();
     if (loots) loots->InitBoxes();
+    if (BattlePassButton) BattlePassButton->Init();
     LoadedProfile.Invoke();
 }
 
@@ -264,7 +279,10 @@ void MainWindowBehaviour::DisableEventSystem() {
 }
 
 void MainWindowBehaviour::BattlePass() {
-    if (!Database::Shop::Instance().BattlePass().GetCurrent()) return;
+    if (!Database::Shop::Instance().BattlePass().GetCurrent()) {
+        if (BattlePassButton) BattlePassButton->UpdateView();
+        return;
+    }
     OpenChild(kBattlePass);
 }
 

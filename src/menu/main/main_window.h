@@ -7,6 +7,7 @@
 #include "client/ui/window_manager.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
+#include "economy/pass/battle_pass_button.h"
 #include "economy/top_panel/currencies_behaviour.h"
 #include "engine/core/event.h"
 #include "widgets/arena_button.h"
@@ -69,6 +70,7 @@ public:
     Engine::Ref<CurrenciesBehaviour> currencies;
     Engine::Ref<ArenaButtonBehaviour> ArenaButton;
     Engine::Ref<LootBoxesBehaviour> loots;
+    Engine::Ref<BattlePassButtonBehaviour> BattlePassButton;
     Engine::Ref<Engine::Object> BattleButton;
     Engine::Ref<Engine::Object> LeftContainer;
     Engine::Ref<Engine::Object> eventSystem;
@@ -95,6 +97,8 @@ private:
     void AutoOpenArena();
     void AfterProfileLoaded();
     void MakeUnder(const std::string& address);
+    /// The pass window tells when a level's day lock ends: the pass button redraws.
+    void ListenToPassWindow();
     /// The pop-ups asked for under this window show only while it is the current window and the screen is not
     /// covered: one asked for under the loading cover is made once the menu shows (so it pops in at full
     /// brightness), and a window manager pop-up opened over it (the need-download or exit pop-up) hides it until

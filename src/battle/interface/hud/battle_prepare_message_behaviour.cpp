@@ -57,6 +57,8 @@ void BattlePrepareMessageBehaviour::ShowTimer() {
         sequence.Join(Tween::Fade(*canvasGroup, 0, kFadeOutSeconds).Ease(Ease::InSine));
         if (round < 2) sequence.AppendCallback([this, next = 2 - round] { SetTimerView(next); });
     }
+    // Its callbacks reach this behaviour: the countdown ends with it.
+    sequence.Owner(*this);
     timerSequence = sequence;
 }
 
