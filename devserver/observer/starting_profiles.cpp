@@ -138,6 +138,33 @@ void LayLoots(const Engine::ContentNode& list, const Database::DesignData& desig
     }
 }
 
+/// The daily deals, the free one first: each `{type: Soft|Hard|LootBoX|Cards, count: N}` with the card or box
+/// `tid` where it names one and its `soft` or `hard` price (none for the free deal). They come again each day.
+void LayDeals(const Engine::ContentNode& list, const Database::DesignData& design, UtcTime now,
+              PlayerProfileInstance& profile) {
+    constexpr std::string_view kTypes[] = {"Soft", "Hard", "LootBoX", "Cards"};
+    auto& deals = profile.dailyDeals;
+    for (const Engine::ContentNode& item : list.Items()) {
+        item.AllowKeys({"type", "tid", "count", "soft", "hard"});
+        Database::PlayerDailyDealsItem deal;
+        deal.type = static_cast<Database::DailyDealsTreasureType>(item["type"].AsChoice(kTypes));
+        deal.treasure.count = item["count"].AsInt<uint32_t>();
+        if (const auto* tid = item.Find("tid")) deal.treasure.tid = tid->AsInt<uint16_t>();
+        if (const auto* soft = item.Find("soft")) deal.soft = soft->AsInt<uint32_t>();
+        if (const auto* hard = item.Find("hard")) deal.hard = hard->AsInt<uint32_t>();
+        const bool free = deal.soft == 0 && deal.hard == 0;
+        if (free != deals.offers.empty()) item.Fail("the free deal comes first, and only once");
+        if (deal.type == Database::DailyDealsTreasureType::Cards && !design.cards.Find(deal.treasure.tid))
+            item.Fail("no card has the index " + std::to_string(deal.treasure.tid));
+        if (deal.type == Database::DailyDealsTreasureType::LootBoX && !design.loots.Find(deal.treasure.tid))
+            item.Fail("no loot box has the index " + std::to_string(deal.treasure.tid));
+        deals.offers.push_back(deal);
+    }
+    deals.generated = now;
+    const auto settings = design.components.First<Database::DailyDealsSettings>();
+    deals.nextGeneration = now + std::chrono::seconds(settings.generation_time);
+}
+
 }  // namespace
 
 PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
@@ -148,7 +175,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox"});
+                    "decks", "language", "new", "loots", "sandbox", "deals", "clientVersion"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -173,6 +200,9 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
+    if (const auto* node = root.Find("deals")) LayDeals(*node, design, now, profile);
+    // The last version the player ran, when it is not the one that starts: the update is then rewarded.
+    if (const auto* node = root.Find("clientVersion")) profile.customRewards.ClientAppVersion(node->AsString());
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));

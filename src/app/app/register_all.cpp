@@ -13,7 +13,9 @@
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
 #include "economy/loot/register_loot.h"
+#include "economy/shop/deals/register_deals.h"
 #include "economy/top_panel/register_top_panel.h"
+#include "economy/windows/register_windows.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
@@ -44,6 +46,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
+    Client::RegisterMetaWindows(registry);
+    Client::RegisterDeals(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);
