@@ -19,6 +19,7 @@
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/profile_commands.h"
 #include "devserver/observer/sandbox_visits.h"
+#include "devserver/observer/shop_commands.h"
 #include "devserver/observer/starting_profiles.h"
 #include "engine/core/log.h"
 
@@ -87,6 +88,8 @@ struct Observer::Player {
     std::deque<NetworkMessageRaw> outbox;
     /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
     Engine::UtcTime advertClock;
+    /// The boxes of paid special offers not yet claimed.
+    OwedOfferBoxes offerBoxes;
 };
 
 Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options, GameServer* game)
@@ -382,9 +385,17 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     std::optional<PaymentOutcome> payment;
     if (CarriesReceipt(command, design_))
         payment = ApplyPurchase(command, player.profile, design_, receipts_, clock_.UtcNow());
-    const CommandOutcome outcome = payment ? payment->command
-                                           : ApplyUserCommand(command, player.profile, design_,
-                                                              options_.applicationVersion, random_, clock_.UtcNow());
+    CommandOutcome outcome;
+    if (payment) {
+        outcome = payment->command;
+        if (outcome.offerBoxOwed) ++player.offerBoxes[*outcome.offerBoxOwed];
+    } else if (const auto claim = OfferBoxClaim(command)) {
+        outcome.understood = true;
+        ClaimOfferBox(*claim, player.offerBoxes, player.profile, design_, random_, outcome);
+    } else {
+        outcome =
+            ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_, clock_.UtcNow());
+    }
     if (!outcome.understood) {
         Log::Info("The observer does not handle this profile command");
         return;

@@ -111,10 +111,14 @@ void Deliver(const Purchase& purchase, Database::PlayerProfileInstance& profile,
             auto& bought = profile.actions.actions();
             const uint16_t times = profile.actions.GetCountBuy(purchase.index);
             bought.Set(purchase.index, static_cast<uint16_t>(times + 1));
+            // The currencies come now; the box waits for the client's claim, once it has shown them.
             Database::BinaryReward reward;
             if (design.rewards.Get(offer.treasure, reward)) {
-                GrantReward(reward, profile, design, Database::CurrencyChangeSourceType::ShopAction, purchase.index,
-                            outcome);
+                EarnCurrency(profile, Database::CurrencyType::Soft, reward.soft,
+                             Database::CurrencyChangeSourceType::ShopAction, purchase.index, outcome);
+                EarnCurrency(profile, Database::CurrencyType::Hard, reward.hard,
+                             Database::CurrencyChangeSourceType::ShopAction, purchase.index, outcome);
+                if (reward.lootbox != 0) outcome.offerBoxOwed = purchase.index;
             }
             return;
         }

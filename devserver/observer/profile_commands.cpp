@@ -6,6 +6,7 @@
 #include "devserver/observer/deal_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
+#include "devserver/observer/shop_commands.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -157,6 +158,8 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::UpgradeHero& c) { UpgradeHero(command, c.index); },
             [&](const Wire::CreateHero& c) { BuyHero(command, c.hero); },
             [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
+            [&](const Wire::BuyLootBox& c) { BuyMarketBox(c.index, profile, command.design, random, command.outcome); },
+            [&](const Wire::BuyFromBank& c) { BuyCoinsPack(c.offer, profile, command.design, command.outcome); },
             [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
                 ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
             },

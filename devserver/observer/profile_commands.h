@@ -20,6 +20,8 @@ struct CommandOutcome {
     std::optional<Database::CommandError> refusal;
     /// A loot box opened by the command: its loot result (66) goes before the profile.
     std::optional<Database::PlayerUpdateLootEvent> loot;
+    /// A paid special offer whose box the client claims next (62 {5, 7}).
+    std::optional<uint16_t> offerBoxOwed;
     /// A card swapped for a card: the profile goes a moment later (kCardSwapAnswerDelayMs), once the client has
     /// moved both cards.
     bool answerLater = false;

@@ -175,7 +175,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox", "deals", "clientVersion"});
+                    "decks", "language", "new", "loots", "sandbox", "premium", "deals", "clientVersion"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -199,6 +199,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("hero")) LayHero(*node, profile);
     if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
+    if (const auto* node = root.Find("premium")) profile.battlePass.isPremiumBought(node->AsBool());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
     if (const auto* node = root.Find("deals")) LayDeals(*node, design, now, profile);
     // The last version the player ran, when it is not the one that starts: the update is then rewarded.

@@ -254,6 +254,7 @@ void LootBoxOfferBehaviour::SetChest(const Database::BinaryLoot& loot) {
         boxView = Engine::Ref<LootBoxViewBehaviour>(&view);
         view.Init(BoxState::Opening, loot);
         view.SetScaleMultiplier(kShopScale);
+        BoxShown.Invoke(view);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "data/database/loot_tables.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/timeline.h"
+#include "engine/core/event.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
@@ -131,6 +132,8 @@ public:
     Engine::Ref<Engine::Text> arena;
     Engine::Ref<Engine::Transform> boxParent;
     Engine::Ref<LootBoxViewBehaviour> boxView;
+    /// Raised once the box's view has loaded and shows, with that view.
+    Engine::Event<LootBoxViewBehaviour&> BoxShown;
 };
 
 /// The address of a loot record's box view: "Loots/" + its template name + "LootBox".

@@ -14,6 +14,7 @@
 #include "client/ui/register_client_ui.h"
 #include "economy/loot/register_loot.h"
 #include "economy/shop/deals/register_deals.h"
+#include "economy/shop/register_shop.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "economy/windows/register_windows.h"
 #include "engine/animation/register_animation.h"
@@ -46,6 +47,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
+    Client::RegisterShop(registry);
     Client::RegisterMetaWindows(registry);
     Client::RegisterDeals(registry);
     Client::RegisterMenuMain(registry);

@@ -119,8 +119,8 @@ bool ProfileInstance::BuyAction(uint16_t sid, std::string_view receipt) {
     return PostWithReceipt(world_, Command::BuyAction{.offer = sid, .receipt = CompressReceipt(receipt)});
 }
 
-bool ProfileInstance::BuyActionLootBox(uint16_t sid, std::string_view receipt) {
-    return PostWithReceipt(world_, Command::BuyActionLootBox{.offer = sid, .receipt = CompressReceipt(receipt)});
+void ProfileInstance::BuyActionLootBox(uint16_t sid) {
+    NetworkMessageHelper::Post(world_, Command::BuyActionLootBox{.index = sid});
 }
 
 void ProfileInstance::ClaimBattlePassReward(bool free, int32_t level) {
@@ -137,6 +137,12 @@ void ProfileInstance::UpdateRateUsWindowInfo() {
 
 void ProfileInstance::AdvertViewSuccess(Database::AdvertisingType advertType, int32_t count) {
     using Database::AdvertisingType;
+    // The other cool-downs keep what is left of them: the ones received count from now on, as this one does.
+    for (const auto type :
+         {AdvertisingType::AdvertBoxInShop, AdvertisingType::SoftExchange, AdvertisingType::BoxTimerSkip}) {
+        SetAdvertSecondsLeft(type, AdvertSecondsLeft(type));
+    }
+    advertisingSince_ = world_.clock().Milliseconds();
     player_->advertising.SetOnClient(advertType, Database::Settings::Get<Database::AdvertisingSettings>());
     switch (advertType) {
         case AdvertisingType::AdvertBoxInShop: NetworkMessageHelper::Post(world_, Command::AdvertBoxInShop{}); return;

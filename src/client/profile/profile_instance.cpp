@@ -47,6 +47,7 @@ bool ProfileInstance::BuildFromObserverInstance(std::shared_ptr<Database::Player
     stock_.SetItem(CurrencyType::Hard, player->currency.hard());
 
     player_ = std::move(player);
+    advertisingSince_ = world_.clock().Milliseconds();
     index_ = player_->id();
     name_ = player_->name();
     built_ = true;
@@ -62,6 +63,22 @@ bool ProfileInstance::BuildFromObserverInstance(std::shared_ptr<Database::Player
     viewedHeroes_.assign(player_->viewedHeroes.begin(), player_->viewedHeroes.end());
     PlayerProfileUpdated.Invoke();
     return true;
+}
+
+int32_t ProfileInstance::AdvertSecondsLeft(Database::AdvertisingType type) const {
+    const int64_t elapsed = (world_.clock().Milliseconds() - advertisingSince_) / 1000;
+    const int64_t left = int64_t{player_->advertising.GetSecondsLeft(type)} - elapsed;
+    return static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
+}
+
+void ProfileInstance::SetAdvertSecondsLeft(Database::AdvertisingType type, int32_t seconds) {
+    auto& advertising = player_->advertising;
+    switch (type) {
+        case Database::AdvertisingType::AdvertBoxInShop: advertising.AdShopBoxSecondsLeft = seconds; return;
+        case Database::AdvertisingType::SoftExchange: advertising.SoftExchangeSecondsLeft = seconds; return;
+        case Database::AdvertisingType::BoxTimerSkip: advertising.BoxTimeSkipSecondsLeft = seconds; return;
+        case Database::AdvertisingType::FreeDailyDeal: return;
+    }
 }
 
 uint16_t ProfileInstance::SelectedHero() const {

@@ -51,6 +51,8 @@ public:
     const Database::PlayerProfileHero* CurrentHero() const;
     bool GetPlayerHero(uint16_t hero_index, Database::PlayerProfileHero& hero) const;
     Database::EventArenaData CurrentArena() const;
+    /// The cool-down left of an advert kind, counted down from when the mirror received or set it.
+    int32_t AdvertSecondsLeft(Database::AdvertisingType type) const;
     uint16_t HardTutorialState() const { return tutorial_.hard_tutorial_state; }
     bool IsBattleTutorial() const { return HardTutorialState() < kBattleTutorials; }
     bool IsTutorial() const { return IsBattleTutorial(); }
@@ -104,7 +106,8 @@ public:
     void BuyNotEnoughCoins(int32_t count);
     bool BuyFromBank(uint16_t sid, std::string_view receipt);
     bool BuyAction(uint16_t sid, std::string_view receipt);
-    bool BuyActionLootBox(uint16_t sid, std::string_view receipt);
+    /// Claims the box of special offer `sid`, bought before: [62][5][7] and the index, no receipt.
+    void BuyActionLootBox(uint16_t sid);
     void ClaimBattlePassReward(bool free, int32_t level);
     void UpdatePlayerAppVersion();
     void UpdateRateUsWindowInfo();
@@ -176,7 +179,11 @@ private:
     PlayerTutorial tutorial_;
     std::vector<uint16_t> viewedHeroes_;
     std::string name_;
+    void SetAdvertSecondsLeft(Database::AdvertisingType type, int32_t seconds);
+
     std::shared_ptr<Database::PlayerProfileInstance> player_;
+    /// The client clock's milliseconds when the advert cool-downs of `player_` were received or last set.
+    int64_t advertisingSince_ = 0;
     bool built_ = false;
 };
 

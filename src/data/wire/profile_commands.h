@@ -263,24 +263,23 @@ struct BuyFromBank {
     }
 };
 
-/// A special offer (6) or a special loot-box offer (7), always with its receipt.
-template <ShopOperation Operation>
-struct BuyOffer {
+/// A special offer (6): its store receipt, the length field sent even for an empty one.
+struct BuyAction {
     static constexpr ObserverPlayerMessage kType = kProfileCommand;
     static constexpr UserCommandType kGroup = UserCommandType::ShopUpdate;
-    static constexpr ShopOperation kOperation = Operation;
+    static constexpr ShopOperation kOperation = ShopOperation::Action;
     uint16_t offer = 0;
     std::string receipt;
 
     template <class Io>
-    static void Fields(Io& io, BuyOffer& command) {
+    static void Fields(Io& io, BuyAction& command) {
         io(command.offer);
         io.LongText(command.receipt);
     }
 };
 
-using BuyAction = BuyOffer<ShopOperation::Action>;
-using BuyActionLootBox = BuyOffer<ShopOperation::ActionLootBox>;
+/// Claims the loot box of a special offer bought before (7): the offer's index alone, once a purchase.
+using BuyActionLootBox = IndexCommand<UserCommandType::ShopUpdate, ShopOperation::ActionLootBox>;
 
 // Battle-pass group (6).
 

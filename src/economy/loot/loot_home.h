@@ -5,6 +5,7 @@
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
+class LootBoxViewBehaviour;
 
 /// What the loot-box slots, the pop-up and the opening window ask of the main menu window, which lives in the
 /// layer above: the slot last clicked and the windows it leads to.
@@ -21,6 +22,17 @@ public:
     virtual void BattlePass() = 0;
     /// Says, next to the battle button, that battles earn boxes (a tap on an empty slot).
     virtual void ShowEmptySlotHint() = 0;
+};
+
+/// What the opening window asks of the shop window that opened it: the box view a purchase is about to open, and
+/// the purchase's analytics once the window shows it.
+class ShopBoxSource {
+public:
+    virtual ~ShopBoxSource() = default;
+    /// The view last handed on, in `clickedBox`; false when there is none (or it is gone).
+    virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const = 0;
+    /// Reports a box bought for gems, then forgets it.
+    virtual void SendAnalytic() = 0;
 };
 
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.

@@ -247,7 +247,26 @@ void LootBoxWindowBehaviour::HoldPotentialTargets(uint32_t holdValue) {
 
 // ---- Opening ----
 
+void LootBoxWindowBehaviour::TakeShopBox(ShopBoxSource& shop) {
+    _kostilLootSourceType = Database::LootSourceType::Shop;
+    BoxToOpen = {};
+    Ref<LootBoxViewBehaviour> view;
+    if (!shop.GetClickedBox(view) || !view) return;
+    Object* into = BoxParent ? BoxParent.Get() : &object();
+    view->SetScaleMultiplier(1);
+    view->object().SetParent(into, Engine::Keep::World);
+    view->transform().SetLocalPosition({0, 0, 0});
+    BoxViewToOpen = view;
+    view->SetPopUpLayer(false);
+    view->SetScaleMultiplier(ScaleMultiPlier);
+    shop.SendAnalytic();
+}
+
 void LootBoxWindowBehaviour::TakeBox() {
+    if (auto* shop = dynamic_cast<ShopBoxSource*>(parent.Get())) {
+        TakeShopBox(*shop);
+        return;
+    }
     auto* home = dynamic_cast<LootBoxHome*>(parent.Get());
     if (!home) {
         Engine::Log::Error("Try to open LotBox Window with unhandled behaviour script");

@@ -21,6 +21,8 @@
 
 namespace Tarvex::Client {
 
+class ShopBoxSource;
+
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
 
@@ -141,6 +143,7 @@ protected:
 
 private:
     void TakeBox();
+    void TakeShopBox(ShopBoxSource& shop);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();

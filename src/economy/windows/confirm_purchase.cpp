@@ -7,7 +7,6 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
 #include "services/store/iap_manager.h"
-#include "widgets/picture.h"
 
 namespace Tarvex::Client {
 
@@ -56,17 +55,13 @@ void ConfirmPurchaseCardBehaviour::UpdateData() {
 
 void ConfirmPurchaseCurrencyBehaviour::Describe(Schema<ConfirmPurchaseCurrencyBehaviour>& s) {
     s.Field("bankOffer", &ConfirmPurchaseCurrencyBehaviour::bankOffer);
-    s.Field("amount", &ConfirmPurchaseCurrencyBehaviour::amount);
-    s.Field("mainImage", &ConfirmPurchaseCurrencyBehaviour::mainImage);
 }
 
 void ConfirmPurchaseCurrencyBehaviour::UpdateData() {
-    if (amount) {
-        amount->SetText("<size=50%>x</size> " + TarvexHelpers::FormatByDigits(std::to_string(bankData.count)));
-    }
-    if (mainImage) ShowPicture(*mainImage, bankData.preview);
     if (!bankOffer) return;
+    bankOffer->SetAmount(std::to_string(bankData.count));
     bankOffer->SetTitle(bankData.title);
+    bankOffer->SetMainImage(bankData.preview);
     bankOffer->SetOfferIndex(bankData.index);
     const IAPManager* store = IAPManager::Instance();
     const auto product =
@@ -110,7 +105,7 @@ void ConfirmPurchasePopUpBehaviour::Store(uint16_t index, BasicOfferBehaviour* o
 ConfirmPurchaseBasicCardBehaviour* ConfirmPurchasePopUpBehaviour::MakeCard(const std::string& address) {
     if (cardView_) Destroy(*cardView_);
     cardView_ = runtime().templates().Instantiate(address, CardContainer ? CardContainer.Get() : &object());
-    return cardView_ ? cardView_->GetInChildren<ConfirmPurchaseBasicCardBehaviour>().Get() : nullptr;
+    return cardView_ ? cardView_->GetInChildren<ConfirmPurchaseBasicCardBehaviour>(Inactive::Include).Get() : nullptr;
 }
 
 void ConfirmPurchasePopUpBehaviour::SetData(const Database::PlayerDailyDealsItem& deal, uint16_t index,

@@ -9,6 +9,8 @@
 #include "data/database/shop_tables.h"
 #include "data/profile/profile_records.h"
 #include "economy/loot/loot_window.h"
+#include "economy/shop/bank_panel.h"
+#include "economy/shop/shop_window.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
@@ -18,7 +20,7 @@
 namespace Tarvex::Client {
 
 /// What the confirmation's buy button hands back to the panel that asked: the offer's index and tile.
-using ConfirmedPurchase = std::function<void(uint16_t, BasicOfferBehaviour*)>;
+using ConfirmedPurchase = ShopOfferClick;
 
 /// The item shown in the confirmation: a daily deal or a bank pack.
 class ConfirmPurchaseBasicCardBehaviour : public Engine::Behaviour {
@@ -58,9 +60,7 @@ class ConfirmPurchaseCurrencyBehaviour : public ConfirmPurchaseBasicCardBehaviou
 public:
     static void Describe(Engine::Schema<ConfirmPurchaseCurrencyBehaviour>& s);
 
-    Engine::Ref<BasicOfferBehaviour> bankOffer;
-    Engine::Ref<Engine::Text> amount;
-    Engine::Ref<Engine::UiImage> mainImage;
+    Engine::Ref<BankOfferBehaviour> bankOffer;
 
 protected:
     void UpdateData() override;
@@ -68,7 +68,7 @@ protected:
 
 /// The pop-up that shows a daily deal or a coins pack with its price before it is bought; its buy button closes it
 /// and hands the purchase back to the panel that asked.
-class ConfirmPurchasePopUpBehaviour : public WindowBehaviour {
+class ConfirmPurchasePopUpBehaviour : public WindowBehaviour, public ShopPurchaseConfirmation {
 public:
     static constexpr std::string_view kTitle = "locale:1957";
 
@@ -76,9 +76,9 @@ public:
 
     void Init(std::function<void()> callback) override;
     void SetData(const Database::PlayerDailyDealsItem& item, uint16_t offerIndex, BasicOfferBehaviour* offer,
-                 ConfirmedPurchase onButtonClicked);
+                 ConfirmedPurchase onButtonClicked) override;
     void SetData(const Database::BinaryBank& bankItem, uint16_t offerIndex, BasicOfferBehaviour* offer,
-                 ConfirmedPurchase onButtonClicked);
+                 ConfirmedPurchase onButtonClicked) override;
     void SetBuyButtonPrice(uint32_t hard, uint32_t soft);
     void BuyClick();
     void MissClick();

@@ -16,6 +16,7 @@
 #include "data/database/tutorial_tables.h"
 #include "data/game_debug.h"
 #include "economy/loot/loot_window.h"
+#include "economy/shop/shop_window.h"
 #include "engine/core/build_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -240,7 +241,11 @@ void MainWindowBehaviour::BattlePass() {
     OpenChild(kBattlePass);
 }
 
-void MainWindowBehaviour::OpenShopWithSection(RedirectMenuSection) { Shop(); }
+void MainWindowBehaviour::OpenShopWithSection(RedirectMenuSection section) {
+    Shop();
+    if (kShop >= childs_windows.size()) return;
+    if (auto* shop = dynamic_cast<ShopWindowBehaviour*>(childs_windows[kShop].Get())) shop->RedirectToSection(section);
+}
 
 void MainWindowBehaviour::GetLootBox(LootBoxBehaviour& slot) {
     clickedBox_ = Ref<LootBoxBehaviour>(slot);

@@ -99,23 +99,54 @@ bool IAPManager::ProcessPurchase(const StorePurchase& purchase) {
         InPaymentHeld() = false;
     }
     if (taker && taker->owner.Get() && taker->callback) {
+        // Kept unconfirmed while it waits: a game that ends meanwhile finds it again at the next start.
         held_.push_back({world_.clock().Milliseconds() + kReceiptDelayMilliseconds, purchase, std::move(*taker)});
-        return true;
+        return false;
     }
     // No live view takes it: send it ourselves. Only a receipt that left is confirmed to the store.
     return SendReceipt(purchase);
 }
 
+void IAPManager::AfterOfferPurchase(uint16_t offer, bool claimBox, int64_t delayMilliseconds,
+                                    const Engine::Tracked& owner, std::function<void()> then) {
+    claims_.push_back({world_.clock().Milliseconds() + delayMilliseconds, offer, claimBox,
+                       Engine::Ref<const Engine::Tracked>(&owner), std::move(then)});
+}
+
+int64_t IAPManager::OfferBoxDelay(const Database::BinaryReward& reward) {
+    return reward.soft != 0 || reward.hard != 0 ? kOfferBoxDelayMilliseconds : 0;
+}
+
+void IAPManager::RunOfferClaims(int64_t now) {
+    // A claim may add another: take the due ones out first.
+    std::vector<OfferClaim> due;
+    for (auto it = claims_.begin(); it != claims_.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = claims_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (OfferClaim& claim : due) {
+        if (claim.claimBox) world_.Profile().BuyActionLootBox(claim.offer);
+        if (claim.owner.Get() && claim.then) claim.then();
+    }
+}
+
 void IAPManager::Update() {
     const int64_t now = world_.clock().Milliseconds();
+    RunOfferClaims(now);
     while (!held_.empty() && held_.front().due <= now) {
         HeldReceipt next = std::move(held_.front());
         held_.erase(held_.begin());
         if (next.taker.owner.Get()) {
             next.taker.callback(next.purchase.receipt);
         } else if (!SendReceipt(next.purchase)) {
-            Log::Error("The receipt of {} was confirmed to the store but could not be sent", next.purchase.productId);
+            Log::Error("The receipt of {} could not be sent; it stays with the store", next.purchase.productId);
+            continue;
         }
+        store_.ConfirmPendingPurchase(next.purchase);
     }
 }
 
@@ -130,7 +161,15 @@ bool IAPManager::SendReceipt(const StorePurchase& purchase) {
     }
     if (const auto offer =
             IndexWithKey(shop.Actions().Values(), id, [](const auto& r) { return r.store_keys.android; })) {
-        return profile.BuyAction(*offer, receipt);
+        if (!profile.BuyAction(*offer, receipt)) return false;
+        // Nobody shows this offer now: its box is claimed as the shop would, after the same wait.
+        Database::BinaryAction action;
+        Database::BinaryReward reward;
+        if (shop.Actions().Get(*offer, action) && Database::Rewards::Instance().Get(action.treasure, reward) &&
+            reward.lootbox != 0) {
+            claims_.push_back({world_.clock().Milliseconds() + OfferBoxDelay(reward), *offer, true, {}, {}});
+        }
+        return true;
     }
     for (const auto& [index, hero] : Database::Heroes::Instance().List()) {
         if (hero.price.isReal() && hero.price.store_keys.android == id) return profile.CreateHero(index, receipt);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/database/loot_tables.h"
 #include "data/lifetimes.h"
 #include "data/wire/observer_records.h"
 #include "engine/core/ref.h"
@@ -21,13 +22,16 @@ class ClientWorld;
 /// receipt goes to the observer server by the view's own command. The manager holds that pause, not the view, so
 /// that closing the shop during it loses nothing: a purchase with no live view to take it (the view closed, or the
 /// purchase was left unconfirmed by an earlier run) is sent to the server here, by the command its product implies.
-/// The store is told the purchase is complete when it reports it; the server's validation comes later, as a
-/// payment result, which CompletePurchase reports.
+/// The store is told the purchase is complete once its receipt has left (a purchase still waiting when the game ends
+/// is delivered again at the next start); the server's validation comes later, as a payment result, which
+/// CompletePurchase reports.
 class IAPManager : public PurchaseListener {
 public:
     static constexpr const char* battle_pass = "zi_ze_4.99";
     /// How long a receipt waits before its view takes it.
     static constexpr int64_t kReceiptDelayMilliseconds = 500;
+    /// How long a special offer's box waits behind the flight of the offer's currencies before it is claimed.
+    static constexpr int64_t kOfferBoxDelayMilliseconds = 2250;
     using ReceiptCallback = std::function<void(const std::string& receipt)>;
 
     /// `world` and `store` must outlive the manager.
@@ -53,6 +57,12 @@ public:
     bool BuyBattlePass(const Engine::Tracked& owner, ReceiptCallback callback) {
         return BuyCustomKey(battle_pass, owner, std::move(callback));
     }
+    /// A special offer was sent with its receipt: `delayMilliseconds` later the claim of its box goes to the server
+    /// when `claimBox` (whoever is left to see it), and then `then` runs if `owner` still lives.
+    void AfterOfferPurchase(uint16_t offer, bool claimBox, int64_t delayMilliseconds, const Engine::Tracked& owner,
+                            std::function<void()> then);
+    /// The delay before a paid offer's box is claimed: kOfferBoxDelayMilliseconds when currencies fly first, else 0.
+    static int64_t OfferBoxDelay(const Database::BinaryReward& reward);
     /// The observer server validated a payment: FirstPayment for a first-time payer, then RealPayment.
     void CompletePurchase(const Database::PlayerPayment& payment);
     /// Restoring is an Apple-platform feature; here it only logs that it is not supported.
@@ -81,7 +91,17 @@ private:
         PendingPurchase taker;
     };
 
+    struct OfferClaim {
+        int64_t due = 0;
+        uint16_t offer = 0;
+        bool claimBox = false;
+        Engine::Ref<const Engine::Tracked> owner;
+        std::function<void()> then;
+    };
+
     std::vector<std::string> ProductIds() const;
+    /// Claims the boxes whose wait is over.
+    void RunOfferClaims(int64_t now);
     /// Sends the receipt with the command that its product implies; false for a product no offer names.
     bool SendReceipt(const StorePurchase& purchase);
 
@@ -90,6 +110,7 @@ private:
     std::vector<std::string> storeKeys_;
     std::optional<PendingPurchase> pending_;
     std::vector<HeldReceipt> held_;
+    std::vector<OfferClaim> claims_;
     bool initializing_ = false;
     bool initialized_ = false;
     bool isPlayerPayer_ = false;

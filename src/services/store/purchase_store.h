@@ -44,6 +44,8 @@ public:
     virtual bool IsAvailable(const std::string& productId) const = 0;
     /// Starts the store's own purchase dialog.
     virtual void Purchase(const std::string& productId) = 0;
+    /// Completes a purchase that the listener kept (its ProcessPurchase answered false): the store forgets it.
+    virtual void ConfirmPendingPurchase(const StorePurchase& purchase) = 0;
 };
 
 }  // namespace Tarvex::Client

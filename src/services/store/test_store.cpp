@@ -104,6 +104,15 @@ void TestStore::Deliver(const std::string& transaction) {
     Save();
 }
 
+void TestStore::ConfirmPendingPurchase(const StorePurchase& purchase) {
+    const auto found = std::ranges::find_if(unconfirmed_, [&](const auto& entry) {
+        return entry.second.productId == purchase.productId && entry.second.receipt == purchase.receipt;
+    });
+    if (found == unconfirmed_.end()) return;
+    unconfirmed_.erase(found);
+    Save();
+}
+
 void TestStore::Load() {
     const auto text = Engine::ReadFile(file_);
     if (!text) return;

@@ -37,6 +37,7 @@ public:
     std::optional<ProductMetadata> Metadata(const std::string& productId) const override;
     bool IsAvailable(const std::string& productId) const override;
     void Purchase(const std::string& productId) override;
+    void ConfirmPendingPurchase(const StorePurchase& purchase) override;
 
     /// The purchases paid and not yet completed, by transaction id.
     const std::map<std::string, StorePurchase>& Unconfirmed() const { return unconfirmed_; }

@@ -209,6 +209,29 @@ TEST_F(ProfileTest, ReceiptsTravelCompressedAndOneThatDoesNotFitIsNotSent) {
     EXPECT_THAT(TakeObserverMessages(), IsEmpty());
 }
 
+TEST_F(ProfileTest, AdvertCoolDownsCountDownFromWhenTheyWereReceivedOrSet) {
+    using Database::AdvertisingType;
+    player->advertising.AdShopBoxSecondsLeft = 90;
+    Build(true);
+    clock.Advance(std::chrono::seconds(30));
+    EXPECT_EQ(profile.AdvertSecondsLeft(AdvertisingType::AdvertBoxInShop), 60);
+    clock.Advance(std::chrono::seconds(61));
+    EXPECT_EQ(profile.AdvertSecondsLeft(AdvertisingType::AdvertBoxInShop), -1);
+
+    // A watched advert starts its own cool-down now and keeps what is left of the others.
+    NextProfile();
+    player->advertising.AdShopBoxSecondsLeft = 0;
+    player->advertising.SoftExchangeSecondsLeft = 100;
+    Build(false);
+    clock.Advance(std::chrono::seconds(40));
+    profile.AdvertViewSuccess(AdvertisingType::AdvertBoxInShop, 0);
+    const int32_t coolDown = Database::Settings::Get<Database::AdvertisingSettings>().advert_box.cool_down * 60;
+    EXPECT_EQ(profile.AdvertSecondsLeft(AdvertisingType::AdvertBoxInShop), coolDown);
+    clock.Advance(std::chrono::seconds(10));
+    EXPECT_EQ(profile.AdvertSecondsLeft(AdvertisingType::AdvertBoxInShop), coolDown - 10);
+    EXPECT_EQ(profile.AdvertSecondsLeft(AdvertisingType::SoftExchange), 50);
+}
+
 TEST_F(ProfileTest, NamesAreComparedAfterValidationAndCutAtACharacter) {
     player->name("test");  // the device's name
     Build(true);

@@ -11,7 +11,7 @@ namespace {
 using Database::CommandError;
 using Database::NetworkMessageRaw;
 
-/// The poor starting profile: 600 coins, 40 gems and six deals, the free one first.
+/// The poor starting profile: 600 coins, 80 gems and six deals, the free one first.
 class DealsTest : public testing::Test {
 protected:
     DealsTest() : profile(LoadStartingProfile(StartingProfiles(), "poor", StandInDesign(), now)) {}
@@ -37,7 +37,8 @@ TEST_F(DealsTest, ADealIsBoughtByPositionOnceForItsPrice) {
     ASSERT_EQ(deals[1].soft, 900u);
     Apply({5, 2, 0, 0});
     EXPECT_TRUE(deals[0].buyed);
-    EXPECT_EQ(profile.currency.soft(), 600u + deals[0].treasure.count) << "the free deal pays its coins";
+    EXPECT_EQ(profile.currency.hard(), 80u + deals[0].treasure.count) << "the free deal pays its gems";
+    profile.currency.hard(80);
     const CommandOutcome poor = Apply({5, 2, 1, 0});
     EXPECT_EQ(poor.refusal, CommandError::NotEnoughSoft);
     EXPECT_FALSE(deals[1].buyed);
@@ -51,9 +52,9 @@ TEST_F(DealsTest, ADealIsBoughtByPositionOnceForItsPrice) {
     Apply({5, 2, 1, 0});
     EXPECT_EQ(profile.currency.soft(), 900u) << "bought already";
     Apply({5, 2, 9, 0});
-    EXPECT_EQ(profile.currency.hard(), 40u) << "no deal at that position";
+    EXPECT_EQ(profile.currency.hard(), 80u) << "no deal at that position";
     EXPECT_EQ(Apply({5, 2, 3, 0}).refusal, CommandError::NotEnoughHard);
-    profile.currency.hard(60);
+    profile.currency.hard(160);
     EXPECT_TRUE(Apply({5, 2, 3, 0}).loot) << "a box deal opens its box";
     EXPECT_EQ(profile.currency.hard(), 0u);
 }
@@ -61,31 +62,31 @@ TEST_F(DealsTest, ADealIsBoughtByPositionOnceForItsPrice) {
 TEST_F(DealsTest, MissingCoinsCostAGemForEachSixteen) {
     const CommandOutcome bought = Apply({5, 4, 44, 1, 0, 0});
     EXPECT_EQ(profile.currency.soft(), 900u);
-    EXPECT_EQ(profile.currency.hard(), 40u - 19u);
+    EXPECT_EQ(profile.currency.hard(), 80u - 19u);
     EXPECT_EQ(bought.currencyChanges.size(), 2u);
     EXPECT_EQ(Apply({5, 4, 0xFF, 0xFF, 0, 0}).refusal, CommandError::NotEnoughHard);
     Apply({5, 4, 1, 0, 0, 0});
-    EXPECT_EQ(profile.currency.hard(), 20u) << "a single coin costs a whole gem";
+    EXPECT_EQ(profile.currency.hard(), 60u) << "a single coin costs a whole gem";
 }
 
 TEST_F(DealsTest, TheUpdateIsRewardedOnceForEachVersion) {
     profile.customRewards.ClientAppVersion("0.9.0");
     const auto reward = StandInDesign().components.First<Database::BaseGameSettings>().appVersionUpdateReward;
     Apply({8}, "1.0.0");
-    EXPECT_EQ(profile.currency.hard(), 40u + reward);
+    EXPECT_EQ(profile.currency.hard(), 80u + reward);
     EXPECT_EQ(profile.customRewards.ClientAppVersion(), "1.0.0");
     Apply({8}, "1.0.0");
-    EXPECT_EQ(profile.currency.hard(), 40u + reward);
+    EXPECT_EQ(profile.currency.hard(), 80u + reward);
 }
 
 TEST_F(DealsTest, TheAdvertRepeatsTheFirstDealAndANewDayOffersThemAllAgain) {
     Apply({10, 3});
-    EXPECT_EQ(profile.currency.soft(), 600u) << "the free deal is not taken yet";
+    EXPECT_EQ(profile.currency.hard(), 80u) << "the free deal is not taken yet";
     Apply({5, 2, 0, 0});
     Apply({10, 3});
     Apply({10, 3});
     const uint32_t free = profile.dailyDeals.offers[0].treasure.count;
-    EXPECT_EQ(profile.currency.soft(), 600u + 2 * free);
+    EXPECT_EQ(profile.currency.hard(), 80u + 2 * free);
     EXPECT_TRUE(profile.advertising.free_offer());
 
     RunDealsClock(profile, StandInDesign(), now + std::chrono::hours(1));

@@ -24,9 +24,9 @@ NetworkMessageRaw Received(const Command& command) {
     return message;
 }
 
-/// The bank command for pack 11 with a packed receipt.
+/// The bank command for pack 4 with a packed receipt.
 NetworkMessageRaw BankCommand(const std::string& receipt) {
-    return Received(Database::ProfileCommand::BuyFromBank{.offer = 11, .receipt = NetworkMessageRaw::Zip(receipt)});
+    return Received(Database::ProfileCommand::BuyFromBank{.offer = 4, .receipt = NetworkMessageRaw::Zip(receipt)});
 }
 
 class PaymentsTest : public testing::Test {
@@ -73,7 +73,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     EXPECT_TRUE(ApplyPurchase(pass, profile, StandInDesign(), book, Engine::VirtualClock().UtcNow()).result.success);
     EXPECT_TRUE(profile.battlePass.isPremiumBought());
 
-    // Offer 1 pays reward 60: a box, 2000 soft and 100 hard, and counts towards the offer's limit.
+    // Offer 1 pays reward 60: 2000 soft and 100 hard, and counts towards the offer's limit; its box waits for the
+    // client's claim.
     Database::BinaryAction offer;
     ASSERT_TRUE(StandInDesign().shop.Actions().Get(1, offer));
     Database::BinaryReward reward;
@@ -88,7 +89,8 @@ TEST_F(PaymentsTest, APaidPassOrOfferGivesItsGoods) {
     EXPECT_EQ(profile.currency.soft(), reward.soft);
     EXPECT_EQ(profile.currency.hard(), reward.hard);
     EXPECT_EQ(profile.actions.GetCountBuy(1), 1);
-    EXPECT_EQ(profile.loots.boxes()[0].index(), reward.lootbox);
+    EXPECT_EQ(profile.loots.boxes()[0].index(), 0);
+    EXPECT_EQ(outcome.command.offerBoxOwed, std::optional<uint16_t>(1));
     EXPECT_EQ(outcome.command.currencyChanges.size(), 2u);
 }
 

@@ -170,11 +170,33 @@ TEST_F(MetaWindows, TheConfirmationHandsTheDealBackAndShowsTheHardPriceFirst) {
     EXPECT_TRUE(confirm.gemsIcon->activeSelf());
     EXPECT_FALSE(confirm.coinsIcon->activeSelf());
     ASSERT_NE(confirm.CardView(), nullptr);
+    const Engine::Ref<LootCardBehaviour> card = confirm.CardView()->GetInChildren<LootCardBehaviour>();
+    ASSERT_TRUE(card);
+    ASSERT_NE(card->BinaryCard(), nullptr);
+    EXPECT_EQ(card->BinaryCard()->index, 5);
+    EXPECT_EQ(card->AddCountText->text, "+12");
     confirm.BuyClick();
     EXPECT_EQ(bought, std::vector<uint16_t>{2});
     EXPECT_EQ(manager->CurrentWindow(), &main);
     Run(0.5f);
     EXPECT_EQ(confirm.CardView(), nullptr) << "each opening builds its own card";
+}
+
+TEST_F(MetaWindows, AConfirmedCoinsPackGoesBackWithItsIndexAndTilePricedInGems) {
+    auto& confirm = Place<ConfirmPurchasePopUpBehaviour>("menu/windows/confirm_purchase");
+    const Database::BinaryBank* pack = Database::Shop::Instance().Bank().Find(2);
+    ASSERT_NE(pack, nullptr);
+    BasicOfferBehaviour& tile = *PlaceYaml("{use: menu/shop/bank_coins}").Get<BasicOfferBehaviour>();
+    std::vector<std::pair<uint16_t, BasicOfferBehaviour*>> bought;
+    confirm.SetData(*pack, pack->index, &tile,
+                    [&](uint16_t index, BasicOfferBehaviour* offer) { bought.emplace_back(index, offer); });
+    OpenOverMain(confirm);
+    EXPECT_EQ(confirm.ButtonPrice->text, std::to_string(pack->hardPrice));
+    EXPECT_TRUE(confirm.gemsIcon->activeSelf());
+    confirm.BuyClick();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].first, pack->index);
+    EXPECT_EQ(bought[0].second, &tile);
 }
 
 TEST_F(MetaWindows, AQuestRowShowsTheProgressOfAnUnfinishedQuestOnly) {

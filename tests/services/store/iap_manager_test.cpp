@@ -43,8 +43,8 @@ public:
     void OnPurchaseFailed(const std::string&, const std::string&) override {}
 };
 
-constexpr const char* kBankKey = "tarvex.gems.80";  // bank pack 11
-const Bytes kBankCommand{62, 5, 5, 11, 0};
+constexpr const char* kBankKey = "tarvex.gems.80";  // bank pack 4
+const Bytes kBankCommand{62, 5, 5, 4, 0};
 
 class IapTest : public ServicesFixture {
 protected:
@@ -90,7 +90,7 @@ TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
 
     ASSERT_TRUE(iap.BuyCustomKey(kBankKey, view, [&](const std::string& receipt) { receipts.push_back(receipt); }));
     dialog.Answer(true);
-    EXPECT_THAT(store.Unconfirmed(), IsEmpty());
+    EXPECT_EQ(store.Unconfirmed().size(), 1u) << "kept by the store while it waits";
     Wait(IAPManager::kReceiptDelayMilliseconds - 1);
     EXPECT_THAT(receipts, IsEmpty()) << "the shop's pause before it sends the purchase";
     Wait(1);
@@ -157,6 +157,46 @@ TEST_F(IapTest, APurchasePaidButNotHandedOnIsSentOnceAtTheNextStart) {
     EXPECT_THAT(TakeObserverMessages(), IsEmpty());
 }
 
+TEST_F(IapTest, AGameEndedDuringTheReceiptsPauseSendsItOnceAtTheNextStart) {
+    const auto file = folder.path() / "paused.tsv";
+    {
+        TestStore earlier(file, &dialog);
+        IAPManager earlierRun{world, earlier};
+        earlierRun.Init();
+        Engine::Tracked view;
+        ASSERT_TRUE(earlierRun.BuyCustomKey(kBankKey, view, [](const std::string&) {}));
+        dialog.Answer(true);
+        clock.Advance(std::chrono::milliseconds(200));
+        earlierRun.Update();
+    }
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty());
+    TestStore next(file, &dialog);
+    IAPManager nextRun{world, next};
+    nextRun.Init();
+    EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(kBankCommand));
+    EXPECT_THAT(next.Unconfirmed(), IsEmpty());
+}
+
+TEST_F(IapTest, AnOffersBoxIsClaimedAfterItsWaitWhetherOrNotItsPanelLives) {
+    const Bytes claim{62, 5, 7, 3, 0};
+    int shown = 0;
+    {
+        Engine::Tracked panel;
+        iap.AfterOfferPurchase(3, true, IAPManager::kOfferBoxDelayMilliseconds, panel, [&] { ++shown; });
+        Wait(IAPManager::kOfferBoxDelayMilliseconds - 1);
+        EXPECT_THAT(TakeObserverMessages(), IsEmpty());
+    }
+    Wait(1);
+    EXPECT_THAT(TakeObserverMessages(), ElementsAre(claim)) << "exactly the offer's index, no receipt";
+    EXPECT_EQ(shown, 0) << "no show for a panel that is gone";
+
+    Engine::Tracked live;
+    iap.AfterOfferPurchase(3, false, 0, live, [&] { ++shown; });
+    Wait(1);
+    EXPECT_THAT(TakeObserverMessages(), IsEmpty()) << "a bundle without a box claims nothing";
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(IapTest, AValidatedPaymentIsAFirstPaymentOnlyForANewPayer) {
     Database::PlayerPayment payment;
     payment.price = 0.99f;
@@ -168,7 +208,7 @@ TEST_F(IapTest, AValidatedPaymentIsAFirstPaymentOnlyForANewPayer) {
 TEST_F(IapTest, EveryPaidProductIsNamedByItsOfferAndTheTestStoreShowsThatName) {
     const std::pair<std::string, std::string> cases[] = {
         {IAPManager::battle_pass, "store:battle_pass:title"},
-        {kBankKey, "shop:bank:11:title"},
+        {kBankKey, "shop:bank:4:title"},
         {"tarvex.offer.starter", "shop:offer:1:title"},
         {"tarvex.hero.sonnelon", "heroes:5:title"},
         {"tarvex.unknown", ""},
@@ -176,7 +216,7 @@ TEST_F(IapTest, EveryPaidProductIsNamedByItsOfferAndTheTestStoreShowsThatName) {
     };
     for (const auto& [storeKey, titleKey] : cases) EXPECT_EQ(ProductTitleKey(storeKey), titleKey) << storeKey;
 
-    Database::Locales::Fill(Database::Language::en, "shop:bank:11:title,Handful of Gems\n");
+    Database::Locales::Fill(Database::Language::en, "shop:bank:4:title,Handful of Gems\n");
     TestStore named{folder.path() / "named.tsv", &dialog, ProductTitle};
     IAPManager namedRun{world, named};
     namedRun.Init();

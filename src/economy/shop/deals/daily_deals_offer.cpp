@@ -126,7 +126,8 @@ DailyDealsBasicCardBehaviour* DailyDealsOfferBehaviour::CreateCard(const std::st
                                                                    const Database::PlayerDailyDealsItem& item) {
     offer = item;
     const Ref<Object> made = runtime().templates().Instantiate(address, cardParent ? cardParent.Get() : &object());
-    currentCard = made ? made->GetInChildren<DailyDealsBasicCardBehaviour>() : Ref<DailyDealsBasicCardBehaviour>();
+    currentCard = made ? made->GetInChildren<DailyDealsBasicCardBehaviour>(Inactive::Include)
+                       : Ref<DailyDealsBasicCardBehaviour>();
     if (currentCard) currentCard->InitData(item, *this);
     return currentCard.Get();
 }

@@ -1,6 +1,7 @@
 #include "economy/shop/deals/daily_deals_panel.h"
 
 #include "client/profile/profile_instance.h"
+#include "economy/shop/shop_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/templates.h"
@@ -25,6 +26,7 @@ bool IsPriced(const PlayerDailyDealsItem& item) { return item.soft != 0 || item.
 }  // namespace
 
 void DailyDealsPanelBehaviour::Describe(Schema<DailyDealsPanelBehaviour>& s) {
+    DescribePanel(s);
     s.Field("timer", &DailyDealsPanelBehaviour::timer);
     s.Field("freeOfferTemplate", &DailyDealsPanelBehaviour::freeOfferTemplate);
     s.Field("offerTemplate", &DailyDealsPanelBehaviour::offerTemplate);
@@ -36,7 +38,10 @@ void DailyDealsPanelBehaviour::Describe(Schema<DailyDealsPanelBehaviour>& s) {
     s.Field("shopWindow", &DailyDealsPanelBehaviour::shopWindow);
 }
 
-DealsShop* DailyDealsPanelBehaviour::Shop() const { return dynamic_cast<DealsShop*>(shopWindow.Get()); }
+DealsShop* DailyDealsPanelBehaviour::Shop() {
+    if (auto* shop = dynamic_cast<DealsShop*>(shopWindow.Get())) return shop;
+    return ParentShop();
+}
 
 ProfileInstance* DailyDealsPanelBehaviour::Profile() const { return ProfileOrNull(); }
 
@@ -68,6 +73,8 @@ void DailyDealsPanelBehaviour::CreateOffer(const PlayerDailyDealsItem& item, con
     const Ref<Object> made = runtime().templates().Instantiate(address, &parent);
     const Ref<DailyDealsOfferBehaviour> offer = made ? made->Get<DailyDealsOfferBehaviour>() : nullptr;
     if (!offer) throw std::runtime_error(address + " is no daily deal");
+    // Named by its place in the list, which is the deal's index on the wire.
+    made->SetName("Deal" + std::to_string(index));
     offer->SetOfferType(IsPriced(item) ? DailyDealsOfferBehaviour::OFFER_TYPE_REGULAR
                                        : DailyDealsOfferBehaviour::OFFER_TYPE_FREE);
     DailyDealsBasicCardBehaviour* content = offer->CreateCard(ContentTemplate(item.type), item);

@@ -8,6 +8,7 @@
 #include "client/ui/window_manager.h"
 #include "economy/shop/deals/daily_deals_offer.h"
 #include "economy/shop/deals/deals_shop.h"
+#include "economy/shop/shop_panel.h"
 #include "engine/scene/schema.h"
 
 namespace Tarvex::Client {
@@ -18,15 +19,15 @@ class ProfileInstance;
 /// shop opens and emptied when it closes, with a countdown to the next set. The free deal is taken with a tap and,
 /// while the profile allows, once more by an advert; priced deals go through the shop's confirmation or box
 /// pop-up. A bought deal is marked at once, before the server answers.
-class DailyDealsPanelBehaviour : public Engine::Behaviour {
+class DailyDealsPanelBehaviour : public ShopPanelBehaviour {
 public:
     static constexpr uint8_t kParticles = 10;
 
     static void Describe(Engine::Schema<DailyDealsPanelBehaviour>& s);
 
     /// The shop window fills and empties its panels.
-    virtual void InitData();
-    virtual void ClearData();
+    void InitData() override;
+    void ClearData() override;
 
     void OnOfferBuyButtonClick(uint16_t offerIndex, BasicOfferBehaviour* offer);
     void BuyItem(uint16_t offerIndex, BasicOfferBehaviour* offer);
@@ -36,7 +37,7 @@ public:
     std::string freeOfferTemplate, offerTemplate;
     std::string coinsTemplate, gemsTemplate, cardTemplate, lootBoxTemplate;
     Engine::Ref<Engine::Object> sectionParentNew;
-    /// The shop window that holds the panel.
+    /// The shop that the offers' purchases go through: the one set here, else the shop window above the panel.
     Engine::Ref<WindowBehaviour> shopWindow;
 
 protected:
@@ -48,7 +49,7 @@ private:
     void MakeBuyThings(uint16_t index, DailyDealsOfferBehaviour& offer);
     void ViewFreeAdOffer();
     void ReportPurchase(const Database::PlayerDailyDealsItem& item) const;
-    DealsShop* Shop() const;
+    DealsShop* Shop();
     ProfileInstance* Profile() const;
 
     std::vector<Engine::Ref<DailyDealsOfferBehaviour>> createdOffers;
