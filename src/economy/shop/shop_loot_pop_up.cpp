@@ -75,6 +75,11 @@ void LootBoxShopPopUpWindowBehaviour::Init(std::function<void()> callback) {
 }
 
 void LootBoxShopPopUpWindowBehaviour::CopyBox() {
+    // A copy that no purchase took (the gems fell short) still stands in the container: it makes way.
+    if (ownCopy && BoxContainer && ownCopy->object().parent() == BoxContainer.Get()) {
+        Engine::DestroyNow(ownCopy->object());
+    }
+    ownCopy = {};
     const Ref<LootBoxViewBehaviour> shown = lootBoxView;
     lootBoxView = {};
     if (!shown || !BoxContainer) return;
@@ -86,6 +91,7 @@ void LootBoxShopPopUpWindowBehaviour::CopyBox() {
     lootBoxView->Init(BoxState::Opening, loot);
     lootBoxView->SetScaleMultiplier(kBoxMultiplier);
     lootBoxView->SetPopUpLayer(true);
+    ownCopy = lootBoxView;
 }
 
 void LootBoxShopPopUpWindowBehaviour::SelfOpen() {

@@ -60,6 +60,8 @@ private:
 
     ShopType shopType = ShopType::LootBoxShop;
     Engine::Ref<LootBoxViewBehaviour> lootBoxView;
+    /// The copy made at the last opening, until a purchase hands it on.
+    Engine::Ref<LootBoxViewBehaviour> ownCopy;
     Engine::Ref<ShopWindowBehaviour> shopWindow;
     Database::BinaryMarketLoot boxOffer;
     Database::PlayerDailyDealsItem dailyItem;

@@ -42,22 +42,22 @@ protected:
 };
 
 TEST_F(PaymentsTest, AReceiptIsAcceptedOnceAndMakesAPayerWithThePacksCurrency) {
-    const PaymentOutcome first = Buy(Receipt("tarvex.gems.80", "TS.1"));
+    const PaymentOutcome first = Buy(Receipt("tarvex.gems.80_0.99", "TS.1"));
     EXPECT_TRUE(first.result.success);
     EXPECT_EQ(first.result.payment.transactionID.str(), "TS.1");
     EXPECT_TRUE(profile.payer());
     EXPECT_EQ(profile.currency.hard(), 80u);
     ASSERT_EQ(first.command.currencyChanges.size(), 1u);
 
-    EXPECT_FALSE(Buy(Receipt("tarvex.gems.80", "TS.1")).result.success);
+    EXPECT_FALSE(Buy(Receipt("tarvex.gems.80_0.99", "TS.1")).result.success);
     ReceiptBook reopened{folder.path() / "receipts.txt"};
     EXPECT_TRUE(reopened.Seen("TS.1"));
     EXPECT_EQ(profile.currency.hard(), 80u);
 }
 
 TEST_F(PaymentsTest, AReceiptOfAnotherProductOrStoreOrNoReceiptIsRefused) {
-    for (const std::string& receipt :
-         {Receipt("tarvex.gems.500", "TS.2"), Receipt("tarvex.gems.80", "TS.3", "Other"), std::string("not json")}) {
+    for (const std::string& receipt : {Receipt("tarvex.gems.500_4.99", "TS.2"),
+                                       Receipt("tarvex.gems.80_0.99", "TS.3", "Other"), std::string("not json")}) {
         const PaymentOutcome outcome = Buy(receipt);
         EXPECT_FALSE(outcome.result.success) << receipt;
         EXPECT_TRUE(outcome.command.understood);

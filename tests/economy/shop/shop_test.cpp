@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "data/database/locales.h"
+#include "data/database/shop_tables.h"
 #include "economy/shop/bank_panel.h"
 #include "economy/shop/big_offers_panel.h"
 #include "economy/shop/loot_boxes_panel.h"
@@ -133,6 +136,78 @@ TEST_F(Shop, AMarketBoxIsBoughtThroughItsPopUpOnlyWithTheGems) {
     popUp->BuyClick();
     EXPECT_EQ(TakeObserverMessages(), (std::vector<std::vector<uint8_t>>{{62, 5, 3, 2, 0}})) << "exactly 60 buys";
     EXPECT_EQ(shop->BoughtChest, 2);
+}
+
+TEST_F(Shop, APopUpRefusedForWantOfGemsLeavesNoSecondBoxBehind) {
+    player->currency.hard(59);
+    Rebuild();
+    Open();
+    ShopLootBoxesPanelBehaviour* boxes = shop->GetPanelOnType<ShopLootBoxesPanelBehaviour>();
+    ASSERT_NE(boxes, nullptr);
+    TakeObserverMessages();
+    for (int round = 0; round < 2; ++round) {
+        boxes->OnOfferBuyButtonClick(2, boxes->offers()[1].Get());
+        Run(0.6f);
+        ASSERT_EQ(manager->CurrentWindow(), popUp);
+        EXPECT_EQ(popUp->BoxContainer->childCount(), 1u) << "round " << round;
+        popUp->BuyClick();
+        Run(0.6f);
+    }
+    EXPECT_TRUE(TakeObserverMessages().empty()) << "59 gems do not buy a box of 60";
+}
+
+/// Special offers of a test's own, in place of the design's for as long as it lives.
+class OwnOffers {
+public:
+    OwnOffers() : saved_(Database::Shop::Instance().Actions().Values()) {
+        Database::Shop::Instance().Actions().Dispose();
+    }
+    ~OwnOffers() {
+        Database::Shop::Instance().Actions().Dispose();
+        for (const Database::BinaryAction& offer : saved_) Database::Shop::Instance().Actions().Add(offer);
+    }
+    void Add(uint16_t index, uint8_t type) {
+        Database::BinaryAction offer;
+        offer.index = index;
+        offer.type = type;
+        offer.treasure = 60;
+        offer.store_keys.android = "tarvex.offer.starter_2.99";
+        offer.time.end = Database::BattlePass::currentServTime() + std::chrono::hours(10);
+        Database::Shop::Instance().Actions().Add(offer);
+    }
+
+private:
+    std::vector<Database::BinaryAction> saved_;
+};
+
+TEST_F(Shop, OffersOfTheFirstLayoutPastItsThreePlacesAreLeftOutAndTheOthersShareTheThird) {
+    OwnOffers offers;
+    for (const uint16_t index : {1, 2, 3, 4}) offers.Add(index, 0);
+    offers.Add(5, 1);
+    offers.Add(6, 7);  // a layout that does not exist
+    Open();
+    const auto* panel = shop->GetPanelOnType<BigOffersPanelBehaviour>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->offers().size(), 4u);
+    const std::string places = "Scroll/Viewport/Content/Offers/";
+    EXPECT_NE(Find(places + "First/Offer1"), nullptr);
+    EXPECT_NE(Find(places + "Second/Offer2"), nullptr);
+    EXPECT_NE(Find(places + "Third/Offer3"), nullptr);
+    EXPECT_NE(Find(places + "Third/Offer5"), nullptr);
+    EXPECT_EQ(Find(places + "Third/Offer4"), nullptr);
+}
+
+TEST_F(Shop, WithNoSpecialOfferOnSaleTheirPanelAndTabGoForGood) {
+    {
+        OwnOffers none;
+        Open();
+        EXPECT_EQ(shop->GetPanelOnType<BigOffersPanelBehaviour>(), nullptr);
+        EXPECT_EQ(shop->ShopButtons.size(), 2u);
+        manager->OpenWindow(home);
+        Run(0.6f);
+    }
+    Open();
+    EXPECT_EQ(shop->GetPanelOnType<BigOffersPanelBehaviour>(), nullptr) << "offers on sale again bring nothing back";
 }
 
 }  // namespace

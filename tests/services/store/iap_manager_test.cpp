@@ -43,7 +43,7 @@ public:
     void OnPurchaseFailed(const std::string&, const std::string&) override {}
 };
 
-constexpr const char* kBankKey = "tarvex.gems.80";  // bank pack 4
+constexpr const char* kBankKey = "tarvex.gems.80_0.99";  // bank pack 4
 const Bytes kBankCommand{62, 5, 5, 4, 0};
 
 class IapTest : public ServicesFixture {
@@ -95,7 +95,7 @@ TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
     EXPECT_THAT(receipts, IsEmpty()) << "the shop's pause before it sends the purchase";
     Wait(1);
     ASSERT_EQ(receipts.size(), 1u);
-    EXPECT_THAT(receipts[0], testing::HasSubstr(R"("ProductID":"tarvex.gems.80")"));
+    EXPECT_THAT(receipts[0], testing::HasSubstr(R"("ProductID":"tarvex.gems.80_0.99")"));
     EXPECT_FALSE(IAPManager::InPayment());
     EXPECT_THAT(store.Unconfirmed(), IsEmpty());
     EXPECT_THAT(TakeObserverMessages(), IsEmpty());  // the view sends it
@@ -209,7 +209,7 @@ TEST_F(IapTest, EveryPaidProductIsNamedByItsOfferAndTheTestStoreShowsThatName) {
     const std::pair<std::string, std::string> cases[] = {
         {IAPManager::battle_pass, "store:battle_pass:title"},
         {kBankKey, "shop:bank:4:title"},
-        {"tarvex.offer.starter", "shop:offer:1:title"},
+        {"tarvex.offer.starter_2.99", "shop:offer:1:title"},
         {"tarvex.hero.sonnelon", "heroes:5:title"},
         {"tarvex.unknown", ""},
         {"", ""},
