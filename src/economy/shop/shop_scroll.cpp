@@ -235,6 +235,8 @@ void ShopScrollBehaviour::Update() {
 void ShopScrollBehaviour::FollowDrag(float contentX) {
     const ShopScrollItem* current = selected();
     if (!current) return;
+    // The window is set up before its first layout: a viewport without a size yet is measured once it has one.
+    if (panelQuarterWidth <= 0) panelQuarterWidth = ViewportWidth() * 0.25f;
     const float q = panelQuarterWidth;
     const auto edges = [&](const ShopScrollItem& item) {
         const float left = contentX - item.position;

@@ -10,6 +10,7 @@
 #include "economy/shop/shop_loot_pop_up.h"
 #include "economy/shop/shop_window.h"
 #include "engine/scene/object.h"
+#include "services/analytics/custom_event_types.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace Tarvex::Client {
@@ -156,6 +157,26 @@ TEST_F(Shop, APopUpRefusedForWantOfGemsLeavesNoSecondBoxBehind) {
     EXPECT_TRUE(TakeObserverMessages().empty()) << "59 gems do not buy a box of 60";
 }
 
+TEST_F(Shop, ACoinsPackForGemsIsSentWithoutAReceiptOnlyWhenTheGemsSuffice) {
+    player->currency.hard(19);
+    Rebuild();
+    Open();
+    auto* bank = shop->GetPanelOnType<BankPanelBehaviour>();
+    ASSERT_NE(bank, nullptr);
+    TakeObserverMessages();
+    sent->clear();
+    bank->BuyItem(1, bank->offers()[0].Get());
+    EXPECT_TRUE(TakeObserverMessages().empty()) << "19 gems do not pay 20";
+    Run(3);
+    EXPECT_FLOAT_EQ(ContentX(), shop->ScrollPanel->minContentPosition) << "to the gems instead";
+
+    player->currency.hard(20);
+    Rebuild();
+    bank->BuyItem(1, bank->offers()[0].Get());
+    EXPECT_EQ(TakeObserverMessages(), (std::vector<std::vector<uint8_t>>{{62, 5, 5, 1, 0}}));
+    EXPECT_EQ(SentTypes(), std::vector<CustomEventTypes>{CustomEventTypes::InAppPurchase});
+}
+
 /// Special offers of a test's own, in place of the design's for as long as it lives.
 class OwnOffers {
 public:
@@ -179,6 +200,27 @@ public:
 private:
     std::vector<Database::BinaryAction> saved_;
 };
+
+TEST_F(Shop, ASnapLandsWithinItsLastUnitsAndAPanelDraggedIntoViewBecomesTheSelection) {
+    OwnOffers offers;
+    offers.Add(1, 0);
+    Open();
+    ShopScrollBehaviour& scroll = *shop->ScrollPanel;
+    scroll.OnShopMenuButtonClick(ShopMenuType::LootBoxes);
+    Run(3);
+    ASSERT_FALSE(scroll.snapping());
+    const float boxes = scroll.selected()->position;
+    EXPECT_FLOAT_EQ(ContentX(), boxes);
+
+    // Dragged back until the offers' right edge lies in the viewport's last quarter.
+    const float width = scroll.panelTransform->rect()->size().x;
+    const float offersWidth = scroll.items()[0].panel->GetWidth();
+    shop->ScrollPanel->contentTransform->rect()->anchoredPosition.x = width * 0.9f - offersWidth;
+    Run(0.1f);
+    ASSERT_NE(scroll.selected(), nullptr);
+    EXPECT_EQ(scroll.selected()->menuType, ShopMenuType::BigOffers);
+    EXPECT_FALSE(scroll.snapping()) << "a drag moves the selection, not the content";
+}
 
 TEST_F(Shop, OffersOfTheFirstLayoutPastItsThreePlacesAreLeftOutAndTheOthersShareTheThird) {
     OwnOffers offers;
