@@ -12,6 +12,7 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/arena/register_arena.h"
 #include "economy/loot/register_loot.h"
 #include "economy/shop/deals/register_deals.h"
 #include "economy/shop/register_shop.h"
@@ -50,6 +51,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterShop(registry);
     Client::RegisterMetaWindows(registry);
     Client::RegisterDeals(registry);
+    Client::RegisterArena(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/wire/message_types.h"
 #include "engine/core/ref.h"
 
 namespace Tarvex::Client {
@@ -33,6 +34,17 @@ public:
     virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const = 0;
     /// Reports a box bought for gems, then forgets it.
     virtual void SendAnalytic() = 0;
+};
+
+/// A window other than the main menu that hands the opening window a box view of its own (a claimed reward).
+/// The opening window takes the view over and destroys it when it closes.
+class LootBoxViewSource {
+public:
+    virtual ~LootBoxViewSource() = default;
+    /// The view of the box to open; empty when there is none.
+    virtual Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const = 0;
+    /// What the box was: its source for the analytics of the opening.
+    virtual Database::LootSourceType ClickedBoxSource() const = 0;
 };
 
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.

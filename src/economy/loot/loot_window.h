@@ -25,6 +25,7 @@ class ShopBoxSource;
 
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
+class LootBoxViewSource;
 
 /// One reward of an opened box: a card, or soft or hard currency, shown large and then in the grid. Its animator
 /// shows it ("Appear", sped up on a tap), sends it off ("Viewed"), and brings it up in the grid ("AppearInGrid",
@@ -144,6 +145,8 @@ protected:
 private:
     void TakeBox();
     void TakeShopBox(ShopBoxSource& shop);
+    /// A claimed reward's box: the source's view, taken over.
+    void TakeViewFrom(const LootBoxViewSource& source);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();
