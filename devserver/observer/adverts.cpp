@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "devserver/observer/deal_commands.h"
 #include "devserver/observer/rewards.h"
 #include "engine/core/log.h"
 
@@ -82,38 +83,14 @@ void BoxTimerSkip(PlayerProfileInstance& profile, const Database::AdvertisingSet
 
 void FreeDailyDeal(PlayerProfileInstance& profile, const Database::DesignData& design, Engine::Random& random,
                    CommandOutcome& outcome) {
-    auto& offers = profile.dailyDeals.offers;
-    const auto free =
-        std::ranges::find_if(offers, [](const auto& offer) { return offer.soft == 0 && offer.hard == 0; });
-    if (free == offers.end() || !free->buyed || !profile.advertising.CanFreeDailyOffer()) {
+    // The repeat is of the first deal, which the stand-in keeps as the free one.
+    const auto& offers = profile.dailyDeals.offers;
+    if (offers.empty() || !offers.front().buyed || !profile.advertising.CanFreeDailyOffer()) {
         Log::Info("The free daily deal has no repeat to take: the advert pays nothing");
         return;
     }
     profile.advertising.free_offer(true);
-    const auto& treasure = free->treasure;
-    constexpr auto kSource = CurrencyChangeSourceType::DailyDeals;
-    switch (free->type) {
-        case Database::DailyDealsTreasureType::Soft:
-            EarnCurrency(profile, CurrencyType::Soft, treasure.count, kSource, treasure.tid, outcome);
-            break;
-        case Database::DailyDealsTreasureType::Hard:
-            EarnCurrency(profile, CurrencyType::Hard, treasure.count, kSource, treasure.tid, outcome);
-            break;
-        case Database::DailyDealsTreasureType::LootBoX: {
-            Database::BinaryLoot loot;
-            if (design.loots.Get(treasure.tid, loot)) {
-                outcome.loot = OpenLoot(loot, profile, design, random,
-                                        {Database::LootSourceType::Shop, kSource, treasure.tid}, outcome);
-            }
-            break;
-        }
-        case Database::DailyDealsTreasureType::Cards: {
-            Database::BinaryReward cards;
-            cards.cards.push_back({.card = treasure.tid, .count = static_cast<uint16_t>(treasure.count)});
-            GrantReward(cards, profile, design, kSource, treasure.tid, outcome);
-            break;
-        }
-    }
+    GrantDeal(offers.front(), profile, design, random, outcome);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "devserver/observer/battle_rewards.h"
+#include "devserver/observer/deal_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/default_names.h"
 #include "devserver/observer/loot_commands.h"
@@ -278,8 +279,10 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
         }
         player.profile.id(ProfileIdOf(player.deviceId));
         player.profile.playerSettings.language(language);
-        // A new device starts on the version it runs: there is no update to reward it for.
-        player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
+        // A new device starts on the version it runs, unless its profile says it saw an older one: then there is
+        // an update to reward it for.
+        if (player.profile.customRewards.ClientAppVersion().empty())
+            player.profile.customRewards.ClientAppVersion(options_.applicationVersion);
         // The default name is the player's word for a player, in the language the device speaks.
         const auto named = options_.defaultNames.find(language);
         if (player.profile.name() == kDefaultPlayerName && named != options_.defaultNames.end())
@@ -293,6 +296,7 @@ void Observer::Authorize(Player& player, const Database::ObserverCommand::Author
     player.nextTime = Now() + kTimePeriod;
 
     RunLootClock(player.profile, design_, clock_.UtcNow());
+    RunDealsClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw reply = Message(ObserverPlayerMessage::Authorization);
     reply.Write(clock_.UtcNow().ticks);
     player.profile.Serialize(reply);
@@ -440,6 +444,7 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
 void Observer::SendProfile(Player& player) {
     RunAdvertClock(player);
     RunLootClock(player.profile, design_, clock_.UtcNow());
+    RunDealsClock(player.profile, design_, clock_.UtcNow());
     NetworkMessageRaw message = Message(ObserverPlayerMessage::UpdatedProfile);
     if (!player.profile.Serialize(message)) {
         Log::Error("The profile {} does not fit a message", player.profile.id());

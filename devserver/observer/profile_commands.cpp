@@ -4,6 +4,7 @@
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
 #include "devserver/observer/arena_commands.h"
+#include "devserver/observer/deal_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
 #include "devserver/observer/pass_commands.h"
@@ -176,7 +177,13 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             },
             [&](const Wire::TutorialStep& c) { events.AddTutorialStep(c.step); },
             [&](const Wire::CustomEvent& c) { events.events(events.events() | int64_t{1} << (c.event % 64)); },
-            [&](const Wire::UpdateAppVersion&) { profile.customRewards.ClientAppVersion(applicationVersion); },
+            [&](const Wire::UpdateAppVersion&) {
+                UpdateAppVersion(profile, command.design, applicationVersion, command.outcome);
+            },
+            [&](const Wire::BuyDailyDeal& c) {
+                BuyDailyDeal(c.index, profile, command.design, random, command.outcome);
+            },
+            [&](const Wire::BuyNotEnoughCoins& c) { BuyMissingCoins(c.amount, profile, command.outcome); },
             [&](const Wire::RateUsWindow& c) {
                 profile.battleStatistic.rateUsWindowRated(c.rated);
                 profile.battleStatistic.rateUsWindowShown(c.shown);

@@ -146,6 +146,33 @@ void LayPass(const Engine::ContentNode& node, PlayerProfileInstance& profile) {
     if (const auto* stars = node.Find("stars")) profile.battlePass.stars(stars->AsInt<int32_t>());
 }
 
+/// The daily deals, the free one first: each `{type: Soft|Hard|LootBoX|Cards, count: N}` with the card or box
+/// `tid` where it names one and its `soft` or `hard` price (none for the free deal). They come again each day.
+void LayDeals(const Engine::ContentNode& list, const Database::DesignData& design, UtcTime now,
+              PlayerProfileInstance& profile) {
+    constexpr std::string_view kTypes[] = {"Soft", "Hard", "LootBoX", "Cards"};
+    auto& deals = profile.dailyDeals;
+    for (const Engine::ContentNode& item : list.Items()) {
+        item.AllowKeys({"type", "tid", "count", "soft", "hard"});
+        Database::PlayerDailyDealsItem deal;
+        deal.type = static_cast<Database::DailyDealsTreasureType>(item["type"].AsChoice(kTypes));
+        deal.treasure.count = item["count"].AsInt<uint32_t>();
+        if (const auto* tid = item.Find("tid")) deal.treasure.tid = tid->AsInt<uint16_t>();
+        if (const auto* soft = item.Find("soft")) deal.soft = soft->AsInt<uint32_t>();
+        if (const auto* hard = item.Find("hard")) deal.hard = hard->AsInt<uint32_t>();
+        const bool free = deal.soft == 0 && deal.hard == 0;
+        if (free != deals.offers.empty()) item.Fail("the free deal comes first, and only once");
+        if (deal.type == Database::DailyDealsTreasureType::Cards && !design.cards.Find(deal.treasure.tid))
+            item.Fail("no card has the index " + std::to_string(deal.treasure.tid));
+        if (deal.type == Database::DailyDealsTreasureType::LootBoX && !design.loots.Find(deal.treasure.tid))
+            item.Fail("no loot box has the index " + std::to_string(deal.treasure.tid));
+        deals.offers.push_back(deal);
+    }
+    deals.generated = now;
+    const auto settings = design.components.First<Database::DailyDealsSettings>();
+    deals.nextGeneration = now + std::chrono::seconds(settings.generation_time);
+}
+
 /// `arenaRewards: claimed`: every arena reward that the rating reaches was claimed before.
 void ClaimReachedRewards(const Engine::ContentNode& node, const Database::DesignData& design,
                          PlayerProfileInstance& profile) {
@@ -174,7 +201,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
                     "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium", "pass",
-                    "scripted_tutorial"});
+                    "scripted_tutorial", "deals", "clientVersion"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -201,6 +228,9 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("premium")) profile.battlePass.isPremiumBought(node->AsBool());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
     if (const auto* node = root.Find("pass")) LayPass(*node, profile);
+    if (const auto* node = root.Find("deals")) LayDeals(*node, design, now, profile);
+    // The last version the player ran, when it is not the one that starts: the update is then rewarded.
+    if (const auto* node = root.Find("clientVersion")) profile.customRewards.ClientAppVersion(node->AsString());
     if (const auto* node = root.Find("arenaRewards")) ClaimReachedRewards(*node, design, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.

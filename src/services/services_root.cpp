@@ -55,6 +55,7 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
     if (screens) advertScreen_ = std::make_unique<AdvertPlaceholderScreen>(*screens, placeholder_);
     notifications_ = std::make_unique<PushNotifications>(world, notificationList_, std::move(settings.notifications));
     GameServicesBehaviour::Init(gameServices_, *this);
+    SetCurrentGameServices(&gameServices_);
     // The menu's remote content check is reported, and menu input coming on schedules the notices again.
     WindowManager::RemoteContentMeasured.Add(*this, [this](int64_t bytes) { analytics_->BundlesCheck(bytes); });
     WindowManager::EventSystemEnabled.Add(*this, [this] { notifications_->Init(); });
@@ -66,6 +67,7 @@ ServicesRoot::ServicesRoot(ClientWorld& world, Engine::HttpsClient& https, Servi
 }
 
 ServicesRoot::~ServicesRoot() {
+    if (CurrentGameServices() == &gameServices_) SetCurrentGameServices(nullptr);
     notifications_.reset();
     advertScreen_.reset();
     adverts_.reset();

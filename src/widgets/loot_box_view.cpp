@@ -256,24 +256,30 @@ void LootBoxOfferBehaviour::SetArena(const std::string& text) {
 }
 
 void LootBoxOfferBehaviour::SetChest(const Database::BinaryLoot& loot) {
-    Engine::Object* parent = boxParent ? &boxParent->object() : &object();
-    const auto shown = [this, loot](const Engine::Ref<Engine::Object>& made) {
-        if (!made) return;
-        boxView = made->Get<LootBoxViewBehaviour>();
-        if (!boxView) return;
-        boxView->Init(BoxState::Opening, loot);
-        boxView->SetScaleMultiplier(kShopScale);
-        BoxShown.Invoke(*boxView);
+    Engine::Object& parent = boxParent ? boxParent->object() : object();
+    LoadLootBoxView(*this, parent, loot, [this, loot](LootBoxViewBehaviour& view) {
+        boxView = Engine::Ref<LootBoxViewBehaviour>(&view);
+        view.Init(BoxState::Opening, loot);
+        view.SetScaleMultiplier(kShopScale);
+        BoxShown.Invoke(view);
+    });
+}
+
+void LoadLootBoxView(Engine::Behaviour& owner, Engine::Object& parent, const Database::BinaryLoot& loot,
+                     std::function<void(LootBoxViewBehaviour&)> shown) {
+    const auto made = [shown = std::move(shown)](const Engine::Ref<Engine::Object>& object) {
+        if (!object) return;
+        if (const Engine::Ref<LootBoxViewBehaviour> view = object->Get<LootBoxViewBehaviour>()) shown(*view);
     };
     ClientWorld* world = ClientWorld::Instance();
     Engine::Assets* assets = world ? world->environment().assets : nullptr;
     if (!assets) {
-        shown(runtime().templates().Instantiate(LootBoxAddress(loot), parent));
+        made(owner.runtime().templates().Instantiate(LootBoxAddress(loot), &parent));
         return;
     }
-    Engine::AssetRequest request = assets->Instantiate(LootBoxAddress(loot), parent);
-    request->Completed.Add(*this, [shown](const Engine::AssetOperation& done) {
-        if (!done.failed()) shown(done.object());
+    Engine::AssetRequest request = assets->Instantiate(LootBoxAddress(loot), &parent);
+    request->Completed.Add(owner, [made](const Engine::AssetOperation& done) {
+        if (!done.failed()) made(done.object());
     });
 }
 

@@ -141,4 +141,9 @@ public:
 /// The address of a loot record's box view: "Loots/" + its template name + "LootBox".
 std::string LootBoxAddress(const Database::BinaryLoot& loot);
 
+/// Loads the box view of `loot` under `parent` through the assets (at once without them) and hands it to `shown`
+/// once it is there, while `owner` lives.
+void LoadLootBoxView(Engine::Behaviour& owner, Engine::Object& parent, const Database::BinaryLoot& loot,
+                     std::function<void(LootBoxViewBehaviour&)> shown);
+
 }  // namespace Tarvex::Client

@@ -17,6 +17,8 @@ public:
     virtual void Arena() = 0;
     /// Opens the shop at a section.
     virtual void OpenShopWithSection(RedirectMenuSection section) = 0;
+    /// Opens the settings pop-up.
+    virtual void Settings() = 0;
 };
 
 /// Marks the shop window: card tiles inside it show what the player cannot use yet.

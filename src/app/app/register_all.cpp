@@ -15,8 +15,10 @@
 #include "economy/arena/register_arena.h"
 #include "economy/loot/register_loot.h"
 #include "economy/pass/register_pass.h"
+#include "economy/shop/deals/register_deals.h"
 #include "economy/shop/register_shop.h"
 #include "economy/top_panel/register_top_panel.h"
+#include "economy/windows/register_windows.h"
 #include "engine/animation/register_animation.h"
 #include "engine/particles/register_particles.h"
 #include "engine/physics/collider.h"
@@ -50,6 +52,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterLoot(registry);
     Client::RegisterPass(registry);
     Client::RegisterShop(registry);
+    Client::RegisterMetaWindows(registry);
+    Client::RegisterDeals(registry);
     Client::RegisterArena(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);

@@ -56,6 +56,8 @@ public:
     void ToggleMusic();
     void ToggleEffects();
 
+    /// The stored value of a switch (1 on, 0 off), `fallback` when none is stored.
+    int StoredSwitch(PlayerPrefsVariable variable, int fallback);
     /// The stored key of a switch.
     static std::string_view KeyOf(PlayerPrefsVariable variable);
 
@@ -78,7 +80,6 @@ private:
     Engine::Routine Fade(float from, float to, float lasting);
     void PlayTheme(const std::string& clip);
     void StoreSwitch(PlayerPrefsVariable variable, int value);
-    int StoredSwitch(PlayerPrefsVariable variable, int fallback);
 
     Engine::RoutineHandle dip_, firstFade_, secondFade_;
     bool isMusicOn_ = false;

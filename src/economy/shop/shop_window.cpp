@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout_behaviours.h"
+#include "engine/ui/ui_system.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/custom_event_types.h"
 #include "widgets/profile_access.h"
@@ -90,6 +91,9 @@ void ShopWindowBehaviour::SelfOpen() {
         panel->profile = current;
         panel->InitData();
     }
+    // The window was hidden until now: its rectangles are placed first, so that the glide to the deals knows how far
+    // the panels reach.
+    if (Engine::UiSystem* ui = Engine::UiSystem::Of(runtime())) ui->LayoutNow();
     SetupScrollItems();
     if (ScrollPanel) ScrollPanel->ScrollToPanel(0);
     if (current) RedirectIfFreeOffer(*current);

@@ -9,6 +9,7 @@
 #include "data/database/shop_tables.h"
 #include "data/profile/profile_records.h"
 #include "economy/loot/loot_home.h"
+#include "economy/shop/deals/deals_shop.h"
 #include "economy/shop/shop_panel.h"
 #include "economy/shop/shop_scroll.h"
 #include "engine/core/event.h"
@@ -38,7 +39,7 @@ public:
 /// daily deals or the advert box on its own. It is the hub of the shop's purchase windows (child 0 the opening
 /// window, 1 the battle pass, 2 the shop's loot-box pop-up, 3 the purchase confirmation) and keeps the box view a
 /// purchase is about to open.
-class ShopWindowBehaviour : public WindowBehaviour, public ShopWindowMarker, public ShopBoxSource {
+class ShopWindowBehaviour : public WindowBehaviour, public ShopWindowMarker, public ShopBoxSource, public DealsShop {
 public:
     static constexpr size_t kLootOpening = 0, kBattlePass = 1, kLootPopUp = 2, kConfirmation = 3;
     /// The first redirect waits for the window's first layout.
@@ -48,19 +49,19 @@ public:
 
     void Init(std::function<void()> callback) override;
     /// Opens at a section of the bank or at the loot boxes.
-    void RedirectToSection(RedirectMenuSection section);
-    void OpenLootBoxWindow(LootBoxViewBehaviour* boxToOpen);
+    void RedirectToSection(RedirectMenuSection section) override;
+    void OpenLootBoxWindow(LootBoxViewBehaviour* boxToOpen) override;
     void OpenLootBoxPopUpWindow(LootBoxViewBehaviour* boxToOpen, const Database::BinaryMarketLoot& offer);
     void OpenLootBoxPopUpWindow(LootBoxViewBehaviour* boxToOpen, const Database::PlayerDailyDealsItem& item,
                                 uint16_t offerIndex, BasicOfferBehaviour* offerBehaviour,
-                                ShopOfferClick onButtonClicked);
+                                ShopOfferClick onButtonClicked) override;
     void OpenBattlePassWindow();
     /// Opens the purchase confirmation (child 3) with a bank pack.
     void OpenConfirmBankPurchasePopup(const Database::BinaryBank& item, uint16_t offerIndex,
                                       BasicOfferBehaviour* offerBehaviour, ShopOfferClick onButtonClicked);
     /// Opens the purchase confirmation (child 3) with a daily deal.
     void OpenConfirmDailyPurchasePopup(const Database::PlayerDailyDealsItem& item, uint16_t offerIndex,
-                                       BasicOfferBehaviour* offerBehaviour, ShopOfferClick onButtonClicked);
+                                       BasicOfferBehaviour* offerBehaviour, ShopOfferClick onButtonClicked) override;
     bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const override;
     void SaveClickedData(uint16_t boughtChest, int32_t purchasePrice);
     void SendAnalytic() override;

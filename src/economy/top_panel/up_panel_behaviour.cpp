@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
 #include "engine/scene/object.h"
+#include "widgets/menu_windows.h"
 
 namespace Tarvex::Client {
 
@@ -24,6 +25,7 @@ void UpPanelBehaviour::Describe(Schema<UpPanelBehaviour>& s) {
     s.Field("scaler", &UpPanelBehaviour::scaler);
     s.Operation("Back", &UpPanelBehaviour::Back);
     s.Operation("Home", &UpPanelBehaviour::Home);
+    s.Operation("OpenSettings", &UpPanelBehaviour::OpenSettings);
     s.Operation("Show", &UpPanelBehaviour::Show);
     s.Operation("Hide", &UpPanelBehaviour::Hide);
 }
@@ -94,6 +96,10 @@ void UpPanelBehaviour::Back() {
 
 void UpPanelBehaviour::Home() {
     if (Ref<WindowManager> manager = WindowManager::Instance()) manager->Home();
+}
+
+void UpPanelBehaviour::OpenSettings() {
+    if (MainMenuNavigation* menu = MainMenu()) menu->Settings();
 }
 
 void UpPanelBehaviour::BackButtonBlick() {

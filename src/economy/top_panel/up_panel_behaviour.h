@@ -39,6 +39,8 @@ public:
     /// The back button: the window manager goes back; a shine on the button ends.
     void Back();
     void Home();
+    /// The gear: the main menu's settings pop-up.
+    void OpenSettings();
     void BackButtonBlick();
     void HomeButtonBlick();
     AccountBehaviour* PublicAccount() const { return Account.Get(); }

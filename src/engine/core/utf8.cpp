@@ -1,5 +1,11 @@
 #include "engine/core/utf8.h"
 
+#include <cctype>
+#include <clocale>
+#include <cwctype>
+
+#include <locale.h>
+
 namespace Tarvex::Engine {
 namespace {
 
@@ -60,6 +66,14 @@ void AppendUtf8(std::string& out, char32_t code) {
         out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
+}
+
+bool IsLetterOrDigit(char32_t code) {
+    if (code < 0x80) return std::isalnum(static_cast<int>(code)) != 0;
+    // The classes of the C library's built-in UTF-8 locale, made once and never changed.
+    static const locale_t kUtf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (!kUtf8 || code > 0x10FFFF) return false;
+    return iswalnum_l(static_cast<wint_t>(code), kUtf8) != 0;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

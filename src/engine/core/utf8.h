@@ -18,4 +18,8 @@ std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t code);
 std::string EncodeUtf8(std::u32string_view text);
 
+/// Whether the platform's character classification counts the code point as a letter or a digit, in any script
+/// (the C library's UTF-8 classes: "Ж", "ñ", "٣" are, a full stop or an emoji is not).
+bool IsLetterOrDigit(char32_t code);
+
 }  // namespace Tarvex::Engine

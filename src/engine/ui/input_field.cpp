@@ -36,10 +36,12 @@ void InputField::SetTextWithoutNotify(std::string text) {
 void InputField::SetText(std::string text) {
     const std::string before = text_;
     SetTextWithoutNotify(std::move(text));
-    if (text_ != before) {
-        ValueChanged.Invoke(text_);
-        onValueChanged.Invoke();
-    }
+    if (text_ == before) return;
+    // A listener may set the text again (to filter what was typed): each listener gets the text as it was when
+    // the change was made, and a text set inside a listener notifies on its own.
+    const std::string changed = text_;
+    ValueChanged.Invoke(changed);
+    if (text_ == changed) onValueChanged.Invoke();
 }
 
 void InputField::Change(std::u32string chars, size_t caret) {

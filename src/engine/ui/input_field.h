@@ -28,7 +28,8 @@ public:
     Event<const std::string&> EndEdit;
 
     const std::string& text() const { return text_; }
-    /// Raises ValueChanged when the text changed.
+    /// Raises ValueChanged when the text changed. A listener may set the text in turn: that change is raised by
+    /// itself, and the caret stays within the text.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
     bool IsFocused() const;

@@ -149,6 +149,14 @@ int UiSystem::SortingLayerIndex(std::string_view name) const {
 
 void UiSystem::FeedInput(const Input& input) {
     SetScreenSize(input.screenSize().x > 0 ? input.screenSize() : screen_);
+    ++inputFrame_;
+    std::unordered_map<int, uint64_t> began;
+    for (const Touch& touch : input.touches()) {
+        const auto known = touchBegan_.find(touch.id);
+        const bool fresh = touch.phase == TouchPhase::Began || known == touchBegan_.end();
+        began[touch.id] = fresh ? inputFrame_ : known->second;
+    }
+    touchBegan_ = std::move(began);
     std::vector<PointerSample> samples;
     for (const Touch& touch : input.touches()) {
         samples.push_back({.id = touch.id, .position = touch.position, .phase = PhaseOf(touch.phase)});
@@ -178,6 +186,10 @@ void UiSystem::FeedInput(const Input& input) {
             if (input.WasPressed(key) && focus_.Get() == receiver) receiver->OnKeyInput(key);
         }
     });
+}
+
+bool UiSystem::TouchedSince(uint64_t since) const {
+    return std::ranges::any_of(touchBegan_, [since](const auto& touch) { return touch.second > since; });
 }
 
 void UiSystem::SetFocus(Ref<KeyboardReceiver> receiver) {

@@ -127,6 +127,13 @@ public:
     /// the keyboard focus. A press that does not claim the focus again takes it away.
     void FeedInput(const Input& input);
 
+    /// Counts the frames of input fed, from 1.
+    uint64_t inputFrame() const { return inputFrame_; }
+    /// Whether this frame reports a touch (the primary mouse button is one) that began after input frame `since`.
+    /// A behaviour that polls the touches keeps `inputFrame()` from when it began to listen: the tap that opened its
+    /// window, which the input reports for a frame after it ended, is then no touch in its first frame.
+    bool TouchedSince(uint64_t since) const;
+
     /// Gives the keyboard to `receiver` (the previous holder loses it).
     void SetFocus(Ref<KeyboardReceiver> receiver);
     void ClearFocus();
@@ -166,6 +173,9 @@ private:
     ColliderRaycaster colliders_{runtime_};
     Ref<KeyboardReceiver> focus_;
     bool focusClaimed_ = false;
+    uint64_t inputFrame_ = 0;
+    /// The input frame in which each touch reported now began.
+    std::unordered_map<int, uint64_t> touchBegan_;
 };
 
 }  // namespace Tarvex::Engine

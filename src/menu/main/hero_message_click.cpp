@@ -5,9 +5,15 @@
 
 namespace Tarvex::Client {
 
+void OnHeroMessageClickBehaviour::OnEnable() {
+    if (const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime())) shownAt_ = ui->inputFrame();
+}
+
 void OnHeroMessageClickBehaviour::Update() {
     const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
-    if (const Engine::Input* input = ui ? ui->input() : nullptr) Check(*input);
+    const Engine::Input* input = ui ? ui->input() : nullptr;
+    // The tap that brought the message up is no touch on it.
+    if (input && ui->TouchedSince(shownAt_)) Check(*input);
 }
 
 void OnHeroMessageClickBehaviour::Check(const Engine::Input& input) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/event.h"
 #include "engine/platform/input.h"
 #include "engine/scene/behaviour.h"
@@ -14,14 +16,18 @@ class OnHeroMessageClickBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<OnHeroMessageClickBehaviour>&) {}
 
-    /// Raised on every frame with a touch while enabled.
+    /// Raised on every frame with a touch that began after the message showed, while enabled.
     static inline Engine::Event<> Touched;
 
     /// One frame's check of the input.
     void Check(const Engine::Input& input);
 
 protected:
+    void OnEnable() override;
     void Update() override;
+
+private:
+    uint64_t shownAt_ = 0;
 };
 
 }  // namespace Tarvex::Client

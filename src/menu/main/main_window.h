@@ -45,7 +45,7 @@ public:
     void Hero() { OpenChild(kHero); }
     void Shop() { OpenChild(kShop); }
     void ChangeName() { OpenChild(kName); }
-    void Settings() { OpenChild(kSettings); }
+    void Settings() override { OpenChild(kSettings); }
     /// Opens the battle pass window while a season runs; without one there is no pass to show.
     void BattlePass() override;
     /// Opens the shop; the shop scrolls itself to the section once it is built.

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_debug.h"
+#include "data/lifetimes.h"
 #include "engine/core/files.h"
 
 namespace Tarvex::Client {
@@ -17,6 +18,14 @@ bool IsLocalUserId(std::string_view id) {
 }
 
 }  // namespace
+
+GameServices* CurrentGameServices() {
+    return Database::ClientLifetime().Of<Database::Held<GameServices, GameServices*>>().value;
+}
+
+void SetCurrentGameServices(GameServices* services) {
+    Database::ClientLifetime().Of<Database::Held<GameServices, GameServices*>>().value = services;
+}
 
 void LocalGameServices::Initialize() {
     if (userId_.empty()) {

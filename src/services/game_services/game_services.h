@@ -20,6 +20,10 @@ public:
     Engine::Event<std::string> LoginFailed;
 };
 
+/// The running client's game services, while its services live; null otherwise.
+GameServices* CurrentGameServices();
+void SetCurrentGameServices(GameServices* services);
+
 /// The game services of this platform: a local user whose id is made once and kept in the data folder.
 class LocalGameServices : public GameServices {
 public:

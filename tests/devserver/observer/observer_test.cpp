@@ -414,13 +414,16 @@ TEST(StartingProfiles, NameTheirMistakes) {
           "loots: [{box: 99, state: closed}]\n", "loots: [{box: 1, state: open}]\n",
           "loots: [{box: 1, state: unlocking}]\n",
           "loots: [{box: 1, state: unlocking, seconds: 5}, {box: 1, state: unlocking, seconds: 5}]\n",
-          "loots: [empty, empty, empty, empty, empty]\n", "loots: [full]\n"}) {
+          "loots: [empty, empty, empty, empty, empty]\n", "loots: [full]\n",
+          "deals: [{type: Soft, count: 5, soft: 10}]\n", "deals: [{type: Soft, count: 5}, {type: Hard, count: 1}]\n",
+          "deals: [{type: Soft, count: 5}, {type: Cards, tid: 999, count: 1, soft: 5}]\n",
+          "deals: [{type: Gold, count: 5}]\n"}) {
         EXPECT_THROW(load(broken), Engine::ContentError) << broken;
     }
     EXPECT_THROW(LoadStartingProfile(folder.path(), "../trial", StandInDesign(), VirtualClock().UtcNow()),
                  Engine::ContentError);
-    for (const char* name :
-         {"veteran", "fresh", "climber", "polyglot", "placer", "boxes", "unboxing", "legend", "thrifty"}) {
+    for (const char* name : {"veteran", "fresh", "climber", "polyglot", "placer", "boxes", "unboxing", "legend",
+                             "thrifty", "poor", "outdated"}) {
         EXPECT_NO_THROW(LoadStartingProfile(StartingProfiles(), name, StandInDesign(), VirtualClock().UtcNow()))
             << name;
     }

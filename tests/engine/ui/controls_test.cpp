@@ -68,6 +68,47 @@ TEST_F(Controls, InputFieldTakesTypingWhileFocusedAndShowsItAsWritten) {
     EXPECT_EQ(input_.text(), "Q<b>Ж");
 }
 
+TEST_F(Controls, AListenerMaySetTheTextAgainToFilterWhatIsTyped) {
+    input.SetScreenSize({1280, 720});
+    Object& field = Rectangle(canvasObject, "Name", {0.5f, 0.5f}, {0, 0}, {600, 90});
+    field.Add<UiImage>();
+    auto& input_ = field.Add<InputField>();
+    std::vector<std::string> changes;
+    Tracked listener;
+    input_.ValueChanged.Add(listener, [&](const std::string& text) {
+        changes.push_back(text);
+        std::string digits = text;
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        input_.SetText(digits);
+    });
+    const Vec2 at = Screen({960, 540});
+    Frame({Down(at)});
+    Frame({Up(at)});
+    Frame({Typed("1a2")});
+    EXPECT_EQ(input_.text(), "12");
+    EXPECT_EQ(input_.caret(), 2u) << "the caret stays within the filtered text";
+    // Each listener call saw the text of its own change, the filtered one second.
+    EXPECT_THAT(changes, ElementsAre("1a2", "12"));
+    Frame({Typed("b")});
+    EXPECT_EQ(input_.text(), "12");
+    EXPECT_THAT(changes, ElementsAre("1a2", "12", "12b", "12"));
+}
+
+TEST_F(Controls, TheTapThatOpensAWindowIsNoTouchOfItsFirstFrame) {
+    const Vec2 at = Screen({960, 540});
+    Frame({Down(at)});
+    const uint64_t pressed = ui.inputFrame();
+    Frame({Up(at)});
+    // A window opens on the release and starts listening in this frame, while the input still reports the touch.
+    const uint64_t opened = ui.inputFrame();
+    EXPECT_FALSE(input.touches().empty());
+    EXPECT_TRUE(ui.TouchedSince(pressed - 1));
+    EXPECT_FALSE(ui.TouchedSince(opened));
+    Frame({});
+    Frame({Down(at)});
+    EXPECT_TRUE(ui.TouchedSince(opened));
+}
+
 TEST_F(Controls, TheSecondaryButtonGivesSecondaryClicks) {
     class Menu : public Behaviour, public SecondaryClickHandler {
     public:

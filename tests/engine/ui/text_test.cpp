@@ -76,6 +76,15 @@ TEST(Utf8, DecodesCyrillicAndReplacesBrokenBytes) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("Olá, ¿qué?")), "Olá, ¿qué?");
 }
 
+TEST(Utf8, LettersAndDigitsOfEveryScriptAreTold) {
+    for (const char32_t letter : {U'a', U'Z', U'7', U'Ж', U'ñ', U'ç', U'ß', U'٣', U'中'}) {
+        EXPECT_TRUE(IsLetterOrDigit(letter)) << static_cast<uint32_t>(letter);
+    }
+    for (const char32_t other : {U'.', U' ', U'-', U'@', U'_', U'!', U'€', char32_t{0x1F600}, char32_t{0x110000}}) {
+        EXPECT_FALSE(IsLetterOrDigit(other)) << static_cast<uint32_t>(other);
+    }
+}
+
 /// Every character half an em wide, lines one em apart; "AV" kerns by a tenth.
 class FakeFont : public GlyphSource {
 public:

@@ -55,7 +55,12 @@ void BattlePrepareMessageBehaviour::ShowTimer() {
         sequence.AppendInterval(kHoldSeconds);
         sequence.Append(Tween::ScaleY(*textRect, kFlatScale, kFallSeconds).Ease(Ease::InSine));
         sequence.Join(Tween::Fade(*canvasGroup, 0, kFadeOutSeconds).Ease(Ease::InSine));
-        if (round < 2) sequence.AppendCallback([this, next = 2 - round] { SetTimerView(next); });
+        // The countdown may outlive the message (its text is not its own object): the step reads it as gone.
+        if (round < 2) {
+            sequence.AppendCallback([self = Engine::Ref<BattlePrepareMessageBehaviour>(this), next = 2 - round] {
+                if (self) self->SetTimerView(next);
+            });
+        }
     }
     // Its callbacks reach this behaviour: the countdown ends with it.
     sequence.Owner(*this);
