@@ -48,6 +48,7 @@ void MenuArenasBehaviour::ShowArena(uint16_t index) {
     } else {
         model = CreateArenaModel(index, true);
     }
+    if (backdrop) backdrop->SetActive(model != nullptr);
     if (!model || model == activeArena.Get()) return;
     if (MenuArenaBehaviour* previous = activeArena.Get()) previous->Enable(false);
     activeArena = Ref<MenuArenaBehaviour>(model);
@@ -70,6 +71,8 @@ MenuArenaBehaviour* MenuArenasBehaviour::CreateArenaModel(uint16_t index, bool a
 void MenuArenasBehaviour::HideArena() {
     if (MenuArenaBehaviour* active = activeArena.Get()) active->Enable(false);
     activeArena = {};
+    // The island's sky goes with it: other windows show the stage without the arena panel.
+    if (backdrop) backdrop->SetActive(false);
 }
 
 void MenuArenasBehaviour::LateUpdate() {
