@@ -10,6 +10,7 @@
 #include "widgets/loot_box_view.h"
 #include "widgets/offers.h"
 #include "widgets/picture.h"
+#include "widgets/post_effects.h"
 #include "widgets/progress_bar_change_value.h"
 #include "widgets/rating_position.h"
 #include "widgets/reward_card.h"
@@ -26,6 +27,7 @@ void RegisterWidgets(Engine::Registry& registry) {
     registry.Add<TargetParticlesBehaviour>();
     registry.Add<ParticleToTargetBehaviour>();
     registry.Add<RewardParticlesBehaviour>();
+    registry.Add<PostEffectsBehaviour>();
     registry.Add<GrayScaleEffect>();
     registry.Add<UpgradeGlowTweeningBehaviour>();
     registry.Add<CardProgressBarBehaviour>();

@@ -7,6 +7,7 @@
 #include "client/profile/profile_instance.h"
 #include "data/database/locales.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_shared.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object.h"
@@ -21,10 +22,6 @@ using Engine::Object;
 using Engine::Ref;
 
 namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool ArenaChangePending() {
     const Ref<BattleDataContainer> result = BattleDataContainer::Instance();
@@ -66,10 +63,7 @@ void LootBoxBehaviour::OnDestroy() {
     CloseMessage();
 }
 
-ProfileInstance* LootBoxBehaviour::Profile() const {
-    ClientWorld* world = ClientWorld::Instance();
-    return world && world->Profile().IsBuilt() ? &world->Profile() : nullptr;
-}
+ProfileInstance* LootBoxBehaviour::Profile() const { return BuiltProfile(); }
 
 const Database::PlayerProfileLootBox* LootBoxBehaviour::PlayerBox() const {
     const ProfileInstance* profile = Profile();
@@ -400,9 +394,9 @@ void LootBoxesBehaviour::Describe(Engine::Schema<LootBoxesBehaviour>& s) {
 }
 
 void LootBoxesBehaviour::InitBoxes() {
-    ClientWorld* world = ClientWorld::Instance();
-    if (!world || !world->Profile().IsBuilt()) return;
-    const int32_t boxes = world->Profile().loot().boxes().Count();
+    const ProfileInstance* profile = BuiltProfile();
+    if (!profile) return;
+    const int32_t boxes = profile->loot().boxes().Count();
     for (size_t k = 0; k < LootBoxes.size() && static_cast<int32_t>(k) < boxes; ++k) {
         if (LootBoxes[k]) LootBoxes[k]->Init(static_cast<uint8_t>(k + 1));
     }

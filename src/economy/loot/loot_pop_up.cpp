@@ -11,6 +11,7 @@
 #include "data/database/settings.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_shared.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -23,24 +24,6 @@ namespace Tarvex::Client {
 
 using Engine::Object;
 using Engine::Ref;
-
-namespace {
-
-ProfileInstance* BuiltProfile() {
-    ClientWorld* world = ClientWorld::Instance();
-    return world && world->Profile().IsBuilt() ? &world->Profile() : nullptr;
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& behaviour, bool shown) {
-    if (behaviour) behaviour->object().SetActive(shown);
-}
-
-}  // namespace
 
 // ---- The card bubble ----
 

@@ -10,6 +10,7 @@
 #include "data/database/settings.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
+#include "economy/loot/loot_shared.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
@@ -17,6 +18,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/notifications/push_notifications.h"
 #include "widgets/change_value.h"
+#include "widgets/post_effects.h"
 #include "widgets/progress_bar_change_value.h"
 #include "widgets/reward_particles.h"
 
@@ -26,15 +28,6 @@ using Engine::Object;
 using Engine::Ref;
 
 namespace {
-
-ProfileInstance* BuiltProfile() {
-    ClientWorld* world = ClientWorld::Instance();
-    return world && world->Profile().IsBuilt() ? &world->Profile() : nullptr;
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 Engine::Color RarityColor(CardRarity rarity) {
     const VisualContent* visual = VisualContent::Instance();
@@ -126,6 +119,8 @@ void LootCardBehaviour::InitCurrency() {
         // The bar counts the player's amount up by the reward: its number shows, where a currency tile hides it.
         ProgressBarChangeValueBehaviour& counter = *view->ProgressBar->ProgressValue;
         counter.Set(currencyValue, false, 0);
+        // The tile is shared with cards, whose bars count silently; a currency's count-up ticks.
+        counter._playLoopSound = true;
         if (counter.ValueText) counter.ValueText->object().SetActive(true);
     }
     Show(LevelObject, false);
@@ -474,8 +469,13 @@ void LootBoxWindowBehaviour::SkipExplosion() {
     }
 }
 
+void LootBoxWindowBehaviour::FinishEffect(bool on) {
+    if (const Ref<PostEffectsBehaviour> effects = PostEffectsBehaviour::Instance()) effects->LootBoxWindowFinish(on);
+}
+
 void LootBoxWindowBehaviour::ShowGrid() {
     exploded = true;
+    FinishEffect(true);
     Show(FinalObject, true);
     for (const Ref<LootCardBehaviour>& card : LootsList) {
         if (!card) continue;
@@ -546,6 +546,7 @@ void LootBoxWindowBehaviour::SelfClose() {
     ReleaseHold(HardTarget, LootCardType::Hard);
     StopAllRoutines();
     object().SetActive(false);
+    FinishEffect(false);
     exploded = false;
     particlesDropped_ = false;
     Show(LootObject, true);

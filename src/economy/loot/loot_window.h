@@ -147,6 +147,8 @@ private:
     void LeaveCurrentCard(bool last);
     void StartExplosion();
     void ShowGrid();
+    /// The full-screen rays and stars of the finish, on or off.
+    static void FinishEffect(bool on);
     void SkipExplosion();
     void Leave();
     void PlayClip(const std::string& clip, float time);

@@ -283,6 +283,7 @@ void DeckTabPanel::CloseInTutor() {
     for (const Ref<TabButtonBehaviour>& tab : Tabs) {
         if (tab) tab->object().SetActive(shown);
     }
+    if (Well) Well->SetActive(shown);
 }
 
 }  // namespace Tarvex::Client

@@ -90,12 +90,17 @@ public:
 /// The deck tabs: which deck is active.
 class DeckTabPanel : public Engine::Behaviour {
 public:
-    static void Describe(Engine::Schema<DeckTabPanel>& s) { s.Field("Tabs", &DeckTabPanel::Tabs); }
+    static void Describe(Engine::Schema<DeckTabPanel>& s) {
+        s.Field("Tabs", &DeckTabPanel::Tabs);
+        s.Field("Well", &DeckTabPanel::Well);
+    }
     void Init();
     /// Shows the tabs when the collection holds cards, hides them when it is empty.
     void CloseInTutor();
 
     std::vector<Engine::Ref<TabButtonBehaviour>> Tabs;
+    /// What the tabs lie in, shown and hidden with them; may be absent.
+    Engine::Ref<Engine::Object> Well;
 };
 
 /// Releases a tile's picture into the editor's pool: in place (under the pool's parent at once) or left where it

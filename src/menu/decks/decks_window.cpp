@@ -117,6 +117,8 @@ void DecksWindowBehaviour::InitCards() {
         if (!tile) return;
         made->SetName("Card" + std::to_string(id));
         tile->Init(*card);
+        // Not owned, but its cost is known: the drop shows it.
+        if (tile->cardText) tile->cardText->SetManaCost(card->manaCost);
         const uint8_t arena = Database::Cards::Instance().GetArenaNumber(id);
         if (Ref<NotFoundedCardBehaviour> notFound = made->Get<NotFoundedCardBehaviour>()) {
             if (opened) {

@@ -62,14 +62,20 @@ TEST_F(DeckCommandsTest, TheEmptyPairPadsEveryShortDeckToEightSlots) {
 }
 
 TEST_F(DeckCommandsTest, UpgradeTakesCopiesAndCoinsAndRollsTheAccountLevelButNotPastTheTop) {
+    // Card 12 is Epic, which starts at level 6: at level 6 with 20 copies, the step to 7 takes the copies of
+    // level row 2 (2), the coins of row 7 (1000) and gives the experience of row 7 (50).
     PlayerProfileInstance profile = Starting("midgame");
-    const Database::PlayerProfileCard before = *profile.cards.Find(12);
-    const uint8_t level = profile.level.level();
+    ASSERT_EQ(profile.cards.Find(12)->level(), 6);
+    ASSERT_EQ(profile.cards.Find(12)->count(), 20);
+    ASSERT_EQ(profile.level.level(), 6);
+    ASSERT_EQ(profile.level.exp(), 680u);
     Apply(profile, {3, 12, 0});
-    EXPECT_EQ(profile.cards.Find(12)->level(), before.level() + 1);
-    EXPECT_LT(profile.cards.Find(12)->count(), before.count());
-    EXPECT_LT(profile.currency.soft(), 20000u);
-    EXPECT_EQ(profile.level.level(), level + 1) << "the midgame profile stands just under its next level";
+    EXPECT_EQ(profile.cards.Find(12)->level(), 7);
+    EXPECT_EQ(profile.cards.Find(12)->count(), 18);
+    EXPECT_EQ(profile.currency.soft(), 19000u);
+    // 680 + 50 passes the 700 that level 6 needs: level 7 with 30 left over.
+    EXPECT_EQ(profile.level.level(), 7);
+    EXPECT_EQ(profile.level.exp(), 30u);
 
     PlayerProfileInstance top = Starting("maxlevel");
     Apply(top, {3, 12, 0});

@@ -212,14 +212,30 @@ TEST_F(Opening, ALegendaryTappedPastBeforeItShowsReachesTheGridAndTheWindowCanBe
     EXPECT_TRUE(manager->DeliverLoot(loot));
     ASSERT_EQ(opening->Cards().size(), 3u);
     EXPECT_EQ(opening->Cards()[0]->ParticleCount(), 255);
+    // The coins' count-up ticks; a card's copies fill their bar in silence.
+    const auto ticks = [](const LootCardBehaviour& card) {
+        return card.view->ProgressBar->ProgressValue->_playLoopSound;
+    };
+    EXPECT_TRUE(ticks(*opening->Cards()[0]));
+    EXPECT_FALSE(ticks(*opening->Cards()[1]));
     // Opening held both counters back by one; the coins now hold back their amount.
     EXPECT_EQ(soft->holdValue, 512);
     EXPECT_EQ(hard->holdValue, 1);
     // As fast as the window takes taps: the Legendary is left before the box has brought it out.
     for (int tap = 0; tap < 12 && opening->State() != LootBoxWindowState::Finished; ++tap) TapAfter(0.3f);
     ASSERT_EQ(opening->State(), LootBoxWindowState::Finished);
+    // The box bursts: the finish's rays and stars come on with the grid, and go with the window.
+    const Engine::Ref<Engine::Object> rays = opening->object().Find("Finish/Rays");
+    const Engine::Ref<Engine::Object> stars = opening->object().Find("Finish/Stars");
+    ASSERT_TRUE(rays && stars);
+    EXPECT_FALSE(rays->activeSelf());
+    Run(2.5f);
+    EXPECT_TRUE(rays->activeInHierarchy());
+    EXPECT_TRUE(stars->activeInHierarchy());
     for (int tap = 0; tap < 10 && manager->CurrentWindow() == opening; ++tap) TapAfter(0.5f);
     EXPECT_EQ(manager->CurrentWindow(), &home);
+    EXPECT_FALSE(rays->activeSelf());
+    EXPECT_FALSE(stars->activeSelf());
     // The coins' particles carry their hold away; the gems, absent from the loot, are released at once.
     EXPECT_EQ(soft->holdValue, 512);
     EXPECT_EQ(hard->holdValue, 0);

@@ -232,11 +232,4 @@ void ParticleRewardBehaviour::SetFPS(uint8_t fps) {
     if (frames > 0) particleSystem->sheetCycles = static_cast<float>(fps) * life / frames;
 }
 
-// ---- loot-box finish
-
-void PostEffectsBehaviour::LootBoxWindowFinish(bool enable) {
-    if (CenterRaysRounded) CenterRaysRounded->SetActive(enable);
-    if (FullScreenStasrs) FullScreenStasrs->SetActive(enable);
-}
-
 }  // namespace Tarvex::Client

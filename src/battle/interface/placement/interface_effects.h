@@ -9,7 +9,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
@@ -186,19 +185,6 @@ protected:
 
 private:
     Engine::Ref<Engine::ParticleSystem> particleSystem;
-};
-
-/// The full-screen effect of the loot-box finish.
-class PostEffectsBehaviour : public Engine::SceneSingleton<PostEffectsBehaviour> {
-public:
-    static void Describe(Engine::Schema<PostEffectsBehaviour>& s) {
-        s.Field("CenterRaysRounded", &PostEffectsBehaviour::CenterRaysRounded);
-        s.Field("FullScreenStasrs", &PostEffectsBehaviour::FullScreenStasrs);
-    }
-    void LootBoxWindowFinish(bool enable);
-
-    Engine::Ref<Engine::Object> CenterRaysRounded;
-    Engine::Ref<Engine::Object> FullScreenStasrs;
 };
 
 /// Settings that templates carry and no operation reads.

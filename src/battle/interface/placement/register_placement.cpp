@@ -44,7 +44,6 @@ void RegisterPlacement(Engine::Registry& registry) {
     registry.Add<FaceRotate>();
     registry.Add<MeshTransparency>();
     registry.Add<ParticleRewardBehaviour>();
-    registry.Add<PostEffectsBehaviour>();
     registry.Add<FluidScriptContorller>();
     registry.Add<RadialSkillApplyEffect>();
     registry.Add<ManaBottleBehaviour>();

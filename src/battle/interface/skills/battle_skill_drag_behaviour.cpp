@@ -55,18 +55,6 @@ Engine::Object& Topmost(Engine::Object& object) {
     return *at;
 }
 
-/// Only a name that the catalogue lists as a template is loaded: a downloaded name never reaches the file system.
-std::optional<std::string> PreviewAddress(const Engine::Catalogue& catalogue, const std::string& dragPrefab) {
-    if (dragPrefab.empty()) return std::nullopt;
-    const std::string address = "Drag/" + dragPrefab;
-    const Engine::AssetEntry* entry = catalogue.Find(address);
-    if (!entry || entry->kind != Engine::AssetKind::Template) {
-        Log::Warning("no skill preview '{}' in the catalogue", address);
-        return std::nullopt;
-    }
-    return address;
-}
-
 }  // namespace
 
 void BattleSkillDragBehaviour::Describe(Engine::Schema<BattleSkillDragBehaviour>& s) {
@@ -118,7 +106,7 @@ void BattleSkillDragBehaviour::LoadPreview() {
     ClientWorld* world = World();
     Engine::Assets* assets = world ? world->environment().assets : nullptr;
     if (!assets || !dragObject) return;
-    const auto address = PreviewAddress(assets->catalogue(), binarySkill.drag_prefab);
+    const auto address = SkillPreviewAddress(assets->catalogue(), binarySkill.drag_prefab);
     if (!address) return;
     previewRequest_ = assets->Instantiate(*address, dragObject.Get());
     previewRequest_->Completed.Add(*this, [this, name = *address](const Engine::AssetOperation& done) {

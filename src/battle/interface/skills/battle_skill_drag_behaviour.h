@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/interface/skills/arena_zones.h"
 #include "data/battle/battle_records.h"
 #include "data/database/unit_tables.h"
 #include "engine/ecs/entity.h"
@@ -26,11 +27,6 @@ namespace Tarvex::Client {
 class BattleSkillViewBehaviour;
 class SoundSource;
 class ClientWorld;
-
-/// A request of a selected skill button: the arena zones light while one exists.
-struct ArenaZoneHighlight {
-    bool allZone = false;
-};
 
 /// A hero skill button of the battle interface. The player taps it (it rises and stays selected) and then taps the
 /// field, or drags it up: below the field's near border the icon follows and shrinks, and beyond it the skill's

@@ -6,12 +6,15 @@
 #include <typeindex>
 
 #include "battle/interface/placement/placement_scene.h"
+#include "battle/presentation/effects/dezaved_irva_visuals.h"
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/client_world.h"
 #include "data/battle/battle_records.h"
 #include "data/battle/minion_records.h"
 #include "data/battle/squad_formation.h"
 #include "data/database/binary_grid.h"
+#include "engine/core/log.h"
+#include "engine/scene/catalogue.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/runtime.h"
@@ -32,6 +35,17 @@ bool HasBehaviourNamed(Engine::Runtime& runtime, const Engine::Object& object, s
 }
 
 }  // namespace
+
+std::optional<std::string> SkillPreviewAddress(const Engine::Catalogue& catalogue, const std::string& dragPrefab) {
+    if (dragPrefab.empty()) return std::nullopt;
+    const std::string address = "Drag/" + dragPrefab;
+    const Engine::AssetEntry* entry = catalogue.Find(address);
+    if (!entry || entry->kind != Engine::AssetKind::Template) {
+        Log::Warning("no skill preview '{}' in the catalogue", address);
+        return std::nullopt;
+    }
+    return address;
+}
 
 float CheckEffects(const Database::BinaryEffect& effect, const Database::DesignData& design) {
     for (const uint16_t link : effect.components) {
@@ -155,6 +169,29 @@ void MerisTouchOfDeathDragBehaviour::Follow() {
     if (!hero) return;
     transform().SetPosition(hero->transform().position());
     transform().LookAt(lookDirection);
+}
+
+void MagmaBallDragBehavior::OnEnable() {
+    hero = Engine::Ref<Engine::Object>(FindOwnHero(runtime(), "SonnelonBehaviour", false, false));
+}
+
+DezavedBehaviour* PiercingArrowDragBehaviour::View() const {
+    return hero ? hero->Get<DezavedBehaviour>().Get() : nullptr;
+}
+
+void PiercingArrowDragBehaviour::OnEnable() {
+    hero = Engine::Ref<Engine::Object>(FindOwnHero(runtime(), "DezavedBehaviour", false, false));
+}
+
+void PiercingArrowDragBehaviour::Update() {
+    DezavedBehaviour* view = View();
+    if (!view || !Point) return;
+    if (view->RayContainer) Point->transform().SetRotation(view->RayContainer->transform().rotation());
+    view->RayTo(Point->transform());
+}
+
+void PiercingArrowDragBehaviour::OnDisable() {
+    if (DezavedBehaviour* view = View()) view->RayStop();
 }
 
 }  // namespace Tarvex::Client

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,18 @@
 
 // The ground previews of hero skills ("Drag/<drag_prefab>") that follow the aimed point, scaled to the skill's
 // effect radius, and the parts of some previews that tie them to the player's hero on the field.
+namespace Tarvex::Engine {
+class Catalogue;
+}
+
 namespace Tarvex::Client {
+
+class DezavedBehaviour;
+
+/// The address of a skill's preview, "Drag/<drag_prefab>", when the catalogue lists it as a template: a downloaded
+/// name is resolved through the catalogue only and never reaches the file system. None for an empty name or an
+/// address the catalogue does not list.
+std::optional<std::string> SkillPreviewAddress(const Engine::Catalogue& catalogue, const std::string& dragPrefab);
 
 /// The radius of a skill's area: the first of its effects, in order, that has an EffectRadius record with a radius
 /// above 0; 0 when none has.
@@ -139,6 +151,36 @@ protected:
 private:
     void Follow();
     Vec3 lookDirection{1, 0, 0};
+};
+
+/// Sonnelon's magma ball: the plain ring where the ball falls; it only knows its hero.
+class MagmaBallDragBehavior : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<MagmaBallDragBehavior>& s) { s.Field("Point", &MagmaBallDragBehavior::Point); }
+    Engine::Ref<Engine::Object> hero;
+    Engine::Ref<Engine::Object> Point;
+
+protected:
+    void OnEnable() override;
+};
+
+/// Dezaved's piercing arrow: while the preview shows, the hero's aiming ray points at it, and the preview's point
+/// turns with the ray.
+class PiercingArrowDragBehaviour : public Engine::Behaviour {
+public:
+    static void Describe(Engine::Schema<PiercingArrowDragBehaviour>& s) {
+        s.Field("Point", &PiercingArrowDragBehaviour::Point);
+    }
+    Engine::Ref<Engine::Object> hero;
+    Engine::Ref<Engine::Object> Point;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    DezavedBehaviour* View() const;
 };
 
 }  // namespace Tarvex::Client

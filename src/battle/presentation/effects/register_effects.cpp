@@ -7,6 +7,7 @@
 #include "battle/presentation/effects/effect_lifetime_views.h"
 #include "battle/presentation/effects/effect_visualization_system.h"
 #include "battle/presentation/effects/hit_effects.h"
+#include "battle/presentation/effects/plague_sweep.h"
 #include "battle/presentation/effects/plague_wave.h"
 #include "battle/presentation/effects/range_hit_effect.h"
 #include "battle/presentation/effects/sonnelon_rirudava_meris_visuals.h"
@@ -59,6 +60,8 @@ void RegisterEffectBehaviours(Engine::Registry& registry) {
     registry.Add<JusticeSwordBehavior>();
     registry.Add<MerisSkillViewBehaviour>();
     registry.Add<WaveEffectBehaviour>();
+    registry.Add<WaveProgressScript>();
+    registry.Add<PlagueSkill>();
 }
 
 }  // namespace Tarvex::Client

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/interface/hud/multiplier_behaviour.h"
+#include "battle/interface/skills/speed_up_arrow.h"
 #include "battle/presentation/field/battle_screen.h"
 #include "battle/presentation/field/bridge_behaviour.h"
 #include "data/lifetimes.h"
@@ -37,10 +38,13 @@ void Stop(const Engine::Ref<Engine::ParticleSystem>& particles) {
     if (particles) particles->Stop();
 }
 
-void ShowArrow(const Engine::Ref<Engine::Object>& arrow, bool shown, int level) {
+void ShowArrow(const Engine::Ref<SpeedUpSkilArrowController>& arrow, bool shown, int level) {
     if (!arrow) return;
-    arrow->SetActive(shown);
-    if (shown) arrow->SendOperation("SetLevel", Engine::OperationArgument{level});
+    if (shown) {
+        arrow->ShowArrow(level);
+    } else {
+        arrow->HireArrow();
+    }
 }
 
 void StopAll(std::initializer_list<Engine::Ref<Engine::ParticleSystem>> systems) {
@@ -53,8 +57,8 @@ void Swap(const Engine::Ref<Engine::ParticleSystem>& off, const Engine::Ref<Engi
     Play(on);
 }
 
-void ShowArrows(const Engine::Ref<Engine::Object>& first, const Engine::Ref<Engine::Object>& second, bool shown,
-                int level) {
+void ShowArrows(const Engine::Ref<SpeedUpSkilArrowController>& first,
+                const Engine::Ref<SpeedUpSkilArrowController>& second, bool shown, int level) {
     ShowArrow(first, shown, level);
     ShowArrow(second, shown, level);
 }

@@ -12,6 +12,7 @@ class ParticleSystem;
 namespace Tarvex::Client {
 
 class MultiplierBehaviour;
+class SpeedUpSkilArrowController;
 
 /// Who holds a bridge, as the player sees it.
 enum class BridgeOwnerTipe { None = 0, Player = 1, Enemy = 2 };
@@ -50,7 +51,7 @@ public:
     Engine::Ref<MultiplierBehaviour> playerMultiplier;
     Engine::Ref<MultiplierBehaviour> enemyMultiplier;
     Engine::Ref<Engine::Transform> _leftSkillRectTransform, _rightSkillRectTransform;
-    Engine::Ref<Engine::Object> arrow_1, arrow_2;
+    Engine::Ref<SpeedUpSkilArrowController> arrow_1, arrow_2;
     Engine::Ref<Engine::ParticleSystem> VFX_FlashOnBridge_Top_blue, VFX_FlashOnBridge_Bottom_blue;
     Engine::Ref<Engine::ParticleSystem> VFX_FlashOnBridge_Top_red, VFX_FlashOnBridge_Bottom_red;
     Engine::Ref<Engine::ParticleSystem> VFX_FlyingStar_1, VFX_FlyingStar_2, VFX_FlyingStar_3, VFX_FlyingStar_4;

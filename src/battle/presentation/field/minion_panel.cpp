@@ -76,14 +76,17 @@ void MinionPanel::SetSliderValue(float value, Database::MinionLayerType layer) {
     if (!manager_) return;
     const float old = manager_->Health;
     manager_->Health = value;
+    if (spawned_) {
+        const float share = maxHP_ > 0 ? Clamp01(value / maxHP_) : 0.f;
+        manager_->SetValue(share, minMinionDamage <= old - value, &object(), layer);
+    }
+    // The stage is read after the bar took the value: a hero killed in one frame reports its last star before its
+    // death may take the panel.
     if (isHero_) {
         if (auto* hero = dynamic_cast<HeroDamageBar*>(manager_.Get())) {
             StarsSingleton::Instance().SetStarsAndFlags(static_cast<int>(hero->state()), !isEnemy_);
         }
     }
-    if (!spawned_) return;
-    const float share = maxHP_ > 0 ? Clamp01(value / maxHP_) : 0.f;
-    manager_->SetValue(share, minMinionDamage <= old - value, &object(), layer);
 }
 
 void MinionPanel::SetHeroSkillValue(int32_t skill1, int32_t skill2) {

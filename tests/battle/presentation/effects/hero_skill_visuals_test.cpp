@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/presentation/effects/plague_sweep.h"
 #include "battle/presentation/effects/plague_wave.h"
 #include "battle/presentation/effects/sonnelon_rirudava_meris_visuals.h"
 #include "battle/presentation/effects/zuvadu_visuals.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "tests/battle/presentation/support/battle_world_fixture.h"
@@ -52,6 +54,51 @@ TEST_F(HeroSkillVisualsTest, WaveProgressRunsFromTheCastersEndAndMarksEachUnitOn
 
     waveObject.SetActive(false);
     EXPECT_TRUE(wave.hit().empty()) << "the lists live for one wave";
+}
+
+// The self-timed plague: the charge for its delay, then the sweep over its duration; each unit that stood ahead of
+// the front is marked once as the front passes it, and one that stood behind never is.
+TEST_F(HeroSkillVisualsTest, APlagueChargesThenSweepsTheUnitsOnceAndStops) {
+    EXPECT_FLOAT_EQ(Client::WaveProgressScript::FrontAt(0.5f), 0);
+    EXPECT_FLOAT_EQ(Client::WaveProgressScript::FrontAt(0.625f), 3);
+
+    Engine::Object& units = scene.CreateObject("Units");
+    Engine::Object& sweepObject = units.CreateChild("Sweep");
+    auto& sweep = sweepObject.Add<Client::WaveProgressScript>();
+    const auto unitAt = [&](const char* name, float x) -> Client::MinionInitBehaviour& {
+        Engine::Object& unit = units.CreateChild(name);
+        unit.transform().SetLocalPosition({x, 0, 1});
+        return unit.Add<Client::MinionInitBehaviour>();
+    };
+    Client::MinionInitBehaviour& ahead = unitAt("Ahead", 3);
+    unitAt("Behind", -12.5f);
+    Engine::Object& charge = scene.CreateObject("Charge");
+    charge.SetActive(false);
+    auto& plague = scene.CreateObject("Plague").Add<Client::PlagueSkill>();
+    plague.delay = 1;
+    plague.duration = 2;
+    plague.fxc1 = Engine::Ref<Engine::Object>(charge);
+    plague.wps = Engine::Ref<Client::WaveProgressScript>(sweep);
+
+    plague.StartWawe();
+    EXPECT_TRUE(charge.activeSelf()) << "the charge shows";
+    Steps(55);
+    EXPECT_FALSE(sweep.started()) << "still charging after 55 of the 60 frames of the delay";
+    Steps(10);
+    EXPECT_TRUE(plague.wawing());
+    EXPECT_TRUE(sweep.started());
+    Steps(60);
+    EXPECT_TRUE(sweep.marked().empty()) << "half way the front is at 0, short of the unit at 3";
+    Steps(20);
+    ASSERT_EQ(sweep.marked().size(), 1u) << "past 0.625 the front has passed the unit at 3";
+    EXPECT_EQ(sweep.marked().front().Get(), &ahead);
+    plague.StartWawe();
+    EXPECT_TRUE(plague.active()) << "a running plague ignores a second start";
+    Steps(60);
+    EXPECT_FALSE(plague.active()) << "over after its two seconds";
+    EXPECT_FALSE(sweep.started());
+    EXPECT_TRUE(sweep.marked().empty()) << "the lists live for one wave";
+    EXPECT_FLOAT_EQ(sweep.Progress(), 1);
 }
 
 TEST_F(HeroSkillVisualsTest, SwordOfJusticeFallsOnceAndVanishesEvenWithoutAWaitOnTheGround) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/memory_content.h"
+
 #include "battle/interface/hud/stars_singleton.h"
 #include "battle/presentation/field/health_slider_behaviour.h"
 #include "battle/presentation/field/hero_damage_bar.h"
@@ -8,9 +10,12 @@
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "tests/battle/presentation/support/panels_screen.h"
 
 namespace Tarvex::Testing {
 namespace {
@@ -158,6 +163,30 @@ TEST_F(HealthPanelTest, AMinionBarShowsFromTheFirstDropPunchesOnVisibleHitsAndHi
     EXPECT_EQ(look.punches, 1);
     bar.SetValue(0, false, &unit, MinionLayerType::Ground);
     EXPECT_FALSE(bar.slider->IsActive()) << "death hides it";
+}
+
+// The frame that kills a hero outright is the last its panel sees when its death takes the panel at once: that
+// frame alone must give the other side all three stars.
+TEST_F(HealthPanelTest, AHeroKilledInOneFrameGivesThreeStarsInThatFrame) {
+    MemoryContent content;
+    content.Add("HeroPanel", "name: HeroPanel\nwith: {HeroDamageBar: {}}\n");
+    runtime.registry().Add<HeroDamageBar>();
+    runtime.templates().SetSource(&content);
+    scene.CreateObject("Screen").Add<PanelsScreen>();
+    Client::StarsSingleton& stars = Client::StarsSingleton::Instance();
+    stars.SetPlayerStarsCount(0);
+
+    auto& panel = scene.CreateObject("Hero").Add<Client::MinionPanel>();
+    panel.PanelPrefabHero = "HeroPanel";
+    panel.Spawn(1, 1000, 1000, true, true, MinionLayerType::Ground, 1);
+    ASSERT_TRUE(panel.Spawned());
+    panel.SetSliderValue(1000, MinionLayerType::Ground);
+    EXPECT_EQ(stars.PlayerStarsCount(), 0);
+    panel.SetSliderValue(0, MinionLayerType::Ground);
+    EXPECT_EQ(stars.PlayerStarsCount(), 3);
+    panel.Delete();
+    EXPECT_EQ(stars.PlayerStarsCount(), 3) << "what the panel reported stays once it is gone";
+    stars.SetPlayerStarsCount(0);
 }
 
 }  // namespace
