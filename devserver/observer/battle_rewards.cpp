@@ -1,5 +1,7 @@
 #include "devserver/observer/battle_rewards.h"
 
+#include <chrono>
+
 #include <algorithm>
 
 #include "data/database/arena_tables.h"
@@ -92,10 +94,47 @@ uint32_t LiftedRating(uint32_t rating, const BinaryBattlefields& arena, const Da
     return rating;
 }
 
+/// The highest rating a battle gives: short of the locked arena, which no player reaches.
+uint32_t RatingCap(const Database::DesignData& design) {
+    const Database::ArenaSettings ladder = Ladder(design);
+    const std::vector<uint16_t> queue = ladder.queue.Items();
+    if (ladder.lockedArenaNumber >= queue.size()) return UINT32_MAX;
+    const uint32_t locked = ladder.StartRating(queue[ladder.lockedArenaNumber], design.battlefields);
+    return locked > 0 ? locked - 1 : 0;
+}
+
+/// A best rating that crosses into a later arena of the ladder.
+bool IsPromotion(uint32_t maxBefore, uint32_t maxAfter, const Database::DesignData& design) {
+    const Database::ArenaSettings ladder = Ladder(design);
+    const auto number = [&](uint32_t rating) {
+        return ladder.GetArenaData(static_cast<uint16_t>(std::min<uint32_t>(rating, UINT16_MAX)), design.battlefields)
+            .number;
+    };
+    return maxAfter > maxBefore && number(maxAfter) > number(maxBefore);
+}
+
+/// The arena booster: loot boxes unlock faster for a while after a promotion.
+void StartBooster(PlayerProfileInstance& profile, const Database::DesignData& design, Engine::UtcTime now) {
+    const auto settings = design.components.First<Database::LootSettings>();
+    profile.arenaBoosterTime.BoosterEndTime(
+        now + std::chrono::duration_cast<Engine::TimeSpan>(std::chrono::seconds(settings.booster_duration)));
+}
+
+/// The stars of a won battle count towards the battle pass while a season runs.
+void GainStars(PlayerProfileInstance& profile, const Database::DesignData& design, uint8_t stars, Engine::UtcTime now) {
+    for (const auto& [index, season] : design.shop.BattlePass()) {
+        if (season.timeStart < now && now < season.timeEnd) {
+            profile.battlePass.stars(profile.battlePass.stars() + stars);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerProfileInstance& profile,
-                                           const Database::DesignData& design, ResultSwitches& switches) {
+                                           const Database::DesignData& design, ResultSwitches& switches,
+                                           Engine::UtcTime now) {
     BattleRatingResultReward reward;
     reward.isWinner = outcome.victory;
     reward.result = outcome.result;
@@ -121,10 +160,14 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
         const uint32_t loss = arena.rating_rules.lose.value;
         rating = rating > loss ? rating - loss : 0;
     }
+    const uint32_t maxBefore = profile.rating.max();
+    rating = std::min(rating, RatingCap(design));
     profile.rating.current(rating);
     profile.rating.max(std::max(profile.rating.max(), rating));
     reward.rating = rating;
     reward.maxRating = profile.rating.max();
+    if (outcome.victory) GainStars(profile, design, reward.StarsInBattle, now);
+    if (IsPromotion(maxBefore, profile.rating.max(), design)) StartBooster(profile, design, now);
     return reward;
 }
 

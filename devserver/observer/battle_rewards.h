@@ -6,6 +6,7 @@
 #include "data/profile/player_profile.h"
 #include "data/wire/observer_records.h"
 #include "devserver/game/game_server.h"
+#include "engine/core/clock.h"
 
 namespace Tarvex::Server {
 
@@ -28,10 +29,12 @@ inline constexpr uint16_t kRewardCardCopies = 2;
 /// Applies a battle's end to the profile with the arena's rating rules, and says what it gave, as the result
 /// message (64 or 65) carries it: on a win the arena's rating and coins, one more win, and a loot box from the
 /// queue into the first free slot every kWinsForBox wins; on a defeat the arena's loss of rating, never below 0.
-/// The switches that applied are cleared.
+/// A win's stars count towards the battle pass while a season runs at `now`; no rating reaches the locked arena;
+/// a best rating that reaches a new arena starts the arena booster. The switches that applied are cleared.
 Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome,
                                                      Database::PlayerProfileInstance& profile,
-                                                     const Database::DesignData& design, ResultSwitches& switches);
+                                                     const Database::DesignData& design, ResultSwitches& switches,
+                                                     Engine::UtcTime now);
 
 /// The end of tutorial battle `tutorial` (1-based), whatever its result: the profile's battle-tutorial stage is at
 /// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls.

@@ -1,5 +1,6 @@
 #include "devserver/observer/loot_commands.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "devserver/observer/rewards.h"
@@ -127,7 +128,8 @@ void Boost(SlotCommand& command) {
     const uint32_t left = SecondsLeft(box->timer(), command.now);
     const float divider = booster.TimerDivider(Settings(command.design), command.now);
     const auto boosted = static_cast<uint32_t>(static_cast<float>(left) / divider);
-    box->secondsbooster(static_cast<uint16_t>(std::min<uint32_t>(left - boosted, UINT16_MAX)));
+    // Never 0: a boosted box that read as not boosted would be boosted again, and the profile sent again, for ever.
+    box->secondsbooster(static_cast<uint16_t>(std::clamp<uint32_t>(left - boosted, 1, UINT16_MAX)));
     box->timer(command.now + Seconds(boosted));
 }
 

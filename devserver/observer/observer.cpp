@@ -149,7 +149,7 @@ void Observer::TakeOutcomes() {
             Database::Serialize(message, ResultOf(outcome, player->profile, hero));
         } else if (player) {
             Database::BattleRatingResultReward reward =
-                ApplyBattleResult(outcome, player->profile, design_, resultSwitches_);
+                ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
                 FinishTutorialBattle(player->profile, tutorial.mapped());
             }

@@ -3,6 +3,7 @@
 #include "data/database/levels.h"
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/adverts.h"
+#include "devserver/observer/arena_commands.h"
 #include "devserver/observer/deck_commands.h"
 #include "devserver/observer/loot_commands.h"
 #include "engine/core/log.h"
@@ -158,6 +159,9 @@ bool Apply(Command& command, const std::string& applicationVersion, Engine::Rand
             [&](const Wire::ViewHero& c) { ViewHero(command, c.index); },
             [&]<Database::LootCommandType Type>(const Wire::LootCommand<Type>& c) {
                 ApplyLootCommand(Type, c.slot, profile, command.design, random, now, command.outcome);
+            },
+            [&](const Wire::TakeArenaReward& c) {
+                ClaimArenaReward(c.arena, c.reward, profile, command.design, random, command.outcome);
             },
             [&](const Wire::UpdateName& c) { profile.name(c.name.str()); },
             [&](const Wire::UpdateLanguage& c) {

@@ -29,8 +29,8 @@ struct CommandOutcome {
 void GainAccountExperience(Database::PlayerProfileInstance& profile, Database::DesignData& design, uint32_t experience);
 
 /// Applies profile command 62 (its cursor after the type byte) to the profile with the client's own formulas, at
-/// `now`. Groups handled here: deck, hero, loot, account, analytics, app version, rate-us and advertising (`random`
-/// draws what a loot box holds). Any other group, or an operation that names what the profile lacks, changes
+/// `now`. Groups handled here: deck, hero, loot, arena, account, analytics, app version, rate-us and advertising
+/// (`random` draws what a loot box holds). Any other group, or an operation that names what the profile lacks, changes
 /// nothing.
 CommandOutcome ApplyUserCommand(Database::NetworkMessageRaw& command, Database::PlayerProfileInstance& profile,
                                 Database::DesignData& design, const std::string& applicationVersion,

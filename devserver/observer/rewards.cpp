@@ -144,4 +144,16 @@ Database::PlayerUpdateLootEvent OpenLoot(const Database::BinaryLoot& loot, Playe
     return opened;
 }
 
+uint16_t GiveRandomCard(CardRarity rarity, uint32_t count, PlayerProfileInstance& profile,
+                        const Database::DesignData& design, Engine::Random& random) {
+    Database::DatabaseDictionary<uint16_t> drawn;
+    DrawCards(design, rarity, 1, count, random, drawn);
+    uint16_t given = 0;
+    drawn.Each([&](uint16_t card, uint16_t copies) {
+        AddCards(profile, design, card, copies);
+        given = card;
+    });
+    return given;
+}
+
 }  // namespace Tarvex::Server

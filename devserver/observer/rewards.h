@@ -24,6 +24,10 @@ void GrantReward(const Database::BinaryReward& reward, Database::PlayerProfileIn
                  const Database::DesignData& design, Database::CurrencyChangeSourceType source, uint32_t sourceId,
                  CommandOutcome& outcome);
 
+/// Gives `count` copies of one enabled card of `rarity`, drawn at random; the card, or 0 when there is none.
+uint16_t GiveRandomCard(Database::CardRarity rarity, uint32_t count, Database::PlayerProfileInstance& profile,
+                        const Database::DesignData& design, Engine::Random& random);
+
 /// Opens a loot box for the profile and gives it what came out: its soft and hard currency drawn between their
 /// bounds (each noted in `outcome`), and `cards.total` cards. Each option takes its percent of the total (at least
 /// one card) in its named card or in `variety` cards of its rarity; the rest go to `variety` cards of the rest's

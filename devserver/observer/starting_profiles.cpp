@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "data/database/arena_tables.h"
+#include "data/database/components.h"
 #include "devserver/observer/battle_arrangement.h"
 #include "engine/core/content_node.h"
 
@@ -138,6 +140,23 @@ void LayLoots(const Engine::ContentNode& list, const Database::DesignData& desig
     }
 }
 
+/// `arenaRewards: claimed`: every arena reward that the rating reaches was claimed before.
+void ClaimReachedRewards(const Engine::ContentNode& node, const Database::DesignData& design,
+                         PlayerProfileInstance& profile) {
+    node.AsChoice({"claimed"});
+    const auto ladder = design.components.First<Database::ArenaSettings>();
+    for (const uint16_t arena : ladder.queue.Items()) {
+        const Database::BinaryBattlefields* field = design.battlefields.Find(arena);
+        if (!field) continue;
+        const uint32_t start = ladder.StartRating(arena, design.battlefields);
+        uint16_t mask = 0;
+        for (size_t r = 0; r < field->rewards.size() && r < 16; ++r) {
+            if (profile.rating.max() >= start + field->rewards[r].rating) mask = static_cast<uint16_t>(mask | 1u << r);
+        }
+        if (mask != 0) profile.rating.rewards().Set(arena, mask);
+    }
+}
+
 }  // namespace
 
 PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
@@ -148,7 +167,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
     root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox"});
+                    "decks", "language", "new", "loots", "sandbox", "arenaRewards"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);
@@ -173,6 +192,7 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
     if (const auto* node = root.Find("decks")) LayDecks(*node, profile);
     if (const auto* node = root.Find("exp")) profile.level.exp(node->AsInt<uint32_t>());
     if (const auto* node = root.Find("loots")) LayLoots(*node, design, now, profile);
+    if (const auto* node = root.Find("arenaRewards")) ClaimReachedRewards(*node, design, profile);
     if (const auto* node = root.Find("language")) {
         // The order of the codes is the order of the language's values.
         profile.playerSettings.language(static_cast<Database::Language>(node->AsChoice({"en", "ru", "es", "pt"})));

@@ -12,6 +12,7 @@
 #include "client/audio/register_audio.h"
 #include "client/battle_result/register_battle_result.h"
 #include "client/ui/register_client_ui.h"
+#include "economy/arena/register_arena.h"
 #include "economy/loot/register_loot.h"
 #include "economy/top_panel/register_top_panel.h"
 #include "engine/animation/register_animation.h"
@@ -46,6 +47,7 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterHud(registry);
     Client::RegisterTopPanel(registry);
     Client::RegisterLoot(registry);
+    Client::RegisterArena(registry);
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/wire/message_types.h"
 #include "engine/core/ref.h"
 
 namespace Tarvex::Client {
 
 class LootBoxBehaviour;
+class LootBoxViewBehaviour;
 
 /// What the loot-box slots, the pop-up and the opening window ask of the main menu window, which lives in the
 /// layer above: the slot last clicked and the windows it leads to.
@@ -21,6 +23,17 @@ public:
     virtual void BattlePass() = 0;
     /// Says, next to the battle button, that battles earn boxes (a tap on an empty slot).
     virtual void ShowEmptySlotHint() = 0;
+};
+
+/// A window other than the main menu that hands the opening window a box view of its own (a claimed reward).
+/// The opening window takes the view over and destroys it when it closes.
+class LootBoxViewSource {
+public:
+    virtual ~LootBoxViewSource() = default;
+    /// The view of the box to open; empty when there is none.
+    virtual Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const = 0;
+    /// What the box was: its source for the analytics of the opening.
+    virtual Database::LootSourceType ClickedBoxSource() const = 0;
 };
 
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.

@@ -243,6 +243,10 @@ void LootBoxWindowBehaviour::HoldPotentialTargets(uint32_t holdValue) {
 // ---- Opening ----
 
 void LootBoxWindowBehaviour::TakeBox() {
+    if (auto* source = dynamic_cast<LootBoxViewSource*>(parent.Get())) {
+        TakeViewFrom(*source);
+        return;
+    }
     auto* home = dynamic_cast<LootBoxHome*>(parent.Get());
     if (!home) {
         Engine::Log::Error("Try to open LotBox Window with unhandled behaviour script");
@@ -266,6 +270,20 @@ void LootBoxWindowBehaviour::TakeBox() {
     slot->BoxView = {};
     if (!view) return;
     BoxViewToOpen = Ref<LootBoxViewBehaviour>(view);
+    view->LootBehaviour = {};
+    view->SetPopUpLayer(false);
+    view->SetScaleMultiplier(ScaleMultiPlier);
+    if (view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
+}
+
+void LootBoxWindowBehaviour::TakeViewFrom(const LootBoxViewSource& source) {
+    const Ref<LootBoxViewBehaviour> view = source.GetClickedBoxView();
+    if (!view) return;
+    _kostilLootSourceType = source.ClickedBoxSource();
+    BoxToOpen = {};
+    view->object().SetParent(BoxParent ? BoxParent.Get() : &object(), Engine::Keep::World);
+    if (view->BoxPositionBehaviour) view->BoxPositionBehaviour->SetTargetPosition({0, 0});
+    BoxViewToOpen = view;
     view->LootBehaviour = {};
     view->SetPopUpLayer(false);
     view->SetScaleMultiplier(ScaleMultiPlier);

@@ -23,6 +23,7 @@ namespace Tarvex::Client {
 
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
+class LootBoxViewSource;
 
 /// One reward of an opened box: a card, or soft or hard currency, shown large and then in the grid. Its animator
 /// shows it ("Appear", sped up on a tap), sends it off ("Viewed"), and brings it up in the grid ("AppearInGrid",
@@ -141,6 +142,8 @@ protected:
 
 private:
     void TakeBox();
+    /// A claimed reward's box: the source's view, taken over.
+    void TakeViewFrom(const LootBoxViewSource& source);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();

@@ -25,6 +25,7 @@
 #include "engine/ui/ui_system.h"
 #include "menu/cards/card_upgrade_window.h"
 #include "menu/heroes/hero_window.h"
+#include "menu/main/arena_change_show.h"
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
 #include "services/analytics/analytics_manager.h"
@@ -79,6 +80,8 @@ void MainWindowBehaviour::SelfOpen() {
     LoadProfile();
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->Enable();
     object().SetActive(true);
+    // The show lives under this window: it can run once the window is active.
+    if (Ref<MainMenuArenaChangeBehaviour> show = MainMenuArenaChangeBehaviour::Instance()) show->TryStartShow();
     if (world) CheckRateUs(world->Profile());
     AutoOpenArena();
 }
@@ -100,6 +103,7 @@ void MainWindowBehaviour::AutoOpenArena() {
 }
 
 void MainWindowBehaviour::SelfClose() {
+    arenaAfterPopups_ = false;
     if (loots) loots->IfBoxArived();
     object().SetActive(false);
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->HideArena();
@@ -128,27 +132,50 @@ void MainWindowBehaviour::CheckRateUs(const ProfileInstance& profile) {
 
 void MainWindowBehaviour::MakeUnder(const std::string& address) {
     if (address.empty()) return;
-    pendingPopups_.push_back(address);
+    // One of each: a pop-up still waiting, or still shown, from an earlier opening is not made twice.
+    std::erase_if(madePopups_, [](const MadePopup& made) { return !made.object; });
+    const bool held = std::ranges::find(pendingPopups_, address) != pendingPopups_.end() ||
+                      std::ranges::find(madePopups_, address, &MadePopup::address) != madePopups_.end();
+    if (!held) pendingPopups_.push_back(address);
     ShowMadePopups();
 }
 
-void MainWindowBehaviour::LateUpdate() { ShowMadePopups(); }
+void MainWindowBehaviour::Arena() {
+    std::erase_if(madePopups_, [](const MadePopup& made) { return !made.object; });
+    if (!madePopups_.empty() || !pendingPopups_.empty()) {
+        arenaAfterPopups_ = true;
+        return;
+    }
+    arenaAfterPopups_ = false;
+    OpenChild(kArena);
+}
+
+void MainWindowBehaviour::LateUpdate() {
+    ShowMadePopups();
+    if (!arenaAfterPopups_ || !madePopups_.empty() || !pendingPopups_.empty()) return;
+    const Ref<WindowManager> manager = WindowManager::Instance();
+    if (manager && manager->CurrentWindow() != this) return;
+    if (manager) manager->NotWait();
+    Arena();
+}
 
 void MainWindowBehaviour::ShowMadePopups() {
-    std::erase_if(madePopups_, [](const Ref<Object>& made) { return !made; });
+    std::erase_if(madePopups_, [](const MadePopup& made) { return !made.object; });
     if (madePopups_.empty() && pendingPopups_.empty()) return;
     const Ref<WindowManager> manager = WindowManager::Instance();
-    const bool shown = (!manager || manager->CurrentWindow() == this) && !ScreenCovered();
+    const Ref<MainMenuArenaChangeBehaviour> show = MainMenuArenaChangeBehaviour::Instance();
+    const bool shown =
+        (!manager || manager->CurrentWindow() == this) && !ScreenCovered() && !(show && show->IsShowing());
     if (shown) {
         for (const std::string& address : std::exchange(pendingPopups_, {})) {
             Ref<Object> made = runtime().templates().Instantiate(address, &object());
             if (!made) continue;
             if (!made->Get<CanvasGroup>()) made->Add<CanvasGroup>();
-            madePopups_.push_back(made);
+            madePopups_.push_back({address, made});
         }
     }
-    for (const Ref<Object>& made : madePopups_) {
-        const Ref<CanvasGroup> group = made->Get<CanvasGroup>();
+    for (const MadePopup& made : madePopups_) {
+        const Ref<CanvasGroup> group = made.object->Get<CanvasGroup>();
         group->alpha = shown ? 1.f : 0.f;
         group->blocksRaycasts = shown;
     }

@@ -37,7 +37,8 @@ public:
     /// request goes only when the battle start window did become the current window.
     void Battle();
     void OnEventButtonDown();
-    void Arena() override { OpenChild(kArena); }
+    /// Opens the arena path; while a pop-up made under this window shows, once it has closed.
+    void Arena() override;
     void Heroes() { OpenChild(kHeroes); }
     void Decks() { OpenChild(kDecks); }
     void Hero() { OpenChild(kHero); }
@@ -97,12 +98,18 @@ private:
     /// The pop-ups asked for under this window show only while it is the current window and the screen is not
     /// covered: one asked for under the loading cover is made once the menu shows (so it pops in at full
     /// brightness), and a window manager pop-up opened over it (the need-download or exit pop-up) hides it until
-    /// that closes, so one pop-up shows at a time.
+    /// that closes, so one pop-up shows at a time. The arena change show holds them back until it ends.
     void ShowMadePopups();
 
     Engine::Ref<LootBoxBehaviour> clickedBox_;
     std::vector<std::string> pendingPopups_;
-    std::vector<Engine::Ref<Engine::Object>> madePopups_;
+    struct MadePopup {
+        std::string address;
+        Engine::Ref<Engine::Object> object;
+    };
+    std::vector<MadePopup> madePopups_;
+    /// The arena path waits for the pop-ups to close.
+    bool arenaAfterPopups_ = false;
 };
 
 }  // namespace Tarvex::Client

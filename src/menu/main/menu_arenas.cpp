@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
+#include "data/database/locales.h"
 #include "data/database/settings.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,8 @@ void MenuArenasBehaviour::Describe(Schema<MenuArenasBehaviour>& s) {
     s.Field("depth", &MenuArenasBehaviour::depth);
     s.Field("backdrop", &MenuArenasBehaviour::backdrop);
     s.Field("backdropDistance", &MenuArenasBehaviour::backdropDistance);
+    s.Field("arenaTitle", &MenuArenasBehaviour::arenaTitle);
+    s.Field("arenaNumber", &MenuArenasBehaviour::arenaNumber);
 }
 
 void MenuArenasBehaviour::Enable() {
@@ -38,6 +41,8 @@ void MenuArenasBehaviour::Enable() {
     const uint8_t number = world->Profile().CurrentArena().number;
     if (!Database::Settings::Get<Database::ArenaSettings>().Index(number, info)) return;
     activeArenaInfo = info;
+    if (arenaTitle) arenaTitle->SetText(Database::Locales::Get(info.binary.title));
+    if (arenaNumber) arenaNumber->SetText(Database::Locales::Get("locale:1360", info.index + 1));
     ShowArena(info.binary.index);
 }
 

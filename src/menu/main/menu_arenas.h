@@ -6,6 +6,7 @@
 #include "data/database/arena_tables.h"
 #include "engine/scene/scene_singleton.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/text.h"
 #include "menu/main/main_background.h"
 
 namespace Tarvex::Client {
@@ -32,7 +33,7 @@ public:
 
     static void Describe(Engine::Schema<MenuArenasBehaviour>& s);
 
-    /// Shows the arena of the profile's current rating.
+    /// Shows the arena of the profile's current rating, and names it on the arena panel.
     void Enable();
     void ShowArena(uint16_t index);
     /// Makes the arena's model under the container; registered when `addedToList`. Null when it cannot be made.
@@ -46,6 +47,8 @@ public:
     float depth = 16;
     Engine::Ref<Engine::Object> backdrop;
     float backdropDistance = 1.2f;
+    /// The arena panel's name of the arena shown and its number ("Arena %s"), when the scene has them.
+    Engine::Ref<Engine::Text> arenaTitle, arenaNumber;
 
 protected:
     void LateUpdate() override;

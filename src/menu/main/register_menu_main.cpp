@@ -1,5 +1,6 @@
 #include "menu/main/register_menu_main.h"
 
+#include "menu/main/arena_change_show.h"
 #include "menu/main/hero_message_click.h"
 #include "menu/main/level_up_shake.h"
 #include "menu/main/level_up_window.h"
@@ -20,6 +21,7 @@ void RegisterMenuMain(Engine::Registry& registry) {
     registry.Add<MenuBackKeyBehaviour>();
     registry.Add<MenuArenasBehaviour>();
     registry.Add<MenuArenaBehaviour>();
+    registry.Add<MainMenuArenaChangeBehaviour>();
     registry.Add<LevelUpWindowBehaviour>();
     registry.Add<LevelUpWindowContentBehaviour>();
     registry.Add<LevelUpWindowAnimationsController>();

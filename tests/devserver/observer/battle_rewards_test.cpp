@@ -20,7 +20,7 @@ protected:
     Database::BattleRatingResultReward End(bool victory) {
         BattleOutcome outcome{.victory = victory};
         outcome.result.left.takestars = victory ? 3 : 1;
-        return ApplyBattleResult(outcome, profile, StandInDesign(), switches);
+        return ApplyBattleResult(outcome, profile, StandInDesign(), switches, Engine::VirtualClock().UtcNow());
     }
 };
 
@@ -76,6 +76,20 @@ TEST_F(BattleRewardsTest, SwitchesScriptOneWinsCardBoxAndNewArena) {
     // They held for that one result.
     const auto next = End(true);
     EXPECT_EQ(next.cards.index, 0);
+}
+
+TEST_F(BattleRewardsTest, AWinIntoANewArenaStartsTheArenaBooster) {
+    const Engine::UtcTime now = Engine::VirtualClock().UtcNow();
+    profile = LoadStartingProfile(StartingProfiles(), "promotion", StandInDesign(), now);
+    ASSERT_FALSE(profile.arenaBoosterTime.IsActive(now));
+    BattleOutcome outcome{.victory = false};
+    ApplyBattleResult(outcome, profile, StandInDesign(), switches, now);
+    EXPECT_FALSE(profile.arenaBoosterTime.IsActive(now)) << "a defeat promotes nobody";
+    profile.rating.current(275);
+    outcome.victory = true;
+    const auto reward = ApplyBattleResult(outcome, profile, StandInDesign(), switches, now);
+    ASSERT_GE(reward.rating, 300u) << "one win crosses into the third arena";
+    EXPECT_TRUE(profile.arenaBoosterTime.IsActive(now));
 }
 
 }  // namespace
