@@ -28,14 +28,17 @@ std::vector<TouchTarget> TouchTargets(App::GameHost& host);
 
 /// The endings of the controls that lead towards the main menu from wherever the game stands: the result window's
 /// Menu and Collect, a pop-up's Close, Cancel or Stay, Resume (a paused battle never ends), and the download that a
-/// rating past the first arenas asks for, which then goes on to the menu.
-inline constexpr std::array<std::string_view, 7> kHomewardControls{"/FinishWindow/Buttons/Menu/Button",
+/// rating past the first arenas asks for, which then goes on to the menu; and the top panel's Home and Back, which
+/// leave the windows that keep the back key to themselves (the hero window).
+inline constexpr std::array<std::string_view, 9> kHomewardControls{"/FinishWindow/Buttons/Menu/Button",
                                                                    "/FinishWindow/Buttons/Collect/Button",
                                                                    "/Close",
                                                                    "/Cancel",
                                                                    "/Stay",
                                                                    "/TopPanel/Resume",
-                                                                   "/NeedDownload/Panel/Download"};
+                                                                   "/NeedDownload/Panel/Download",
+                                                                   "/UpPanel/Right/Home",
+                                                                   "/UpPanel/Back"};
 /// The ending of the main menu's Fight: where a way home ends.
 inline constexpr std::array<std::string_view, 1> kMenuFight{"/Windows/Main/Fight"};
 

@@ -26,7 +26,9 @@
 #include "engine/ui/register_ui.h"
 #include "menu/cards/register_menu_cards.h"
 #include "menu/decks/register_menu_decks.h"
+#include "menu/heroes/register_menu_heroes.h"
 #include "menu/main/register_menu_main.h"
+#include "menu/skills/register_menu_skills.h"
 #include "services/register_services_ui.h"
 #include "tutorial/register_tutorial.h"
 #include "widgets/register_widgets.h"
@@ -58,6 +60,8 @@ void RegisterAll(Engine::Registry& registry) {
     Client::RegisterMenuMain(registry);
     Client::RegisterMenuCards(registry);
     Client::RegisterMenuDecks(registry);
+    Client::RegisterMenuHeroes(registry);
+    Client::RegisterMenuSkills(registry);
     Client::RegisterPlacement(registry);
     Client::RegisterScreens(registry);
     Client::RegisterSkills(registry);

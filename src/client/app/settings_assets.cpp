@@ -432,18 +432,18 @@ void HeroSkillsParamConfig::Read(const ContentNode& node) {
     });
 }
 
-std::map<SkillParamType, std::string> HeroSkillsParamConfig::GetSkillParamValues(const Database::BinarySkill& skill,
-                                                                                 uint8_t level,
-                                                                                 const SkillParamTexts& texts) const {
-    std::map<SkillParamType, std::string> values;
+std::vector<std::pair<SkillParamType, std::string>> HeroSkillsParamConfig::GetSkillParamValues(
+    const Database::BinarySkill& skill, uint8_t level, const SkillParamTexts& texts) const {
+    std::vector<std::pair<SkillParamType, std::string>> values;
     const auto entry = std::ranges::find(skillData, uint32_t{skill.index}, &HeroSkillParams::skillIndex);
     if (entry == skillData.end()) return values;
     for (const int32_t type : entry->parameters) {
         const SkillParamType shown = texts.ClientToSkillParamType(type);
-        if (!values.emplace(shown, texts.GetSkillValue(type, skill, level)).second) {
+        if (std::ranges::find(values, shown, &std::pair<SkillParamType, std::string>::first) != values.end()) {
             throw std::invalid_argument(
                 fmt::format("skill {} shows the parameter type {} twice", skill.index, static_cast<int32_t>(shown)));
         }
+        values.emplace_back(shown, texts.GetSkillValue(type, skill, level));
     }
     return values;
 }

@@ -271,10 +271,11 @@ public:
     };
 
     void Read(const Engine::ContentNode& node);
-    /// The shown parameters of the skill's entry with their texts; empty for a skill without an entry. A second
-    /// parameter of the same shown type throws std::invalid_argument.
-    std::map<SkillParamType, std::string> GetSkillParamValues(const Database::BinarySkill& skill, uint8_t level,
-                                                              const SkillParamTexts& texts) const;
+    /// The shown parameters of the skill's entry with their texts, in the entry's order; empty for a skill without
+    /// an entry. A second parameter of the same shown type throws std::invalid_argument.
+    std::vector<std::pair<SkillParamType, std::string>> GetSkillParamValues(const Database::BinarySkill& skill,
+                                                                            uint8_t level,
+                                                                            const SkillParamTexts& texts) const;
 
     std::vector<HeroSkillParams> skillData;
 };

@@ -52,6 +52,8 @@ public:
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
     Vec2 velocity() const { return {horizontal_.Velocity(), vertical_.Velocity()}; }
+    /// A pointer is dragging the content.
+    bool Dragging() const { return horizontal_.IsDragging() || vertical_.IsDragging(); }
     void StopMovement();
 
     void OnInitializePotentialDrag(const PointerEventData& data) override;

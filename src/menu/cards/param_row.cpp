@@ -109,6 +109,10 @@ void HeroParamBarController::StopCoroutines() {
 }
 
 Routine HeroParamBarController::Show() {
+    // A bar first shown before the canvas laid it out takes its width from its own size.
+    if (_barMaxWidth == 0 && barHolderRect && barHolderRect->rect()) {
+        _barMaxWidth = barHolderRect->rect()->sizeDelta.x * 1.0175f;
+    }
     corout_2 = StartRoutine(ShowSeparators());
     const float start = imageBarRect && imageBarRect->rect() ? imageBarRect->rect()->sizeDelta.x : 0;
     const float final = BarMaxWidth() / _maxBarSectionsCount * static_cast<float>(_currentBarSectionsCount);

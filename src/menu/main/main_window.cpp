@@ -26,6 +26,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/ui_system.h"
 #include "menu/cards/card_upgrade_window.h"
+#include "menu/heroes/hero_window.h"
 #include "menu/main/arena_change_show.h"
 #include "menu/main/menu_arenas.h"
 #include "menu/main/menu_back_key.h"
@@ -331,6 +332,9 @@ void MainWindowBehaviour::OnBackButtonDown() {
     } else if (auto* upgrade = dynamic_cast<CardUpgradeWindowBehavior*>(current)) {
         // The upgrade show is not left halfway: the key cuts the running count, then closes it at the prompt.
         upgrade->BackKey();
+    } else if (auto* hero = dynamic_cast<HeroWindowBehaviour*>(current)) {
+        // The hero window keeps the key to itself: it leaves by its own buttons.
+        hero->TapToClose();
     } else if (current && current != this) {
         manager->Back();
     } else if (current == this) {
