@@ -199,9 +199,11 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         throw Engine::ContentError(fmt::format("{}: there is no starting profile of that name", file.string()));
     }
     const Engine::ContentNode root = Engine::ContentNode::Load(file);
-    root.AllowKeys({"name", "rating", "tutorial", "level", "exp", "soft", "hard", "cards", "heroes", "deck", "hero",
-                    "decks", "language", "new", "loots", "sandbox", "arenaRewards", "premium", "pass",
-                    "scripted_tutorial", "deals", "clientVersion"});
+    root.AllowKeys({"name",    "rating",       "tutorial", "level",  "exp",
+                    "soft",    "hard",         "cards",    "heroes", "deck",
+                    "hero",    "decks",        "language", "new",    "loots",
+                    "sandbox", "arenaRewards", "premium",  "pass",   "scripted_tutorial",
+                    "deals",   "clientVersion"});
 
     PlayerProfileInstance profile;
     profile.SetDefault(design, now);

@@ -54,7 +54,6 @@ void MenuArenasBehaviour::ShowArena(uint16_t index) {
     } else {
         model = CreateArenaModel(index, true);
     }
-    if (backdrop) backdrop->SetActive(model != nullptr);
     if (!model || model == activeArena.Get()) return;
     if (MenuArenaBehaviour* previous = activeArena.Get()) previous->Enable(false);
     activeArena = Ref<MenuArenaBehaviour>(model);
@@ -79,8 +78,6 @@ void MenuArenasBehaviour::HideArena() {
     if (backdrop) backdrop->SetActive(false);
     if (MenuArenaBehaviour* active = activeArena.Get()) active->Enable(false);
     activeArena = {};
-    // The island's sky goes with it: other windows show the stage without the arena panel.
-    if (backdrop) backdrop->SetActive(false);
 }
 
 void MenuArenasBehaviour::LateUpdate() {
