@@ -102,6 +102,9 @@ public:
     bool CastSandboxSkill(uint8_t row, Vec2 at);
     /// The sandbox is left: the battle ends at once with the human as the winner, through its result.
     void ExitSandbox();
+    /// The sandbox's debug kill: in a sandbox battle in play the enemy hero (or the human's own) falls at once. False,
+    /// and nobody harmed, in any other battle, where it would hand a player the win.
+    bool KillSandboxHero(bool enemy);
 
     bool Begun() const { return phase_ != Phase::Waiting; }
     bool Finished() const { return phase_ == Phase::Finished; }

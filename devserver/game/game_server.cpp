@@ -187,9 +187,6 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             [&](const Game::ActionCard& command) {
                 if (playing) PlayCard(*playing, command.index, Vec2(command.x, command.y));
             },
-            [&](const Game::FastKillHero& command) {
-                if (playing) playing->simulation.Decide(command.side == Database::FastHeroKill::Enemy);
-            },
             [&](const Game::MoveMinionOnStart& command) {
                 // The card is not needed: the hand slot names the squad.
                 if (playing) playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
@@ -206,6 +203,9 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             },
             [&](const Game::ExitSandbox&) {
                 if (playing) playing->simulation.ExitSandbox();
+            },
+            [&](const Game::FastKillHero& command) {
+                if (playing) KillInSandbox(playing->simulation, command);
             },
             [](const auto&) {},
         });

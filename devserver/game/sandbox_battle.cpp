@@ -58,4 +58,10 @@ void BattleSimulation::ExitSandbox() {
     BeginEnding(human_.side);
 }
 
+bool BattleSimulation::KillSandboxHero(bool enemy) {
+    if (!setup_.sandbox || phase_ != Phase::Playing) return false;
+    Decide(enemy);
+    return true;
+}
+
 }  // namespace Tarvex::Server

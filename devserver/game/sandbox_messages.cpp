@@ -25,4 +25,9 @@ void CastInSandbox(BattleSimulation& simulation, const Database::GameCommand::Ac
         Engine::Log::Warning("game: the sandbox skill {} is refused", command.index);
 }
 
+void KillInSandbox(BattleSimulation& simulation, const Database::GameCommand::FastKillHero& command) {
+    if (!simulation.KillSandboxHero(command.side == Database::FastHeroKill::Enemy))
+        Engine::Log::Warning("game: a hero kill outside a sandbox battle in play is refused");
+}
+
 }  // namespace Tarvex::Server

@@ -10,5 +10,7 @@ namespace Tarvex::Server {
 void SpawnInSandbox(BattleSimulation& simulation, const Database::GameCommand::SandboxMinionRequest& command);
 /// A hero skill (12): its index is the skill's position in the sandbox's skill row, its point (x, y) the field's.
 void CastInSandbox(BattleSimulation& simulation, const Database::GameCommand::ActionSkill& command);
+/// The debug kill (23): the hero of the side it names falls.
+void KillInSandbox(BattleSimulation& simulation, const Database::GameCommand::FastKillHero& command);
 
 }  // namespace Tarvex::Server

@@ -31,6 +31,22 @@ size_t UnitsOf(const BattleSimulation& battle, uint16_t db) {
     return static_cast<size_t>(std::ranges::count_if(units, [&](const auto& unit) { return unit.repl.db == db; }));
 }
 
+/// The health of the hero of this side.
+float HeroHealth(const BattleSimulation& battle, Database::BattlePlayerSide side) {
+    for (const auto& unit : battle.Units()) {
+        const bool hero =
+            (static_cast<uint8_t>(unit.minion.layer) & static_cast<uint8_t>(Database::MinionLayerType::Hero)) != 0;
+        if (hero && unit.minion.side == side) return unit.minion.health;
+    }
+    ADD_FAILURE() << "no hero on side " << static_cast<int>(side);
+    return -1;
+}
+
+Database::BattlePlayerSide EnemySide(const BattleSimulation& battle) {
+    return battle.HumanSide() == Database::BattlePlayerSide::Left ? Database::BattlePlayerSide::Right
+                                                                  : Database::BattlePlayerSide::Left;
+}
+
 /// 19 as the client's editor sends it.
 Database::GameCommand::SandboxMinionRequest SquadRequest(uint16_t db, float health, uint16_t count, uint8_t level) {
     return {.minion = db,
@@ -91,9 +107,23 @@ TEST(SandboxBattleTest, CastsTheSkillOfItsRowPositionAtThePointAndEndsThroughIts
     EXPECT_TRUE(battle.Finished());
 }
 
+TEST(SandboxBattleTest, TheDebugKillFellsTheNamedHero) {
+    BattleSimulation battle(Design(), SandboxSetup());
+    battle.Begin();
+    StepTo(battle, BattleInstanceStatus::Playing);
+    ASSERT_GT(HeroHealth(battle, EnemySide(battle)), 0.f);
+    KillInSandbox(battle, {.side = Database::FastHeroKill::Enemy});
+    EXPECT_EQ(HeroHealth(battle, EnemySide(battle)), 0.f);
+    EXPECT_GT(HeroHealth(battle, battle.HumanSide()), 0.f) << "only the side named";
+}
+
 TEST(SandboxBattleTest, AnOrdinaryBattleTakesNoneOfTheSandboxsCommands) {
     BattleSimulation battle(Design(), ArrangedBattle());
     battle.Begin();
+    StepTo(battle, BattleInstanceStatus::Playing);
+    KillInSandbox(battle, {.side = Database::FastHeroKill::Enemy});
+    EXPECT_GT(HeroHealth(battle, EnemySide(battle)), 0.f) << "a debug kill would hand a player the win";
+    EXPECT_FALSE(battle.KillSandboxHero(false));
     const size_t before = battle.Units().size();
     SpawnInSandbox(battle, SquadRequest(1, 999, 3, 2));
     EXPECT_EQ(battle.Units().size(), before);
