@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "data/database/locales.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
 #include "economy/loot/loot_pop_up.h"
@@ -17,6 +19,7 @@ using Database::PlayerProfileLootBox;
 constexpr uint16_t kTwig = 1;   // 5 s
 constexpr uint16_t kOak = 2;    // 3 h
 constexpr uint16_t kPouch = 5;  // no timer
+constexpr uint16_t kAmber = 3;  // names an Epic card
 
 /// The menu's main window as the loot screens see it: it remembers the clicked slot and opens its children.
 class LootHomeWindow : public Testing::CountingWindow, public LootBoxHome {
@@ -165,6 +168,61 @@ TEST_F(Loot, ThePopUpOffersOnlyTheSkipBesideAnUnlockingBoxAndSendsNothingWithout
     EXPECT_TRUE(popUp->SkipWaitingButton->isLocked);
     popUp->SkipLoot();
     EXPECT_TRUE(TakeObserverMessages().empty());
+}
+
+TEST_F(Loot, ThePopUpOffersTheQueuedBoxItsSkipAndQueuesAClosedOneBehindTheUnlockingBoxWithThePass) {
+    Place(1, kOak, true, true, 3600);
+    Place(2, kOak, true);
+    Place(3, kTwig, true);
+    player->loots.index(1);
+    player->loots.nextIndex(3);
+    player->currency.hard(50);
+    Apply();
+    // The queued box: only its skip, priced from its whole time, with no timer and no comment.
+    Slot(3).Click();
+    Run(0.6f);
+    ASSERT_EQ(manager->CurrentWindow(), popUp);
+    EXPECT_TRUE(popUp->SkipWaitingButton->object().activeSelf());
+    EXPECT_FALSE(popUp->OpenButton->object().activeSelf());
+    EXPECT_FALSE(popUp->CommentText->activeSelf());
+    EXPECT_FALSE(popUp->Timer->object().activeSelf());
+    EXPECT_EQ(popUp->SkipWaitingButtonPriceBehaviour->PriceText->text, "1");
+    popUp->MissClick();
+    Run(0.6f);
+
+    // With the premium pass and the queue free, a closed box may wait behind the unlocking one.
+    player->loots.nextIndex(0);
+    player->battlePass.isPremiumBought(true);
+    Apply();
+    Slot(2).Click();
+    Run(0.6f);
+    ASSERT_EQ(manager->CurrentWindow(), popUp);
+    EXPECT_TRUE(popUp->OpenButton->object().activeSelf());
+    EXPECT_FALSE(popUp->SkipWaitingButton->object().activeSelf());
+    EXPECT_EQ(popUp->OpenButtonText->text, Database::Locales::Get("locale:1036"));
+    popUp->StartOpening();
+    const auto sent = TakeObserverMessages();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<uint8_t>{62, 2, 0, 2}));
+}
+
+TEST_F(Loot, TheNamedCardsBubbleStaysLinkedToItsRowOnceThePopUpShows) {
+    Place(2, kAmber, true);
+    Apply();
+    Slot(2).Click();
+    Run(0.6f);
+    ASSERT_EQ(manager->CurrentWindow(), popUp);
+    LootBoxPopUpDataBehaviour& panel = *popUp->LootDataBehaviour;
+    const auto linked = std::ranges::find_if(panel.currenciesDownList,
+                                             [](const auto& row) { return static_cast<bool>(row->LootPopUp); });
+    ASSERT_NE(linked, panel.currenciesDownList.end());
+    LootCardPopUpBehaviour& bubble = *panel.LootCardPopUp;
+    EXPECT_EQ((*linked)->LootPopUp.Get(), &bubble);
+    (*linked)->OnPointerEnter({});
+    EXPECT_TRUE(bubble.object().activeInHierarchy());
+    (*linked)->OnPointerExit({});
+    Run(0.3f);
+    EXPECT_FALSE(bubble.object().activeSelf());
 }
 
 TEST_F(Loot, TheContentsCountTheArenaBonusInSinglePrecision) {
