@@ -77,15 +77,15 @@ private:
 class DendroidWalkEffectBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<DendroidWalkEffectBehaviour>& s) {
-        s.Field("leftDust", &DendroidWalkEffectBehaviour::leftDust);
-        s.Field("rightDust", &DendroidWalkEffectBehaviour::rightDust);
+        s.Field("leftStepDust", &DendroidWalkEffectBehaviour::leftStepDust);
+        s.Field("rightStepDust", &DendroidWalkEffectBehaviour::rightStepDust);
         s.Operation("LeftStep", &DendroidWalkEffectBehaviour::LeftStep);
         s.Operation("RightStep", &DendroidWalkEffectBehaviour::RightStep);
     }
-    void LeftStep() { Step(leftDust, rightDust); }
-    void RightStep() { Step(rightDust, leftDust); }
+    void LeftStep() { Step(leftStepDust, rightStepDust); }
+    void RightStep() { Step(rightStepDust, leftStepDust); }
 
-    Engine::Ref<Engine::Object> leftDust, rightDust;
+    Engine::Ref<Engine::Object> rightStepDust, leftStepDust;
 
 private:
     static void Step(const Engine::Ref<Engine::Object>& on, const Engine::Ref<Engine::Object>& off) {

@@ -131,8 +131,13 @@ void RirudavaBehaviour::Describe(Engine::Schema<RirudavaBehaviour>& s) {
 }
 
 void RirudavaBehaviour::PlayHealEffect() {
-    ShowFor(*this, HealEffectHeroPart, HealEffectDuration);
-    ShowFor(*this, HealEffectSwordPart, HealEffectDuration);
+    // The glow starts on the hero and spreads to the sword; it leaves the sword first.
+    if (HealEffectHeroPart) HealEffectHeroPart->SetActive(true);
+    if (HealEffectSwordPart) HealEffectSwordPart->SetActive(true);
+    Invoke(HealEffectDuration, [sword = HealEffectSwordPart, hero = HealEffectHeroPart] {
+        Hide(sword);
+        Hide(hero);
+    });
 }
 
 void RirudavaBehaviour::OnDisable() {

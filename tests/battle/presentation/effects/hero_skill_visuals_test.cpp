@@ -16,6 +16,17 @@ using Client::JusticeSwordBehavior;
 using Client::SwordStates;
 using Client::WaveEffectBehaviour;
 
+/// Notes the order in which the parts of an effect are put away.
+class DisableProbe : public Engine::Behaviour {
+public:
+    std::vector<std::string>* order = nullptr;
+
+protected:
+    void OnDisable() override {
+        if (order) order->push_back(object().name());
+    }
+};
+
 class HeroSkillVisualsTest : public BattleWorldFixture {
 protected:
     void Steps(int count) {
@@ -131,6 +142,30 @@ TEST_F(HeroSkillVisualsTest, SwordOfJusticeFallsOnceAndVanishesEvenWithoutAWaitO
         EXPECT_FLOAT_EQ(sword.transform().localPosition().y, 10) << "back at its rest, hidden";
         EXPECT_LE(grounded, wait == 0 ? 1 : 20) << "it touched the ground once";
     }
+}
+
+TEST_F(HeroSkillVisualsTest, TheHealGlowsOnHeroAndSwordForItsDurationAndLeavesTheSwordFirst) {
+    Engine::Object& hero = scene.CreateObject("Rirudava");
+    auto& heal = hero.Add<Client::RirudavaBehaviour>();
+    std::vector<std::string> order;
+    for (const char* name : {"HeroPart", "SwordPart"}) {
+        Engine::Object& part = hero.CreateChild(name);
+        part.Add<DisableProbe>().order = &order;
+        part.SetActive(false);
+        (std::string(name) == "HeroPart" ? heal.HealEffectHeroPart : heal.HealEffectSwordPart) =
+            Engine::Ref<Engine::Object>(part);
+    }
+    heal.HealEffectDuration = 0.5f;
+    Steps(1);
+    order.clear();
+    heal.PlayHealEffect();
+    EXPECT_TRUE(heal.HealEffectHeroPart->activeSelf());
+    EXPECT_TRUE(heal.HealEffectSwordPart->activeSelf());
+    Steps(120);
+    EXPECT_FALSE(heal.HealEffectHeroPart->activeSelf());
+    EXPECT_FALSE(heal.HealEffectSwordPart->activeSelf());
+    EXPECT_THAT(order, testing::ElementsAre("SwordPart", "HeroPart"));
+    for (auto& probe : hero.GetAllInChildren<DisableProbe>(Engine::Inactive::Include)) probe->order = nullptr;
 }
 
 TEST_F(HeroSkillVisualsTest, TheTrapRingGrowsWithTheThrowWithinItsBounds) {
