@@ -9,20 +9,19 @@
 #include "economy/arena/arena_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "widgets/picture.h"
 #include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using Engine::Object;
 using Engine::Ref;
 
 namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 template <class T>
 void Show(const Ref<T>& behaviour, bool shown) {

@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/profile/profile_instance.h"
 #include "engine/scene/object.h"
+#include "engine/scene/show.h"
 
 namespace Tarvex::Client {
 
@@ -12,10 +13,7 @@ inline ProfileInstance* BuiltProfile() {
     return world && world->Profile().IsBuilt() ? &world->Profile() : nullptr;
 }
 
-/// Shows or hides a scene object that the scene may leave out.
-inline void Show(const Engine::Ref<Engine::Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using Engine::Show;
 
 /// Shows or hides the object of a behaviour that the scene may leave out.
 template <class T>

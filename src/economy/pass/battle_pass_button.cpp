@@ -8,9 +8,12 @@
 #include "data/database/shop_tables.h"
 #include "economy/pass/pass_progress.h"
 #include "engine/scene/object.h"
+#include "engine/scene/show.h"
 #include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
+
+using Engine::Show;
 
 using Engine::Object;
 using Engine::Ref;
@@ -18,10 +21,6 @@ using Engine::Ref;
 namespace {
 
 constexpr const char* kNoSeason = "locale:1291";
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 std::optional<Database::BinaryBattlePass> Season() { return Database::Shop::Instance().BattlePass().GetCurrent(); }
 

@@ -7,19 +7,18 @@
 #include "economy/loot/loot_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "widgets/reward_decorations.h"
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using Engine::Object;
 using Engine::Ref;
 
 namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 bool OpeningWindowIsCurrent() {
     const Ref<WindowManager> manager = WindowManager::Instance();

@@ -9,12 +9,15 @@
 #include "economy/pass/battle_pass_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "services/analytics/analytics_manager.h"
 #include "widgets/profile_access.h"
 #include "widgets/reward_particles.h"
 
 namespace Tarvex::Client {
+
+using Engine::Show;
 
 using Engine::Object;
 using Engine::Ref;
@@ -26,10 +29,6 @@ constexpr const char* kReachLevelFirst = "locale:880";
 constexpr const char* kNeedsPremium = "locale:883";
 constexpr const char* kCollectable = "Collectable";
 constexpr std::chrono::hours kDay{24};
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 LootCardType ParticleType(BattlePassRewardType type) {
     switch (type) {

@@ -5,22 +5,17 @@
 #include "economy/shop/shop_window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "services/store/iap_manager.h"
 #include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using Engine::Object;
 using Engine::Ref;
-
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- The offer tile ----
 

@@ -10,22 +10,17 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "widgets/profile_access.h"
 #include "widgets/reward_decorations.h"
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using Engine::Object;
 using Engine::Ref;
-
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- The pop-up ----
 

@@ -5,21 +5,16 @@
 #include "data/database/locales.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "services/store/iap_manager.h"
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using namespace Engine;
 using Database::DailyDealsTreasureType;
-
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- the cards ----
 

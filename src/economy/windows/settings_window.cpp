@@ -5,11 +5,14 @@
 #include "client/profile/profile_instance.h"
 #include "engine/core/build_info.h"
 #include "engine/scene/object.h"
+#include "engine/scene/show.h"
 #include "services/game_services/game_services.h"
 #include "widgets/picture.h"
 #include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
+
+using Engine::Show;
 
 using namespace Engine;
 using Database::Language;
@@ -17,10 +20,6 @@ using Database::Language;
 namespace {
 
 constexpr Language kLanguages[] = {Language::en, Language::ru, Language::es, Language::pt};
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "economy/top_panel/up_panel_behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "menu/cards/card_params.h"
 #include "menu/cards/card_window.h"
@@ -27,6 +28,8 @@
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using namespace Engine;
 
 namespace {
@@ -36,10 +39,6 @@ ProfileInstance* Mirror() { return ProfileOrNull(); }
 /// The Select button's text colour on the deck's own hero.
 constexpr Color kSelectedColour{41 / 255.f, 176 / 255.f, 206 / 255.f, 1};
 constexpr float kMillisecondsPerSecond = 1000;
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 uint32_t SoftHeld(const ProfileInstance& profile) { return profile.Stock().GetCount(CurrencyType::Soft); }
 

@@ -9,6 +9,7 @@
 #include "data/database/locales.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "menu/decks/decks_window.h"
 #include "menu/heroes/hero_state.h"
@@ -19,6 +20,8 @@
 #include "widgets/profile_access.h"
 
 namespace Tarvex::Client {
+
+using Engine::Show;
 
 using namespace Engine;
 
@@ -37,10 +40,6 @@ bool IsPlayerHero(uint16_t hero) {
 std::string ListIcon(uint16_t hero) {
     const VisualContent* visuals = VisualContent::Instance();
     return visuals ? visuals->GetHeroVisualData(hero).HeroListIcon : std::string{};
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void EaseScale(const Ref<Object>& container, float target, float speed) {

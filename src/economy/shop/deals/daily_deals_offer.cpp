@@ -6,6 +6,7 @@
 #include "data/database/unit_tables.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/show.h"
 #include "engine/scene/templates.h"
 #include "services/adverts/advertising_manager.h"
 #include "widgets/picture.h"
@@ -13,16 +14,10 @@
 
 namespace Tarvex::Client {
 
+using Engine::Show;
+
 using namespace Engine;
 using Database::DailyDealsTreasureType;
-
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 bool FreeDealRepeatReady() {
     const ProfileInstance* profile = ProfileOrNull();
