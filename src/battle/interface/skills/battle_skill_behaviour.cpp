@@ -108,16 +108,8 @@ void BattleSkillBehaviour::LoadPreview() {
     ClientWorld* world = PlacementScene::World();
     Engine::Assets* assets = world ? world->environment().assets : nullptr;
     if (!assets || !dragObject) return;
-    const auto address = SkillPreviewAddress(assets->catalogue(), _binary.drag_prefab);
-    if (!address) return;
-    previewRequest_ = assets->Instantiate(*address, dragObject.Get());
-    previewRequest_->Completed.Add(*this, [this, name = *address](const Engine::AssetOperation& done) {
-        if (done.failed() || !done.object()) {
-            Log::Warning("the skill preview '{}' did not load: {}", name, done.error());
-            return;
-        }
-        PreviewLoaded(*done.object());
-    });
+    previewRequest_ = LoadSkillPreview(*assets, *dragObject, _binary.drag_prefab, *this,
+                                       [this](Engine::Object& preview) { PreviewLoaded(preview); });
 }
 
 void BattleSkillBehaviour::PreviewLoaded(Engine::Object& preview) {

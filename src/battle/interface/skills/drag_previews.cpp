@@ -47,6 +47,21 @@ std::optional<std::string> SkillPreviewAddress(const Engine::Catalogue& catalogu
     return address;
 }
 
+Engine::AssetRequest LoadSkillPreview(Engine::Assets& assets, Engine::Object& parent, const std::string& dragPrefab,
+                                      const Engine::Tracked& owner, std::function<void(Engine::Object&)> loaded) {
+    const auto address = SkillPreviewAddress(assets.catalogue(), dragPrefab);
+    if (!address) return {};
+    Engine::AssetRequest request = assets.Instantiate(*address, &parent);
+    request->Completed.Add(owner, [name = *address, loaded = std::move(loaded)](const Engine::AssetOperation& done) {
+        if (done.failed() || !done.object()) {
+            Log::Warning("the skill preview '{}' did not load: {}", name, done.error());
+            return;
+        }
+        loaded(*done.object());
+    });
+    return request;
+}
+
 float CheckEffects(const Database::BinaryEffect& effect, const Database::DesignData& design) {
     for (const uint16_t link : effect.components) {
         std::string name;

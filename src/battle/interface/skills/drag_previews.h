@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/database/design_data.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 
@@ -24,6 +26,11 @@ class DezavedBehaviour;
 /// name is resolved through the catalogue only and never reaches the file system. None for an empty name or an
 /// address the catalogue does not list.
 std::optional<std::string> SkillPreviewAddress(const Engine::Catalogue& catalogue, const std::string& dragPrefab);
+
+/// Starts loading a skill's preview under `parent`, by its catalogued address only; `loaded` gets the preview while
+/// `owner` lives, and a failed load logs a warning. Empty when the name resolves to no address.
+Engine::AssetRequest LoadSkillPreview(Engine::Assets& assets, Engine::Object& parent, const std::string& dragPrefab,
+                                      const Engine::Tracked& owner, std::function<void(Engine::Object&)> loaded);
 
 /// The radius of a skill's area: the first of its effects, in order, that has an EffectRadius record with a radius
 /// above 0; 0 when none has.
