@@ -317,7 +317,8 @@ void LootBoxPopUpWindowBehaviour::ShowPreview(LootBoxPreviewSource& source) {
     if (LootDataBehaviour) {
         LootDataBehaviour->ResetData();
         const ProfileInstance* profile = BuiltProfile();
-        const uint16_t arena = profile ? static_cast<uint16_t>(profile->CurrentArena().number + 1) : 1;
+        // The battlefield of the player's arena, whatever the design data numbers its battlefields.
+        const uint16_t arena = profile ? profile->CurrentArena().index : 1;
         LootDataBehaviour->Init(loot, arena, false);
     }
     Show(BattlePass, false);

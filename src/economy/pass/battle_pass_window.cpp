@@ -200,7 +200,6 @@ void BattlePassScrollContentBehaviour::CheckStars() {
     const int32_t reached = PassProgress::ReachedLevel(stars, perLevel);
     const auto count = static_cast<int32_t>(currentLevels.size());
     if (currentLevel < reached && reached < count) {
-        // Every level from the old current one to the new one takes the look building it now would give.
         // Every level from the old current one on follows: the newly reached take the states building them now
         // would give, the rest their markers.
         for (int32_t i = currentLevel; i < count; ++i) {
