@@ -89,8 +89,6 @@ struct Observer::Player {
     std::deque<NetworkMessageRaw> outbox;
     /// Up to when the profile's advert cool-downs have been counted down. They run while the player is connected.
     Engine::UtcTime advertClock;
-    /// The boxes of paid special offers not yet claimed.
-    OwedOfferBoxes offerBoxes;
 };
 
 Observer::Observer(const Engine::Clock& clock, Database::DesignData& design, ObserverOptions options, GameServer* game)
@@ -401,10 +399,10 @@ void Observer::ApplyCommand(Player& player, NetworkMessageRaw& command) {
     CommandOutcome outcome;
     if (payment) {
         outcome = payment->command;
-        if (outcome.offerBoxOwed) ++player.offerBoxes[*outcome.offerBoxOwed];
+        if (outcome.offerBoxOwed) offerBoxes_.Owe(player.profile.id(), *outcome.offerBoxOwed);
     } else if (const auto claim = OfferBoxClaim(command)) {
         outcome.understood = true;
-        ClaimOfferBox(*claim, player.offerBoxes, player.profile, design_, random_, outcome);
+        ClaimOfferBox(*claim, offerBoxes_, player.profile, design_, random_, outcome);
     } else {
         outcome =
             ApplyUserCommand(command, player.profile, design_, options_.applicationVersion, random_, clock_.UtcNow());

@@ -18,6 +18,7 @@
 #include "devserver/observer/battle_rewards.h"
 #include "devserver/observer/payments.h"
 #include "devserver/observer/profile_store.h"
+#include "devserver/observer/shop_commands.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/net/endpoint.h"
@@ -131,6 +132,7 @@ private:
     ObserverOptions options_;
     ProfileStore store_;
     ReceiptBook receipts_{options_.profileFolder / "accepted_receipts.txt"};
+    OfferBoxBook offerBoxes_{options_.profileFolder / "owed_offer_boxes.txt"};
     std::unique_ptr<Engine::Transport> transport_;
     std::unordered_map<uint32_t, std::unique_ptr<Player>> players_;
     /// The devices whose arranged battle has not been left (60): their next authorisation rejoins it.

@@ -1,7 +1,13 @@
 #include "devserver/observer/shop_commands.h"
 
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/rewards.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -67,10 +73,49 @@ std::optional<uint16_t> OfferBoxClaim(const Database::NetworkMessageRaw& command
     return offer;
 }
 
-void ClaimOfferBox(uint16_t offer, OwedOfferBoxes& owed, PlayerProfileInstance& profile,
+OfferBoxBook::OfferBoxBook(std::filesystem::path file) : file_(std::move(file)) {
+    std::istringstream lines(Engine::ReadFile(file_).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        uint32_t profile = 0, offer = 0, count = 0;
+        if (!(fields >> profile >> offer >> count) || offer > UINT16_MAX || count == 0 || count > UINT16_MAX) {
+            if (!line.empty()) Log::Warning("{}: the line '{}' is no owed box", file_.string(), line);
+            continue;
+        }
+        owed_[{profile, static_cast<uint16_t>(offer)}] = static_cast<uint16_t>(count);
+    }
+}
+
+bool OfferBoxBook::Owe(uint32_t profile, uint16_t offer) {
+    uint16_t& count = owed_[{profile, offer}];
+    if (count < UINT16_MAX) ++count;
+    return Write();
+}
+
+bool OfferBoxBook::Take(uint32_t profile, uint16_t offer) {
+    const auto due = owed_.find({profile, offer});
+    if (due == owed_.end()) return false;
+    if (--due->second == 0) owed_.erase(due);
+    Write();
+    return true;
+}
+
+uint16_t OfferBoxBook::Owed(uint32_t profile, uint16_t offer) const {
+    const auto due = owed_.find({profile, offer});
+    return due == owed_.end() ? 0 : due->second;
+}
+
+bool OfferBoxBook::Write() const {
+    std::string text;
+    for (const auto& [key, count] : owed_) text += fmt::format("{} {} {}\n", key.first, key.second, count);
+    if (Engine::WriteFileAtomically(file_, text)) return true;
+    Log::Error("{}: the owed boxes cannot be written", file_.string());
+    return false;
+}
+
+void ClaimOfferBox(uint16_t offer, OfferBoxBook& owed, PlayerProfileInstance& profile,
                    const Database::DesignData& design, Engine::Random& random, CommandOutcome& outcome) {
-    const auto due = owed.find(offer);
-    if (due == owed.end() || due->second == 0) {
+    if (owed.Owed(profile.id(), offer) == 0) {
         Log::Info("No purchase of special offer {} owes a box", offer);
         return;
     }
@@ -81,7 +126,7 @@ void ClaimOfferBox(uint16_t offer, OwedOfferBoxes& owed, PlayerProfileInstance& 
         !design.loots.Get(reward.lootbox, loot)) {
         return;
     }
-    if (--due->second == 0) owed.erase(due);
+    owed.Take(profile.id(), offer);
     outcome.loot = OpenLoot(loot, profile, design, random,
                             {Database::LootSourceType::Shop, CurrencyChangeSourceType::ShopAction, offer}, outcome);
 }

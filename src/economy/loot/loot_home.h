@@ -25,26 +25,17 @@ public:
     virtual void ShowEmptySlotHint() = 0;
 };
 
-/// A window other than the main menu that hands the opening window a box view of its own (a claimed reward).
-/// The opening window takes the view over and destroys it when it closes.
+/// A window other than the main menu that hands the opening window a box view of its own: a box bought in the shop,
+/// a claimed arena or battle-pass reward. The opening window takes the view over and destroys it when it closes.
 class LootBoxViewSource {
 public:
     virtual ~LootBoxViewSource() = default;
-    /// The view of the box to open; empty when there is none.
+    /// The view of the box to open; empty when there is none (or it is gone).
     virtual Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const = 0;
     /// What the box was: its source for the analytics of the opening.
     virtual Database::LootSourceType ClickedBoxSource() const = 0;
-};
-
-/// What the opening window asks of the shop window that opened it: the box view a purchase is about to open, and
-/// the purchase's analytics once the window shows it.
-class ShopBoxSource {
-public:
-    virtual ~ShopBoxSource() = default;
-    /// The view last handed on, in `clickedBox`; false when there is none (or it is gone).
-    virtual bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const = 0;
-    /// Reports a box bought for gems, then forgets it.
-    virtual void SendAnalytic() = 0;
+    /// The opening window has taken the view: the shop reports the purchase here.
+    virtual void BoxTaken() {}
 };
 
 /// The main menu window when it is the window manager's main window and a LootBoxHome; null otherwise.

@@ -242,26 +242,7 @@ void LootBoxWindowBehaviour::HoldPotentialTargets(uint32_t holdValue) {
 
 // ---- Opening ----
 
-void LootBoxWindowBehaviour::TakeShopBox(ShopBoxSource& shop) {
-    _kostilLootSourceType = Database::LootSourceType::Shop;
-    BoxToOpen = {};
-    Ref<LootBoxViewBehaviour> view;
-    if (!shop.GetClickedBox(view) || !view) return;
-    Object* into = BoxParent ? BoxParent.Get() : &object();
-    view->SetScaleMultiplier(1);
-    view->object().SetParent(into, Engine::Keep::World);
-    view->transform().SetLocalPosition({0, 0, 0});
-    BoxViewToOpen = view;
-    view->SetPopUpLayer(false);
-    view->SetScaleMultiplier(ScaleMultiPlier);
-    shop.SendAnalytic();
-}
-
 void LootBoxWindowBehaviour::TakeBox() {
-    if (auto* shop = dynamic_cast<ShopBoxSource*>(parent.Get())) {
-        TakeShopBox(*shop);
-        return;
-    }
     if (auto* source = dynamic_cast<LootBoxViewSource*>(parent.Get())) {
         TakeViewFrom(*source);
         return;
@@ -295,18 +276,27 @@ void LootBoxWindowBehaviour::TakeBox() {
     if (view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
 }
 
-void LootBoxWindowBehaviour::TakeViewFrom(const LootBoxViewSource& source) {
+void LootBoxWindowBehaviour::TakeViewFrom(LootBoxViewSource& source) {
     const Ref<LootBoxViewBehaviour> view = source.GetClickedBoxView();
     if (!view) return;
     _kostilLootSourceType = source.ClickedBoxSource();
     BoxToOpen = {};
+    // A bought box leaves its tile at its own size, in the state its shop gave it; a claimed reward's box glides in
+    // and shows open.
+    const bool bought = _kostilLootSourceType == Database::LootSourceType::Shop;
+    if (bought) view->SetScaleMultiplier(1);
     view->object().SetParent(BoxParent ? BoxParent.Get() : &object(), Engine::Keep::World);
-    if (view->BoxPositionBehaviour) view->BoxPositionBehaviour->SetTargetPosition({0, 0});
+    if (bought) {
+        view->transform().SetLocalPosition({0, 0, 0});
+    } else if (view->BoxPositionBehaviour) {
+        view->BoxPositionBehaviour->SetTargetPosition({0, 0});
+    }
     BoxViewToOpen = view;
     view->LootBehaviour = {};
     view->SetPopUpLayer(false);
     view->SetScaleMultiplier(ScaleMultiPlier);
-    if (view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
+    if (!bought && view->State() != BoxState::Opened) view->ChangeState(BoxState::Opened);
+    source.BoxTaken();
 }
 
 void LootBoxWindowBehaviour::SelfOpen() {

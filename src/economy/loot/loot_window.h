@@ -21,8 +21,6 @@
 
 namespace Tarvex::Client {
 
-class ShopBoxSource;
-
 class LootBoxBehaviour;
 class LootBoxWindowBehaviour;
 class LootBoxViewSource;
@@ -144,9 +142,8 @@ protected:
 
 private:
     void TakeBox();
-    /// A claimed reward's box: the source's view, taken over.
-    void TakeViewFrom(const LootBoxViewSource& source);
-    void TakeShopBox(ShopBoxSource& shop);
+    /// The source's view, taken over: a bought box as its shop left it, a claimed reward's box open.
+    void TakeViewFrom(LootBoxViewSource& source);
     void Advance();
     void UpdateLootCount();
     void OpenNextLootCard();

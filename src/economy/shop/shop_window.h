@@ -39,7 +39,10 @@ public:
 /// daily deals or the advert box on its own. It is the hub of the shop's purchase windows (child 0 the opening
 /// window, 1 the battle pass, 2 the shop's loot-box pop-up, 3 the purchase confirmation) and keeps the box view a
 /// purchase is about to open.
-class ShopWindowBehaviour : public WindowBehaviour, public ShopWindowMarker, public ShopBoxSource, public DealsShop {
+class ShopWindowBehaviour : public WindowBehaviour,
+                            public ShopWindowMarker,
+                            public LootBoxViewSource,
+                            public DealsShop {
 public:
     static constexpr size_t kLootOpening = 0, kBattlePass = 1, kLootPopUp = 2, kConfirmation = 3;
     /// The first redirect waits for the window's first layout.
@@ -62,9 +65,14 @@ public:
     /// Opens the purchase confirmation (child 3) with a daily deal.
     void OpenConfirmDailyPurchasePopup(const Database::PlayerDailyDealsItem& item, uint16_t offerIndex,
                                        BasicOfferBehaviour* offerBehaviour, ShopOfferClick onButtonClicked) override;
-    bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const override;
+    bool GetClickedBox(Engine::Ref<LootBoxViewBehaviour>& clickedBox) const;
     void SaveClickedData(uint16_t boughtChest, int32_t purchasePrice);
-    void SendAnalytic() override;
+    /// Reports a box bought for gems, then forgets it.
+    void SendAnalytic();
+    Engine::Ref<LootBoxViewBehaviour> GetClickedBoxView() const override { return BoxToOpen; }
+    Database::LootSourceType ClickedBoxSource() const override { return Database::LootSourceType::Shop; }
+    /// The opening window shows the bought box: its purchase is reported.
+    void BoxTaken() override { SendAnalytic(); }
     /// Removes the first panel of exactly type T, with its tab.
     template <class T>
     void CustomPanelClose() {

@@ -104,7 +104,17 @@ bool IAPManager::ProcessPurchase(const StorePurchase& purchase) {
         return false;
     }
     // No live view takes it: send it ourselves. Only a receipt that left is confirmed to the store.
-    return SendReceipt(purchase);
+    const size_t firstNewClaim = claims_.size();
+    if (!SendReceipt(purchase)) return false;
+    return ConfirmUnlessClaimed(purchase, firstNewClaim);
+}
+
+bool IAPManager::ConfirmUnlessClaimed(const StorePurchase& purchase, size_t firstNewClaim) {
+    const auto claim = std::find_if(claims_.begin() + static_cast<std::ptrdiff_t>(firstNewClaim), claims_.end(),
+                                    [](const OfferClaim& each) { return each.claimBox && !each.purchase; });
+    if (claim == claims_.end()) return true;
+    claim->purchase = purchase;
+    return false;
 }
 
 void IAPManager::AfterOfferPurchase(uint16_t offer, bool claimBox, int64_t delayMilliseconds,
@@ -130,6 +140,7 @@ void IAPManager::RunOfferClaims(int64_t now) {
     }
     for (OfferClaim& claim : due) {
         if (claim.claimBox) world_.Profile().BuyActionLootBox(claim.offer);
+        if (claim.purchase) store_.ConfirmPendingPurchase(*claim.purchase);
         if (claim.owner.Get() && claim.then) claim.then();
     }
 }
@@ -140,13 +151,14 @@ void IAPManager::Update() {
     while (!held_.empty() && held_.front().due <= now) {
         HeldReceipt next = std::move(held_.front());
         held_.erase(held_.begin());
+        const size_t firstNewClaim = claims_.size();
         if (next.taker.owner.Get()) {
             next.taker.callback(next.purchase.receipt);
         } else if (!SendReceipt(next.purchase)) {
             Log::Error("The receipt of {} could not be sent; it stays with the store", next.purchase.productId);
             continue;
         }
-        store_.ConfirmPendingPurchase(next.purchase);
+        if (ConfirmUnlessClaimed(next.purchase, firstNewClaim)) store_.ConfirmPendingPurchase(next.purchase);
     }
 }
 

@@ -22,9 +22,10 @@ class ClientWorld;
 /// receipt goes to the observer server by the view's own command. The manager holds that pause, not the view, so
 /// that closing the shop during it loses nothing: a purchase with no live view to take it (the view closed, or the
 /// purchase was left unconfirmed by an earlier run) is sent to the server here, by the command its product implies.
-/// The store is told the purchase is complete once its receipt has left (a purchase still waiting when the game ends
-/// is delivered again at the next start); the server's validation comes later, as a payment result, which
-/// CompletePurchase reports.
+/// The store is told the purchase is complete once its receipt has left, or for a special offer with a box once the
+/// box's claim has left too (a purchase still waiting when the game ends is delivered again at the next start, and
+/// the server, which takes a receipt once, then only gives the box still owed); the server's validation comes later,
+/// as a payment result, which CompletePurchase reports.
 class IAPManager : public PurchaseListener {
 public:
     static constexpr const char* battle_pass = "zi_ze_4.99";
@@ -97,9 +98,14 @@ private:
         bool claimBox = false;
         Engine::Ref<const Engine::Tracked> owner;
         std::function<void()> then;
+        /// The purchase that owes the box, confirmed to the store once the claim has gone.
+        std::optional<StorePurchase> purchase;
     };
 
     std::vector<std::string> ProductIds() const;
+    /// Confirms `purchase` to the store, unless a box claim queued from `firstNewClaim` on is for it: the claim
+    /// then confirms it when it goes. True when confirmed now.
+    bool ConfirmUnlessClaimed(const StorePurchase& purchase, size_t firstNewClaim);
     /// Claims the boxes whose wait is over.
     void RunOfferClaims(int64_t now);
     /// Sends the receipt with the command that its product implies; false for a product no offer names.

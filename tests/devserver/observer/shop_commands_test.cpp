@@ -3,6 +3,7 @@
 
 #include "data/wire/profile_commands.h"
 #include "devserver/observer/shop_commands.h"
+#include "engine/core/files.h"
 #include "tests/devserver/observer/stand_in_design.h"
 
 namespace Tarvex::Server {
@@ -66,18 +67,26 @@ TEST_F(ShopCommandsTest, AnOffersBoxOpensOncePerPurchaseAndOnlyForOneOwed) {
     claim.size = 1;
     ASSERT_EQ(OfferBoxClaim(claim), std::optional<uint16_t>(kCrownHoard));
 
-    OwedOfferBoxes owed;
+    Engine::TemporaryFolder folder;
+    const auto file = folder.path() / "owed.txt";
+    profile.id(7);
     CommandOutcome none;
-    ClaimOfferBox(kCrownHoard, owed, profile, StandInDesign(), random, none);
-    EXPECT_FALSE(none.loot.has_value()) << "nothing was bought";
-
-    owed[kCrownHoard] = 1;
+    {
+        OfferBoxBook owed{file};
+        ClaimOfferBox(kCrownHoard, owed, profile, StandInDesign(), random, none);
+        EXPECT_FALSE(none.loot.has_value()) << "nothing was bought";
+        ASSERT_TRUE(owed.Owe(profile.id(), kCrownHoard));
+        EXPECT_EQ(owed.Owed(8, kCrownHoard), 0) << "another profile is owed nothing";
+    }
+    // The box paid for outlives the server that took the payment.
+    OfferBoxBook reopened{file};
     CommandOutcome first;
-    ClaimOfferBox(kCrownHoard, owed, profile, StandInDesign(), random, first);
+    ClaimOfferBox(kCrownHoard, reopened, profile, StandInDesign(), random, first);
     EXPECT_TRUE(first.loot.has_value());
     CommandOutcome again;
-    ClaimOfferBox(kCrownHoard, owed, profile, StandInDesign(), random, again);
+    ClaimOfferBox(kCrownHoard, reopened, profile, StandInDesign(), random, again);
     EXPECT_FALSE(again.loot.has_value()) << "once per purchase";
+    EXPECT_EQ(OfferBoxBook{file}.Owed(profile.id(), kCrownHoard), 0) << "the claim is written too";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/database/locales.h"
+#include "data/database/shop_tables.h"
 #include "engine/core/files.h"
 #include "services/store/iap_manager.h"
 #include "services/store/product_title.h"
@@ -195,6 +196,53 @@ TEST_F(IapTest, AnOffersBoxIsClaimedAfterItsWaitWhetherOrNotItsPanelLives) {
     Wait(1);
     EXPECT_THAT(TakeObserverMessages(), IsEmpty()) << "a bundle without a box claims nothing";
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(IapTest, AGameEndedBeforeAnOffersBoxWasClaimedClaimsItAtTheNextStart) {
+    constexpr const char* kCrownKey = "tarvex.offer.crown_9.99";  // offer 3: coins, gems and a box
+    const Bytes purchase{62, 5, 6, 3, 0}, claim{62, 5, 7, 3, 0};
+    const auto file = folder.path() / "claim.tsv";
+    // The offer is on sale while the test runs, so that the store sells it.
+    struct OnSale {
+        OnSale() {
+            offers.Dispose();
+            for (Database::BinaryAction offer : table) {
+                if (offer.index == 3) offer.time.end = Database::BattlePass::currentServTime() + std::chrono::hours(10);
+                offers.Add(offer);
+            }
+        }
+        ~OnSale() {
+            offers.Dispose();
+            for (const Database::BinaryAction& offer : table) offers.Add(offer);
+        }
+        Database::Actions& offers = Database::Shop::Instance().Actions();
+        const std::vector<Database::BinaryAction> table = offers.Values();
+    } onSale;
+    {
+        TestStore earlier(file, &dialog);
+        IAPManager earlierRun{world, earlier};
+        earlierRun.Init();
+        Engine::Tracked panel;
+        ASSERT_TRUE(earlierRun.BuyCustomKey(kCrownKey, panel, [&](const std::string& receipt) {
+            world.Profile().BuyAction(3, receipt);
+            earlierRun.AfterOfferPurchase(3, true, IAPManager::kOfferBoxDelayMilliseconds, panel, {});
+        }));
+        dialog.Answer(true);
+        clock.Advance(std::chrono::milliseconds(IAPManager::kReceiptDelayMilliseconds));
+        earlierRun.Update();
+        EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(purchase));
+        EXPECT_EQ(earlier.Unconfirmed().size(), 1u) << "kept until the box is claimed";
+        clock.Advance(std::chrono::milliseconds(1000));
+        earlierRun.Update();
+    }
+    TestStore next(file, &dialog);
+    IAPManager nextRun{world, next};
+    nextRun.Init();
+    EXPECT_THAT(Heads(TakeObserverMessages()), ElementsAre(purchase)) << "the server takes a receipt once";
+    clock.Advance(std::chrono::milliseconds(IAPManager::kOfferBoxDelayMilliseconds));
+    nextRun.Update();
+    EXPECT_THAT(TakeObserverMessages(), ElementsAre(claim));
+    EXPECT_THAT(next.Unconfirmed(), IsEmpty());
 }
 
 TEST_F(IapTest, AValidatedPaymentIsAFirstPaymentOnlyForANewPayer) {
