@@ -4,6 +4,7 @@
 
 #include "client/app/system_types.h"
 #include "client/net/clocked_systems.h"
+#include "data/lifetimes.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/ecs/system.h"
 
@@ -57,9 +58,12 @@ public:
     /// Set to drop the observer connection and reload the game as soon as the connection has sent its
     /// authorisation: by a profile in another language, the error window, the app-needs-download window.
     bool HardDisconnect = false;
-    /// True while a store purchase runs (set by the store) or the player-name field takes input (set by the name
-    /// window): neither a silence nor an absence then leads to a reload.
-    bool purchaseInProgress = false;
+    /// True while a store purchase runs (set by the store, for as long as the client runs, since a purchase outlasts a
+    /// reload of the world) or the player-name field takes input (set by the name window): neither a silence nor an
+    /// absence then leads to a reload.
+    static bool& PurchaseInProgress() {
+        return Database::ClientLifetime().Of<Database::Held<struct PurchaseHold, bool>>().value;
+    }
     bool nameInputFocused = false;
 
 protected:
@@ -67,7 +71,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    bool ReloadHeld() const { return purchaseInProgress || nameInputFocused; }
+    bool ReloadHeld() const { return PurchaseInProgress() || nameInputFocused; }
 
     int64_t lastFocusTime_ = 0;
     bool unfocused_ = false;

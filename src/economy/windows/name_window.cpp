@@ -88,6 +88,9 @@ void NameWindowBehaviour::SelfOpen() {
     if (RectTransform* popUp = PopUpRect ? PopUpRect->transform().rect() : nullptr) popUp->anchoredPosition = Vec2(0);
     object().SetActive(true);
     if (!profile_) profile_ = ProfileOrNull();
+    // A lock left from an opening closed within its first seconds ended with the window's routines.
+    unlock_.Stop();
+    MissClickEnable = true;
     if (profile_ && !profile_->IsBattleTutorial() &&
         !profile_->HasSoftTutorialState(Database::SoftTutorialState::EnterName)) {
         MissClickEnable = false;
@@ -180,6 +183,8 @@ void NameWindowBehaviour::MissClick() {
 }
 
 void NameWindowBehaviour::FinishNameStep() {
+    if (ProfileInstance* profile = profile_ ? profile_ : ProfileOrNull())
+        profile->CompliteTutorial(Database::SoftTutorialState::EnterName);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->SendOnBoardingStep(Database::AnalyticOnBoardingStep::EnterName);
 }

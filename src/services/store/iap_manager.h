@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/net/observer_systems.h"
 #include "data/database/loot_tables.h"
 #include "data/lifetimes.h"
 #include "data/wire/observer_records.h"
@@ -121,9 +122,7 @@ private:
     bool initialized_ = false;
     bool isPlayerPayer_ = false;
     /// A purchase is on its way, for as long as the client runs: the flow does not reload during one.
-    static bool& InPaymentHeld() {
-        return Database::ClientLifetime().Of<Database::Held<struct PaymentTag, bool>>().value;
-    }
+    static bool& InPaymentHeld() { return ObserverReachableSystem::PurchaseInProgress(); }
 };
 
 }  // namespace Tarvex::Client

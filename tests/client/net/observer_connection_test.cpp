@@ -144,13 +144,13 @@ TEST_F(ClientAgainstObserver, NeitherAPurchaseNorTheNameFieldIsInterruptedByARel
         ASSERT_TRUE(RunUntil([&] { return Connected(); }));
         int reloads = 0;
         world->ReloadRequested.Add(owner, [&] { ++reloads; });
-        Watchdog().purchaseInProgress = purchase;
+        ObserverReachableSystem::PurchaseInProgress() = purchase;
         Watchdog().nameInputFocused = !purchase;
         observer->SetSilent(true);
         RunFor(11000);
         EXPECT_TRUE(world->IsLostConnectionShown()) << "the overlay still shows";
         EXPECT_EQ(reloads, 0) << (purchase ? "purchase" : "name field");
-        Watchdog().purchaseInProgress = false;
+        ObserverReachableSystem::PurchaseInProgress() = false;
         Watchdog().nameInputFocused = false;
         ASSERT_TRUE(RunUntil([&] { return reloads == 1; }, 200)) << "the held reload comes once they end";
         observer->SetSilent(false);

@@ -93,10 +93,30 @@ TEST_F(MetaWindows, ANameIsFilteredAsTypedAndSentOnceConfirmed) {
     TakeObserverMessages();
     name.ClickContinue();
     const auto sent = TakeObserverMessages();
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     const std::vector<uint8_t> head(sent[0].begin(), sent[0].begin() + 5);
     EXPECT_EQ(head, (std::vector<uint8_t>{62, 4, 0, 16, 0}));
     EXPECT_EQ(world.Profile().name(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(manager->CurrentWindow(), &main);
+    // The name step's bit is set and reported.
+    EXPECT_EQ(sent[1][0], 70);
+    EXPECT_TRUE(world.Profile().HasSoftTutorialState(Database::SoftTutorialState::EnterName));
+}
+
+TEST_F(MetaWindows, AFirstOpeningConfirmedAtOnceLeavesTheNextOneDismissable) {
+    player->tutorial.hard_tutorial_state(5);
+    Rebuild();
+    auto& name = Place<NameWindowBehaviour>("menu/windows/name_window");
+    OpenOverMain(name);
+    name.MissClick();
+    EXPECT_EQ(manager->CurrentWindow(), &name);
+    name.ClickContinue();
+    Run(1);
+    ASSERT_FALSE(name.object().activeInHierarchy());
+    manager->OpenWindow(name);
+    Run(0.3f);
+    name.MissClick();
+    Run(0.5f);
     EXPECT_EQ(manager->CurrentWindow(), &main);
 }
 

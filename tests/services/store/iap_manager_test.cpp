@@ -85,6 +85,7 @@ TEST_F(IapTest, TheReceiptGoesToItsOwnCallerOnlyAndACancelSendsNothing) {
     Engine::Tracked view;
     ASSERT_TRUE(iap.BuyCustomKey(kBankKey, view, [&](const std::string& receipt) { receipts.push_back(receipt); }));
     EXPECT_TRUE(IAPManager::InPayment());
+    EXPECT_TRUE(ObserverReachableSystem::PurchaseInProgress()) << "the connection watchdog holds its reload";
     dialog.Answer(false);
     EXPECT_FALSE(IAPManager::InPayment());
     EXPECT_THAT(receipts, IsEmpty());
