@@ -54,6 +54,8 @@ void GrayScaleEffect::ModifyMesh(Engine::UiMesh& mesh, const Engine::Rect& /*rec
         c.g += (luminance - c.g) * EffectAmount;
         c.b += (luminance - c.b) * EffectAmount;
         c.a *= Opacity;
+        // A picture loses its colours too, not only its tint.
+        if (EffectAmount > 0) vertex.fill = Engine::UiFill::Greyscale;
     }
 }
 

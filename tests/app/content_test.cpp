@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Light2, rect: {anchor: top-left, at: [260, -120], size: [420, 420]}, with: {Image: {sprite: fx/soft_dot",
               "Light2, rect: {anchor: top-left, at: [260, -120], size: [420, 420]}, with: {Image: {sprite: "
               "fx/soft_dots"}},
-            "scenes/home.yaml:119",
+            "scenes/home.yaml:120",
             "there is no sprite 'fx/soft_dots'"},
         Breakage{"Sound",
                  "battle/screens/search_window.yaml",

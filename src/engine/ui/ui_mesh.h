@@ -8,9 +8,11 @@
 
 namespace Tarvex::Engine {
 
-/// How a UI triangle is painted: from its texture, in plain colour, as distance-field text, or as a silhouette
-/// (the vertex colour wherever the texture is opaque, with the texture's alpha).
-enum class UiFill : uint8_t { Texture, Plain, Text, Silhouette };
+/// How a UI triangle is painted: from its texture, in plain colour, as distance-field text, as a silhouette
+/// (the vertex colour wherever the texture is opaque, with the texture's alpha), or from its texture in grey (the
+/// texture's luminance times the vertex colour). A mesh modifier asks for grey by giving textured corners
+/// `Greyscale`; every other fill the canvas sets from the graphic's paint.
+enum class UiFill : uint8_t { Texture, Plain, Text, Silhouette, Greyscale };
 
 /// A corner of a UI triangle: canvas units, texture coordinates (from the lower left) and colour.
 struct UiVertex {

@@ -53,6 +53,9 @@ void main() {
         o_color = v_color;
     } else if (v_fill == 3) {
         o_color = vec4(v_color.rgb, v_color.a * picture.a);
+    } else if (v_fill == 4) {
+        float luminance = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
+        o_color = vec4(vec3(luminance), picture.a) * v_color;
     } else {
         float face = smoothstep(v_edges.x - w, v_edges.x + w, picture.r);
         float outline = smoothstep(v_edges.y - w, v_edges.y + w, picture.r);

@@ -311,7 +311,8 @@ std::vector<UiCanvasDraw> UiSystem::Collect() {
                 for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) {
                     UiVertex& vertex = mesh.vertices[i];
                     vertex.position = Vec2(place * Vec4(vertex.position, 0, 1));
-                    vertex.fill = fill;
+                    // A textured corner keeps the grey that a mesh modifier asked for.
+                    if (fill != UiFill::Texture || vertex.fill != UiFill::Greyscale) vertex.fill = fill;
                     vertex.outline = paint.outline;
                 }
                 if (state.clip) ClipMesh(mesh, *state.clip, firstIndex);

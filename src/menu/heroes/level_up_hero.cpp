@@ -14,6 +14,7 @@
 #include "menu/heroes/hero_window.h"
 #include "menu/main/menu_heroes.h"
 #include "widgets/profile_access.h"
+#include "widgets/value_easing.h"
 
 namespace Tarvex::Client {
 
@@ -34,7 +35,10 @@ int32_t ReadWhole(std::string_view text) {
     return error == std::errc() ? value : 0;
 }
 
-int32_t Lerp(int32_t a, int32_t b, float t) { return static_cast<int32_t>(a + (b - a) * t); }
+/// The parameter is clamped: the last frame of a count may take the seconds left below 0.
+int32_t Lerp(int32_t a, int32_t b, float t) {
+    return static_cast<int32_t>(ValueEasing::Lerp(static_cast<float>(a), static_cast<float>(b), t));
+}
 
 }  // namespace
 
@@ -54,31 +58,16 @@ void HeroLevelUpAnimationsController::Describe(Schema<HeroLevelUpAnimationsContr
 }
 
 void HeroLevelUpAnimationsController::SetStart() {
-    animatorsQueue = {SkillsAnimator,  ParamsAnimator,   LevelTextAnimator,
-                      ParamHpAnimator, ParamDmgAnimator, ParamDpsAnimator};
+    sequence.Set(
+        {SkillsAnimator, ParamsAnimator, LevelTextAnimator, ParamHpAnimator, ParamDmgAnimator, ParamDpsAnimator});
 }
 
 void HeroLevelUpAnimationsController::NextStartAnimation(bool isEnd, float time) {
-    if (!animatorsQueue.empty()) {
-        const Ref<Animator> head = animatorsQueue.front();
-        animatorsQueue.pop_front();
-        if (head) {
-            head->speed = 1;
-            head->SetEnabled(true);
-            head->SetTrigger(isEnd ? endTriggerName : startTriggerName);
-        }
-        curAnimator = head;
-        animatorsQueue.push_back(head);
-    }
-    if (show) {
-        show->waitTime = time;
-        show->NextStateOnce();
-    }
+    sequence.StartNext(isEnd, false);
+    if (show) show->WaitNext(time);
 }
 
-void HeroLevelUpAnimationsController::SetAnimationToEnd() {
-    if (curAnimator) curAnimator->speed = 100;
-}
+void HeroLevelUpAnimationsController::SetAnimationToEnd() { sequence.SetAnimationToEnd(); }
 
 void HeroLevelUpAnimationsController::UpdateParam() {
     if (!show) return;
@@ -97,11 +86,7 @@ void HeroLevelUpAnimationsController::UpdateLevel() {
     if (show) show->StopCounts();
 }
 
-void HeroLevelUpAnimationsController::OnDisable() {
-    for (const Ref<Animator>& animator : animatorsQueue) {
-        if (animator && animator->enabled()) animator->SetEnabled(false);
-    }
-}
+void HeroLevelUpAnimationsController::OnDisable() { sequence.DisableQueued(); }
 
 // ---- LevelUpHeroBehavior ----
 
@@ -119,10 +104,7 @@ void LevelUpHeroBehavior::Describe(Schema<LevelUpHeroBehavior>& s) {
     s.Operation("HideEffect", &LevelUpHeroBehavior::HideEffect);
 }
 
-void LevelUpHeroBehavior::OnEnable() {
-    stateTime = waitTime = 0;
-    currentState = S::PreLastState;
-}
+void LevelUpHeroBehavior::OnEnable() { steps.Begin(S::PreLastState); }
 
 void LevelUpHeroBehavior::OnDisable() {
     HideEffect();
@@ -137,8 +119,7 @@ void LevelUpHeroBehavior::SwitchUpgradeEffect() {
     if (!profile->GetPlayerHero(window->ChosenHero(), hero)) return;
     const HeroUpgradeCost cost = UpgradeCost(hero);
     if (cost.atTop || profile->Stock().GetCount(CurrencyType::Soft) < cost.soft) return;
-    stateTime = waitTime = 0;
-    currentState = S::EmptyStartState;
+    steps.Begin(S::EmptyStartState);
     if (playableDirector) {
         playableDirector->SetTime(0);
         playableDirector->Play();
@@ -148,7 +129,7 @@ void LevelUpHeroBehavior::SwitchUpgradeEffect() {
 
 void LevelUpHeroBehavior::SkipStep() {
     timer = 0;
-    stateTime = waitTime = 0;
+    steps.Skip();
     elapsedTimeShake = 1;
     if (!playableDirector || !playableDirector->IsPlaying()) return;
     const double now = playableDirector->time();
@@ -160,30 +141,17 @@ void LevelUpHeroBehavior::SkipStep() {
     }
 }
 
-void LevelUpHeroBehavior::NextStateOnce() {
-    if (currentState != S::DoNothing) tempState = static_cast<S>(static_cast<int32_t>(currentState) + 1);
-    if (waitTime != 0 && waitTime > stateTime) {
-        currentState = S::DoNothing;
-        return;
-    }
-    stateTime = waitTime = 0;
-    currentState = tempState;
-}
-
 void LevelUpHeroBehavior::Update() {
     const UiSystem* ui = UiSystem::Of(runtime());
     const Input* input = ui ? ui->input() : nullptr;
     if (input && input->WasPressed(MouseButton::Primary)) SkipStep();
     StatesOrders();
-    stateTime += time().delta;
+    steps.Tick(time().delta);
 }
 
 void LevelUpHeroBehavior::StatesOrders() {
-    const auto wait = [this](float seconds) {
-        waitTime = seconds;
-        NextStateOnce();
-    };
-    switch (currentState) {
+    const auto wait = [this](float seconds) { steps.Wait(seconds); };
+    switch (steps.Current()) {
         case S::EmptyStartState:
             if (animationsController) animationsController->SetStart();
             HideEffect();
@@ -203,7 +171,11 @@ void LevelUpHeroBehavior::StatesOrders() {
             break;
         case S::PlayMainEffect:
             if (source) {
-                if (SoundManager* sound = SoundManager::Instance().Get()) sound->FadeOutMenuMusic(1);
+                // The menu music dips for as long as the jingle lasts.
+                const AudioSource* jingle = source->source();
+                if (SoundManager* sound = SoundManager::Instance().Get()) {
+                    sound->FadeOutMenuMusic(jingle ? jingle->length() : 0.f);
+                }
                 source->Play();
             }
             if (HeroLevelUpEffect) HeroLevelUpEffect->SetActive(true);
@@ -224,7 +196,7 @@ void LevelUpHeroBehavior::StatesOrders() {
         case S::HideSkills: wait(2.0f); break;
         case S::HideParametrs: wait(1.0f); break;
         case S::PreLastState: wait(0); break;
-        case S::DoNothing: NextStateOnce(); break;
+        case S::DoNothing: steps.NextStateOnce(); break;
     }
 }
 

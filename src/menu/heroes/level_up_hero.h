@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "client/audio/sound_source.h"
 #include "engine/animation/animator.h"
@@ -11,6 +11,7 @@
 #include "engine/scene/schema.h"
 #include "engine/tween/curve.h"
 #include "engine/ui/text.h"
+#include "widgets/show_steps.h"
 
 namespace Tarvex::Client {
 
@@ -40,8 +41,6 @@ enum class LvlUpHeroStates : int32_t {
 /// The panels' animators of the show, triggered one after the other; on a parameter row it counts that row up.
 class HeroLevelUpAnimationsController : public Engine::Behaviour {
 public:
-    static constexpr const char* startTriggerName = "Start";
-    static constexpr const char* endTriggerName = "End";
     static void Describe(Engine::Schema<HeroLevelUpAnimationsController>& s);
 
     void SetStart();
@@ -62,8 +61,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::deque<Engine::Ref<Engine::Animator>> animatorsQueue;
-    Engine::Ref<Engine::Animator> curAnimator;
+    AnimatorSequence sequence;
 };
 
 /// The level-up show of the hero window: the hero greets, the panels slide, the bar drains, the digit punches and
@@ -81,11 +79,12 @@ public:
     void StartCount(int32_t start, int32_t startAdd, int32_t end, int32_t endAdd, Engine::Ref<Engine::Text> value,
                     Engine::Ref<Engine::Text> add);
     void StopCounts();
-    void NextStateOnce();
+    /// The current step is done; the next follows `seconds` after its start.
+    void WaitNext(float seconds) { steps.Wait(seconds); }
     void EnableTouches();
     void DisableTouches();
     void HideEffect();
-    LvlUpHeroStates State() const { return currentState; }
+    LvlUpHeroStates State() const { return steps.Current(); }
 
     Engine::Ref<HeroWindowBehaviour> window;
     Engine::Ref<HeroLevelUpAnimationsController> animationsController;
@@ -96,7 +95,6 @@ public:
     Engine::Ref<SoundSource> source;
     /// The window's own cover that takes the presses while the show plays; without one the menu's blocker.
     Engine::Ref<Engine::Object> blockingImage;
-    float waitTime = 0;
     float timer = 1;
 
 protected:
@@ -110,8 +108,7 @@ private:
     Engine::Routine Count(int32_t start, int32_t startAdd, int32_t end, int32_t endAdd, Engine::Ref<Engine::Text> value,
                           Engine::Ref<Engine::Text> add);
 
-    LvlUpHeroStates currentState = LvlUpHeroStates::DoNothing, tempState = LvlUpHeroStates::DoNothing;
-    float stateTime = 0;
+    ShowSteps<LvlUpHeroStates, LvlUpHeroStates::DoNothing> steps;
     float elapsedTimeShake = 0;
     std::vector<Engine::RoutineHandle> routines_;
 };

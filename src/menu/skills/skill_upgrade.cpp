@@ -29,43 +29,29 @@ void SkillUpgradeNimationsController::Describe(Schema<SkillUpgradeNimationsContr
 }
 
 void SkillUpgradeNimationsController::SetStart() {
-    animatorsQueue.clear();
-    animatorsQueue.push_back(LevelTextAnimator);
+    std::vector<Ref<Animator>> animators{LevelTextAnimator};
     if (heroWindow) {
-        for (const Ref<Animator>& row : heroWindow->SkillParams()) animatorsQueue.push_back(row);
+        for (const Ref<Animator>& row : heroWindow->SkillParams()) animators.push_back(row);
     }
+    sequence.Set(std::move(animators));
 }
 
 void SkillUpgradeNimationsController::NextStartAnimation(bool isEnd, float time) {
-    if (!animatorsQueue.empty()) {
-        const Ref<Animator> head = animatorsQueue.front();
-        animatorsQueue.pop_front();
-        if (head) {
-            head->SetEnabled(false);
-            head->SetEnabled(true);
-            head->speed = 1;
-            head->SetTrigger(isEnd ? endTriggerName : startTriggerName);
-        }
-        curAnimator = head;
-        animatorsQueue.push_back(head);
+    if (const Ref<Animator> head = sequence.StartNext(isEnd, true)) {
         // A row counts as its start animation begins.
-        if (head && head->object().Get<SkillParametrBehavior>()) UpdateParam();
-        if (head && head == LevelTextAnimator) UpdateLevel();
+        if (head->object().Get<SkillParametrBehavior>()) UpdateParam();
+        if (head == LevelTextAnimator) UpdateLevel();
     }
-    if (heroWindow) {
-        heroWindow->waitTime = time;
-        heroWindow->NextStateOnce();
-    }
+    if (heroWindow) heroWindow->WaitNext(time);
 }
 
-void SkillUpgradeNimationsController::SetAnimationToEnd() {
-    if (curAnimator) curAnimator->speed = 100;
-}
+void SkillUpgradeNimationsController::SetAnimationToEnd() { sequence.SetAnimationToEnd(); }
 
 void SkillUpgradeNimationsController::UpdateParam() {
     if (source) source->Play();
-    if (!curAnimator || !heroWindow) return;
-    const Ref<SkillParametrBehavior> row = curAnimator->object().Get<SkillParametrBehavior>();
+    const Ref<Animator>& current = sequence.Current();
+    if (!current || !heroWindow) return;
+    const Ref<SkillParametrBehavior> row = current->object().Get<SkillParametrBehavior>();
     if (!row) return;
     heroWindow->StartCount(RoundEven(row->PrevValue()), RoundEven(row->NextValue()), row->parametrValue,
                            row->GetStrAddData());
@@ -78,11 +64,7 @@ void SkillUpgradeNimationsController::UpdateLevel() {
     }
 }
 
-void SkillUpgradeNimationsController::OnDisable() {
-    for (const Ref<Animator>& animator : animatorsQueue) {
-        if (animator) animator->SetEnabled(false);
-    }
-}
+void SkillUpgradeNimationsController::OnDisable() { sequence.DisableQueued(); }
 
 // ---- SkillUpgradeBehaviour ----
 
@@ -101,9 +83,7 @@ void SkillUpgradeBehaviour::Start() {
 
 void SkillUpgradeBehaviour::OnEnable() {
     Block(false);
-    stateTime = 0;
-    waitTime = 0;
-    currentState = S::LastState;
+    steps.Begin(S::LastState);
     for (const Ref<SkillUpgradeNimationsController>& controller :
          object().GetAllInChildren<SkillUpgradeNimationsController>(Inactive::Include)) {
         if (controller) controller->heroWindow = Ref<SkillUpgradeBehaviour>(this);
@@ -117,37 +97,22 @@ void SkillUpgradeBehaviour::Block(bool on) {
 
 void SkillUpgradeBehaviour::PlayUpgrade() {
     if (isAnimation) return;
-    stateTime = waitTime = 0;
-    currentState = S::EmptyStartState;
+    steps.Begin(S::EmptyStartState);
 }
 
 void SkillUpgradeBehaviour::SkipStep() {
-    waitTime = 0.2f;
-    stateTime = 0;
+    steps.Skip(kSkipSeconds);
     if (animationsController) animationsController->SetAnimationToEnd();
-}
-
-void SkillUpgradeBehaviour::NextStateOnce() {
-    if (currentState != S::DoNothing) tempState = static_cast<S>(static_cast<int32_t>(currentState) + 1);
-    if (waitTime != 0 && stateTime < waitTime) {
-        currentState = S::DoNothing;
-        return;
-    }
-    stateTime = waitTime = 0;
-    currentState = tempState;
 }
 
 void SkillUpgradeBehaviour::Update() {
     StatesOrders();
-    stateTime += time().delta;
+    steps.Tick(time().delta);
 }
 
 void SkillUpgradeBehaviour::StatesOrders() {
-    const auto next = [this](float wait) {
-        waitTime = wait;
-        NextStateOnce();
-    };
-    switch (currentState) {
+    const auto next = [this](float wait) { steps.Wait(wait); };
+    switch (steps.Current()) {
         case S::EmptyStartState:
             isAnimation = true;
             skillParams = skill ? skill->GetParams() : std::vector<Ref<Animator>>{};
@@ -188,7 +153,7 @@ void SkillUpgradeBehaviour::StatesOrders() {
         case S::LerpParametr2:
         case S::LerpParametr3:
         case S::LastState: next(0); break;
-        case S::DoNothing: NextStateOnce(); break;
+        case S::DoNothing: steps.NextStateOnce(); break;
     }
 }
 

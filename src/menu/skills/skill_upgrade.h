@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <vector>
 
 #include "client/audio/sound_source.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "widgets/show_steps.h"
 
 namespace Tarvex::Client {
 
@@ -39,8 +39,6 @@ enum class SkillUpgradeStates : int32_t {
 /// counts from the number it showed to its new one as its animation starts.
 class SkillUpgradeNimationsController : public Engine::Behaviour {
 public:
-    static constexpr const char* startTriggerName = "Start";
-    static constexpr const char* endTriggerName = "End";
     static void Describe(Engine::Schema<SkillUpgradeNimationsController>& s);
 
     void SetStart();
@@ -57,8 +55,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::deque<Engine::Ref<Engine::Animator>> animatorsQueue;
-    Engine::Ref<Engine::Animator> curAnimator;
+    AnimatorSequence sequence;
 };
 
 /// The show of a full skill panel when the profile changes while it is on screen: the panel is blocked, the main
@@ -66,14 +63,17 @@ private:
 class SkillUpgradeBehaviour : public Engine::Behaviour {
 public:
     static constexpr float kCountSeconds = 0.5f;
+    /// A press lets the show move on this long after it.
+    static constexpr float kSkipSeconds = 0.2f;
     static void Describe(Engine::Schema<SkillUpgradeBehaviour>& s);
 
     /// The profile-updated listener: starts a show unless one runs.
     void PlayUpgrade();
     void SkipStep();
-    void NextStateOnce();
+    /// The current step is done; the next follows `seconds` after its start.
+    void WaitNext(float seconds) { steps.Wait(seconds); }
     void StartCount(int32_t start, int32_t end, Engine::Ref<Engine::Text> text, const std::string& unit);
-    SkillUpgradeStates State() const { return currentState; }
+    SkillUpgradeStates State() const { return steps.Current(); }
     bool Running() const { return isAnimation; }
     const std::vector<Engine::Ref<Engine::Animator>>& SkillParams() const { return skillParams; }
 
@@ -82,7 +82,6 @@ public:
     Engine::Ref<Engine::Graphic> blockImage;
     Engine::Ref<FullSkillInfoBehavior> skill;
     Engine::Ref<SoundSource> source;
-    float waitTime = 0;
     float timer = 1;
 
 protected:
@@ -95,8 +94,7 @@ private:
     void Block(bool on);
     Engine::Routine Count(int32_t start, int32_t end, Engine::Ref<Engine::Text> text, std::string unit);
 
-    SkillUpgradeStates currentState = SkillUpgradeStates::DoNothing, tempState = SkillUpgradeStates::DoNothing;
-    float stateTime = 0;
+    ShowSteps<SkillUpgradeStates, SkillUpgradeStates::DoNothing> steps;
     bool isAnimation = false;
     std::vector<Engine::Ref<Engine::Animator>> skillParams;
 };

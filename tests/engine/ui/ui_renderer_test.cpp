@@ -150,6 +150,34 @@ TEST_F(UiDrawing, ASilhouetteImageIsItsColourWhereTheSpriteIsOpaque) {
     EXPECT_EQ(drawCalls, 1) << "a silhouette batches with its texture";
 }
 
+/// Asks for its graphic's picture in grey, as the menu's grey material does.
+class Greying : public Behaviour, public MeshModifier {
+public:
+    void ModifyMesh(UiMesh& mesh, const Rect&) override {
+        for (UiVertex& v : mesh.vertices) v.fill = UiFill::Greyscale;
+    }
+};
+
+TEST_F(UiDrawing, AGreyedPictureShowsItsTexturesLuminanceAndTextStaysText) {
+    const Color red = Color::FromRgb(0xE8476B);
+    const auto texture = std::make_shared<Texture>(Engine::Image(8, 8, red));
+    Object& greyed = Rectangle(canvasObject, "Greyed", {0.5f, 0.5f}, {-400, 0}, {600, 600});
+    greyed.Add<UiImage>().SetTexture(texture);
+    greyed.Add<Greying>();
+    Object& plain = Rectangle(canvasObject, "Plain", {0.5f, 0.5f}, {400, 0}, {600, 600});
+    plain.Add<UiImage>().SetTexture(texture);
+    Object& label = Rectangle(canvasObject, "Label", {0.5f, 0.5f}, {0, 400}, {600, 200});
+    label.Add<Text>().SetText("Grey");
+    label.Add<Greying>();
+
+    const Engine::Image picture = Draw();
+    const Color grey = picture.At(190, 180);
+    EXPECT_TRUE(Near(grey, Color{grey.g, grey.g, grey.g, 1}) && !Near(grey, red)) << "the texel's luminance";
+    EXPECT_GT(grey.g, 0.2f) << "grey, not black";
+    EXPECT_TRUE(Near(picture.At(450, 180), red)) << "without it the picture keeps its colours";
+    EXPECT_EQ(ui.Collect()[0].batches.back().mesh.vertices.back().fill, UiFill::Text) << "a text stays a text";
+}
+
 TEST_F(UiDrawing, DrawsWorldCanvasesThroughTheWorldCamera) {
     Object& board = scene.CreateObject("Board");
     board.transform().MakeRect().sizeDelta = {4, 2};
