@@ -22,6 +22,7 @@
 #include "devserver/observer/sandbox_visits.h"
 #include "devserver/observer/shop_commands.h"
 #include "devserver/observer/starting_profiles.h"
+#include "devserver/observer/upgrade_grants.h"
 #include "engine/core/log.h"
 
 namespace Tarvex::Server {
@@ -157,7 +158,13 @@ void Observer::TakeOutcomes() {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
+                const bool wasInTutorial = player->profile.tutorial.hard_tutorial_state() <
+                                           static_cast<uint16_t>(design_.tutorial.TotalCount());
                 FinishTutorialBattle(player->profile, tutorial.mapped());
+                if (wasInTutorial && player->profile.tutorial.hard_tutorial_state() >=
+                                         static_cast<uint16_t>(design_.tutorial.TotalCount())) {
+                    GrantFirstUpgrades(player->profile, design_);
+                }
             }
             reward.hero = hero;
             Save(*player);

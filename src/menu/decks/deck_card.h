@@ -50,6 +50,9 @@ private:
 /// upgrade. The deck editor's slots and collection tiles, and the card windows' tiles, are these.
 class DeckCardBehaviour : public Engine::Behaviour {
 public:
+    /// Whether the menu tutorial's card swap runs: a new card then shows its buttons rather than its window.
+    static inline bool changeCardTutorialStarted = false;
+
     static void Describe(Engine::Schema<DeckCardBehaviour>& s);
 
     /// Fills a tile that owns its own picture (not-owned cards, the card windows).
