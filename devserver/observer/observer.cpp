@@ -157,7 +157,12 @@ void Observer::TakeOutcomes() {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
+                const auto stage = [&] { return int32_t{player->profile.tutorial.hard_tutorial_state()}; };
+                const bool inTutorial = stage() < design_.tutorial.TotalCount();
                 FinishTutorialBattle(player->profile, tutorial.mapped());
+                if (inTutorial && stage() >= design_.tutorial.TotalCount()) {
+                    GrantMenuTutorialStart(player->profile, design_);
+                }
             }
             reward.hero = hero;
             Save(*player);

@@ -1,5 +1,6 @@
 #include "tutorial/register_tutorial.h"
 
+#include "tutorial/menu/register_menu_tutorial.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
 #include "tutorial/pointer/tutorial_pointer_behaviour.h"
 
@@ -8,6 +9,7 @@ namespace Tarvex::Client {
 void RegisterTutorial(Engine::Registry& registry) {
     registry.Add<TutorialMessageBehaviour>();
     registry.Add<TutorialPointerBehaviour>();
+    RegisterMenuTutorial(registry);
 }
 
 }  // namespace Tarvex::Client
