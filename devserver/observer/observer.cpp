@@ -158,11 +158,11 @@ void Observer::TakeOutcomes() {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
-                const bool wasInTutorial = player->profile.tutorial.hard_tutorial_state() <
-                                           static_cast<uint16_t>(design_.tutorial.TotalCount());
+                const auto stage = [&] { return int32_t{player->profile.tutorial.hard_tutorial_state()}; };
+                const bool inTutorial = stage() < design_.tutorial.TotalCount();
                 FinishTutorialBattle(player->profile, tutorial.mapped());
-                if (wasInTutorial && player->profile.tutorial.hard_tutorial_state() >=
-                                         static_cast<uint16_t>(design_.tutorial.TotalCount())) {
+                if (inTutorial && stage() >= design_.tutorial.TotalCount()) {
+                    GrantMenuTutorialStart(player->profile, design_);
                     GrantFirstUpgrades(player->profile, design_);
                 }
             }

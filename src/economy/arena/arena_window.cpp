@@ -2,6 +2,7 @@
 
 #include "client/battle_result/battle_data_container.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/database/settings.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -18,6 +19,7 @@ void ArenaWindowBehaviour::Describe(Engine::Schema<ArenaWindowBehaviour>& s) {
     s.Field("durationNewHeroShow", &ArenaWindowBehaviour::durationNewHeroShow);
     s.Field("TitlesContainer", &ArenaWindowBehaviour::TitlesContainer);
     s.Field("TutorialReady", &ArenaWindowBehaviour::TutorialReady);
+    s.Field("onTutorialOpen", &ArenaWindowBehaviour::onTutorialOpen);
     s.Operation("StartScroll", &ArenaWindowBehaviour::StartScroll);
     s.Operation("OpenArenaInfo", &ArenaWindowBehaviour::OpenArenaInfo);
 }
@@ -78,6 +80,12 @@ Engine::Routine ArenaWindowBehaviour::ScrollRoutine() {
     const ProfileInstance* profile = ProfileOrNull();
     // The menu tutorial's arena step runs on the first open.
     const bool tutorialOpen = profile && !profile->HasSoftTutorialState(Database::SoftTutorialState::OpenArena);
+    if (tutorialOpen) {
+        if (const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) {
+            tutorial->CompliteTutorial(Database::SoftTutorialState::OpenArena);
+        }
+        onTutorialOpen.Invoke();
+    }
     if (arenasList) arenasList->StartScrolling();
     const Ref<BattleDataContainer> result = BattleDataContainer::Instance();
     if (!result || !result->CheckForNewArena()) {

@@ -6,6 +6,7 @@
 #include "economy/arena/arena_list.h"
 #include "economy/arena/arena_reward.h"
 #include "economy/loot/loot_home.h"
+#include "engine/scene/operation_calls.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
 
@@ -43,6 +44,9 @@ public:
     /// Lets the promotion show go on while the menu tutorial's step of this window runs.
     bool TutorialReady = true;
     Engine::Ref<ArenaRewardBehaviour> clickedReward;
+    /// The scene's calls on the first opening, before the menu tutorial has marked the arena seen (the hero
+    /// message).
+    Engine::OperationCalls onTutorialOpen;
 
 protected:
     void SelfOpen() override;

@@ -8,11 +8,9 @@
 #include "menu/heroes/hero_window.h"
 #include "menu/heroes/heroes_list.h"
 #include "services/analytics/custom_event_types.h"
-#include "tests/menu/menu_fixture.h"
+#include "tests/tutorial/menu/menu_tutorial_fixture.h"
 #include "tutorial/menu/cards_heroes/card_steps.h"
 #include "tutorial/menu/cards_heroes/upgrade_offers.h"
-#include "tutorial/menu/menu_tutorial_pointer.h"
-#include "tutorial/menu/soft_tutorial_manager.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -45,7 +43,7 @@ TEST(UpgradeOffers, ACardIsOfferedOnlyBelowTheTopWithTheCopiesAndTheCoins) {
 
 /// A player just through the battle tutorial with card 1's next level and hero 1's in reach, the menu tutorial's
 /// manager with the game's hand, and the collection windows of the game's content.
-class CardsHeroesStepsTest : public Testing::MenuFixture {
+class CardsHeroesStepsTest : public Testing::MenuTutorialFixture {
 protected:
     CardsHeroesStepsTest() {
         player->tutorial.hard_tutorial_state(ProfileInstance::kBattleTutorials);
@@ -56,9 +54,6 @@ protected:
         player->heroes.Add(2, {});
         player->currency.soft(105);
         Rebuild();
-        hand = PlaceYaml("use: tutorial/menu/pointer").Get<MenuTutorialPointerBehaviour>().Get();
-        tutorial = &scene.CreateObject("MenuTutorial").Add<SoftTutorialManager>();
-        tutorial->MenuTutorialPointer = Engine::Ref<MenuTutorialPointerBehaviour>(hand);
         TakeObserverMessages();
     }
 
@@ -73,7 +68,7 @@ protected:
         manager->OpenWindow(window);
         Run(0.4f);
     }
-    Engine::Transform* Target() const { return hand->Target(); }
+    Engine::Transform* Target() const { return pointer.Target(); }
     std::vector<int32_t> OnBoardingSteps() const {
         std::vector<int32_t> steps;
         for (const auto& each : *sent) {
@@ -81,18 +76,7 @@ protected:
         }
         return steps;
     }
-    /// The observer messages of a type since the last call.
-    std::vector<std::vector<uint8_t>> Sent(uint8_t type) {
-        std::vector<std::vector<uint8_t>> kept;
-        for (auto& message : TakeObserverMessages()) {
-            if (!message.empty() && message[0] == type) kept.push_back(std::move(message));
-        }
-        return kept;
-    }
     ProfileInstance& Mirror() { return world.Profile(); }
-
-    MenuTutorialPointerBehaviour* hand = nullptr;
-    SoftTutorialManager* tutorial = nullptr;
 };
 
 /// The deck editor with its card window.
@@ -115,9 +99,7 @@ TEST_F(CardChainTest, TheFirstVisitScrollsOnceThenLeadsFromTheTileToItsUpgradeAn
     EXPECT_EQ(Target(), nullptr) << "the scroll comes first, without a hand";
     Run(3.2f);
     EXPECT_TRUE(Mirror().HasSoftTutorialState(SoftTutorialState::ShowCards));
-    const auto progress = Sent(70);
-    ASSERT_EQ(progress.size(), 1u);
-    EXPECT_EQ(progress[0][5], 16) << "the mask with bit 16";
+    EXPECT_EQ(SentMasks(), std::vector<int32_t>{16});
     Run(0.1f);
     DeckCardBehaviour& tile = Slot(0);
     ASSERT_EQ(tile.CardId(), 1);
@@ -138,7 +120,7 @@ TEST_F(CardChainTest, TheFirstVisitScrollsOnceThenLeadsFromTheTileToItsUpgradeAn
     // The card window's upgrade ends the step; the card upgrade window, not the step, sets bit 4.
     SoftTutorialEvents::CardUpgradeClicked.Invoke();
     EXPECT_EQ(Target(), nullptr);
-    EXPECT_EQ(tutorial->currentTutorial(), nullptr);
+    EXPECT_EQ(tutorial.currentTutorial(), nullptr);
     EXPECT_FALSE(Mirror().HasSoftTutorialState(SoftTutorialState::UpgradeCard));
 }
 
@@ -155,7 +137,7 @@ TEST_F(CardChainTest, OnceTheCardIsUpgradedTheEditorLeadsNowhere) {
     Show(decks);
     Run(3.5f);
     EXPECT_EQ(Target(), nullptr);
-    EXPECT_TRUE(Sent(70).empty());
+    EXPECT_TRUE(SentMasks().empty());
 }
 
 TEST_F(CardChainTest, TooFewCoinsLeaveTheCardChainOut) {
@@ -202,12 +184,10 @@ TEST_F(HeroChainTest, LeadsToTheFirstAffordableHeroAndItsUpgradeWhichClosesTheCh
     EXPECT_EQ(Target(), &heroWindow->object().Find("Bottom/Owned/Upgrade/Price")->transform());
     heroWindow->UpgradeHero();
     EXPECT_EQ(Target(), nullptr);
-    EXPECT_EQ(tutorial->currentTutorial(), nullptr);
+    EXPECT_EQ(tutorial.currentTutorial(), nullptr);
     EXPECT_TRUE(Mirror().HasSoftTutorialState(SoftTutorialState::UpgradeHero));
     EXPECT_EQ(OnBoardingSteps(), (std::vector<int32_t>{6, 7, 8}));
-    const auto progress = Sent(70);
-    ASSERT_EQ(progress.size(), 1u);
-    EXPECT_EQ(progress[0][5], 8);
+    EXPECT_EQ(SentMasks(), std::vector<int32_t>{8});
 
     Run(0.6f);
     manager->Back();
@@ -221,7 +201,7 @@ TEST_F(HeroChainTest, AHeroNotOwnedGetsNoHandOnItsWindow) {
     Run(0.4f);
     ASSERT_EQ(heroWindow->GetCurrentHero(), 7);
     EXPECT_EQ(Target(), &Panel(1).HeroButton->transform()) << "the list's step stays, its target now hidden";
-    EXPECT_FALSE(hand->HandShown());
+    EXPECT_FALSE(pointer.HandShown());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "menu/cards/card_window.h"
 #include "menu/decks/deck_card.h"
 #include "menu/decks/decks_window.h"
-#include "services/analytics/analytics_manager.h"
 #include "tutorial/menu/cards_heroes/step_support.h"
 #include "tutorial/menu/cards_heroes/upgrade_offers.h"
 #include "tutorial/menu/soft_tutorial_manager.h"
@@ -34,7 +33,7 @@ bool OpenDecksList::CanStartTutorial() {
 }
 
 void OpenDecksList::StartTutorial() {
-    if (DecksButton) PointAt(*DecksButton);
+    if (DecksButton) PointAtButton(*DecksButton);
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnDecksButton);
 }
 
@@ -56,13 +55,13 @@ void ScrollAllCards::StartTutorial() {
 
 void ScrollAllCards::OnFinish() {
     scrolling = false;
-    if (SoftTutorialManager* manager = Manager()) manager->OnTutotorComplite(*this, true);
+    ReportComplete(true);
 }
 
 void ScrollAllCards::OnDisable() {
     if (!scrolling) return;
     scrolling = false;
-    if (SoftTutorialManager* manager = Manager()) manager->TutorialSelfStoped(*this);
+    ReportSelfStopped();
 }
 
 // ---- OpenCardWindow ----
@@ -75,6 +74,7 @@ bool OpenCardWindow::CanStartTutorial() {
 }
 
 void OpenCardWindow::StartTutorial() {
+    state = TutorialProgressState::ShowOnCard;
     PointOnCard();
     Listen(SoftTutorialEvents::CardShowButtons, [this](DeckCardBehaviour& tile) { ButtonsShown(tile); });
     Listen(SoftTutorialEvents::CardHideButtons, [this](DeckCardBehaviour& tile) { ButtonsHidden(tile); });
@@ -101,14 +101,14 @@ void OpenCardWindow::PointOnCard() {
     DeckCardBehaviour& tile = GetCardToUpgrade();
     cardToUpgradeBehaviour = Ref<DeckCardBehaviour>(&tile);
     cardToUpgrade = Ref<Transform>(&tile.transform());
-    PointAt(tile.transform(), tile.object().Get<TarvexButton>().Get());
+    PointAtButton(tile.transform());
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnCardToUpgrade);
 }
 
 void OpenCardWindow::ButtonsShown(DeckCardBehaviour& tile) {
     if (&tile != cardToUpgradeBehaviour.Get()) return;
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnCardInfo);
-    if (tile.UpgradeButton) PointAt(tile.UpgradeButton->transform(), tile.UpgradeButton->Get<TarvexButton>().Get());
+    if (tile.UpgradeButton) PointAtButton(tile.UpgradeButton->transform());
     state = TutorialProgressState::ShowOnUpgrade;
 }
 
@@ -120,17 +120,16 @@ void OpenCardWindow::ButtonsHidden(DeckCardBehaviour&) {
     } catch (const std::exception& error) {
         // The card went meanwhile: the step ends, and the window's next check may find another.
         Log::Error("{}", error.what());
-        if (SoftTutorialManager* manager = Manager()) manager->TutorialSelfStoped(*this);
+        ReportSelfStopped();
         StopTutorial();
     }
 }
 
 void OpenCardWindow::CardWindowOpened(DeckCardBehaviour& tile) {
     if (state != TutorialProgressState::ShowOnUpgrade || &tile != cardToUpgradeBehaviour.Get()) return;
-    SoftTutorialManager* manager = Manager();
-    if (manager) manager->TutorialSelfStoped(*this);
+    ReportSelfStopped();
     StopTutorial();
-    if (manager) manager->CompliteTutorial(SoftTutorialState::AddNewCardIntoDeck);
+    if (SoftTutorialManager* manager = Manager()) manager->CompliteTutorial(SoftTutorialState::AddNewCardIntoDeck);
     if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) panel->BackButtonBlick();
 }
 
@@ -144,8 +143,6 @@ void OpenCardWindow::Unsubscribe() {
     SoftTutorialEvents::CardHideButtons.Remove(*this);
     SoftTutorialEvents::OpenCardWindow.Remove(*this);
 }
-
-void OpenCardWindow::OnDestroy() { Unsubscribe(); }
 
 // ---- UpgradeCard ----
 
@@ -161,7 +158,7 @@ bool UpgradeCard::CanStartTutorial() {
 }
 
 void UpgradeCard::StartTutorial() {
-    if (UpgradeButton) PointAt(*UpgradeButton, UpgradeButton->object().Get<TarvexButton>().Get());
+    if (UpgradeButton) PointAtButton(*UpgradeButton);
     Listen(SoftTutorialEvents::CardUpgradeClicked, [this] { Clicked(); });
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnUpgradeCard);
 }
@@ -169,15 +166,13 @@ void UpgradeCard::StartTutorial() {
 void UpgradeCard::Clicked() {
     StopTutorial();
     if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) panel->BackButtonBlick();
-    if (SoftTutorialManager* manager = Manager()) manager->OnTutotorComplite(*this, true);
+    ReportComplete(true);
 }
 
 void UpgradeCard::StopTutorial() {
     SoftTutorialBehaviour::StopTutorial();
     SoftTutorialEvents::CardUpgradeClicked.Remove(*this);
 }
-
-void UpgradeCard::OnDestroy() { SoftTutorialEvents::CardUpgradeClicked.Remove(*this); }
 
 // ---- The steps that never start ----
 

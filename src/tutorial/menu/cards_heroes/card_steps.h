@@ -64,9 +64,6 @@ public:
 
     Engine::Ref<Engine::Transform> CardsContainer;
 
-protected:
-    void OnDestroy() override;
-
 private:
     /// The tile of the active deck's first affordable card among the children of CardsContainer; throws when
     /// there is none.
@@ -94,9 +91,6 @@ public:
     void StopTutorial() override;
 
     Engine::Ref<Engine::Transform> UpgradeButton;
-
-protected:
-    void OnDestroy() override;
 
 private:
     void Clicked();

@@ -11,7 +11,6 @@
 #include "menu/heroes/heroes_list.h"
 #include "tutorial/menu/cards_heroes/step_support.h"
 #include "tutorial/menu/cards_heroes/upgrade_offers.h"
-#include "tutorial/menu/soft_tutorial_manager.h"
 
 namespace Tarvex::Client {
 
@@ -46,7 +45,7 @@ bool OpenHeroesList::CanStartTutorial() {
 }
 
 void OpenHeroesList::StartTutorial() {
-    if (HeroesButton) PointAt(*HeroesButton);
+    if (HeroesButton) PointAtButton(*HeroesButton);
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnHeroesButton);
 }
 
@@ -95,21 +94,19 @@ bool UpgradeHero::CanStartTutorial() {
 }
 
 void UpgradeHero::StartTutorial() {
-    if (UpgradeButton) PointAt(*UpgradeButton, UpgradeButton->object().Get<TarvexButton>().Get());
+    if (UpgradeButton) PointAtButton(*UpgradeButton);
     Listen(SoftTutorialEvents::HeroUpgradeClicked, [this] { Clicked(); });
     ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnUpgradeHero);
 }
 
 void UpgradeHero::Clicked() {
     StopTutorial();
-    if (SoftTutorialManager* manager = Manager()) manager->OnTutotorComplite(*this, true);
+    ReportComplete(true);
 }
 
 void UpgradeHero::StopTutorial() {
     SoftTutorialBehaviour::StopTutorial();
     SoftTutorialEvents::HeroUpgradeClicked.Remove(*this);
 }
-
-void UpgradeHero::OnDestroy() { SoftTutorialEvents::HeroUpgradeClicked.Remove(*this); }
 
 }  // namespace Tarvex::Client

@@ -51,9 +51,6 @@ public:
 
     Engine::Ref<Engine::Transform> UpgradeButton;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void Clicked();
 };

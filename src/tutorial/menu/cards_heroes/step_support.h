@@ -2,14 +2,8 @@
 
 #include "client/ui/window_manager.h"
 #include "data/database/tutorial_tables.h"
-#include "engine/scene/transform.h"
 
 namespace Tarvex::Client {
-
-class TarvexButton;
-
-/// Points the menu tutorial's hand at `target`, pressing `button` on its beat; nothing without a manager or hand.
-void PointAt(Engine::Transform& target, TarvexButton* button = nullptr);
 
 /// Reports an onboarding step to the analytics, when there are analytics.
 void ReportOnBoardingStep(Database::AnalyticOnBoardingStep step);
