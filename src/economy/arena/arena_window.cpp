@@ -84,14 +84,18 @@ Engine::Routine ArenaWindowBehaviour::ScrollRoutine() {
         if (const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) {
             tutorial->CompliteTutorial(Database::SoftTutorialState::OpenArena);
         }
-        onTutorialOpen.Invoke();
+        // Without a message in the scene nothing is to be read.
+        TutorialReady = onTutorialOpen.empty();
     }
     if (arenasList) arenasList->StartScrolling();
     const Ref<BattleDataContainer> result = BattleDataContainer::Instance();
     if (!result || !result->CheckForNewArena()) {
         FinishScroll(false);
+        if (tutorialOpen) co_await TutorialMessage();
         co_return;
     }
+    // The promotion waits for the player to have read the tutorial's message.
+    if (tutorialOpen) onTutorialOpen.Invoke();
     co_await PromotionShow(tutorialOpen);
 }
 
@@ -115,6 +119,16 @@ Engine::Routine ArenaWindowBehaviour::PromotionShow(bool tutorialOpen) {
     const ProfileInstance* now = ProfileOrNull();
     if (now) arenasList->SetNewRating(ArenaRating::Of(now->Rating().current(), now->Rating().max()));
     FinishScroll(true);
+}
+
+Engine::Routine ArenaWindowBehaviour::TutorialMessage() {
+    if (onTutorialOpen.empty()) co_return;
+    // A touch would stop the glide: the message waits until the path has come to rest.
+    const Ref<ArenaListBehaviour> list = arenasList;
+    co_await Engine::WaitUntil([list] { return !list || list->GlideDone(); });
+    onTutorialOpen.Invoke();
+    co_await Engine::WaitUntil([this] { return TutorialReady; });
+    if (const Ref<WindowManager> manager = WindowManager::Instance()) manager->ShowBack(true);
 }
 
 void ArenaWindowBehaviour::FinishScroll(bool scrollFromNewArena) {

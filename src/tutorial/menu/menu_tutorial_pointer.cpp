@@ -1,5 +1,6 @@
 #include "tutorial/menu/menu_tutorial_pointer.h"
 
+#include "battle/interface/placement/placement_scene.h"
 #include "client/ui/tarvex_button.h"
 #include "client/ui/window_manager.h"
 #include "economy/arena/arena_list.h"
@@ -27,6 +28,14 @@ Vec3 CentreOf(const Engine::Transform& target) {
     return rect ? target.TransformPoint(Vec3(rect->rect.Centre(), 0)) : target.position();
 }
 
+/// Puts the hand's pivot on a world point; the canvas layout keeps a rectangle where its anchored position says.
+void PlaceAt(Engine::Transform& hand, Vec3 world) {
+    if (Engine::RectTransform* rect = hand.rect()) {
+        rect->anchoredPosition = PlacementScene::AnchoredPositionAt(hand, world);
+    }
+    hand.SetPosition(world);
+}
+
 }  // namespace
 
 void MenuTutorialPointerBehaviour::Describe(Engine::Schema<MenuTutorialPointerBehaviour>& s) {
@@ -43,9 +52,13 @@ void MenuTutorialPointerBehaviour::Describe(Engine::Schema<MenuTutorialPointerBe
 }
 
 void MenuTutorialPointerBehaviour::Awake() {
-    SetActive(false);
     // Any touch over the hero message closes it.
     Listen(OnHeroMessageClickBehaviour::Touched, [this] { HideHeroMessage(); });
+}
+
+void MenuTutorialPointerBehaviour::Start() {
+    // The hand's animator has woken by now (it lies below this object).
+    if (!PointerTarget) SetActive(false);
 }
 
 void MenuTutorialPointerBehaviour::SetActive(bool shown) {
@@ -72,7 +85,7 @@ void MenuTutorialPointerBehaviour::ShowPointer(Engine::Transform& target) {
         waitShow_.Stop();
         waitShow_ = StartRoutine(WaitShow());
     }
-    Pointer->SetPosition(CentreOf(target));
+    PlaceAt(*Pointer, CentreOf(target));
     if (PointerSkeletonAnimator && PointerSkeletonAnimator->HasAnimation(kClicks)) {
         PointerSkeletonAnimator->Play(kClicks, true);
     }
@@ -118,7 +131,7 @@ void MenuTutorialPointerBehaviour::Update() {
         if (pointing_) ReleasePointer();
         return;
     }
-    if (Pointer) Pointer->SetPosition(CentreOf(*target));
+    if (Pointer) PlaceAt(*Pointer, CentreOf(*target));
     SetActive(ActiveInScene(*target));
 }
 

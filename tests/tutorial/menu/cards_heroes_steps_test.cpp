@@ -17,30 +17,6 @@ namespace {
 
 using Database::SoftTutorialState;
 
-TEST(UpgradeOffers, ACardIsOfferedOnlyBelowTheTopWithTheCopiesAndTheCoins) {
-    const uint8_t top = Database::Levels::Instance().MaxLevel();
-    const ClientCardData ready{.index = 1, .level = 1, .count = 2};
-    ASSERT_EQ(ready.CardsToUpgrade(), 2u);
-    const uint32_t price = ready.SoftToUpgrade();
-    ASSERT_GT(price, 0u);
-    struct Case {
-        ClientCardData card;
-        uint32_t soft;
-        bool offered;
-    };
-    const Case cases[] = {
-        {ready, price, true},
-        {ready, price - 1, false},
-        {{.index = 1, .level = 1, .count = 1}, price, false},
-        {{.index = 1, .level = 0, .count = 2}, price, false},
-        {{.index = 1, .level = top, .count = 9999}, 999999, false},
-    };
-    for (const Case& each : cases) {
-        EXPECT_EQ(CardUpgradeAffordable(each.card, each.soft), each.offered)
-            << "level " << int{each.card.level} << ", copies " << each.card.count << ", coins " << each.soft;
-    }
-}
-
 /// A player just through the battle tutorial with card 1's next level and hero 1's in reach, the menu tutorial's
 /// manager with the game's hand, and the collection windows of the game's content.
 class CardsHeroesStepsTest : public Testing::MenuTutorialFixture {
@@ -78,6 +54,30 @@ protected:
     }
     ProfileInstance& Mirror() { return world.Profile(); }
 };
+
+TEST_F(CardsHeroesStepsTest, ACardIsOfferedOnlyBelowTheTopWithTheCopiesAndTheCoins) {
+    const uint8_t top = Database::Levels::Instance().MaxLevel();
+    const ClientCardData ready{.index = 1, .level = 1, .count = 2};
+    ASSERT_EQ(ready.CardsToUpgrade(), 2u);
+    const uint32_t price = ready.SoftToUpgrade();
+    ASSERT_GT(price, 0u);
+    struct Case {
+        ClientCardData card;
+        uint32_t soft;
+        bool offered;
+    };
+    const Case cases[] = {
+        {ready, price, true},
+        {ready, price - 1, false},
+        {{.index = 1, .level = 1, .count = 1}, price, false},
+        {{.index = 1, .level = 0, .count = 2}, price, false},
+        {{.index = 1, .level = top, .count = 9999}, 999999, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(CardUpgradeAffordable(each.card, each.soft), each.offered)
+            << "level " << int{each.card.level} << ", copies " << each.card.count << ", coins " << each.soft;
+    }
+}
 
 /// The deck editor with its card window.
 class CardChainTest : public CardsHeroesStepsTest {

@@ -37,7 +37,10 @@ TEST_F(MenuTutorialPointerTest, TheHandFollowsItsTargetAndShowsOnlyWhileTheTarge
     pointer.PointerToRect(buttonObject.transform(), &button);
     Run(0.1f);
     EXPECT_TRUE(Shown());
-    EXPECT_NEAR(glm::distance(pointer.Pointer->position(), buttonObject.transform().position()), 0, 0.01);
+    const Vec3 centre =
+        buttonObject.transform().TransformPoint(Vec3(buttonObject.transform().rect()->rect.Centre(), 0));
+    EXPECT_NEAR(glm::distance(pointer.Pointer->position(), centre), 0, 0.01)
+        << pointer.Pointer->position().x << "," << pointer.Pointer->position().y << " " << centre.x << "," << centre.y;
 
     window.SetActive(false);
     Run(0.1f);
@@ -64,7 +67,7 @@ TEST_F(MenuTutorialPointerTest, TheButtonIsPressedAfterOneBeatAndThenEveryBeatFr
     EXPECT_NEAR(UntilPressed(2.0f) + 0.3f, MenuTutorialPointerBehaviour::kPressBeat, 0.05f);
 
     pointer.ReleasePointer();
-    Run(0.1f);
+    Run(0.3f);
     EXPECT_EQ(UntilPressed(2.0f), -1) << "released: no more presses";
     EXPECT_FALSE(Shown());
 }

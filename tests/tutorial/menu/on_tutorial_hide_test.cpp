@@ -48,6 +48,7 @@ TEST_F(OnTutorialHideTest, ALockedControlHidesOrStaysVisibleWithItsButtonLocked)
     EXPECT_EQ(button.localeAlert, Database::Locales::Get("locale:1483"));
 
     player->tutorial.menu_tutorial_state(256);
+    player->tutorial.hard_tutorial_state(5);
     Rebuild();
     locked.Get<OnTutorialHideBehaviour>()->Apply(profile);
     EXPECT_TRUE(button.interactable);
