@@ -110,6 +110,7 @@ TEST_F(CardChainTest, TheFirstVisitScrollsOnceThenLeadsFromTheTileToItsUpgradeAn
     // Any tile that hides its buttons sends the hand back to the card.
     Slot(1).HideButtons();
     EXPECT_EQ(Target(), &tile.transform());
+    tile.HideButtons();
     tile.ShowButtons();
     decks.OpenCardWindow();
     Run(0.4f);
@@ -178,6 +179,7 @@ TEST_F(HeroChainTest, LeadsToTheFirstAffordableHeroAndItsUpgradeWhichClosesTheCh
     Show(heroes);
     EXPECT_EQ(Target(), &Panel(2).HeroButton->transform());
 
+    manager->NotWait();
     heroes.OpenHero(2);
     Run(0.4f);
     ASSERT_EQ(heroWindow->GetCurrentHero(), 2);
@@ -197,6 +199,7 @@ TEST_F(HeroChainTest, LeadsToTheFirstAffordableHeroAndItsUpgradeWhichClosesTheCh
 
 TEST_F(HeroChainTest, AHeroNotOwnedGetsNoHandOnItsWindow) {
     Show(heroes);
+    manager->NotWait();
     heroes.OpenHero(7);
     Run(0.4f);
     ASSERT_EQ(heroWindow->GetCurrentHero(), 7);
