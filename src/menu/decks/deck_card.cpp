@@ -200,7 +200,7 @@ void DeckCardBehaviour::RaiseOverFader(bool raised) {
 void DeckCardBehaviour::ShowButtons() {
     if (!HasCard() || !DeckWindow || DeckWindow->InSwapMode() || ButtonsShown()) return;
     // A new card opens its window at once, unless the tutorial's card swap is leading it into the deck.
-    const bool swapLed = changeCardTutorialStarted && PlayerProfile &&
+    const bool swapLed = ChangeCardTutorialStarted() && PlayerProfile &&
                          !PlayerProfile->HasSoftTutorialState(Database::SoftTutorialState::ChangeCardInDeck);
     if (PlayerCard.isNew && !swapLed) {
         DeckWindow->CardClick(*this);

@@ -201,8 +201,9 @@ void DecksWindowBehaviour::SelfClose() {
         if (DeckChosenCard && DeckChosenCard->cardView) DeckChosenCard->cardView->BecomeRaycasted(true);
     }
     object().SetActive(false);
-    // A tutorial scroll cut short by the closing must not leave the list pinned.
+    // A tutorial scroll cut short by the closing must not leave the list pinned or locked.
     isTutorScrollBlock = startAnimation = false;
+    if (scrollRect) scrollRect->SetEnabled(true);
 }
 
 void DecksWindowBehaviour::OnShow() {
@@ -535,7 +536,11 @@ void DecksWindowBehaviour::ScrollAllDeckIfTutorial(std::function<void()> onFinis
 
 Routine DecksWindowBehaviour::ScrollAllDeck(std::function<void()> onFinish) {
     co_await NextFrame();
-    if (scrollRect) scrollRect->SetNormalizedPosition({0, 0});
+    if (scrollRect) {
+        scrollRect->SetNormalizedPosition({0, 0});
+        // The player watches: the list takes no drag until the scroll is over.
+        scrollRect->SetEnabled(false);
+    }
     startAnimation = isTutorScrollBlock = true;
     co_await Seconds(1);
     if (!ContentRect) co_return;
@@ -543,6 +548,7 @@ Routine DecksWindowBehaviour::ScrollAllDeck(std::function<void()> onFinish) {
     Tween::AnchoredY(*ContentRect, 0, kScrollAllSeconds).Ease(Ease::InOutSine).OnComplete([self, onFinish] {
         if (!self) return;
         self->startAnimation = self->isTutorScrollBlock = false;
+        if (self->scrollRect) self->scrollRect->SetEnabled(true);
         if (onFinish) onFinish();
     });
 }

@@ -111,7 +111,7 @@ public:
 /// Decks window: would lead a card swap. It never starts, so `started`, the deck tiles' flag, stays false.
 class ChangeCardInDeckSoftTutorial : public SoftTutorialBehaviour {
 public:
-    static inline bool& started = DeckCardBehaviour::changeCardTutorialStarted;
+    static bool& started() { return DeckCardBehaviour::ChangeCardTutorialStarted(); }
 
     static void Describe(Engine::Schema<ChangeCardInDeckSoftTutorial>& s);
 
