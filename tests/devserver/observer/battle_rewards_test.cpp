@@ -118,7 +118,8 @@ TEST(MenuTutorialStart, TheEndOfTheBattleTutorialBringsABoxAndTheFirstArenaRewar
     // Given again, with a box in a slot and the reward in reach, nothing more comes.
     GrantMenuTutorialStart(profile, design);
     int boxes = 0;
-    for (int32_t slot = 0; slot < profile.loots.boxes().Count(); ++slot) boxes += profile.loots.boxes().At(slot).index() != 0;
+    for (int32_t slot = 0; slot < profile.loots.boxes().Count(); ++slot)
+        boxes += profile.loots.boxes().At(slot).index() != 0;
     EXPECT_EQ(boxes, 1);
 
     const auto veteran = LoadStartingProfile(StartingProfiles(), "veteran", design, Engine::VirtualClock().UtcNow());
