@@ -20,19 +20,19 @@ using LootBoxEvent = Engine::Event<LootBoxBehaviour&>;
 /// called at once, in the order they subscribed.
 struct SoftTutorialEvents {
     /// A deck card tile has shown its action buttons.
-    static inline DeckCardEvent CardShowButtons;
+    static inline Engine::Event<DeckCardBehaviour&> CardShowButtons;
     /// A deck card tile has hidden its action buttons.
-    static inline DeckCardEvent CardHideButtons;
+    static inline Engine::Event<DeckCardBehaviour&> CardHideButtons;
     /// A deck card tile's Use button was pressed, before the card is used.
-    static inline DeckCardEvent CardUseClick;
+    static inline Engine::Event<DeckCardBehaviour&> CardUseClick;
     /// The decks window opened the card window for the tile.
-    static inline DeckCardEvent OpenCardWindow;
+    static inline Engine::Event<DeckCardBehaviour&> OpenCardWindow;
     /// A chosen card replaces this deck card.
-    static inline DeckCardEvent CardChangeOnOtherClick;
+    static inline Engine::Event<DeckCardBehaviour&> CardChangeOnOtherClick;
     /// A deck slot was emptied back.
     static inline Engine::Event<> CardChangeRevert;
     /// Any click on a main-menu loot-box slot, after it has been handled.
-    static inline LootBoxEvent LootBoxClick;
+    static inline Engine::Event<LootBoxBehaviour&> LootBoxClick;
     /// The loot-box pop-up has posted the command that starts unlocking a box.
     static inline Engine::Event<> StartOpeningLootbox;
     /// A hero upgrade has ended.
