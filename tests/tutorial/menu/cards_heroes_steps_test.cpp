@@ -125,6 +125,19 @@ TEST_F(CardChainTest, TheFirstVisitScrollsOnceThenLeadsFromTheTileToItsUpgradeAn
     EXPECT_FALSE(Mirror().HasSoftTutorialState(SoftTutorialState::UpgradeCard));
 }
 
+TEST_F(CardChainTest, AScrollCutShortByLeavingTheEditorRunsAgainOnTheNextVisit) {
+    auto& other = Window("Other");
+    Show(decks);
+    Run(0.3f);
+    Show(other);
+    Run(3.5f);
+    EXPECT_TRUE(SentMasks().empty()) << "the scroll did not end";
+    Show(decks);
+    Run(3.5f);
+    EXPECT_EQ(SentMasks(), std::vector<int32_t>{16});
+    EXPECT_EQ(Target(), &Slot(0).transform());
+}
+
 TEST_F(CardChainTest, OnceScrolledTheEditorPointsAtTheTileAtOnce) {
     player->tutorial.menu_tutorial_state(16);
     Rebuild();
