@@ -1,5 +1,9 @@
 #include "economy/windows/meta_windows.h"
+
+#include <functional>
+
 #include "client/net/observer_systems.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "economy/windows/confirm_purchase.h"
 #include "economy/windows/name_window.h"
 #include "economy/windows/not_enough_coins.h"
@@ -57,6 +61,16 @@ TEST(SettingsLanguage, EachTapMovesToTheNextLanguageAndWrapsAround) {
 }
 
 /// The Home scene's small windows on a window manager over a main window.
+/// The menu tutorial as the windows see it, its bits going straight to the profile.
+class ProfileTutorialLink : public SoftTutorialLink {
+public:
+    std::function<ProfileInstance&()> profile;
+    void CompliteTutorial(Database::SoftTutorialState state) override { profile().CompliteTutorial(state); }
+    void CompliteLootboxTutorial() override {}
+    void OnGoToBattle() override {}
+    MenuTutorialHand* Hand() const override { return nullptr; }
+};
+
 class MetaWindows : public Testing::MenuFixture {
 protected:
     MetaWindows() {
@@ -65,6 +79,9 @@ protected:
         player->currency.hard(40);
         Rebuild();
         manager->MainWindow = Engine::Ref<WindowBehaviour>(&main);
+        scene.CreateObject("MenuTutorial").Add<ProfileTutorialLink>().profile = [this]() -> ProfileInstance& {
+            return world.Profile();
+        };
     }
     template <class T>
     T& Place(std::string_view address) {
