@@ -55,8 +55,9 @@ void TutorialScript::Advance(int64_t now, BattleSimulation& simulation) {
 
 void TutorialScript::Prepare(BattleSimulation& simulation) const {
     // A script that lets the computer loose keeps it still until then.
-    const bool enables = std::ranges::any_of(
-        record_->events, [](const Database::BinaryTutorialEvent& event) { return event.type == TutorialEvent::EnableBot; });
+    const bool enables = std::ranges::any_of(record_->events, [](const Database::BinaryTutorialEvent& event) {
+        return event.type == TutorialEvent::EnableBot;
+    });
     if (enables) simulation.SetComputerPlays(false);
 }
 
