@@ -1,13 +1,27 @@
 #include "tutorial/register_tutorial.h"
 
+#include "tutorial/card/tutorial_card.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
 #include "tutorial/pointer/tutorial_pointer_behaviour.h"
+#include "tutorial/steps/minion_bubble.h"
+#include "tutorial/steps/skill_steps.h"
+#include "tutorial/steps/unit_steps.h"
 
 namespace Tarvex::Client {
 
 void RegisterTutorial(Engine::Registry& registry) {
     registry.Add<TutorialMessageBehaviour>();
     registry.Add<TutorialPointerBehaviour>();
+    registry.Add<TutorialCard>();
+    registry.Add<SummonMinionHardcode>();
+    registry.Add<MoveMinionHardcode>();
+    registry.Add<BackMinionHardcode>();
+    registry.Add<ChangeMinionHardcode>();
+    registry.Add<SummonFixedMinionHardcode>();
+    registry.Add<PlaceTutorialUnitScript>();
+    registry.Add<TutorialSkillHardCode>();
+    registry.Add<TutorialTapSkill>();
+    registry.Add<MinionBubble>();
 }
 
 }  // namespace Tarvex::Client
