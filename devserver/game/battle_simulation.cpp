@@ -387,7 +387,7 @@ void BattleSimulation::StepPlay() {
     Separate();
     CaptureBridges();
     RestoreMana();
-    if (!setup_.sandbox) PlayComputerCard();
+    if (!setup_.sandbox && computerPlays_) PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -537,6 +537,30 @@ void BattleSimulation::CaptureBridges() {
     };
     bridges_.top = holder(kBridgeZ, bridges_.top);
     bridges_.down = holder(-kBridgeZ, bridges_.down);
+}
+
+void BattleSimulation::SetHumanMana(float mana) {
+    const Database::BaseManaSettings& settings = additionalTime_ ? settings_.manaDuringAdditionalTime : settings_.mana;
+    human_.mana = std::clamp(mana, 0.f, static_cast<float>(settings.max));
+}
+
+bool BattleSimulation::SpawnComputerSquad(uint16_t card, Vec2 at) {
+    if ((phase_ != Phase::Prepare && phase_ != Phase::Playing) || !std::isfinite(at.x) || !std::isfinite(at.y))
+        return false;
+    const int cards = std::min<int>(computer_.seat.deck.real_length, 8);
+    for (uint8_t slot = 0; slot < cards; ++slot) {
+        if (computer_.seat.deck.Get(slot).index != card) continue;
+        const Vec3 trimmed = Database::BattleMinionStartPositions::TrimPositionByField(Vec3(at.x, 0.f, at.y));
+        const Vec2 origin(trimmed.x, trimmed.z);
+        if (phase_ == Phase::Prepare && HasUnits(computer_, slot)) {
+            StandSquad(computer_, slot, origin);
+            computer_.origins[slot] = origin;
+        } else {
+            SpawnSquad(computer_, slot, origin);
+        }
+        return true;
+    }
+    return false;
 }
 
 void BattleSimulation::RestoreMana() {

@@ -79,6 +79,18 @@ public:
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
 
+    // What a tutorial script changes in its battle.
+    /// Off, the computer plays no card in play; on at first.
+    void SetComputerPlays(bool plays) { computerPlays_ = plays; }
+    bool ComputerPlays() const { return computerPlays_; }
+    /// The human's mana, within the battle's maximum.
+    void SetHumanMana(float mana);
+    float HumanMana() const { return human_.mana; }
+    /// The computer's squad of card `card` stands at `at` (left-half coordinates of the computer's own side): in the
+    /// preparation where its placed squad moves, in play as a card it plays without paying. False for a card that its
+    /// hand lacks, or outside the preparation and the play.
+    bool SpawnComputerSquad(uint16_t card, Vec2 at);
+
     /// A squad of the sandbox, as the client's editor sends it (19): `count` units of entity `db` with these values.
     struct SandboxSquad {
         uint16_t db = 0;
@@ -261,6 +273,7 @@ private:
     bool fastKill_ = false;
     bool paused_ = false;
     bool held_ = false;
+    bool computerPlays_ = true;
     int32_t preparationStart_ = 0;
     /// Whether the computer's squads hold their own half: the human placed squads and none is left on the field.
     bool guarding_ = false;

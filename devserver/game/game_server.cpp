@@ -83,7 +83,7 @@ uint32_t GameServer::StartBattle(BattleSetup setup) {
     const uint32_t id = nextBattle_++;
     auto battle = std::make_unique<Battle>(Battle{.id = id, .simulation = BattleSimulation(design_, setup)});
     if (const Database::BinaryTutorial* record = design_.tutorial.Find(setup.tutorial)) {
-        if (!record->events.empty()) battle->tutorial.emplace(setup.tutorial, *record);
+        if (!record->events.empty()) battle->tutorial.emplace(setup.tutorial, *record).Prepare(battle->simulation);
     }
     battles_.emplace(id, std::move(battle));
     Log::Info("game: battle {} arranged for player {}", id, player);

@@ -1,5 +1,7 @@
 #include "devserver/game/tutorial_script.h"
 
+#include <algorithm>
+
 #include "devserver/game/battle_simulation.h"
 #include "engine/core/log.h"
 
@@ -44,15 +46,33 @@ void TutorialScript::Step(int64_t now, BattleSimulation& simulation) {
 
 void TutorialScript::Advance(int64_t now, BattleSimulation& simulation) {
     const Database::BinaryTutorialEvent& fired = record_->events[current_];
-    switch (fired.type) {
-        case TutorialEvent::Pause: simulation.Pause(); break;
-        case TutorialEvent::ResumeGame: simulation.Resume(); break;
-        default: break;  // the other kinds change nothing the stand-in plays
-    }
+    Run(fired, simulation);
     ++current_;
     currentSince_ = now;
     untold_.push_back(current_);
     Log::Info("game: tutorial {} at event {}", index_, current_);
+}
+
+void TutorialScript::Prepare(BattleSimulation& simulation) const {
+    // A script that lets the computer loose keeps it still until then.
+    const bool enables = std::ranges::any_of(
+        record_->events, [](const Database::BinaryTutorialEvent& event) { return event.type == TutorialEvent::EnableBot; });
+    if (enables) simulation.SetComputerPlays(false);
+}
+
+void TutorialScript::Run(const Database::BinaryTutorialEvent& event, BattleSimulation& simulation) {
+    switch (event.type) {
+        case TutorialEvent::Pause: simulation.Pause(); break;
+        case TutorialEvent::ResumeGame: simulation.Resume(); break;
+        case TutorialEvent::EnableBot: simulation.SetComputerPlays(true); break;
+        case TutorialEvent::SetMana: simulation.SetHumanMana(static_cast<float>(event.param_0)); break;
+        case TutorialEvent::SpawnUnit:
+            if (!simulation.SpawnComputerSquad(event.param_0, Vec2(event.param_x, event.param_y)))
+                Log::Warning("game: tutorial {} cannot place card {} for the computer", index_, event.param_0);
+            break;
+        // Cooldowns, the hand and what is blocked are the client's to show: the stand-in keeps skills and cards free.
+        default: break;
+    }
 }
 
 std::optional<uint8_t> TutorialScript::Due(int64_t now) {

@@ -157,7 +157,8 @@ void Observer::TakeOutcomes() {
             Database::BattleRatingResultReward reward =
                 ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
-                FinishTutorialBattle(player->profile, tutorial.mapped());
+                FinishTutorialBattle(player->profile, tutorial.mapped(),
+                                     static_cast<uint16_t>(design_.tutorial.TotalCount()));
             }
             reward.hero = hero;
             Save(*player);

@@ -1,7 +1,9 @@
 #include "tutorial/register_tutorial.h"
 
 #include "tutorial/card/tutorial_card.h"
+#include "tutorial/messages/intro_hard_code.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
+#include "tutorial/messages/tutorial_touch_mark.h"
 #include "tutorial/pointer/tutorial_pointer_behaviour.h"
 #include "tutorial/steps/minion_bubble.h"
 #include "tutorial/steps/skill_steps.h"
@@ -11,6 +13,8 @@ namespace Tarvex::Client {
 
 void RegisterTutorial(Engine::Registry& registry) {
     registry.Add<TutorialMessageBehaviour>();
+    registry.Add<IntroHardCode>();
+    registry.Add<TutorialTouchMark>();
     registry.Add<TutorialPointerBehaviour>();
     registry.Add<TutorialCard>();
     registry.Add<SummonMinionHardcode>();
