@@ -341,6 +341,7 @@ void BattleSimulation::Step() {
         case Phase::Waiting:
         case Phase::Finished: return;
         case Phase::Prepare:
+            if (preparationPaused_) return;
             if (held_ && preparationStart_ - timer_ >= kHoldAfter && timer_ <= kHeldTimer) return;
             timer_ -= static_cast<int32_t>(kStep);
             if (!unusedRemoved_ && timer_ <= kUnusedCutoff) RemoveUnusedSquads();
@@ -728,10 +729,13 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.timer = std::max(timer_, 0);
     battle.bridges = bridges_;
     battle.isAdditionalTime = additionalTime_;
-    battle.isSandbox = setup_.sandbox;
+    battle.isSandbox = setup_.sandbox || tutorialAiming_;
+    battle.isTutorial = setup_.tutorial != 0;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
-        case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;
+        case Phase::Prepare:
+            battle.status = preparationPaused_ ? BattleInstanceStatus::Pause : BattleInstanceStatus::Prepare;
+            break;
         case Phase::Playing:
         case Phase::Ending:
             battle.status = fastKill_ ? BattleInstanceStatus::FastKillingHeroes : BattleInstanceStatus::Playing;

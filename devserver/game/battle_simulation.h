@@ -65,12 +65,19 @@ public:
     bool PlayCard(uint8_t slot, Vec2 at);
     /// The human is ready: the preparation timer drops to kReadyTimer.
     void ReadyToBattle();
-    /// A pause holds the play (its timer, units and cards) until the resume; the preparation has no pause, so a
-    /// pause asked for there is not taken, nor kept for the play.
-    void Pause() {
-        if (phase_ == Phase::Playing) paused_ = true;
-    }
-    void Resume() { paused_ = false; }
+    /// A pause holds the play (its timer, units and cards) until the resume. An ordinary preparation has no pause,
+    /// so a pause asked for there is not taken, nor kept for the play; a tutorial battle's preparation pauses with its
+    /// clock above kReadyTimer, and the resume ends it, since the client has shown the fight begin meanwhile
+    /// (tutorial_battle.cpp).
+    void Pause();
+    void Resume();
+    bool PreparationPaused() const { return preparationPaused_; }
+    /// A tutorial battle whose script lets the player aim a hero skill: it is told as a sandbox, which the client
+    /// takes as leave to aim, while the battle plays as the tutorial battle it is.
+    void SetTutorialAiming(bool aiming) { tutorialAiming_ = aiming; }
+    /// In a tutorial battle, the human's hero casts its own skill `slot` (0 or 1) at `at` (left-half coordinates), in
+    /// the preparation or the play. False in any other battle, for another slot or without the hero or the skill.
+    bool CastTutorialSkill(uint8_t slot, Vec2 at);
     /// While held, the preparation timer stops above kReadyTimer once it has run kHoldAfter: a tutorial message
     /// that waits for its tap keeps the preparation going.
     void HoldPreparation(bool hold) { held_ = hold; }
@@ -272,6 +279,8 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
+    bool preparationPaused_ = false;
+    bool tutorialAiming_ = false;
     bool held_ = false;
     bool computerPlays_ = true;
     int32_t preparationStart_ = 0;

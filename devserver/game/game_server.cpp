@@ -194,12 +194,18 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
             [&](const Game::DestroyNotUsedCard& command) {
                 if (playing) playing->simulation.WithdrawSquad(command.slot);
             },
-            // Only a sandbox battle takes these.
+            // Only a sandbox battle takes these, and a tutorial battle the hero skill.
             [&](const Game::SandboxMinionRequest& command) {
                 if (playing) SpawnInSandbox(playing->simulation, command);
             },
             [&](const Game::ActionSkill& command) {
-                if (playing) CastInSandbox(playing->simulation, command);
+                if (!playing) return;
+                // In a tutorial battle the scripted steps let the player use the hero's own skills.
+                if (!playing->tutorial) {
+                    CastInSandbox(playing->simulation, command);
+                } else if (!playing->simulation.CastTutorialSkill(command.index, Vec2(command.x, command.y))) {
+                    Log::Warning("game: the tutorial skill {} is refused", command.index);
+                }
             },
             [&](const Game::ExitSandbox&) {
                 if (playing) playing->simulation.ExitSandbox();

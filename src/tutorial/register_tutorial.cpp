@@ -1,9 +1,13 @@
 #include "tutorial/register_tutorial.h"
 
+#include "tutorial/card/tutorial_card.h"
 #include "tutorial/messages/intro_hard_code.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
 #include "tutorial/messages/tutorial_touch_mark.h"
 #include "tutorial/pointer/tutorial_pointer_behaviour.h"
+#include "tutorial/steps/minion_bubble.h"
+#include "tutorial/steps/skill_steps.h"
+#include "tutorial/steps/unit_steps.h"
 
 namespace Tarvex::Client {
 
@@ -12,6 +16,16 @@ void RegisterTutorial(Engine::Registry& registry) {
     registry.Add<IntroHardCode>();
     registry.Add<TutorialTouchMark>();
     registry.Add<TutorialPointerBehaviour>();
+    registry.Add<TutorialCard>();
+    registry.Add<SummonMinionHardcode>();
+    registry.Add<MoveMinionHardcode>();
+    registry.Add<BackMinionHardcode>();
+    registry.Add<ChangeMinionHardcode>();
+    registry.Add<SummonFixedMinionHardcode>();
+    registry.Add<PlaceTutorialUnitScript>();
+    registry.Add<TutorialSkillHardCode>();
+    registry.Add<TutorialTapSkill>();
+    registry.Add<MinionBubble>();
 }
 
 }  // namespace Tarvex::Client

@@ -287,6 +287,8 @@ void JourneyRunner::SetDevice(const std::string& setting, const std::string& val
             throw StepFailure(fmt::format("the game speaks en, ru, es or pt, not '{}'", value));
         }
         platform_->device.language = value;
+    } else if (setting == "away" || setting == "back") {
+        platform_->SetFocus(setting == "back");
     } else {
         platform_->reachable = setting == "online";
     }
