@@ -55,12 +55,14 @@ void TutorialScript::Advance(int64_t now, BattleSimulation& simulation) {
 
 void TutorialScript::Prepare(BattleSimulation& simulation) const {
     // A script that lets the computer loose keeps it still until then.
-    const bool enables = std::ranges::any_of(
-        record_->events, [](const Database::BinaryTutorialEvent& event) { return event.type == TutorialEvent::EnableBot; });
+    const bool enables = std::ranges::any_of(record_->events, [](const Database::BinaryTutorialEvent& event) {
+        return event.type == TutorialEvent::EnableBot;
+    });
     if (enables) simulation.SetComputerPlays(false);
     // A script that pauses its battle does so for the player to aim a hero skill.
-    simulation.SetTutorialAiming(std::ranges::any_of(
-        record_->events, [](const Database::BinaryTutorialEvent& event) { return event.type == TutorialEvent::Pause; }));
+    simulation.SetTutorialAiming(std::ranges::any_of(record_->events, [](const Database::BinaryTutorialEvent& event) {
+        return event.type == TutorialEvent::Pause;
+    }));
 }
 
 void TutorialScript::Run(const Database::BinaryTutorialEvent& event, BattleSimulation& simulation) {
