@@ -36,7 +36,8 @@ Engine::Object* FindTutorialUnit(Engine::Object& minions, std::string_view name,
          minions.GetAllInChildren<MinionInitBehaviour>(Engine::Inactive::Include)) {
         Engine::Object& object = unit->object();
         if (!object.activeInHierarchy()) continue;
-        const Engine::Ref<Engine::Animator> animator = object.GetInChildren<Engine::Animator>(Engine::Inactive::Include);
+        const Engine::Ref<Engine::Animator> animator =
+            object.GetInChildren<Engine::Animator>(Engine::Inactive::Include);
         if (!animator) continue;
         const std::string_view named = byController ? animator->controllerName() : animator->avatarName();
         if (named.find(name) != std::string_view::npos) return &object;

@@ -133,7 +133,9 @@ std::string Button(Input& input, const std::vector<std::vector<InputEvent>>& fra
 }
 
 TEST(Input, AScreenTouchHoldsThePrimaryButton) {
-    const auto touch = [](Kind kind, int id, Vec2 at = {}) { return InputEvent{.kind = kind, .position = at, .touch = id}; };
+    const auto touch = [](Kind kind, int id, Vec2 at = {}) {
+        return InputEvent{.kind = kind, .position = at, .touch = id};
+    };
     const InputEvent down = touch(Kind::TouchDown, 3, {10, 20}), move = touch(Kind::TouchMove, 3, {30, 40});
     const InputEvent up = touch(Kind::TouchUp, 3, {30, 40}), cancel = touch(Kind::TouchCancel, 3);
     const InputEvent second = touch(Kind::TouchDown, 4), secondUp = touch(Kind::TouchUp, 4);

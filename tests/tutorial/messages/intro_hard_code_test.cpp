@@ -22,8 +22,10 @@ protected:
         unit.Add<MinionInitBehaviour>();
         unit.transform().SetPosition(at);
         const std::string text = fmt::format("name: {}\navatar: \"{}\"\nstates: {{Stand: {{}}}}\n", controller, avatar);
-        unit.CreateChild("Geometry").Add<Engine::Animator>().SetController(Engine::AnimatorController::Read(
-            "test", Engine::ContentNode::Parse(text, "controller.yaml"), [](const Engine::ContentNode&) { return nullptr; }));
+        unit.CreateChild("Geometry")
+            .Add<Engine::Animator>()
+            .SetController(Engine::AnimatorController::Read("test", Engine::ContentNode::Parse(text, "controller.yaml"),
+                                                            [](const Engine::ContentNode&) { return nullptr; }));
         return unit;
     }
     IntroHardCode& Intro() {

@@ -2,6 +2,8 @@
 
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
 
@@ -49,16 +51,19 @@ void TutorialSkillRowBehaviour::Init(const Database::BinarySkill& first, const D
         skill->object().SetActive(false);
         if (index < 2) skill->InitSkillView(*records[index]);
     }
-    for (size_t index = 0; index < touchSkills.size(); ++index) {
+    // A button wakes once shown: each takes its record awake and its place in the row, then waits hidden for its
+    // step, which stops the row's layout before it shows them.
+    std::vector<BattleSkillBehaviour*> woken;
+    for (size_t index = 0; index < touchSkills.size() && index < 2; ++index) {
         BattleSkillBehaviour* skill = touchSkills[index].Get();
         if (!skill) continue;
         skill->_index = static_cast<uint8_t>(index);
-        if (index >= 2) continue;
-        // A button wakes once shown: it takes its record awake, then waits hidden for its step.
         skill->object().SetActive(true);
         skill->InitSkillView(*records[index]);
-        skill->object().SetActive(false);
+        woken.push_back(skill);
     }
+    if (Engine::UiSystem* ui = Engine::UiSystem::Of(runtime())) ui->LayoutNow();
+    for (BattleSkillBehaviour* skill : woken) skill->object().SetActive(false);
 }
 
 }  // namespace Tarvex::Client
