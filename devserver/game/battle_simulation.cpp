@@ -252,6 +252,8 @@ void BattleSimulation::MoveSquad(uint8_t slot, Vec2 delta) {
     StandSquad(human_, slot, to);
 }
 
+bool BattleSimulation::SquadPlaced(uint8_t slot) const { return slot < 8 && human_.origins[slot].has_value(); }
+
 void BattleSimulation::WithdrawSquad(uint8_t slot) {
     if (phase_ != Phase::Prepare || unusedRemoved_ || slot >= 8 || !human_.origins[slot]) return;
     human_.origins[slot].reset();

@@ -58,6 +58,8 @@ public:
     /// for it, which a withdrawal keeps: a withdrawn squad comes back, one that left at the cut-off appears again.
     /// Taken in the preparation and for kLateMoveGrace into the play.
     void MoveSquad(uint8_t slot, Vec2 delta);
+    /// Whether the human's squad of hand slot `slot` stands placed on the field (in the preparation).
+    bool SquadPlaced(uint8_t slot) const;
     /// The human's squad of hand slot `slot` is withdrawn: it stands unplaced and leaves at the cut-off.
     void WithdrawSquad(uint8_t slot);
     /// The human plays hand slot `slot` at `at` (left-half coordinates, kept inside the own half) during play. False,

@@ -188,8 +188,13 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
                 if (playing) PlayCard(*playing, command.index, Vec2(command.x, command.y));
             },
             [&](const Game::MoveMinionOnStart& command) {
+                if (!playing) return;
                 // The card is not needed: the hand slot names the squad.
-                if (playing) playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
+                const bool placed = playing->simulation.SquadPlaced(command.slot);
+                playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
+                // A squad put on the field in the preparation is a summon of the player's.
+                if (!placed && playing->simulation.SquadPlaced(command.slot) && playing->tutorial)
+                    playing->tutorial->PlayerSpawned(clock_.Milliseconds(), playing->simulation);
             },
             [&](const Game::DestroyNotUsedCard& command) {
                 if (playing) playing->simulation.WithdrawSquad(command.slot);

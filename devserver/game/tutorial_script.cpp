@@ -60,8 +60,9 @@ void TutorialScript::Prepare(BattleSimulation& simulation) const {
     });
     if (enables) simulation.SetComputerPlays(false);
     // A script that pauses its battle does so for the player to aim a hero skill.
-    simulation.SetTutorialAiming(std::ranges::any_of(
-        record_->events, [](const Database::BinaryTutorialEvent& event) { return event.type == TutorialEvent::Pause; }));
+    simulation.SetTutorialAiming(std::ranges::any_of(record_->events, [](const Database::BinaryTutorialEvent& event) {
+        return event.type == TutorialEvent::Pause;
+    }));
 }
 
 void TutorialScript::Run(const Database::BinaryTutorialEvent& event, BattleSimulation& simulation) {

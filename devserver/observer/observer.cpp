@@ -467,7 +467,10 @@ void Observer::SendBattleReady(Player& player) {
         }
         game_->ApplySwitches(*setup);
         if (player.sandbox) MakeSandbox(*setup);
-        if (player.tutorialAsked && scriptedTutorial_) setup->tutorial = *player.tutorialAsked;
+        if (player.tutorialAsked && scriptedTutorial_) {
+            setup->tutorial = *player.tutorialAsked;
+            FillTutorialHand(setup->human, design_, *player.tutorialAsked);
+        }
         ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {

@@ -16,9 +16,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/transform.h"
-#include "menu/skills/skill_views.h"
 #include "tutorial/card/tutorial_card_states.h"
 #include "widgets/card_view.h"
+#include "widgets/picture.h"
 
 namespace Tarvex::Client {
 
@@ -32,6 +32,7 @@ constexpr float kPreviewHeight = 0.2f;
 void TakePicture(Engine::UiImage* into, const Engine::UiImage* from) {
     if (!into || !from) return;
     into->sprite = from->sprite;
+    into->color.a = from->color.a;
 }
 
 }  // namespace
@@ -227,12 +228,8 @@ void TutorialCard::CopyCardView(Engine::Object& source) {
 }
 
 void TutorialCard::CopySkillView(Engine::Object& source) {
-    // The battle's skill buttons draw through their own view; a menu skill view serves as well.
-    if (const auto battle = source.GetInChildren<BattleSkillViewBehaviour>(Engine::Inactive::Include)) {
-        TakePicture(icon.Get(), battle->IconContent());
-    } else if (const auto menu = source.GetInChildren<SkillViewBehaviour>(Engine::Inactive::Include)) {
-        TakePicture(icon.Get(), menu->Icon.Get());
-    }
+    const auto view = source.GetInChildren<BattleSkillViewBehaviour>(Engine::Inactive::Include);
+    if (view && icon) ShowPicture(*icon, view->IconAddress());
 }
 
 }  // namespace Tarvex::Client

@@ -138,7 +138,8 @@ void TutorialTapSkill::ShowSkills() {
         skill->object().SetActive(true);
         if (!chosenSkill_ && skill->Index() == event.param_0) chosenSkill_ = skill;
     }
-    if (!chosenSkill_) Engine::Log::Warning("the skill step {} finds no button of skill {}", object().name(), event.param_0);
+    if (!chosenSkill_)
+        Engine::Log::Warning("the skill step {} finds no button of skill {}", object().name(), event.param_0);
     Grey(true);
 }
 
@@ -154,7 +155,8 @@ void TutorialTapSkill::ShowSkill() {
     if (!chosenSkill_ || !tutorialMessage || tutorialCardPrefab.empty()) return;
     const Engine::Ref<Engine::Object> made =
         runtime().templates().Instantiate(tutorialCardPrefab, &tutorialMessage->object());
-    tutorialSkillInstance = made ? made->GetInChildren<TutorialCard>(Engine::Inactive::Include) : Engine::Ref<TutorialCard>();
+    tutorialSkillInstance =
+        made ? made->GetInChildren<TutorialCard>(Engine::Inactive::Include) : Engine::Ref<TutorialCard>();
     if (!tutorialSkillInstance) {
         Engine::Log::Error("the card template {} has no TutorialCard", tutorialCardPrefab);
         if (made) Engine::Destroy(*made);

@@ -48,7 +48,8 @@ protected:
 
     Database::BinaryTutorialEvent Event() const;
     /// The hand card or squad that the step is about.
-    virtual Engine::Object* Choose(const BattleDeckBehaviour& deck, const Database::BinaryTutorialEvent& event) const = 0;
+    virtual Engine::Object* Choose(const BattleDeckBehaviour& deck,
+                                   const Database::BinaryTutorialEvent& event) const = 0;
     /// Where the pointer starts and where it goes, in screen pixels.
     virtual std::optional<Vec3> PointerStart(const Engine::Object& chosen) const = 0;
     virtual std::optional<Vec3> PointerTarget(const Engine::Object& chosen) const = 0;
@@ -76,9 +77,7 @@ protected:
 /// Move: from the squad of card `param_0` to the field point, in the pointer's circle look.
 class MoveMinionHardcode : public UnitStepHardcode {
 public:
-    static void Describe(Engine::Schema<MoveMinionHardcode>& s) {
-        DescribeStep(s, false);
-    }
+    static void Describe(Engine::Schema<MoveMinionHardcode>& s) { DescribeStep(s, false); }
     /// Logs only.
     void ShowSpawnPlace();
 

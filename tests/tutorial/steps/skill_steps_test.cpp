@@ -7,14 +7,23 @@
 #include "battle/interface/skills/battle_skill_view_behaviour.h"
 #include "battle/presentation/field/static_colliders.h"
 #include "battle/presentation/units/unit_links.h"
+#include "client/app/app_init_settings.h"
+#include "client/app/client_world.h"
 #include "client/net/server_components.h"
+#include "data/battle/minion_records.h"
 #include "data/wire/network_message_raw.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/core/clock.h"
+#include "engine/platform/fake_platform.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
-#include "tests/battle/presentation/support/battle_world_fixture.h"
+#include "tests/harness/stand_in_database.h"
+#include "tests/support/memory_content.h"
 #include "tutorial/card/tutorial_card.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
 #include "tutorial/steps/minion_bubble.h"
@@ -29,16 +38,43 @@ using Client::BattleSkillBehaviour;
 using Client::BattleSkillDragBehaviour;
 using Client::TutorialMessageBehaviour;
 
+/// A client world, which the skill uses go out through, over the stand-in's design files.
+class StepWorldFixture : public testing::Test {
+protected:
+    StepWorldFixture() {
+        content.Add(std::string(Client::AppInitSettings::kResource),
+                    "observerIPs: [{connectionID: Prod, IPv4: 127.0.0.1, Port: 5000, BinaryDomain: prod}]\n"
+                    "serviceDomain: tarvex.localhost\nsnapshotExpireTime: 300\nsnapshotDiffTime: 150\n");
+        Client::AppInitSettings::UseResources(&content);
+        world = std::make_unique<Client::ClientWorld>(
+            std::string(Client::ClientWorld::kName),
+            Client::ClientEnvironment{.platform = &platform, .clock = &clock, .database = StandInDatabase()});
+    }
+    ~StepWorldFixture() override {
+        world.reset();
+        Client::AppInitSettings::Unload();
+        Client::AppInitSettings::UseResources(nullptr);
+    }
+
+    MemoryContent content;
+    Engine::FakePlatform platform;
+    Engine::VirtualClock clock;
+    std::unique_ptr<Client::ClientWorld> world;
+    Engine::Runtime runtime{clock};
+    Engine::Scene& scene = runtime.CreateScene("Battle");
+};
+
 /// A field with its shared references and a row of skill buttons under them, and a shown message of an event
 /// that names skill 1 at the field point (4, -2).
-class SkillStepTest : public BattleWorldFixture {
+class SkillStepTest : public StepWorldFixture {
 protected:
     SkillStepTest() {
         runtime.registry().Add<Client::TutorialCard>();
         Engine::RegisterRender(runtime.registry());
         content.Add("tutorial/proxy", "name: Proxy\nwith: {TutorialCard: {}}\n");
-        content.Add("tutorial/marker", "name: Marker\nchildren:\n  - name: Mark\n    children:\n"
-                                       "      - {name: Ring, with: {MeshRenderer: {}}}\n");
+        content.Add("tutorial/marker",
+                    "name: Marker\nchildren:\n  - name: Mark\n    children:\n"
+                    "      - {name: Ring, with: {MeshRenderer: {}}}\n");
         runtime.templates().SetSource(&content);
         Engine::Object& colliders = scene.CreateObject("Colliders");
         colliders.Add<Client::StaticColliders>();
@@ -71,9 +107,7 @@ protected:
         skill.SkillIndex(index);
         return skill;
     }
-    static bool Gray(const BattleSkillBehaviour& skill) {
-        return Client::HasGray(skill.skillView->Icon->object());
-    }
+    static bool Gray(const BattleSkillBehaviour& skill) { return Client::HasGray(skill.skillView->Icon->object()); }
     std::vector<Bytes> Sent() {
         std::vector<Bytes> messages;
         world->With<Database::NetworkMessageRaw>().And<Server::ServerMessageTag>().Each(

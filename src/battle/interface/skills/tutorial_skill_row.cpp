@@ -2,6 +2,8 @@
 
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "engine/scene/object.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
 
@@ -20,16 +22,25 @@ void TutorialSkillRowBehaviour::Update() {
     if (!initialised_) {
         const auto& skills = root->HeroSkills();
         if (!skills) return;
-        Init(*battle, skills->first, skills->second);
+        Init(skills->first, skills->second);
     }
-    // In a sandbox the timer does not hold a use back: the buttons show ready.
-    for (const Engine::Ref<BattleSkillDragBehaviour>& skill : dragSkills) {
-        if (skill && skill->object().activeInHierarchy()) skill->UpdateSkill(0, 0, 1, battle->status);
+    const bool aiming = Aiming(*battle);
+    for (size_t index = 0; index < dragSkills.size() && index < 2; ++index) {
+        BattleSkillDragBehaviour* skill = dragSkills[index].Get();
+        if (!skill) continue;
+        if (skill->object().activeSelf() != aiming) skill->object().SetActive(aiming);
+        // In a sandbox the timer does not hold a use back: the buttons show ready.
+        if (aiming) skill->UpdateSkill(0, 0, 1, battle->status);
     }
 }
 
-void TutorialSkillRowBehaviour::Init(const Database::BattleInstance& battle, const Database::BinarySkill& first,
-                                     const Database::BinarySkill& second) {
+bool TutorialSkillRowBehaviour::Aiming(const Database::BattleInstance& battle) {
+    using Database::BattleInstanceStatus;
+    return battle.isSandbox &&
+           (battle.status <= BattleInstanceStatus::Prepare || battle.status == BattleInstanceStatus::Pause);
+}
+
+void TutorialSkillRowBehaviour::Init(const Database::BinarySkill& first, const Database::BinarySkill& second) {
     initialised_ = true;
     if (row) row->SetActive(true);
     const Database::BinarySkill* records[] = {&first, &second};
@@ -37,19 +48,22 @@ void TutorialSkillRowBehaviour::Init(const Database::BattleInstance& battle, con
         BattleSkillDragBehaviour* skill = dragSkills[index].Get();
         if (!skill) continue;
         skill->SkillIndex(static_cast<int>(index));
-        skill->object().SetActive(battle.isSandbox && index < 2);
+        skill->object().SetActive(false);
         if (index < 2) skill->InitSkillView(*records[index]);
     }
-    for (size_t index = 0; index < touchSkills.size(); ++index) {
+    // A button wakes once shown: each takes its record awake and its place in the row, then waits hidden for its
+    // step, which stops the row's layout before it shows them.
+    std::vector<BattleSkillBehaviour*> woken;
+    for (size_t index = 0; index < touchSkills.size() && index < 2; ++index) {
         BattleSkillBehaviour* skill = touchSkills[index].Get();
         if (!skill) continue;
         skill->_index = static_cast<uint8_t>(index);
-        if (index >= 2) continue;
-        // A button wakes once shown: it takes its record awake, then waits hidden for its step.
         skill->object().SetActive(true);
         skill->InitSkillView(*records[index]);
-        skill->object().SetActive(false);
+        woken.push_back(skill);
     }
+    if (Engine::UiSystem* ui = Engine::UiSystem::Of(runtime())) ui->LayoutNow();
+    for (BattleSkillBehaviour* skill : woken) skill->object().SetActive(false);
 }
 
 }  // namespace Tarvex::Client

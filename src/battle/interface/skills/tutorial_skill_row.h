@@ -12,7 +12,8 @@ namespace Tarvex::Client {
 /// The row of hero skill buttons that the tutorial battles' scripted steps use, on the battlefield: nothing in
 /// other battles. In a tutorial battle its buttons take the own hero's two skills once the battle's description has
 /// come; the drag buttons show in a tutorial battle that is flagged sandbox, where a step lets the player aim one,
-/// always ready; the touch buttons stay hidden until a step shows them.
+/// always ready, before the fight and while the battle pauses for the step; the touch buttons stay hidden until a
+/// step shows them.
 class TutorialSkillRowBehaviour : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<TutorialSkillRowBehaviour>& s) {
@@ -22,6 +23,8 @@ public:
     }
 
     bool initialised() const { return initialised_; }
+    /// Whether the drag buttons show: in a battle flagged sandbox, before the fight or in a pause.
+    static bool Aiming(const Database::BattleInstance& battle);
 
     Engine::Ref<Engine::Object> row;
     std::vector<Engine::Ref<BattleSkillDragBehaviour>> dragSkills;
@@ -32,8 +35,7 @@ protected:
     void Update() override;
 
 private:
-    void Init(const Database::BattleInstance& battle, const Database::BinarySkill& first,
-              const Database::BinarySkill& second);
+    void Init(const Database::BinarySkill& first, const Database::BinarySkill& second);
 
     bool initialised_ = false;
 };
