@@ -108,6 +108,7 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
+    if (!settings_.language.empty()) SetDevice("language", settings_.language);
 }
 
 JourneyRunner::~JourneyRunner() {
