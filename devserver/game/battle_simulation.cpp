@@ -343,7 +343,6 @@ void BattleSimulation::Step() {
         case Phase::Waiting:
         case Phase::Finished: return;
         case Phase::Prepare:
-            if (preparationPaused_) return;
             if (held_ && preparationStart_ - timer_ >= kHoldAfter && timer_ <= kHeldTimer) return;
             timer_ -= static_cast<int32_t>(kStep);
             if (!unusedRemoved_ && timer_ <= kUnusedCutoff) RemoveUnusedSquads();
@@ -735,9 +734,7 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.isTutorial = setup_.tutorial != 0;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
-        case Phase::Prepare:
-            battle.status = preparationPaused_ ? BattleInstanceStatus::Pause : BattleInstanceStatus::Prepare;
-            break;
+        case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;
         case Phase::Playing:
         case Phase::Ending:
             battle.status = fastKill_ ? BattleInstanceStatus::FastKillingHeroes : BattleInstanceStatus::Playing;

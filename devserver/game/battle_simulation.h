@@ -67,13 +67,12 @@ public:
     bool PlayCard(uint8_t slot, Vec2 at);
     /// The human is ready: the preparation timer drops to kReadyTimer.
     void ReadyToBattle();
-    /// A pause holds the play (its timer, units and cards) until the resume. An ordinary preparation has no pause,
-    /// so a pause asked for there is not taken, nor kept for the play; a tutorial battle's preparation pauses with its
-    /// clock above kReadyTimer, and the resume ends it, since the client has shown the fight begin meanwhile
-    /// (tutorial_battle.cpp).
-    void Pause();
-    void Resume();
-    bool PreparationPaused() const { return preparationPaused_; }
+    /// A pause holds the play (its timer, units and cards) until the resume; the preparation has no pause, so a
+    /// pause asked for there is not taken, nor kept for the play.
+    void Pause() {
+        if (phase_ == Phase::Playing) paused_ = true;
+    }
+    void Resume() { paused_ = false; }
     /// A tutorial battle whose script lets the player aim a hero skill: it is told as a sandbox, which the client
     /// takes as leave to aim, while the battle plays as the tutorial battle it is.
     void SetTutorialAiming(bool aiming) { tutorialAiming_ = aiming; }
@@ -128,6 +127,7 @@ public:
     bool KillSandboxHero(bool enemy);
 
     bool Begun() const { return phase_ != Phase::Waiting; }
+    bool InPlay() const { return phase_ == Phase::Playing; }
     bool Finished() const { return phase_ == Phase::Finished; }
     const BattleSetup& setup() const { return setup_; }
     Database::BattlePlayerSide HumanSide() const;
@@ -281,7 +281,6 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
-    bool preparationPaused_ = false;
     bool tutorialAiming_ = false;
     bool held_ = false;
     bool computerPlays_ = true;

@@ -1,28 +1,9 @@
-// What a tutorial battle does beyond an ordinary one: its preparation may pause, and the player's hero casts the
-// skills that the scripted steps let the player use.
-#include <algorithm>
-
+// What a tutorial battle does beyond an ordinary one: the player's hero casts the skills that the scripted steps let
+// the player use.
 #include "data/database/design_data.h"
 #include "devserver/game/battle_simulation.h"
 
 namespace Tarvex::Server {
-
-void BattleSimulation::Pause() {
-    if (phase_ == Phase::Playing) {
-        paused_ = true;
-    } else if (phase_ == Phase::Prepare && setup_.tutorial != 0) {
-        preparationPaused_ = true;
-        timer_ = std::max(timer_, kHeldTimer);
-    }
-}
-
-void BattleSimulation::Resume() {
-    paused_ = false;
-    if (!preparationPaused_) return;
-    preparationPaused_ = false;
-    // The client's opening ran through to the fight while the preparation stood: the fight begins on the next step.
-    timer_ = std::min(timer_, static_cast<int32_t>(kStep));
-}
 
 bool BattleSimulation::CastTutorialSkill(uint8_t slot, Vec2 at) {
     if (setup_.tutorial == 0 || slot > 1 || (phase_ != Phase::Prepare && phase_ != Phase::Playing)) return false;

@@ -40,6 +40,8 @@ void TutorialScript::Step(int64_t now, BattleSimulation& simulation) {
     if (awaited == TutorialEventTrigger::OnTimerEnd && now - currentSince_ >= record_->events[current_].timer) {
         Advance(now, simulation);
     }
+    // The stand-in's heroes have their skills ready as the play begins.
+    if (awaited == TutorialEventTrigger::OnRageReady && simulation.InPlay()) Advance(now, simulation);
     // While a message waits for its tap the preparation does not run out.
     simulation.HoldPreparation(Awaited() == TutorialEventTrigger::OnTap);
 }

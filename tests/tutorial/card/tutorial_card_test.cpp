@@ -8,6 +8,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "tutorial/card/tutorial_card.h"
+#include "tutorial/card/tutorial_card_states.h"
+#include "tutorial/messages/tutorial_message_behaviour.h"
+#include "tutorial/steps/unit_steps.h"
+#include "widgets/card_view.h"
 
 namespace Tarvex::Testing {
 namespace {
@@ -173,6 +177,33 @@ TEST_F(TutorialCardTest, TheViewEasesBackToWholeWhileResting) {
     EXPECT_FLOAT_EQ(view->transform().localScale().x, 0.75f);
     for (int i = 0; i < 5; ++i) runtime.Step();
     EXPECT_EQ(view->transform().localScale(), Vec3(1)) << "snapped once within 0.05";
+}
+
+// What nothing calls or creates is still there: the card's look copied from a card view, the main-thread
+// operations of the current state, the magnet state, and the settings-only steps.
+TEST_F(TutorialCardTest, WhatNothingCallsWorksWhenCalled) {
+    Begin();
+    Engine::Object& tile = scene.CreateObject("Tile");
+    auto& view = tile.CreateChild("View").Add<Client::CardViewBehaviour>();
+    view.Icon = tile.CreateChild("Icon").Add<Engine::UiImage>();
+    view.Icon->sprite = "portraits/HedgeWarden";
+    view.Icon->color.a = 1;
+    card->CopyCardView(tile);
+    EXPECT_EQ(card->icon->sprite, "portraits/HedgeWarden");
+    EXPECT_FLOAT_EQ(card->icon->color.a, 1);
+    card->OnAnyStateUpdate();
+    card->OnAnyStateLeave();
+    EXPECT_EQ(card->state(), State::Default);
+    Client::TutorialCardMagnetState magnet(*card);
+    magnet.OnEnter();
+    magnet.OnLeave();
+
+    Engine::Object& holder = scene.CreateObject("Unused");
+    EXPECT_TRUE(holder.Add<Client::SummonFixedMinionHardcode>().HardPosition);
+    auto& place = holder.Add<Client::PlaceTutorialUnitScript>();
+    place.SetupDragUnit();
+    EXPECT_EQ(place.PlaceComplete.ListenerCount(), 0u);
+    runtime.Step();
 }
 
 }  // namespace
