@@ -3,6 +3,7 @@
 #include "battle/interface/screens/battle_instance_interface.h"
 #include "engine/scene/object.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/layout_behaviours.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
@@ -18,8 +19,13 @@ void TutorialSkillRowBehaviour::Update() {
     const Engine::Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance();
     if (!root) return;
     const std::optional<Database::BattleInstance> battle = root->Battle();
-    if (!battle || !battle->isTutorial) return;
-    if (!initialised_) {
+    if (!battle) return;
+    if (!battle->isTutorial) {
+        // A field that served a tutorial battle keeps none of its buttons for the next battle.
+        if (row && row->activeSelf()) row->SetActive(false);
+        return;
+    }
+    if (!initialised()) {
         const auto& skills = root->HeroSkills();
         if (!skills) return;
         Init(skills->first, skills->second);
@@ -41,8 +47,15 @@ bool TutorialSkillRowBehaviour::Aiming(const Database::BattleInstance& battle) {
 }
 
 void TutorialSkillRowBehaviour::Init(const Database::BinarySkill& first, const Database::BinarySkill& second) {
-    initialised_ = true;
+    initialised() = true;
     if (row) row->SetActive(true);
+    // A step of an earlier battle on this field stopped the row's layout: it lays the buttons out again.
+    for (const Engine::Ref<BattleSkillDragBehaviour>& skill : dragSkills) {
+        if (!skill || !skill->object().parent()) continue;
+        if (const auto layout = skill->object().parent()->Get<Engine::HorizontalLayoutGroup>())
+            layout->SetEnabled(true);
+        break;
+    }
     const Database::BinarySkill* records[] = {&first, &second};
     for (size_t index = 0; index < dragSkills.size(); ++index) {
         BattleSkillDragBehaviour* skill = dragSkills[index].Get();

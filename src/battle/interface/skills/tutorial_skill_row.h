@@ -4,6 +4,7 @@
 
 #include "battle/interface/skills/battle_skill_behaviour.h"
 #include "battle/interface/skills/battle_skill_drag_behaviour.h"
+#include "data/lifetimes.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 
@@ -22,7 +23,10 @@ public:
         s.Field("touchSkills", &TutorialSkillRowBehaviour::touchSkills);
     }
 
-    bool initialised() const { return initialised_; }
+    /// Whether the buttons took this battle's skills: fresh in each battle, since the field may serve several.
+    static bool& initialised() {
+        return Database::BattleLifetime().Of<Database::Held<TutorialSkillRowBehaviour, bool>>().value;
+    }
     /// Whether the drag buttons show: in a battle flagged sandbox, before the fight or in a pause.
     static bool Aiming(const Database::BattleInstance& battle);
 
@@ -36,8 +40,6 @@ protected:
 
 private:
     void Init(const Database::BinarySkill& first, const Database::BinarySkill& second);
-
-    bool initialised_ = false;
 };
 
 }  // namespace Tarvex::Client
