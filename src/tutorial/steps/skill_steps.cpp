@@ -31,16 +31,13 @@ Engine::Object* SkillParent(const Engine::Ref<TutorialMessageBehaviour>& message
 
 }  // namespace
 
-Engine::Ref<Engine::HorizontalLayoutGroup> FreezeSkillRow(const Engine::Object* firstButton) {
+bool FreezeSkillRow(const Engine::Object* firstButton) {
     const Engine::Object* parent = firstButton ? firstButton->parent() : nullptr;
     const Engine::Ref<Engine::HorizontalLayoutGroup> row =
         parent ? parent->Get<Engine::HorizontalLayoutGroup>() : Engine::Ref<Engine::HorizontalLayoutGroup>();
-    if (row) row->SetEnabled(false);
-    return row;
-}
-
-void ReleaseSkillRow(const Engine::Ref<Engine::HorizontalLayoutGroup>& row) {
-    if (row) row->SetEnabled(true);
+    if (!row) return false;
+    row->SetEnabled(false);
+    return true;
 }
 
 // ---- dragging a skill
@@ -69,7 +66,7 @@ void TutorialSkillHardCode::ShowSkills() {
         Engine::Log::Warning("the skill step {} finds no skill buttons on the field", object().name());
         return;
     }
-    frozenRow_ = FreezeSkillRow(&skills_.front()->object());
+    FreezeSkillRow(&skills_.front()->object());
     const Database::BinaryTutorialEvent event = Event();
     for (const Engine::Ref<BattleSkillDragBehaviour>& skill : skills_) {
         skill->object().SetActive(true);
@@ -103,12 +100,9 @@ void TutorialSkillHardCode::SetupDragBehaviour() {
 
 void TutorialSkillHardCode::OnDestroy() {
     if (skillUsePlaceInstance && !skillUsePlaceInstance->IsDestroying()) Engine::Destroy(*skillUsePlaceInstance);
-    ReleaseSkillRow(frozenRow_);
 }
 
 // ---- tapping a skill
-
-void TutorialTapSkill::OnDestroy() { ReleaseSkillRow(frozenRow_); }
 
 void TutorialTapSkill::Describe(Engine::Schema<TutorialTapSkill>& s) {
     s.Field("tutorialMessage", &TutorialTapSkill::tutorialMessage);
@@ -138,8 +132,7 @@ void TutorialTapSkill::ShowSkills() {
     chosenSkill_ = {};
     if (Engine::Object* parent = SkillParent(tutorialMessage))
         skills_ = parent->GetAllInChildren<BattleSkillBehaviour>(Engine::Inactive::Include);
-    if (!skills_.empty()) frozenRow_ = FreezeSkillRow(&skills_.front()->object());
-    if (!frozenRow_) Engine::Log::Info("Got itS");
+    if (skills_.empty() || !FreezeSkillRow(&skills_.front()->object())) Engine::Log::Info("Got itS");
     const Database::BinaryTutorialEvent event = Event();
     for (const Engine::Ref<BattleSkillBehaviour>& skill : skills_) {
         skill->object().SetActive(true);

@@ -7,10 +7,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 
-namespace Tarvex::Engine {
-class HorizontalLayoutGroup;
-}  // namespace Tarvex::Engine
-
 namespace Tarvex::Client {
 
 class BattleSkillBehaviour;
@@ -20,10 +16,8 @@ class TutorialMessageBehaviour;
 class TutorialPointerBehaviour;
 
 /// Switches off the row layout that holds the buttons, so that they keep their places while a step moves or hides
-/// them, and gives it; none when there is no button or its parent has no row. The step that froze the row lets it go
-/// when it ends (ReleaseSkillRow): the field and its row stay for the next battle, whose buttons it lays out anew.
-Engine::Ref<Engine::HorizontalLayoutGroup> FreezeSkillRow(const Engine::Object* firstButton);
-void ReleaseSkillRow(const Engine::Ref<Engine::HorizontalLayoutGroup>& row);
+/// them. False when there is no button or its parent has no row.
+bool FreezeSkillRow(const Engine::Object* firstButton);
 
 /// Teaches dragging a hero skill onto a point: it shows the battlefield's skill drag buttons, chooses the one of
 /// skill `param_0` (whose next use may be fixed at the event's field point) and marks that point on the field.
@@ -56,7 +50,6 @@ private:
     std::vector<Engine::Ref<BattleSkillDragBehaviour>> skills_;
     Engine::Ref<BattleSkillDragBehaviour> chosenSkill_;
     Engine::Ref<Engine::Object> skillUsePlaceInstance;
-    Engine::Ref<Engine::HorizontalLayoutGroup> frozenRow_;
 };
 
 /// Teaches tapping a hero skill: it shows the battlefield's skill buttons with all but skill `param_0` greyed, puts
@@ -85,9 +78,6 @@ public:
     std::string handPrefab;
     std::string tutorialCardPrefab;
 
-protected:
-    void OnDestroy() override;
-
 private:
     Database::BinaryTutorialEvent Event() const;
     void Grey(bool gray);
@@ -96,7 +86,6 @@ private:
     Engine::Ref<BattleSkillBehaviour> chosenSkill_;
     Engine::Ref<TutorialPointerBehaviour> pointerPrefabInstance;
     Engine::Ref<TutorialCard> tutorialSkillInstance;
-    Engine::Ref<Engine::HorizontalLayoutGroup> frozenRow_;
 };
 
 }  // namespace Tarvex::Client
