@@ -55,6 +55,8 @@ BenchRun::BenchRun(const std::filesystem::path& contentFolder, int width, int he
     Engine::Transport::FollowClock(&clock_);
     platform_ = std::make_unique<Engine::FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<Harness::StandIn>(dataFolder_ / "stand-in", clock_);
+    // The scenarios start from the menu, as a returning player.
+    standIn_->ChooseProfile("veteran");
     host_ = std::make_unique<App::GameHost>(
         clock_, *platform_,
         App::HostSettings{

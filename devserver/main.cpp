@@ -29,7 +29,7 @@ struct Options {
     std::filesystem::path portsFile;
     std::string serviceDomain = "tarvex.localhost";
     uint16_t httpsPort = 0;
-    std::string profile = "veteran";
+    std::string profile = "tutorial";
 };
 
 Server::CompiledDesign CompileServedDesign(const Options& options) {

@@ -252,6 +252,8 @@ void BattleSimulation::MoveSquad(uint8_t slot, Vec2 delta) {
     StandSquad(human_, slot, to);
 }
 
+bool BattleSimulation::SquadPlaced(uint8_t slot) const { return slot < 8 && human_.origins[slot].has_value(); }
+
 void BattleSimulation::WithdrawSquad(uint8_t slot) {
     if (phase_ != Phase::Prepare || unusedRemoved_ || slot >= 8 || !human_.origins[slot]) return;
     human_.origins[slot].reset();
@@ -387,7 +389,7 @@ void BattleSimulation::StepPlay() {
     Separate();
     CaptureBridges();
     RestoreMana();
-    if (!setup_.sandbox) PlayComputerCard();
+    if (!setup_.sandbox && computerPlays_) PlayComputerCard();
     StepDeaths();
     StepEffects();
     CheckHeroes();
@@ -537,6 +539,30 @@ void BattleSimulation::CaptureBridges() {
     };
     bridges_.top = holder(kBridgeZ, bridges_.top);
     bridges_.down = holder(-kBridgeZ, bridges_.down);
+}
+
+void BattleSimulation::SetHumanMana(float mana) {
+    const Database::BaseManaSettings& settings = additionalTime_ ? settings_.manaDuringAdditionalTime : settings_.mana;
+    human_.mana = std::clamp(mana, 0.f, static_cast<float>(settings.max));
+}
+
+bool BattleSimulation::SpawnComputerSquad(uint16_t card, Vec2 at) {
+    if ((phase_ != Phase::Prepare && phase_ != Phase::Playing) || !std::isfinite(at.x) || !std::isfinite(at.y))
+        return false;
+    const int cards = std::min<int>(computer_.seat.deck.real_length, 8);
+    for (uint8_t slot = 0; slot < cards; ++slot) {
+        if (computer_.seat.deck.Get(slot).index != card) continue;
+        const Vec3 trimmed = Database::BattleMinionStartPositions::TrimPositionByField(Vec3(at.x, 0.f, at.y));
+        const Vec2 origin(trimmed.x, trimmed.z);
+        if (phase_ == Phase::Prepare && HasUnits(computer_, slot)) {
+            StandSquad(computer_, slot, origin);
+            computer_.origins[slot] = origin;
+        } else {
+            SpawnSquad(computer_, slot, origin);
+        }
+        return true;
+    }
+    return false;
 }
 
 void BattleSimulation::RestoreMana() {
@@ -704,7 +730,8 @@ Database::BattleInstance BattleSimulation::Instance() const {
     battle.timer = std::max(timer_, 0);
     battle.bridges = bridges_;
     battle.isAdditionalTime = additionalTime_;
-    battle.isSandbox = setup_.sandbox;
+    battle.isSandbox = setup_.sandbox || tutorialAiming_;
+    battle.isTutorial = setup_.tutorial != 0;
     switch (phase_) {
         case Phase::Waiting: battle.status = BattleInstanceStatus::Waiting; break;
         case Phase::Prepare: battle.status = BattleInstanceStatus::Prepare; break;

@@ -58,6 +58,8 @@ public:
     /// for it, which a withdrawal keeps: a withdrawn squad comes back, one that left at the cut-off appears again.
     /// Taken in the preparation and for kLateMoveGrace into the play.
     void MoveSquad(uint8_t slot, Vec2 delta);
+    /// Whether the human's squad of hand slot `slot` stands placed on the field (in the preparation).
+    bool SquadPlaced(uint8_t slot) const;
     /// The human's squad of hand slot `slot` is withdrawn: it stands unplaced and leaves at the cut-off.
     void WithdrawSquad(uint8_t slot);
     /// The human plays hand slot `slot` at `at` (left-half coordinates, kept inside the own half) during play. False,
@@ -71,6 +73,12 @@ public:
         if (phase_ == Phase::Playing) paused_ = true;
     }
     void Resume() { paused_ = false; }
+    /// A tutorial battle whose script lets the player aim a hero skill: it is told as a sandbox, which the client
+    /// takes as leave to aim, while the battle plays as the tutorial battle it is.
+    void SetTutorialAiming(bool aiming) { tutorialAiming_ = aiming; }
+    /// In a tutorial battle, the human's hero casts its own skill `slot` (0 or 1) at `at` (left-half coordinates), in
+    /// the preparation or the play. False in any other battle, for another slot or without the hero or the skill.
+    bool CastTutorialSkill(uint8_t slot, Vec2 at);
     /// While held, the preparation timer stops above kReadyTimer once it has run kHoldAfter: a tutorial message
     /// that waits for its tap keeps the preparation going.
     void HoldPreparation(bool hold) { held_ = hold; }
@@ -78,6 +86,18 @@ public:
     static constexpr int32_t kHoldAfter = 2500;
     /// Ends the play at once with this winner: the other hero falls.
     void Decide(bool humanWins);
+
+    // What a tutorial script changes in its battle.
+    /// Off, the computer plays no card in play; on at first.
+    void SetComputerPlays(bool plays) { computerPlays_ = plays; }
+    bool ComputerPlays() const { return computerPlays_; }
+    /// The human's mana, within the battle's maximum.
+    void SetHumanMana(float mana);
+    float HumanMana() const { return human_.mana; }
+    /// The computer's squad of card `card` stands at `at` (left-half coordinates of the computer's own side): in the
+    /// preparation where its placed squad moves, in play as a card it plays without paying. False for a card that its
+    /// hand lacks, or outside the preparation and the play.
+    bool SpawnComputerSquad(uint16_t card, Vec2 at);
 
     /// A squad of the sandbox, as the client's editor sends it (19): `count` units of entity `db` with these values.
     struct SandboxSquad {
@@ -107,6 +127,7 @@ public:
     bool KillSandboxHero(bool enemy);
 
     bool Begun() const { return phase_ != Phase::Waiting; }
+    bool InPlay() const { return phase_ == Phase::Playing; }
     bool Finished() const { return phase_ == Phase::Finished; }
     const BattleSetup& setup() const { return setup_; }
     Database::BattlePlayerSide HumanSide() const;
@@ -260,7 +281,9 @@ private:
     bool additionalTime_ = false;
     bool fastKill_ = false;
     bool paused_ = false;
+    bool tutorialAiming_ = false;
     bool held_ = false;
+    bool computerPlays_ = true;
     int32_t preparationStart_ = 0;
     /// Whether the computer's squads hold their own half: the human placed squads and none is left on the field.
     bool guarding_ = false;

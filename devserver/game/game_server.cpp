@@ -83,7 +83,7 @@ uint32_t GameServer::StartBattle(BattleSetup setup) {
     const uint32_t id = nextBattle_++;
     auto battle = std::make_unique<Battle>(Battle{.id = id, .simulation = BattleSimulation(design_, setup)});
     if (const Database::BinaryTutorial* record = design_.tutorial.Find(setup.tutorial)) {
-        if (!record->events.empty()) battle->tutorial.emplace(setup.tutorial, *record);
+        if (!record->events.empty()) battle->tutorial.emplace(setup.tutorial, *record).Prepare(battle->simulation);
     }
     battles_.emplace(id, std::move(battle));
     Log::Info("game: battle {} arranged for player {}", id, player);
@@ -188,18 +188,29 @@ void GameServer::Handle(Client& client, uint8_t type, NetworkMessageRaw& message
                 if (playing) PlayCard(*playing, command.index, Vec2(command.x, command.y));
             },
             [&](const Game::MoveMinionOnStart& command) {
+                if (!playing) return;
                 // The card is not needed: the hand slot names the squad.
-                if (playing) playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
+                const bool placed = playing->simulation.SquadPlaced(command.slot);
+                playing->simulation.MoveSquad(command.slot, Vec2(command.dx, command.dy));
+                // A squad put on the field in the preparation is a summon of the player's.
+                if (!placed && playing->simulation.SquadPlaced(command.slot) && playing->tutorial)
+                    playing->tutorial->PlayerSpawned(clock_.Milliseconds(), playing->simulation);
             },
             [&](const Game::DestroyNotUsedCard& command) {
                 if (playing) playing->simulation.WithdrawSquad(command.slot);
             },
-            // Only a sandbox battle takes these.
+            // Only a sandbox battle takes these, and a tutorial battle the hero skill.
             [&](const Game::SandboxMinionRequest& command) {
                 if (playing) SpawnInSandbox(playing->simulation, command);
             },
             [&](const Game::ActionSkill& command) {
-                if (playing) CastInSandbox(playing->simulation, command);
+                if (!playing) return;
+                // In a tutorial battle the scripted steps let the player use the hero's own skills.
+                if (!playing->tutorial) {
+                    CastInSandbox(playing->simulation, command);
+                } else if (!playing->simulation.CastTutorialSkill(command.index, Vec2(command.x, command.y))) {
+                    Log::Warning("game: the tutorial skill {} is refused", command.index);
+                }
             },
             [&](const Game::ExitSandbox&) {
                 if (playing) playing->simulation.ExitSandbox();

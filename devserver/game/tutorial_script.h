@@ -31,6 +31,8 @@ public:
     /// The trigger that the current event waits for, none once every event has run.
     std::optional<Database::TutorialEventTrigger> Awaited() const;
 
+    /// Sets the battle up for the script, before it begins.
+    void Prepare(BattleSimulation& simulation) const;
     /// The client is ready: position 0 is told first.
     void Start(int64_t now);
     /// A tutorial tap (17): counted only while the current event awaits one.
@@ -44,6 +46,8 @@ public:
 
 private:
     void Advance(int64_t now, BattleSimulation& simulation);
+    /// What a fired event does to the battle.
+    void Run(const Database::BinaryTutorialEvent& event, BattleSimulation& simulation);
 
     uint16_t index_ = 0;
     const Database::BinaryTutorial* record_;

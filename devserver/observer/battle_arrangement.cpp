@@ -1,5 +1,6 @@
 #include "devserver/observer/battle_arrangement.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -47,6 +48,35 @@ BattleSeat HumanSeat(const PlayerProfileInstance& profile) {
 uint16_t LowestBattlefield(const Database::DesignData& design) {
     for (const auto& [index, field] : design.battlefields.Records()) return index;
     return 1;
+}
+
+void FillTutorialHand(BattleSeat& human, const Database::DesignData& design, uint16_t tutorial) {
+    if (const Database::BinaryTutorial* script = design.tutorial.Find(tutorial)) {
+        const bool placing = std::ranges::any_of(script->events, [](const Database::BinaryTutorialEvent& event) {
+            return event.trigger == Database::TutorialEventTrigger::OnPlayerMinionSpawn;
+        });
+        if (placing) {
+            for (uint8_t slot = 0; slot < Database::BattleMinionStartPositions::length; ++slot)
+                human.positions.Set(slot, kUnplaced);
+        }
+    }
+    const auto arenas = design.components.First<Database::ArenaSettings>();
+    const Database::BinaryBattlefields* field = design.battlefields.Find(arenas.tutorial);
+    if (!field) return;
+    Database::BattlePlayerDeck& hand = human.deck;
+    const auto holds = [&](uint16_t card) {
+        for (uint8_t slot = 0; slot < hand.real_length; ++slot) {
+            if (hand.Get(slot).index == card) return true;
+        }
+        return false;
+    };
+    for (const uint16_t card : field->cards) {
+        if (hand.real_length >= Database::BattlePlayerDeck::length) break;
+        if (card == 0 || holds(card) || !design.cards.Find(card)) continue;
+        hand.Set(hand.real_length, {.level = 1, .index = card});
+        human.positions.Set(hand.real_length, kUnplaced);
+        ++hand.real_length;
+    }
 }
 
 std::optional<BattleSetup> ArrangeBattle(const PlayerProfileInstance& profile, const Database::DesignData& design,

@@ -20,6 +20,11 @@ uint16_t LowestBattlefield(const Database::DesignData& design);
 std::optional<BattleSetup> ArrangeBattle(const Database::PlayerProfileInstance& profile,
                                          const Database::DesignData& design, uint64_t seed, bool tutorial = false);
 
+/// A scripted tutorial battle's hand: the deck's empty slots take the tutorial field's cards that the hand lacks, in
+/// their order, at level 1 and unplaced, so that the steps find cards to summon and swap with (card 5 among them).
+/// When the tutorial's script waits for the player to place a squad, no squad of the hand starts placed.
+void FillTutorialHand(BattleSeat& human, const Database::DesignData& design, uint16_t tutorial);
+
 /// What the battle-ready reply (59) says of the computer opponent of an arranged battle.
 Database::ObserverBattlePlayer DescribeOpponent(const BattleSeat& opponent, uint32_t rating);
 

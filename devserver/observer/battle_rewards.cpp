@@ -172,9 +172,9 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
     return reward;
 }
 
-void FinishTutorialBattle(PlayerProfileInstance& profile, uint16_t tutorial) {
+void FinishTutorialBattle(PlayerProfileInstance& profile, uint16_t tutorial, uint16_t tutorials) {
     auto& state = profile.tutorial;
-    state.hard_tutorial_state(std::max(state.hard_tutorial_state(), tutorial));
+    state.hard_tutorial_state(std::max(state.hard_tutorial_state(), std::min(tutorial, tutorials)));
 }
 
 void GrantMenuTutorialStart(PlayerProfileInstance& profile, const Database::DesignData& design) {

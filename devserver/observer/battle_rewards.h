@@ -37,8 +37,9 @@ Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcom
                                                      Engine::UtcTime now);
 
 /// The end of tutorial battle `tutorial` (1-based), whatever its result: the profile's battle-tutorial stage is at
-/// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls.
-void FinishTutorialBattle(Database::PlayerProfileInstance& profile, uint16_t tutorial);
+/// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls. It
+/// rises no higher than `tutorials`, the design's number of tutorial battles, at which the tutorial is over.
+void FinishTutorialBattle(Database::PlayerProfileInstance& profile, uint16_t tutorial, uint16_t tutorials);
 
 /// What the menu tutorial needs once the battle tutorial is over: a box from the queue (whose first boxes unlock in
 /// seconds) in the first free slot when no slot holds one, and a best rating that reaches the first reward of the

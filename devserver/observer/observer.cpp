@@ -158,7 +158,8 @@ void Observer::TakeOutcomes() {
             if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
                 const auto stage = [&] { return int32_t{player->profile.tutorial.hard_tutorial_state()}; };
                 const bool inTutorial = stage() < design_.tutorial.TotalCount();
-                FinishTutorialBattle(player->profile, tutorial.mapped());
+                FinishTutorialBattle(player->profile, tutorial.mapped(),
+                                     static_cast<uint16_t>(design_.tutorial.TotalCount()));
                 if (inTutorial && stage() >= design_.tutorial.TotalCount()) {
                     GrantMenuTutorialStart(player->profile, design_);
                     GrantFirstUpgrades(player->profile, design_);
@@ -471,7 +472,10 @@ void Observer::SendBattleReady(Player& player) {
         }
         game_->ApplySwitches(*setup);
         if (player.sandbox) MakeSandbox(*setup);
-        if (player.tutorialAsked && scriptedTutorial_) setup->tutorial = *player.tutorialAsked;
+        if (player.tutorialAsked && scriptedTutorial_) {
+            setup->tutorial = *player.tutorialAsked;
+            FillTutorialHand(setup->human, design_, *player.tutorialAsked);
+        }
         ready.opponents.push_back(DescribeOpponent(setup->opponent, setup->opponent.rating));
         game_->StartBattle(std::move(*setup));
         if (player.tutorialAsked) {

@@ -31,7 +31,7 @@ struct ObserverOptions {
     std::filesystem::path profileFolder;
     /// The named starting profiles, and the one that a new device gets.
     std::filesystem::path startingProfiles;
-    std::string startingProfile = "veteran";
+    std::string startingProfile = "tutorial";
     /// The UDP port on loopback; 0 takes a free one.
     uint16_t port = 0;
     /// The game server that a battle-ready reply (59) names.

@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The game (or the stand-in), started with its output in files, killed when a test leaves it running.
 using Game = Harness::SpawnedProgram;
@@ -58,7 +59,9 @@ TEST(Program, QuitsCleanlyOnTerm) {
     EXPECT_EQ(game.AwaitExit(20s), 0) << game.Err();
 }
 
-TEST(Program, LogsInToTheStandInReachesTheMenuAndQuitsOnTerm) {
+// The stand-in as ./play starts it, for a new device: the game logs in and, for a new player, goes straight into the
+// first tutorial battle, whose first message shows.
+TEST(Program, LogsInToTheStandInAsANewPlayerOpensTheFirstTutorialBattleAndQuitsOnTerm) {
     const Engine::TemporaryFolder serverFolder;
     const std::filesystem::path ports = serverFolder.path() / "ports";
     Game server(serverFolder, {"--data-dir", (serverFolder.path() / "data").string(), "--ports-file", ports.string()},
@@ -75,11 +78,13 @@ TEST(Program, LogsInToTheStandInReachesTheMenuAndQuitsOnTerm) {
     for (std::string& each : Harness::StandInArguments(settings)) arguments.push_back(std::move(each));
     Game game(folder, std::move(arguments));
     const auto log = [&] { return game.Out() + game.Err(); };
-    for (auto waited = 0ms; waited < 60s && log().find("OnMainComplete") == std::string::npos; waited += 50ms) {
+    constexpr std::string_view kFirstMessage = "The tutorial message IntroAlly has loaded";
+    for (auto waited = 0ms; waited < 60s && log().find(kFirstMessage) == std::string::npos; waited += 50ms) {
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_THAT(log(), HasSubstr("OnMainComplete"));
+    ASSERT_THAT(log(), HasSubstr(kFirstMessage));
     EXPECT_THAT(log(), HasSubstr("signal: 53"));
+    EXPECT_THAT(log(), Not(HasSubstr("OnMainComplete"))) << "no menu before the tutorial battles";
     game.Signal(SIGTERM);
     EXPECT_EQ(game.AwaitExit(20s), 0) << game.Err();
     server.Signal(SIGTERM);

@@ -108,6 +108,7 @@ JourneyRunner::JourneyRunner(RunnerSettings settings) : settings_(std::move(sett
     });
     platform_ = std::make_unique<FakePlatform>(dataFolder_ / "game");
     standIn_ = std::make_unique<StandIn>(dataFolder_ / "stand-in", clock_);
+    if (!settings_.language.empty()) SetDevice("language", settings_.language);
 }
 
 JourneyRunner::~JourneyRunner() {
@@ -287,6 +288,8 @@ void JourneyRunner::SetDevice(const std::string& setting, const std::string& val
             throw StepFailure(fmt::format("the game speaks en, ru, es or pt, not '{}'", value));
         }
         platform_->device.language = value;
+    } else if (setting == "away" || setting == "back") {
+        platform_->SetFocus(setting == "back");
     } else {
         platform_->reachable = setting == "online";
     }

@@ -32,6 +32,8 @@ struct RunnerSettings {
     std::filesystem::path shots;
     glm::ivec2 size{1280, 720};
     std::filesystem::path contentFolder;
+    /// The device's system language from the start, as `device language CODE` sets it; empty: the device's own.
+    std::string language;
 };
 
 /// Plays a journey: the real game on a virtual clock in this process, beside the stand-in, with touches put into

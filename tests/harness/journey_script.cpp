@@ -358,8 +358,11 @@ JourneyStep ParseStep(const std::vector<std::string>& w, const std::string& wher
         step.subject = w[1];
     } else if (verb == "device") {
         const bool reachability = w.size() == 2 && (w[1] == "offline" || w[1] == "online");
+        const bool focus = w.size() == 2 && (w[1] == "away" || w[1] == "back");
         const bool language = w.size() == 3 && w[1] == "language";
-        if (!reachability && !language) Malformed(where, "device offline|online` or `device language CODE");
+        if (!reachability && !focus && !language) {
+            Malformed(where, "device offline|online`, `device away|back` or `device language CODE");
+        }
         step.kind = Kind::Device;
         step.subject = w[1];
         if (language) step.text = w[2];

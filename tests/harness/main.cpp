@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("FILE", file, "The journey")->required()->check(CLI::ExistingFile);
     app.add_option("--shots", settings.shots, "Folder for the pictures of `shot`");
     app.add_option("--size", size, "Screen size in pixels, as WxH");
+    app.add_option("--language", settings.language, "The device's language from the start (en, ru, es, pt)");
     CLI11_PARSE(app, argc, argv);
     if (const std::optional<std::string> error = App::ReadSizeOption(size, settings.size)) {
         fmt::print(stderr, "{}", *error);

@@ -71,7 +71,7 @@ StandIn::StandIn(const std::filesystem::path& dataFolder, const Engine::Clock& c
     observerOptions_ = std::make_unique<Server::ObserverOptions>(Server::ObserverOptions{
         .profileFolder = dataFolder / "observer",
         .startingProfiles = project / "devserver" / "observer" / "profiles",
-        .startingProfile = "veteran",
+        .startingProfile = "tutorial",
         .port = 0,
         .gameServer = Engine::Endpoint::Loopback(gameRelay_->port()),
         .applicationVersion = std::string(Engine::ApplicationVersion()),

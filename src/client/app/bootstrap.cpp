@@ -54,6 +54,8 @@ bool Bootstrap::Initialize(std::string_view) {
     world.MakeDefault();
     // The overlay woke before the world existed, so it could not make itself known to it.
     world.SetLostConnectionOverlay(Overlay(setup));
+    if (const Engine::Ref<CrossSceneContainer> container = CrossSceneContainer::instance())
+        container->WatchFocus(world.platform());
     world.AddSystems(setup.systems);
     runtime().OnPhase(Engine::Phase::Entities).Add(setup, [&world](const Engine::GameTime&) { world.Update(); });
     // Vibration needs no set-up on this platform.

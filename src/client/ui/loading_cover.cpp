@@ -247,10 +247,14 @@ void CrossSceneContainer::Awake() {
     if (!object().parent() && &object().scene() != &runtime().persistent()) runtime().MakePersistent(object());
     if (ClientWorld* world = ClientWorld::Instance()) {
         world->SetLostConnectionOverlay(this);
-        world->platform().FocusChanged.Add(*this, [](bool focus) {
-            if (focus) OnFocusRegained();
-        });
+        WatchFocus(world->platform());
     }
+}
+
+void CrossSceneContainer::WatchFocus(Engine::Platform& platform) {
+    platform.FocusChanged.Add(*this, [](bool focus) {
+        if (focus) OnFocusRegained();
+    });
 }
 
 void CrossSceneContainer::OnFocusRegained() {

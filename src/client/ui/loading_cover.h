@@ -160,6 +160,8 @@ public:
     static Engine::Ref<CrossSceneContainer> instance() { return instance_; }
 
     void ShowLostConnection(bool active) override;
+    /// Listens for the application's focus coming back (once however often it is called).
+    void WatchFocus(Engine::Platform& platform);
 
     Engine::Ref<ConnectionLostBehaviour> ConnectionLost;
 

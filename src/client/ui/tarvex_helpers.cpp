@@ -5,6 +5,7 @@
 
 #include "client/app/client_world.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/graphics.h"
 
 namespace Tarvex::Client::TarvexHelpers {
 
@@ -85,15 +86,15 @@ void CopyRect(Transform& target, const Transform& source, bool position) {
 void CopyTransform(Object& target, const Object& source) { CopyRect(target.transform(), source.transform(), true); }
 
 void SetAlpha(MeshRenderer& renderer, float alpha) {
-    if (const std::shared_ptr<Material>& material = renderer.sharedMaterial()) {
-        material->Set("_BaseColor", material->GetColor("_BaseColor").WithAlpha(alpha));
-    }
+    if (!Graphics::Current()) return;
+    Material& own = renderer.material();
+    own.Set("color", own.GetColor("color").WithAlpha(alpha));
 }
 
-void SetAlpha(Object* object, float alpha, std::shared_ptr<Material> material) {
+void SetAlpha(Object* object, float alpha, std::string_view material) {
     if (!object) return;
     for (Ref<MeshRenderer>& renderer : object->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (material) renderer->SetSharedMaterial(material);
+        if (!material.empty()) renderer->SetMaterialName(std::string(material));
         SetAlpha(*renderer, alpha);
     }
 }

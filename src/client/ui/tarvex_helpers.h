@@ -65,9 +65,11 @@ void SafeEnableComponent(Engine::Object& object, bool enable) {
 void TurnParticlesOn(Engine::Object& object);
 void TurnParticlesOff(Engine::Object& object);
 
-/// Sets the alpha of the colour "_BaseColor" of every shared material of the mesh renderers in the object and
-/// its children, inactive ones included; with `material`, each renderer first receives it.
-void SetAlpha(Engine::Object* object, float alpha, std::shared_ptr<Engine::Material> material = nullptr);
+/// Sets the alpha of the base colour (the tint that every model shader multiplies in) of the mesh renderers in the
+/// object and its children, inactive ones included. Each renderer writes its own copy of its material, so nothing
+/// else that draws with that material fades along; with `material`, each renderer first draws with the material of
+/// that name. Without open graphics there is no material to write and nothing changes.
+void SetAlpha(Engine::Object* object, float alpha, std::string_view material = {});
 void SetAlpha(Engine::MeshRenderer& renderer, float alpha);
 /// Switches off the battle-only parts of a hero model and stops the particle systems in it and its active children.
 void DisableNonBattleHeroComponents(Engine::Object& hero);

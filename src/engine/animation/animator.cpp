@@ -73,8 +73,15 @@ void Animator::Reset() {
     Enter(controller_->startState(), 0);
 }
 
-std::string_view Animator::controllerName() const { return controller_ ? std::string_view(controller_->name()) : ""; }
-std::string_view Animator::avatarName() const { return controller_ ? std::string_view(controller_->avatar()) : ""; }
+std::string_view Animator::controllerName() const {
+    if (!controller_) return "";
+    return overrideName.empty() ? std::string_view(controller_->name()) : std::string_view(overrideName);
+}
+
+std::string_view Animator::avatarName() const {
+    if (!controller_) return "";
+    return avatar.empty() ? std::string_view(controller_->avatar()) : std::string_view(avatar);
+}
 
 // ---- parameters ----
 

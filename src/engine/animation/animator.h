@@ -46,12 +46,18 @@ public:
         s.Field("controller", &Animator::controllerFile_);
         s.Field("speed", &Animator::speed);
         s.Field("clips", &Animator::clips);
+        s.Field("overrideName", &Animator::overrideName);
+        s.Field("avatar", &Animator::avatar);
     }
 
     float speed = 1;
     /// Overrides that the animator takes with its controller from content, so that templates sharing a controller
     /// can play clips of their own (a hero's skills).
     std::vector<ClipOverride> clips;
+    /// The readable name of the controller as this animator's overrides make it; empty: the controller's own.
+    std::string overrideName;
+    /// The readable name of the rig that this animator moves; empty: the controller's avatar.
+    std::string avatar;
 
     /// The controller file that content named, empty for none.
     const std::string& controllerFile() const { return controllerFile_; }
@@ -59,7 +65,8 @@ public:
     void SetController(std::string_view fileName);
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
-    /// The controller's and its avatar's readable names; empty without a controller.
+    /// The controller's and its avatar's readable names (this animator's own when it names them); empty without a
+    /// controller.
     std::string_view controllerName() const;
     std::string_view avatarName() const;
 

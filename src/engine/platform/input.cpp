@@ -38,10 +38,22 @@ void Input::NewFrame() {
 void Input::Apply(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-        case Kind::TouchDown: Down(event.touch, event.position); break;
-        case Kind::TouchMove: Move(event.touch, event.position); break;
-        case Kind::TouchUp: End(event.touch, event.position, TouchPhase::Ended); break;
-        case Kind::TouchCancel: End(event.touch, event.position, TouchPhase::Cancelled); break;
+        case Kind::TouchDown:
+            Down(event.touch, event.position);
+            MirrorDown(event.touch, event.position);
+            break;
+        case Kind::TouchMove:
+            Move(event.touch, event.position);
+            MirrorMove(event.touch, event.position);
+            break;
+        case Kind::TouchUp:
+            End(event.touch, event.position, TouchPhase::Ended);
+            MirrorEnd(event.touch, event.position);
+            break;
+        case Kind::TouchCancel:
+            End(event.touch, event.position, TouchPhase::Cancelled);
+            MirrorEnd(event.touch, event.position);
+            break;
         case Kind::MouseDown:
             mousePosition_ = event.position;
             if (held_[Index(event.button)]) break;
@@ -108,6 +120,29 @@ void Input::End(int id, Vec2 position, TouchPhase phase) {
     } else {
         touch.phase = phase;
     }
+}
+
+void Input::MirrorDown(int id, Vec2 position) {
+    const size_t primary = Index(MouseButton::Primary);
+    // The mouse's own touch is the button already; a second finger, or a touch while the mouse holds the button,
+    // leaves it alone; and so does a touch that the input did not take (a second one with multi-touch off).
+    if (id == kMouseTouch || buttonTouch_ || held_[primary] || !Find(id)) return;
+    buttonTouch_ = id;
+    held_[primary] = pressed_[primary] = true;
+    mousePosition_ = position;
+}
+
+void Input::MirrorMove(int id, Vec2 position) {
+    if (buttonTouch_ == id) mousePosition_ = position;
+}
+
+void Input::MirrorEnd(int id, Vec2 position) {
+    if (buttonTouch_ != id) return;
+    const size_t primary = Index(MouseButton::Primary);
+    buttonTouch_.reset();
+    held_[primary] = false;
+    released_[primary] = true;
+    mousePosition_ = position;
 }
 
 void Input::Publish() {

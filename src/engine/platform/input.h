@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ struct InputEvent {
 /// Events wait in arrival order until NewFrame, which first moves the old touches on and then applies them, so a
 /// touch made up by a script takes exactly the path of one from the screen. A touch is Began in its first frame even
 /// when it ended within it, and an ended or cancelled touch is reported for one frame more before it disappears.
-/// The primary mouse button mirrors a touch with the id kMouseTouch.
+/// The primary mouse button and the touches mirror each other: the button is reported as a touch with the id
+/// kMouseTouch, and the first touch of the screen holds the button (pressed when it begins, released when it ends,
+/// the mouse position following it). So in the frame that still reports an ended touch the button is already up.
 class Input {
 public:
     static constexpr int kMouseTouch = 0;
@@ -90,6 +93,10 @@ private:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void End(int id, Vec2 position, TouchPhase phase);
+    /// The primary button following the screen's touch that holds it.
+    void MirrorDown(int id, Vec2 position);
+    void MirrorMove(int id, Vec2 position);
+    void MirrorEnd(int id, Vec2 position);
     void Publish();
 
     std::deque<InputEvent> waiting_;
@@ -99,6 +106,8 @@ private:
     bool pressed_[kButtons] = {};
     bool released_[kButtons] = {};
     Vec2 mousePosition_{};
+    /// The touch of the screen that holds the primary button, if one does.
+    std::optional<int> buttonTouch_;
     std::vector<Key> keys_;
     std::string text_;
     Vec2 screenSize_{};

@@ -86,19 +86,23 @@ void TutorialMessageBehaviour::DoHide() {
     Engine::Destroy(object());
 }
 
-void TutorialMessageBehaviour::ResetCommonContainers() {
-    if (staticColliders_ && minionsContainer_) return;
-    for (Engine::Scene* scene : runtime().scenes()) {
+void ResetCommonContainers(Engine::Runtime& runtime, TutorialContainers& containers) {
+    if (containers.staticColliders && containers.minionsContainer) return;
+    for (Engine::Scene* scene : runtime.scenes()) {
         for (const auto& root : scene->roots()) {
-            if (!staticColliders_) staticColliders_ = root->GetInChildren<StaticColliders>(Engine::Inactive::Include);
+            if (!containers.staticColliders)
+                containers.staticColliders = root->GetInChildren<StaticColliders>(Engine::Inactive::Include);
             for (const Engine::Ref<ObjectsPool>& pool :
                  root->GetAllInChildren<ObjectsPool>(Engine::Inactive::Include)) {
-                if (pool->object().name() == "Minions") minionsContainer_ = Engine::Ref<Engine::Object>(pool->object());
+                if (pool->object().name() == "Minions")
+                    containers.minionsContainer = Engine::Ref<Engine::Object>(pool->object());
             }
-            if (staticColliders_ && minionsContainer_) return;
+            if (containers.staticColliders && containers.minionsContainer) return;
         }
     }
 }
+
+void TutorialMessageBehaviour::ResetCommonContainers() { Client::ResetCommonContainers(runtime(), containers_); }
 
 void TutorialMessageBehaviour::Update() {
     if (!tapToNext_) return;

@@ -7,6 +7,7 @@
 namespace Tarvex::Engine {
 class Animator;
 class Object;
+class Runtime;
 }  // namespace Tarvex::Engine
 
 namespace Tarvex::Client {
@@ -15,6 +16,16 @@ class StaticColliders;
 
 /// Sends the tutorial tap (game message 17): one message a call, whatever the tutorial state.
 void MakeTutorialTapEvent();
+
+/// What the battlefield offers a tutorial message: its StaticColliders and its unit pool object "Minions".
+struct TutorialContainers {
+    Engine::Ref<StaticColliders> staticColliders;
+    Engine::Ref<Engine::Object> minionsContainer;
+};
+/// Unless both are known, walks the roots of the loaded scenes in order: the first StaticColliders below a root
+/// (inactive ones included) and every unit pool named "Minions" fill them in; the walk stops after the first root
+/// at whose end both are known.
+void ResetCommonContainers(Engine::Runtime& runtime, TutorialContainers& containers);
 
 /// One shown battle-tutorial message, on the root of its template. It plays its next act when its own event fires
 /// again, closes when another event fires, and in tap-to-next mode answers the end of a touch with one tap.
@@ -29,8 +40,8 @@ public:
 
     bool messageViewDone() const { return messageViewDone_; }
     bool tapToNext() const { return tapToNext_; }
-    StaticColliders* staticColliders() const { return staticColliders_.Get(); }
-    Engine::Object* minionsContainer() const { return minionsContainer_.Get(); }
+    StaticColliders* staticColliders() const { return containers_.staticColliders.Get(); }
+    Engine::Object* minionsContainer() const { return containers_.minionsContainer.Get(); }
 
     /// Tap-to-next mode: the end of the next touch sends a tap.
     void NextAct();
@@ -55,8 +66,7 @@ private:
     bool tapToNext_ = false;
     bool touchStarted_ = false;
     bool closed_ = false;
-    Engine::Ref<StaticColliders> staticColliders_;
-    Engine::Ref<Engine::Object> minionsContainer_;
+    TutorialContainers containers_;
 };
 
 }  // namespace Tarvex::Client

@@ -7,6 +7,7 @@
 #include "battle/interface/screens/start_battle_animation.h"
 #include "battle/presentation/field/battle_screen.h"
 #include "client/app/client_world.h"
+#include "client/ui/loading_cover.h"
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
@@ -30,6 +31,14 @@ bool FightHasBegun() {
     return screen && screen->startBattleAnimation && screen->startBattleAnimation->InBattle();
 }
 
+/// Back in focus, the messages shown before go: the next snapshot shows the last one again.
+void DestroyShownMessages() {
+    BattleInstanceInterface* screen = CurrentInterface();
+    if (!screen) return;
+    for (const auto& message : screen->object().GetAllInChildren<TutorialMessageBehaviour>(Engine::Inactive::Include))
+        message->DoHide();
+}
+
 }  // namespace
 
 std::optional<std::string> TutorialMessageAddress(const Engine::Catalogue& catalogue, std::string_view message) {
@@ -45,7 +54,10 @@ std::optional<std::string> TutorialMessageAddress(const Engine::Catalogue& catal
 
 TutorialMessageSpawnSystem::TutorialMessageSpawnSystem() { UpdateAfter<TutorialSnapshotSystem>(); }
 
-void TutorialMessageSpawnSystem::OnCreate() { InitBattleTriggerSystem(); }
+void TutorialMessageSpawnSystem::OnCreate() {
+    InitBattleTriggerSystem();
+    CrossSceneContainer::FocusRegained.Add(listener_, [] { DestroyShownMessages(); });
+}
 
 void TutorialMessageSpawnSystem::InitBattleTriggerSystem() {
     auto& steps = world().GetOrCreateSystem<TutorialSnapshotSystem>().TutorialStepEvent();

@@ -241,7 +241,7 @@ TEST(JourneyScript, MistakesNameFileAndLine) {
         {"restart now", "expected `restart`"},
         {"until text Main", "expected `until visible PATH [within SECONDS]` or `until text"},
         {"until text Main \"a\" soon 2", "expected `until visible"},
-        {"device asleep", "expected `device offline|online` or `device language CODE`"},
+        {"device asleep", "expected `device offline|online`, `device away|back` or `device language CODE`"},
         {"device language", "expected `device offline|online`"},
         {"expect quit now", "expected `expect sent"},
         {"expect sent game 1C 05 near", "`near` names the offsets of floats"},

@@ -36,6 +36,7 @@ protected:
             clock, Testing::StandInDesign(),
             Server::ObserverOptions{.profileFolder = folder.path(),
                                     .startingProfiles = ProjectFolder() / "devserver" / "observer" / "profiles",
+                                    .startingProfile = "veteran",
                                     .port = port,
                                     .gameServer = Engine::Endpoint::Loopback(40000),
                                     .applicationVersion = "test"});
@@ -74,7 +75,7 @@ TEST_F(ClientAgainstObserver, AuthorisesWithTheDeviceAndHeartbeatsEverySecond) {
     EXPECT_TRUE(Connected());
     EXPECT_FALSE(world->Has<ObserverConnectionDisconnected>(world->With<ObserverConnectionClient>().Single()));
 
-    // The new device got the default starting profile: a returning player with a full deck.
+    // The new device got the starting profile: a returning player with a full deck.
     const Database::PlayerProfileInstance profile = AuthorizedProfile();
     EXPECT_EQ(profile.rating.current(), 350u);
     EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,43 @@ TEST(TutorialScript, TheHeldPreparationStopsAboveTheReadyTimerAndRunsOnOnceLetGo
     battle.HoldPreparation(false);
     for (int step = 0; step < 2000 && battle.Instance().status == BattleInstanceStatus::Prepare; ++step) battle.Step();
     EXPECT_NE(battle.Instance().status, BattleInstanceStatus::Prepare);
+}
+
+TEST(TutorialScript, FiredEventsSetTheManaFreeTheComputerAndPlaceItsSquads) {
+    BattleSimulation battle(Design(), ArrangedBattle());
+    const uint16_t computerCard = battle.setup().opponent.deck.Get(0).index;
+    BinaryTutorial record;
+    record.index = 2;
+    record.events = {
+        BinaryTutorialEvent{.type = TutorialEvent::SetMana, .trigger = TutorialEventTrigger::OnTap, .param_0 = 3},
+        BinaryTutorialEvent{.type = TutorialEvent::SpawnUnit,
+                            .trigger = TutorialEventTrigger::OnTap,
+                            .param_0 = computerCard,
+                            .param_x = -6,
+                            .param_y = 2},
+        BinaryTutorialEvent{.type = TutorialEvent::EnableBot, .trigger = TutorialEventTrigger::OnTap},
+        BinaryTutorialEvent{.trigger = TutorialEventTrigger::OnTap},
+    };
+    TutorialScript script(2, record);
+    script.Prepare(battle);
+    EXPECT_FALSE(battle.ComputerPlays()) << "a script that frees the computer holds it back until then";
+    battle.Begin();
+    script.Start(0);
+    for (int64_t now : {1000, 2000, 3000}) script.Tap(now, battle);
+    EXPECT_EQ(battle.HumanMana(), 3);
+    EXPECT_TRUE(battle.ComputerPlays());
+    // The computer plays the right half: the step's point is mirrored there.
+    const auto units = battle.Units();
+    const bool standsThere = std::ranges::any_of(units, [&](const Database::MinionSnapshot& unit) {
+        return unit.minion.card_index == computerCard && unit.minion.side != battle.HumanSide() &&
+               glm::distance(unit.minion.mposition, Vec2(6, 2)) < 2.5f;
+    });
+    EXPECT_TRUE(standsThere) << "the squad of the spawned card stands where the step says";
+    EXPECT_FALSE(battle.SpawnComputerSquad(uint16_t{60000}, Vec2(-6, 2))) << "a card the computer lacks";
+
+    BattleSimulation free(Design(), ArrangedBattle());
+    TutorialScript(1, Record()).Prepare(free);
+    EXPECT_TRUE(free.ComputerPlays()) << "without EnableBot the computer plays as ever";
 }
 
 }  // namespace

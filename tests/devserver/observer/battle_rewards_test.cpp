@@ -93,6 +93,18 @@ TEST_F(BattleRewardsTest, AWinIntoANewArenaStartsTheArenaBooster) {
 }
 
 }  // namespace
+TEST(TutorialBattleEnd, RaisesTheStageToTheBattleEndedWithinTheTutorialsAndNeverLowersIt) {
+    Database::PlayerProfileInstance profile;
+    FinishTutorialBattle(profile, 1, 5);
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 1);
+    FinishTutorialBattle(profile, 3, 5);
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 3);
+    FinishTutorialBattle(profile, 2, 5);
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 3) << "a battle played again lowers nothing";
+    FinishTutorialBattle(profile, 9, 5);
+    EXPECT_EQ(profile.tutorial.hard_tutorial_state(), 5) << "a request past the last battle ends the tutorial";
+}
+
 }  // namespace Tarvex::Server
 
 namespace Tarvex::Server {

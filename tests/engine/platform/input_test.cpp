@@ -117,6 +117,60 @@ TEST(Input, ThePrimaryButtonMirrorsATouchAndTheOthersDoNot) {
     EXPECT_EQ(input.mousePosition(), Vec2(90, 90));
 }
 
+/// The primary button in each frame: "h" held, "p" pressed, "r" released, "." none; "-" apart.
+std::string Button(Input& input, const std::vector<std::vector<InputEvent>>& frames) {
+    std::string seen;
+    for (const auto& frame : frames) {
+        for (const InputEvent& event : frame) input.Push(event);
+        input.NewFrame();
+        std::string now;
+        if (input.IsHeld(MouseButton::Primary)) now += 'h';
+        if (input.WasPressed(MouseButton::Primary)) now += 'p';
+        if (input.WasReleased(MouseButton::Primary)) now += 'r';
+        seen += (seen.empty() ? "" : "-") + (now.empty() ? "." : now);
+    }
+    return seen;
+}
+
+TEST(Input, AScreenTouchHoldsThePrimaryButton) {
+    const auto touch = [](Kind kind, int id, Vec2 at = {}) {
+        return InputEvent{.kind = kind, .position = at, .touch = id};
+    };
+    const InputEvent down = touch(Kind::TouchDown, 3, {10, 20}), move = touch(Kind::TouchMove, 3, {30, 40});
+    const InputEvent up = touch(Kind::TouchUp, 3, {30, 40}), cancel = touch(Kind::TouchCancel, 3);
+    const InputEvent second = touch(Kind::TouchDown, 4), secondUp = touch(Kind::TouchUp, 4);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<InputEvent>> frames;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"a held touch", {{down}, {}, {up}, {}}, "hp-h-r-."},
+        {"a tap within one frame", {{down, up}, {}}, "pr-."},
+        {"a cancel", {{down}, {cancel}}, "hp-r"},
+        {"a second finger neither presses nor lets go", {{down}, {second}, {secondUp}, {up}}, "hp-h-h-r"},
+        {"the next touch takes the button", {{down}, {up, second}, {secondUp}}, "hp-hpr-r"},
+    };
+    for (const Case& c : cases) {
+        Input input;
+        EXPECT_EQ(Button(input, c.frames), c.button) << c.what;
+    }
+
+    Input input;
+    input.Push(down);
+    input.NewFrame();
+    EXPECT_EQ(input.mousePosition(), Vec2(10, 20));
+    input.Push(move);
+    input.NewFrame();
+    EXPECT_EQ(input.mousePosition(), Vec2(30, 40)) << "the pointer follows the touch";
+    input.Push(up);
+    input.NewFrame();
+    ASSERT_TRUE(input.FindTouch(3)) << "the ended touch is reported once more";
+    EXPECT_EQ(input.FindTouch(3)->phase, Ended);
+    EXPECT_FALSE(input.IsHeld(MouseButton::Primary)) << "with the button already up";
+    EXPECT_EQ(input.touches().size(), 1u) << "the mirrored button makes no touch of its own";
+}
+
 TEST(Input, KeysAndTextLastOneFrame) {
     Input input;
     input.Push({.kind = Kind::KeyDown, .key = Key::Back});

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "battle/interface/placement/placement_scene.h"
 #include "battle/interface/screens/neighbour_views.h"
 #include "battle/interface/screens/screen_access.h"
 #include "client/app/client_world.h"
@@ -81,6 +82,7 @@ void BattleInstanceInterface::Awake() {
     if (Object* parent = object().parent()) canvas = Ref<Object>(parent);
     // The world camera belongs to the battlefield scene, which the canvas template cannot name.
     if (!MainCamera) MainCamera = Camera::Main(runtime());
+    FollowTargetRect::SetMapping(this);
     // The interface draws over the world: the interface camera stacks above the world camera by its depth.
     if (MainCamera && UICamera && UICamera->depth <= MainCamera->depth) UICamera->depth = MainCamera->depth + 1;
     if (UpPanelRect && UpPanelRect->transform().rect()) {
@@ -93,7 +95,17 @@ void BattleInstanceInterface::Awake() {
     BattleScreen::SetCurrent(this, *this);
 }
 
-void BattleInstanceInterface::OnDestroy() { BattleScreen::Clear(this); }
+void BattleInstanceInterface::OnDestroy() {
+    BattleScreen::Clear(this);
+    FollowTargetRect::SetMapping(nullptr);
+}
+
+std::optional<Vec2> BattleInstanceInterface::WorldToCanvas(Vec3 world) {
+    if (!MainCamera || !canvas) return std::nullopt;
+    const Vec3 screen = PlacementScene::WorldToScreen(runtime(), *MainCamera, world);
+    if (screen.z < 0) return std::nullopt;
+    return PlacementScene::ScreenToLocal(runtime(), *canvas, Vec2(screen));
+}
 
 Transform* BattleInstanceInterface::PanelsContainer() {
     return MinionPanelsContainer ? &MinionPanelsContainer->transform() : nullptr;
@@ -113,6 +125,7 @@ void BattleInstanceInterface::SetStartValues() {
     initiatedSandbox_ = false;
     zoomStarted_ = false;
     timer_ = 0;
+    heroSkills_.reset();
 }
 
 std::optional<BattleInstance> BattleInstanceInterface::Battle() const {
@@ -137,9 +150,10 @@ void BattleInstanceInterface::SetNames(const std::string& name, bool me) {
     target->SetText(Database::Locales::Get(name));
 }
 
-void BattleInstanceInterface::InitSkills(const Database::BinarySkill&, const Database::BinarySkill&,
+void BattleInstanceInterface::InitSkills(const Database::BinarySkill& skill1, const Database::BinarySkill& skill2,
                                          bool isGameReloaded) {
     isGameReloaded_ = isGameReloaded;
+    heroSkills_ = std::pair{skill1, skill2};
 }
 
 void BattleInstanceInterface::InitBattleFinishWindow() {
@@ -242,7 +256,8 @@ void BattleInstanceInterface::Update() {
     if (!battle) return;
     if (!initiatedSandbox_) {
         initiatedSandbox_ = true;
-        if (battle->isSandbox) CreateSandboxInterface();
+        // A tutorial battle flagged sandbox only lets its scripted skill step aim: it has no sandbox controls.
+        if (battle->isSandbox && !battle->isTutorial) CreateSandboxInterface();
     }
     ShowStatus(*battle);
     if (battle->status >= BattleInstanceStatus::Pause) StopFrame();

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/presentation/field/battle_screen.h"
+#include "client/ui/layout_widgets.h"
 #include "data/battle/battle_records.h"
+#include "data/database/unit_tables.h"
 #include "data/lifetimes.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -33,7 +35,9 @@ class UpStarsView;
 /// runs the steps of the opening that concern the whole interface (top panel, deck and Fight button), shows the
 /// battle's status while it runs (the status text, the additional-time frame, the end sound, the zoom-out at the
 /// result) and gives the units their end-of-battle poses.
-class BattleInstanceInterface : public Engine::SceneSingleton<BattleInstanceInterface>, public BattleScreen {
+class BattleInstanceInterface : public Engine::SceneSingleton<BattleInstanceInterface>,
+                                public BattleScreen,
+                                public BattleCanvasMapping {
 public:
     /// How far above its start the top panel waits, in world units.
     static constexpr float kUpPanelRise = 3;
@@ -56,7 +60,12 @@ public:
     /// The battle entity's record, when there is one.
     std::optional<Database::BattleInstance> Battle() const;
     void SetNames(const std::string& name, bool me);
+    /// Keeps the reload flag and the own hero's two skills, which only the tutorial battles' skill buttons take.
     void InitSkills(const Database::BinarySkill& skill1, const Database::BinarySkill& skill2, bool isGameReloaded);
+    /// The own hero's two skills once the battle's description has come.
+    const std::optional<std::pair<Database::BinarySkill, Database::BinarySkill>>& HeroSkills() const {
+        return heroSkills_;
+    }
     void HideHpInTutorial() {}
     /// The finish window from its template, under this object.
     void InitBattleFinishWindow();
@@ -83,6 +92,8 @@ public:
     UpStarsView* PlayerStarsView() override { return PlayerStars.Get(); }
     UpStarsView* EnemyStarsView() override { return EnemyStars.Get(); }
     bool IsGameReloaded() const override { return isGameReloaded_; }
+    /// Where a world point shows on the canvas, from its centre: what follows a unit (a speech bubble) stands there.
+    std::optional<Vec2> WorldToCanvas(Vec3 world) override;
     /// Hands the battle clock to the opening sequence.
     void SetBattleTime(int32_t timer, bool isPrepare) override;
 
@@ -146,6 +157,7 @@ private:
     /// The sandbox's interface of this battle, while there is one.
     Engine::Ref<Engine::Object> sandboxInterface_;
     bool isGameReloaded_ = false;
+    std::optional<std::pair<Database::BinarySkill, Database::BinarySkill>> heroSkills_;
     bool initiatedSandbox_ = false;
     bool zoomStarted_ = false;
     float timer_ = 0;

@@ -23,10 +23,13 @@ void BattleSkillViewBehaviour::Describe(Engine::Schema<BattleSkillViewBehaviour>
 
 void BattleSkillViewBehaviour::Init(const Database::BinarySkill& binarySkill) {
     binaryData = binarySkill;
-    if (!Icon) return;
-    const VisualContent* visual = VisualContent::Instance();
     // The icon is a picture of the catalogue's skill icons; a name it does not list shows nothing.
-    ShowPicture(*Icon, visual && !binarySkill.icon.empty() ? visual->SkillsIconsAtlas + binarySkill.icon : "");
+    if (Icon) ShowPicture(*Icon, IconAddress());
+}
+
+std::string BattleSkillViewBehaviour::IconAddress() const {
+    const VisualContent* visual = VisualContent::Instance();
+    return visual && !binaryData.icon.empty() ? visual->SkillsIconsAtlas + binaryData.icon : "";
 }
 
 void BattleSkillViewBehaviour::UpdateSkillView(int32_t time, uint8_t myBridgesCount, float,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/battle/battle_records.h"
 #include "data/database/unit_tables.h"
@@ -34,6 +35,8 @@ public:
     void Glow(bool) {}
 
     bool IsReady() const { return isReady_; }
+    /// The address of the picture that the icon shows (ShowPicture), empty for none.
+    std::string IconAddress() const;
     Engine::UiImage* IconContent() const { return Icon.Get(); }
 
     Engine::Ref<Engine::UiImage> Icon, Frame, Fader, EffectMask;

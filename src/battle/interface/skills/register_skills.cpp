@@ -7,6 +7,7 @@
 #include "battle/interface/skills/drag_previews.h"
 #include "battle/interface/skills/sandbox_skills.h"
 #include "battle/interface/skills/speed_up_arrow.h"
+#include "battle/interface/skills/tutorial_skill_row.h"
 #include "engine/scene/registry.h"
 
 namespace Tarvex::Client {
@@ -17,6 +18,7 @@ void RegisterSkills(Engine::Registry& registry) {
     registry.Add<BattleSkillViewBehaviour>();
     registry.Add<SandboxSkillsListBehaviour>();
     registry.Add<SkillsPositionsBehaviour>();
+    registry.Add<TutorialSkillRowBehaviour>();
     registry.Add<DragRadiusScale>();
     registry.Add<ZuvAduTrapDragBehaviour>();
     registry.Add<ZuvAduBloodyRazorDragBehaviour>();
