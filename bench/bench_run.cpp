@@ -12,6 +12,7 @@
 #include "bench/cover_quad.h"
 #include "bench/samples.h"
 #include "bench/scripted_battle.h"
+#include "bench/touch_script.h"
 #include "client/app/client_world.h"
 #include "client/app/system_groups.h"
 #include "client/net/server_components.h"
@@ -109,20 +110,33 @@ std::string BenchRun::Tree() const { return Harness::ScreenReader(*host_).Tree()
 
 bool BenchRun::Switch(const std::string& name) { return standIn_->Switch(name); }
 
+bool BenchRun::ChooseProfile(const std::string& name) { return standIn_->ChooseProfile(name); }
+
 double BenchRun::GameSeconds() const { return std::chrono::duration<double>(clock_.Elapsed() - started_).count(); }
 
-bool BenchRun::Tap(const std::string& path) {
+std::optional<Engine::Vec2> BenchRun::TouchPoint(const std::string& path) const {
     const Harness::ScreenReader screen(*host_);
     const Engine::Ref<Engine::Object> object = screen.Find(path);
     const std::optional<Engine::Rect> rect = object ? screen.VisibleRect(*object) : std::nullopt;
-    if (!rect) return false;
-    const Engine::Vec2 point = rect->Centre();
-    host_->input().PushTouch(Engine::InputEvent::Kind::TouchDown, 1, point);
+    if (!rect) return std::nullopt;
+    return rect->Centre();
+}
+
+bool BenchRun::Tap(const std::string& path) {
+    const std::optional<Engine::Vec2> point = TouchPoint(path);
+    if (!point) return false;
+    host_->input().PushTouch(Engine::InputEvent::Kind::TouchDown, 1, *point);
     Step();
-    host_->input().PushTouch(Engine::InputEvent::Kind::TouchUp, 1, point);
+    host_->input().PushTouch(Engine::InputEvent::Kind::TouchUp, 1, *point);
     Step();
     Step();
     return true;
+}
+
+void BenchRun::Back() {
+    host_->input().Push({.kind = Engine::InputEvent::Kind::KeyDown, .key = Engine::Key::Back});
+    Step();
+    Step();
 }
 
 namespace {
@@ -228,7 +242,7 @@ void BenchRun::WarmUp(int frames, const ScriptedBattle* battle) {
     }
 }
 
-Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
+Figures BenchRun::Measure(int frames, const ScriptedBattle* battle, const TouchScript* touches) {
     Samples updates, whole;
     // The frame before the first was drawn: the warm-up's last.
     bool afterDrawing = true;
@@ -237,6 +251,7 @@ Figures BenchRun::Measure(int frames, const ScriptedBattle* battle) {
         // The messages are made before the clock starts: making them is the game server's work, taking them in
         // is the client's.
         Arrivals arrivals = ArrivalsFor(i, battle);
+        if (touches) touches->Play(i, host_->input());
         const WallClock::time_point start = WallClock::now();
         BattleStep(arrivals);
         if (afterDrawing) updates.Add(MillisecondsSince(start));

@@ -10,6 +10,7 @@
 #include "client/net/snapshot_intake.h"
 #include "data/wire/network_message_raw.h"
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 
 namespace Tarvex::Engine {
 class FakePlatform;
@@ -24,6 +25,7 @@ class StandIn;
 namespace Tarvex::Bench {
 
 class ScriptedBattle;
+class TouchScript;
 
 /// What one measured stretch of frames costs.
 struct Figures {
@@ -51,14 +53,22 @@ public:
     bool UntilReachable(const std::string& path, float seconds);
     /// Whether the object at `path` can be tapped now.
     bool IsReachable(const std::string& path) const;
+    /// The starting profile that the stand-in gives the new device (Harness::StandIn::ChooseProfile); before the
+    /// client starts. False for a name it does not hold.
+    bool ChooseProfile(const std::string& name);
     /// Changes how the stand-in's servers behave (see Harness::StandIn::Switch); false for an unknown name.
     bool Switch(const std::string& name);
     /// The visible objects, one a line (Harness::ScreenReader::Tree), for an error to show what is on screen.
     std::string Tree() const;
     /// Game seconds played since the client started.
     double GameSeconds() const;
+    /// The middle of the visible part of the object at `path`, where a player would touch it; none if it does not
+    /// show.
+    std::optional<Engine::Vec2> TouchPoint(const std::string& path) const;
     /// Taps the object at `path` where a player would: the middle of its visible part. False if it does not show.
     bool Tap(const std::string& path);
+    /// Presses the back key, and plays the frames that take it in.
+    void Back();
     /// Plays `frames` unmeasured frames.
     void Play(int frames);
     /// Plays unmeasured frames until the client plays a battle on the game server; false if not within `seconds`.
@@ -67,7 +77,8 @@ public:
     /// step that follows a drawn frame, and each drawn frame's step with its drawing: `frames` / 2 samples of each.
     /// With a battle, each third step first takes its snapshots (20 a second) through the client's snapshot intake,
     /// inside the timed step; the messages themselves are made before it, as the game server would have sent them.
-    Figures Measure(int frames, const ScriptedBattle* battle = nullptr);
+    /// With touches, each step first takes those due at it, as the player's input.
+    Figures Measure(int frames, const ScriptedBattle* battle = nullptr, const TouchScript* touches = nullptr);
     /// Plays `frames` frames as Measure does, untimed, and draws only the last few: the GPU has seen what the
     /// measured frames draw, and the software rasteriser spends no time on the rest.
     void WarmUp(int frames, const ScriptedBattle* battle = nullptr);

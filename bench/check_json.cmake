@@ -20,7 +20,7 @@ function(require_number json)
     endif()
 endfunction()
 
-foreach(scenario menu battle_40 battle_128 battle_255)
+foreach(scenario menu menu_decks menu_shop menu_loot menu_arena menu_pass battle_40 battle_128 battle_255)
     foreach(figure update_ms_p50 update_ms_p99 frame_ms_p50 draw_calls triangles)
         require_number("${output}" ${scenario} ${figure})
     endforeach()

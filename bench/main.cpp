@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     bool json = false;
     int frames = Bench::kMeasuredFrames;
     int battles = 0;
-    CLI::App app("Measures the game's logic step and frame on the menu and on battles of 40, 128 and 255 units.");
+    CLI::App app(
+        "Measures the game's logic step and frame on the menu, its screens and battles of 40, 128 and 255 units.");
     app.add_flag("--json", json, "Print one JSON object instead of a table");
     app.add_option("--frames", frames, "Frames measured in each scenario")->check(CLI::Range(1, 100000));
     app.add_option("--battles", battles,

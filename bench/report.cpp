@@ -27,15 +27,16 @@ std::string ToJson(const Report& report) {
 }
 
 std::string ToText(const Report& report) {
-    std::string text = fmt::format("{:<12} {:>10} {:>10} {:>10} {:>6} {:>10}\n", "scenario", "update p50", "update p99",
-                                   "frame p50", "calls", "triangles");
+    std::string text = fmt::format("{:<12} {:>10} {:>10} {:>10} {:>8} {:>6} {:>10}\n", "scenario", "update p50",
+                                   "update p99", "frame p50", "x floor", "calls", "triangles");
     for (const auto& [name, figures] : report.scenarios) {
         if (!figures) {
             text += fmt::format("{:<12} not played\n", name);
             continue;
         }
-        text += fmt::format("{:<12} {:>10.3f} {:>10.3f} {:>10.3f} {:>6} {:>10}\n", name, figures->updateP50,
-                            figures->updateP99, figures->frameP50, figures->drawCalls, figures->triangles);
+        const double timesFloor = report.floorMs > 0 ? figures->frameP50 / report.floorMs : 0;
+        text += fmt::format("{:<12} {:>10.3f} {:>10.3f} {:>10.3f} {:>8.2f} {:>6} {:>10}\n", name, figures->updateP50,
+                            figures->updateP99, figures->frameP50, timesFloor, figures->drawCalls, figures->triangles);
     }
     text += fmt::format("floor {:.3f} ms (three blended full-screen layers), peak resident {:.1f} MB\n", report.floorMs,
                         report.peakRssMb);

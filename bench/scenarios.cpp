@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/bench_run.h"
+#include "bench/menu_screens.h"
 #include "bench/report.h"
 #include "bench/samples.h"
 #include "bench/scripted_battle.h"
@@ -14,10 +15,10 @@ namespace Tarvex::Bench {
 
 namespace {
 
-constexpr const char* kMainMenu = "ProfileInterface/Windows/Main/Fight";
 constexpr float kLoginLimit = 30;
-/// Game seconds on the menu before measuring, for its opening animations to settle.
-constexpr int kWarmUpFrames = 180;
+/// The new device's player: the veteran's deck and hero, with every card, the premium pass and a box ready to open,
+/// for the menu's screens.
+constexpr const char* kProfile = "collector";
 
 /// Plays the client from its start to the main menu, and notes how long that took.
 void StartToMenu(BenchRun& run, Report& report) {
@@ -94,8 +95,10 @@ void PlayWholeBattle(BenchRun& run, int number, double& residentMb) {
 Report RunAll(const std::filesystem::path& contentFolder, int frames) {
     Report report;
     BenchRun run(contentFolder, kWidth, kHeight);
+    Require(run, run.ChooseProfile(kProfile), std::string("the stand-in has no profile ") + kProfile);
     StartToMenu(run, report);
     report.scenarios["menu"] = MeasureMenu(run, frames);
+    MeasureMenuScreens(run, report, frames);
     const bool playing = run.Tap(kMainMenu) && run.UntilPlaying(kBattleLimit);
     if (!playing) Engine::Log::Error("no battle began within {} s: the battles are not measured", kBattleLimit);
     // The fight is measured, not the preparation: the player is ready at once.

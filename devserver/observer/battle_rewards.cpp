@@ -6,6 +6,7 @@
 
 #include "data/database/arena_tables.h"
 #include "data/database/components.h"
+#include "devserver/observer/battle_arrangement.h"
 
 namespace Tarvex::Server {
 
@@ -174,6 +175,22 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
 void FinishTutorialBattle(PlayerProfileInstance& profile, uint16_t tutorial) {
     auto& state = profile.tutorial;
     state.hard_tutorial_state(std::max(state.hard_tutorial_state(), tutorial));
+}
+
+void GrantMenuTutorialStart(PlayerProfileInstance& profile, const Database::DesignData& design) {
+    const auto& boxes = profile.loots.boxes();
+    bool holdsBox = false;
+    for (int32_t slot = 0; slot < boxes.Count(); ++slot) holdsBox = holdsBox || boxes.At(slot).index() != 0;
+    if (!holdsBox) {
+        BattleRatingResultReward unused;
+        GiveBox(profile, design, LowestBattlefield(design), unused);
+    }
+    BinaryBattlefields first;
+    if (!Ladder(design).RatingBattlefield(0, first, design.battlefields) || first.rewards.empty()) return;
+    const uint32_t reached = first.rewards.front().rating;
+    if (profile.rating.max() >= reached) return;
+    profile.rating.current(std::max(profile.rating.current(), reached));
+    profile.rating.max(reached);
 }
 
 }  // namespace Tarvex::Server

@@ -40,4 +40,9 @@ Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcom
 /// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls.
 void FinishTutorialBattle(Database::PlayerProfileInstance& profile, uint16_t tutorial);
 
+/// What the menu tutorial needs once the battle tutorial is over: a box from the queue (whose first boxes unlock in
+/// seconds) in the first free slot when no slot holds one, and a best rating that reaches the first reward of the
+/// lowest arena.
+void GrantMenuTutorialStart(Database::PlayerProfileInstance& profile, const Database::DesignData& design);
+
 }  // namespace Tarvex::Server

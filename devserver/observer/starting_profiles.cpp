@@ -190,6 +190,9 @@ void ClaimReachedRewards(const Engine::ContentNode& node, const Database::Design
     }
 }
 
+/// Every bit of the menu tutorial.
+constexpr int32_t kWholeMenuTutorial = 0x1FFF;
+
 }  // namespace
 
 PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, std::string_view name,
@@ -216,6 +219,8 @@ PlayerProfileInstance LoadStartingProfile(const std::filesystem::path& folder, s
         const bool finished = node->IsScalar() && !node->IsNumber() && node->AsString() == "finished";
         profile.tutorial.hard_tutorial_state(finished ? static_cast<uint16_t>(design.tutorial.TotalCount())
                                                       : node->AsInt<uint16_t>());
+        // A player past the whole tutorial has also gone through the menu's steps; a stage alone leaves them to come.
+        if (finished) profile.tutorial.menu_tutorial_state(kWholeMenuTutorial);
     }
     if (const auto* node = root.Find("level")) profile.level.level(node->AsInt<uint8_t>());
     if (const auto* node = root.Find("soft")) profile.currency.soft(node->AsInt<uint32_t>());

@@ -19,6 +19,8 @@ public:
     virtual void OpenShopWithSection(RedirectMenuSection section) = 0;
     /// Opens the settings pop-up.
     virtual void Settings() = 0;
+    /// Switches the menu tutorial's hand off (the settings pop-up covers the menu).
+    virtual void StopTutor() = 0;
 };
 
 /// Marks the shop window: card tiles inside it show what the player cannot use yet.

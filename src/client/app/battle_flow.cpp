@@ -6,6 +6,7 @@
 #include "client/audio/unit_sounds.h"
 #include "client/net/server_components.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/battle/minion_records.h"
 #include "data/database/components.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@ constexpr uint8_t kFinishedReason = Server::kBattleFinishedReason;
 
 void StateMachineSystem::EnterBattle() {
     if (FlowServices* services = Links().services) services->ClearMenuTutorialStep();
+    if (const Engine::Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) tutorial->OnGoToBattle();
     SwitchBattleGroups(true);
 }
 

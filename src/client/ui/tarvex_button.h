@@ -41,6 +41,8 @@ public:
 
     void EnableBlick();
     void DisableBlick();
+    /// The press alone, without a click: the menu tutorial's hand taps the button with it.
+    void PressPunk();
 
     bool IsDown() const { return isDown_; }
     double previousClick() const { return previousClick_; }
@@ -65,7 +67,6 @@ protected:
 
 private:
     void Clicked();
-    void PressPunk();
 
     bool isDown_ = false;
     double previousClick_ = 0;

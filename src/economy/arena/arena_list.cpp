@@ -237,6 +237,11 @@ void ArenaListBehaviour::CheckInView() {
     currentPosition = panel;
 }
 
+bool ArenaListBehaviour::GlideDone() const {
+    const Vec2 destination{-targetPosition.x, targetPosition.y};
+    return !isScrollingToMyRating || SquaredDistance(PanelPosition(), destination) < kArrivedSquared;
+}
+
 void ArenaListBehaviour::GlideStep() {
     if (PlayerTouched()) {
         isScrollingToMyRating = false;

@@ -43,6 +43,8 @@ public:
     Vec2 PanelPosition() const;
     void SetPanelPosition(Vec2 position);
     bool IsScrolling() const { return isScrollingToMyRating; }
+    /// The glide has stopped, or has brought the panel to its target.
+    bool GlideDone() const;
     const Database::EventArenaData& RatingData() const { return ratingData; }
     const ArenaRating& Rating() const { return rating; }
     Vec2 TargetPosition() const { return targetPosition; }

@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/database/locales.h"
 #include "data/database/unit_tables.h"
 #include "economy/arena/arena_content.h"
@@ -222,11 +223,13 @@ void ArenaRewardBehaviour::Click() {
     if (type_ == ArenaRewardType::RandomRarityCards) {
         if (ArenaWindowBehaviour* window = arenaContent->Window()) window->SetClickedReward(*this);
         arenaContent->TakeArenaReward(NumberInArena);
+        SoftTutorialEvents::TakeArenaReward.Invoke();
         return;
     }
     arenaContent->TakeArenaReward(NumberInArena);
     arenaContent->ClickReward(NumberInArena, ParticlesFrom());
     Show(GetEffect, true);
+    SoftTutorialEvents::TakeArenaReward.Invoke();
 }
 
 void ArenaRewardBehaviour::ClickReward(const Database::PlayerUpdateLootEvent& loot) {

@@ -2,6 +2,7 @@
 
 #include "client/battle_result/battle_data_container.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/database/settings.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -18,6 +19,7 @@ void ArenaWindowBehaviour::Describe(Engine::Schema<ArenaWindowBehaviour>& s) {
     s.Field("durationNewHeroShow", &ArenaWindowBehaviour::durationNewHeroShow);
     s.Field("TitlesContainer", &ArenaWindowBehaviour::TitlesContainer);
     s.Field("TutorialReady", &ArenaWindowBehaviour::TutorialReady);
+    s.Field("onTutorialOpen", &ArenaWindowBehaviour::onTutorialOpen);
     s.Operation("StartScroll", &ArenaWindowBehaviour::StartScroll);
     s.Operation("OpenArenaInfo", &ArenaWindowBehaviour::OpenArenaInfo);
 }
@@ -78,12 +80,22 @@ Engine::Routine ArenaWindowBehaviour::ScrollRoutine() {
     const ProfileInstance* profile = ProfileOrNull();
     // The menu tutorial's arena step runs on the first open.
     const bool tutorialOpen = profile && !profile->HasSoftTutorialState(Database::SoftTutorialState::OpenArena);
+    if (tutorialOpen) {
+        if (const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) {
+            tutorial->CompliteTutorial(Database::SoftTutorialState::OpenArena);
+        }
+        // Without a message in the scene nothing is to be read.
+        TutorialReady = onTutorialOpen.empty();
+    }
     if (arenasList) arenasList->StartScrolling();
     const Ref<BattleDataContainer> result = BattleDataContainer::Instance();
     if (!result || !result->CheckForNewArena()) {
         FinishScroll(false);
+        if (tutorialOpen) co_await TutorialMessage();
         co_return;
     }
+    // The promotion waits for the player to have read the tutorial's message.
+    if (tutorialOpen) onTutorialOpen.Invoke();
     co_await PromotionShow(tutorialOpen);
 }
 
@@ -107,6 +119,16 @@ Engine::Routine ArenaWindowBehaviour::PromotionShow(bool tutorialOpen) {
     const ProfileInstance* now = ProfileOrNull();
     if (now) arenasList->SetNewRating(ArenaRating::Of(now->Rating().current(), now->Rating().max()));
     FinishScroll(true);
+}
+
+Engine::Routine ArenaWindowBehaviour::TutorialMessage() {
+    if (onTutorialOpen.empty()) co_return;
+    // A touch would stop the glide: the message waits until the path has come to rest.
+    const Ref<ArenaListBehaviour> list = arenasList;
+    co_await Engine::WaitUntil([list] { return !list || list->GlideDone(); });
+    onTutorialOpen.Invoke();
+    co_await Engine::WaitUntil([this] { return TutorialReady; });
+    if (const Ref<WindowManager> manager = WindowManager::Instance()) manager->ShowBack(true);
 }
 
 void ArenaWindowBehaviour::FinishScroll(bool scrollFromNewArena) {

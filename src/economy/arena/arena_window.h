@@ -6,8 +6,10 @@
 #include "economy/arena/arena_list.h"
 #include "economy/arena/arena_reward.h"
 #include "economy/loot/loot_home.h"
+#include "engine/scene/operation_calls.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/schema.h"
+#include "widgets/menu_windows.h"
 
 namespace Tarvex::Client {
 
@@ -15,7 +17,10 @@ namespace Tarvex::Client {
 /// promotion it shows the promotion instead: from the old rating, under the click blocker, the list scrolls from
 /// the arena left to the arena reached while its heroes appear, then glides to the new rating. It hands a claimed
 /// box to its child 0, the opening window, and keeps a claimed random card until the server's loot result comes.
-class ArenaWindowBehaviour : public WindowBehaviour, public LootWindow, public LootBoxViewSource {
+class ArenaWindowBehaviour : public WindowBehaviour,
+                             public LootWindow,
+                             public LootBoxViewSource,
+                             public ArenaWindowTutorial {
 public:
     static constexpr float WaitBeforeScrolling = 1.0f;
     static constexpr size_t kLootOpening = 0;
@@ -40,9 +45,10 @@ public:
     Engine::Ref<ArenaListBehaviour> arenasList;
     float durationNewHeroShow = 1.35f;
     Engine::Ref<Engine::Transform> TitlesContainer;
-    /// Lets the promotion show go on while the menu tutorial's step of this window runs.
-    bool TutorialReady = true;
     Engine::Ref<ArenaRewardBehaviour> clickedReward;
+    /// The scene's calls on the first opening, before the menu tutorial had marked the arena seen (the hero
+    /// message): once the path has come to rest, or before a promotion.
+    Engine::OperationCalls onTutorialOpen;
 
 protected:
     void SelfOpen() override;
@@ -53,6 +59,8 @@ private:
     /// The promotion's part of the scroll routine; false when it cannot be shown.
     Engine::Routine PromotionShow(bool tutorialOpen);
     void FinishScroll(bool scrollFromNewArena);
+    /// The tutorial's message once the path has come to rest; Back returns when a touch has closed it.
+    Engine::Routine TutorialMessage();
 
     Engine::Ref<LootBoxViewBehaviour> BoxToOpen;
     bool openingLootBox = false;

@@ -5,6 +5,8 @@
 #include "client/battle_result/battle_data_container.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
+#include "client/ui/popups.h"
 #include "data/database/locales.h"
 #include "economy/loot/loot_home.h"
 #include "economy/loot/loot_shared.h"
@@ -365,6 +367,11 @@ void LootBoxBehaviour::DiscardBooster() {
 // ---- Clicks ----
 
 void LootBoxBehaviour::Click() {
+    HandleClick();
+    SoftTutorialEvents::LootBoxClick.Invoke(*this);
+}
+
+void LootBoxBehaviour::HandleClick() {
     switch (state) {
         case BoxState::Closed:
         case BoxState::Opening:
@@ -380,11 +387,19 @@ void LootBoxBehaviour::Click() {
 }
 
 void LootBoxBehaviour::ClickOpenedBox() {
+    if (const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) tutorial->CompliteLootboxTutorial();
     if (LootBoxHome* home = LootHome()) home->GetLootBox(*this);
 }
 
 void LootBoxBehaviour::OpenLootPopUp() {
     if (LootBoxHome* home = LootHome()) home->OpenLootPopUp(*this);
+}
+
+void LootBoxBehaviour::CloseMessage() {
+    const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance();
+    MenuTutorialHand* hand = tutorial ? tutorial->Hand() : nullptr;
+    PopupMessageBehaviour* bubble = hand ? hand->PopupMessage() : nullptr;
+    if (bubble && !bubble->object().IsDead()) bubble->Hide();
 }
 
 // ---- The row ----

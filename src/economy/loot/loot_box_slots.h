@@ -46,8 +46,8 @@ public:
     void UpdatePrice(uint32_t secondsToOpen);
     void ApplyBooster();
     void DiscardBooster();
-    /// Would hide the hint bubble of the menu tutorial's pointer; the menu has no such pointer yet.
-    void CloseMessage() {}
+    /// Hides the hint bubble of the menu tutorial's hand, when there is one.
+    void CloseMessage();
 
     BoxState State() const { return state; }
     /// The profile's box of this slot; null when the profile has no such entry.
@@ -91,6 +91,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// What a click does in the slot's state.
+    void HandleClick();
     enum class Look { Empty, Closed, JumpToSlot, InQueue, Opening, Opened };
     /// The look that the profile's box asks for; none when the slot should stay as it is.
     std::optional<Look> ChooseLook(const Database::PlayerProfileLootBox& box) const;

@@ -5,6 +5,7 @@
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "client/ui/tarvex_helpers.h"
 #include "data/database/locales.h"
 #include "data/database/records.h"
@@ -441,6 +442,7 @@ void LootBoxPopUpWindowBehaviour::StartOpening() {
     }
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ChestStart(box->index());
     profile->LootUpdate(Database::LootCommandType::Open, slot->number);
+    SoftTutorialEvents::StartOpeningLootbox.Invoke();
     Close();
 }
 

@@ -102,6 +102,11 @@ void UpPanelBehaviour::OpenSettings() {
     if (MainMenuNavigation* menu = MainMenu()) menu->Settings();
 }
 
+UpPanelBehaviour* UpPanelBehaviour::OfWindowManager() {
+    const Ref<WindowManager> manager = WindowManager::Instance();
+    return manager ? dynamic_cast<UpPanelBehaviour*>(manager->GetUpPanel()) : nullptr;
+}
+
 void UpPanelBehaviour::BackButtonBlick() {
     if (BackButton) BackButton->EnableBlick();
 }

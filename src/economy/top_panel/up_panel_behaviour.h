@@ -19,6 +19,8 @@ public:
     static constexpr int32_t defaultConfig = 31;
 
     static void Describe(Engine::Schema<UpPanelBehaviour>& s);
+    /// The window manager's top panel, when it is this panel; null without either.
+    static UpPanelBehaviour* OfWindowManager();
 
     // TopPanel.
     /// Keeps the counters on the profile.

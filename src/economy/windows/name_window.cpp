@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/net/observer_systems.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "client/ui/popups.h"
 #include "data/database/locales.h"
 #include "economy/windows/settings_window.h"
@@ -183,8 +184,9 @@ void NameWindowBehaviour::MissClick() {
 }
 
 void NameWindowBehaviour::FinishNameStep() {
-    if (ProfileInstance* profile = profile_ ? profile_ : ProfileOrNull())
-        profile->CompliteTutorial(Database::SoftTutorialState::EnterName);
+    if (const Ref<SoftTutorialLink> tutorial = SoftTutorialLink::Instance()) {
+        tutorial->CompliteTutorial(Database::SoftTutorialState::EnterName);
+    }
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->SendOnBoardingStep(Database::AnalyticOnBoardingStep::EnterName);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/show.h"
 #include "services/game_services/game_services.h"
+#include "widgets/menu_windows.h"
 #include "widgets/picture.h"
 #include "widgets/profile_access.h"
 
@@ -118,6 +119,7 @@ void SettingsWindowBehaviour::SelfOpen() {
     ShowProfileLanguage();
     object().SetActive(true);
     ShowSwitches();
+    if (MainMenuNavigation* main = MainMenu()) main->StopTutor();
 }
 
 void SettingsWindowBehaviour::SelfClose() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -207,7 +208,7 @@ void ParticleSystem::EmitOne(Quat turn) {
     particles_.push_back(particle);
 }
 
-bool ParticleSystem::OnCanvas() const { return transform().rect() != nullptr; }
+bool ParticleSystem::OnCanvas() const { return std::as_const(transform()).rect() != nullptr; }
 
 Color ParticleSystem::ColorAt(float life) const {
     Color tint = color;

@@ -1,5 +1,7 @@
 #include "engine/particles/trail.h"
 
+#include <utility>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
@@ -27,7 +29,7 @@ void Trail::OnDisable() { AnimationRunner::Of(runtime()).Remove(*this); }
 void Trail::Clear() { points_.clear(); }
 
 void Trail::Collect(DrawList& list, const Camera& camera, Graphics& graphics) {
-    if (transform().rect()) return;
+    if (std::as_const(transform()).rect()) return;
     const Rect uv = batch_.Prepare(graphics, *this, sprite);
     MeshData data;
     BuildStrip(data, camera.View().Forward(), uv);

@@ -10,6 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/core/math.h"
 #include "engine/render/render_error.h"
+#include "engine/render/svg_gradients.h"
 
 namespace Tarvex::Engine {
 namespace {
@@ -90,8 +91,9 @@ Image LoadImage(const std::filesystem::path& file) {
     return FromSurface(IMG_Load(file.c_str()), file.string());
 }
 
-Image ParseSvg(std::string_view svg, glm::ivec2 size, std::string_view name) {
+Image ParseSvg(std::string_view text, glm::ivec2 size, std::string_view name) {
     if (size.x < 0 || size.y < 0) throw RenderError(fmt::format("SVG {} asked for a negative size", name));
+    const std::string svg = BoundingBoxGradientsAsPercent(text);
     if (size.x == 0 || size.y == 0) return FromSurface(RasteriseSvg(svg, size), name);
 
     // The image library fits the drawing inside both sizes, keeping its aspect. Draw it at the larger of the two

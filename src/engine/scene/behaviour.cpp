@@ -44,6 +44,7 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_) return;
+    object_->MarkLayout();
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/registry.h"
 #include "engine/scene/runtime.h"
@@ -102,8 +103,10 @@ void Object::SetHeld(bool held) {
 }
 
 void Object::RefreshActivity() {
+    const bool wasActive = activeInHierarchy_;
     std::vector<Ref<Behaviour>> changed;
     CollectActivityChanges(changed);
+    if (activeInHierarchy_ != wasActive) MarkLayout();
     for (const Ref<Behaviour>& behaviour : changed) {
         if (behaviour) behaviour->Refresh();
     }
@@ -116,6 +119,10 @@ void Object::CollectActivityChanges(std::vector<Ref<Behaviour>>& changed) {
     activeInHierarchy_ = active;
     for (const auto& behaviour : behaviours_) changed.emplace_back(behaviour.get());
     for (const auto& child : children_) child->CollectActivityChanges(changed);
+}
+
+void Object::MarkLayout() {
+    if (std::as_const(transform_).rect()) transform_.MarkLayout();
 }
 
 // ---- hierarchy ----
@@ -146,6 +153,7 @@ std::unique_ptr<Object> Object::DetachChild(Object& child) {
     children_.erase(found);
     detached->parent_ = nullptr;
     detached->transform_.Changed();
+    MarkLayout();
     Notify(&Behaviour::OnChildrenChanged);
     return detached;
 }
@@ -211,6 +219,7 @@ void Object::SetSiblingIndex(size_t index) {
     auto moved = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(to), std::move(moved));
+    MarkLayout();
     if (parent_) parent_->Notify(&Behaviour::OnChildrenChanged);
 }
 
@@ -250,6 +259,7 @@ Behaviour& Object::Attach(std::unique_ptr<Behaviour> behaviour, int updateOrder)
     Behaviour& attached = *behaviour;
     attached.Bind(*this, runtime().NextSerial(), updateOrder);
     behaviours_.push_back(std::move(behaviour));
+    MarkLayout();
     attached.Call("Attached", &Behaviour::Attached);
     if (attached.IsAlive()) attached.Refresh();
     return attached;
@@ -260,6 +270,7 @@ std::unique_ptr<Behaviour> Object::DetachBehaviour(Behaviour& behaviour) {
     if (found == behaviours_.end()) return nullptr;
     auto detached = std::move(*found);
     behaviours_.erase(found);
+    MarkLayout();
     return detached;
 }
 

@@ -57,6 +57,9 @@ public:
     void SetActive(bool active);
     /// Marked by Destroy, freed at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+    /// Tells the canvas layout that this object's placement may have changed: its activity, children or
+    /// behaviours did (`Transform::MarkLayout`). Nothing for an object off a canvas.
+    void MarkLayout();
 
     // Hierarchy.
     Object* parent() const { return parent_; }

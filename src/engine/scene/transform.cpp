@@ -120,7 +120,13 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) { SetRotation(LookRotatio
 
 RectTransform& Transform::MakeRect() {
     if (!rect_) rect_ = std::make_unique<RectTransform>();
+    MarkLayout();
     return *rect_;
+}
+
+void Transform::MarkLayout() {
+    if (layoutRunning_) return;
+    for (Transform* at = this; at; at = at->parent()) at->needsLayout_ = true;
 }
 
 std::array<Vec3, 4> Transform::WorldCorners() const {

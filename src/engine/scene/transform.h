@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -76,11 +77,35 @@ public:
     Vec3 forward() const { return rotation() * kForward; }
     void LookAt(Vec3 worldTarget, Vec3 worldUp = kUp);
 
-    /// The rectangle data of an object on a canvas, or null for an object in the world.
-    RectTransform* rect() { return rect_.get(); }
+    /// The rectangle data of an object on a canvas, or null for an object in the world. This is the one door
+    /// through which rectangles are written, so handing one out for writing marks the object for the canvas
+    /// layout (`MarkLayout`); readers take the const one.
+    RectTransform* rect() {
+        if (rect_) MarkLayout();
+        return rect_.get();
+    }
     const RectTransform* rect() const { return rect_.get(); }
     /// Gives the object rectangle data (kept if it has some already).
     RectTransform& MakeRect();
+
+    /// Something under this object on a canvas may have changed since the layout last placed it: its
+    /// rectangle, its placement, its children, its activity or what its layout behaviours read. The mark goes up
+    /// to the root, so the layout finds every marked object from the canvas down and leaves the rest alone.
+    void MarkLayout();
+    bool NeedsLayout() const { return needsLayout_; }
+    /// The layout places this object's children now.
+    void ClearLayoutMark() { needsLayout_ = false; }
+    /// While the layout runs, its own writes mark nothing.
+    class LayoutRunning {
+    public:
+        LayoutRunning() : was_(std::exchange(layoutRunning_, true)) {}
+        ~LayoutRunning() { layoutRunning_ = was_; }
+        LayoutRunning(const LayoutRunning&) = delete;
+        LayoutRunning& operator=(const LayoutRunning&) = delete;
+
+    private:
+        bool was_;
+    };
     /// The four corners of the computed rectangle in world space: bottom-left, top-left, top-right, bottom-right.
     /// All at the position for an object without rectangle data.
     std::array<Vec3, 4> WorldCorners() const;
@@ -94,6 +119,7 @@ public:
     void Changed() {
         localChanged_ = true;
         ++changes_;
+        if (rect_) MarkLayout();
     }
 
 private:
@@ -127,6 +153,8 @@ private:
     mutable uint64_t inverseStamp_ = 0;
     /// Changed since `world_` was made.
     mutable bool localChanged_ = true;
+    bool needsLayout_ = true;
+    static inline bool layoutRunning_ = false;
 };
 
 }  // namespace Tarvex::Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <utility>
+
 #include "engine/core/fault.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -10,7 +12,7 @@ namespace Tarvex::Engine {
 void Graphic::Awake() { transform().MakeRect(); }
 
 Rect Graphic::rect() const {
-    const RectTransform* data = transform().rect();
+    const RectTransform* data = std::as_const(transform()).rect();
     return data ? data->rect : Rect{};
 }
 

@@ -1,15 +1,17 @@
 #include "engine/ui/layout_behaviours.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/scene/object.h"
 
 namespace Tarvex::Engine {
 namespace {
 
-bool TakesPart(const Object& child) {
+bool TakesPart(const Object& child, LayoutReads* reads) {
     if (!child.activeInHierarchy() || !child.transform().rect()) return false;
     const Ref<LayoutElement> element = child.Get<LayoutElement>();
+    if (element && reads) reads->Note(*element);
     return !(element && element->enabled() && element->ignoreLayout);
 }
 
@@ -30,21 +32,52 @@ void Place(Object& object, const Rect& parentRect) {
     object.transform().SetLocalPosition({position, object.transform().localPosition().z});
 }
 
-void Fit(Object& object, const Rect& parentRect) {
+void Fit(Object& object, const Rect& parentRect, LayoutReads* reads) {
     const Ref<ContentSizeFitter> fitter = object.Get<ContentSizeFitter>();
+    if (fitter && reads) reads->Note(*fitter);
     RectTransform* rect = object.transform().rect();
     if (!fitter || !fitter->enabled() || !rect) return;
-    const Vec2 size = FitSize(MeasureLayout(object), fitter->horizontalFit, fitter->verticalFit, rect->rect.Size());
+    const Vec2 size =
+        FitSize(MeasureLayout(object, reads), fitter->horizontalFit, fitter->verticalFit, rect->rect.Size());
     for (int axis = 0; axis < 2; ++axis) rect->SetSize(axis, size[axis], parentRect.Size()[axis]);
     Place(object, parentRect);
 }
 
-std::vector<Object*> Participants(const Object& parent) {
+std::vector<Object*> Participants(const Object& parent, LayoutReads* reads) {
     std::vector<Object*> out;
     for (const auto& child : parent.children()) {
-        if (TakesPart(*child)) out.push_back(child.get());
+        if (TakesPart(*child, reads)) out.push_back(child.get());
     }
     return out;
+}
+
+/// The group, if any, that arranges `parent`'s children now.
+Ref<LayoutGroupBehaviour> ActiveGroup(const Object& parent, LayoutReads* reads) {
+    const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>();
+    if (group && reads) reads->Note(*group);
+    return group && group->isActiveAndEnabled() ? group : nullptr;
+}
+
+/// Places `parent`'s active children from their anchors and fitters, then by its layout group.
+void PlaceChildren(Object& parent, const Rect& parentRect, LayoutReads* reads) {
+    for (const auto& child : parent.children()) {
+        if (!child->activeInHierarchy()) continue;
+        Place(*child, parentRect);
+        Fit(*child, parentRect, reads);
+    }
+    const Ref<LayoutGroupBehaviour> group = ActiveGroup(parent, reads);
+    if (!group) return;
+    const std::vector<Object*> children = Participants(parent, reads);
+    std::vector<LayoutChild> sizes;
+    for (const Object* child : children) sizes.push_back(MeasureLayout(*child, reads));
+    const std::vector<Rect> rects = group->Arrange(sizes, parentRect.Size());
+    for (size_t i = 0; i < children.size() && i < rects.size(); ++i) {
+        RectTransform& rect = *children[i]->transform().rect();
+        rect.anchorMin = rect.anchorMax = Vec2(0);
+        rect.sizeDelta = rects[i].Size();
+        rect.anchoredPosition = rects[i].min + rect.pivot * rects[i].Size();
+        Place(*children[i], parentRect);
+    }
 }
 
 }  // namespace
@@ -78,6 +111,16 @@ void LinearLayoutGroup::DescribeLinear(Schema<T>& s) {
 void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) { DescribeLinear(s); }
 void VerticalLayoutGroup::Describe(Schema<VerticalLayoutGroup>& s) { DescribeLinear(s); }
 
+LayoutFingerprint LinearLayoutGroup::Fingerprint() const {
+    LayoutFingerprint out;
+    out.Add(enabled());
+    out.Add(padding);
+    out.Add(static_cast<float>(childAlignment));
+    out.Add(spacing);
+    for (const bool flag : {controlWidth, controlHeight, expandWidth, expandHeight, reverse, vertical()}) out.Add(flag);
+    return out;
+}
+
 LinearLayout LinearLayoutGroup::Settings() const {
     return {.vertical = vertical(),
             .padding = Padding(),
@@ -108,6 +151,19 @@ void GridLayoutGroup::Describe(Schema<GridLayoutGroup>& s) {
     s.Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
+LayoutFingerprint GridLayoutGroup::Fingerprint() const {
+    LayoutFingerprint out;
+    out.Add(enabled());
+    out.Add(padding);
+    out.Add(static_cast<float>(childAlignment));
+    out.Add(cellSize);
+    out.Add(spacing);
+    out.Add(fillColumnsFirst);
+    out.Add(static_cast<float>(constraint));
+    out.Add(static_cast<float>(constraintCount));
+    return out;
+}
+
 GridLayout GridLayoutGroup::Settings() const {
     return {.padding = Padding(),
             .cellSize = cellSize,
@@ -131,17 +187,22 @@ void ContentSizeFitter::Describe(Schema<ContentSizeFitter>& s) {
     s.Field("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
-LayoutChild MeasureLayout(const Object& object) {
+LayoutChild MeasureLayout(const Object& object, LayoutReads* reads) {
     const Vec2 own = OwnSize(object);
     LayoutChild out{own, own, Vec2(0)};
-    if (const Ref<LayoutGroupBehaviour> group = object.Get<LayoutGroupBehaviour>(); group && group->enabled()) {
+    const Ref<LayoutGroupBehaviour> group = object.Get<LayoutGroupBehaviour>();
+    if (group && reads) reads->Note(*group);
+    if (group && group->enabled()) {
         std::vector<LayoutChild> children;
-        for (const Object* child : Participants(object)) children.push_back(MeasureLayout(*child));
+        for (const Object* child : Participants(object, reads)) children.push_back(MeasureLayout(*child, reads));
         out = group->Measure(children, own);
     } else if (const Ref<LayoutSource> source = object.Get<LayoutSource>()) {
         out = source->LayoutSizes(own.x);
+        if (reads) reads->Note(object, source, own.x, out);
     }
-    if (const Ref<LayoutElement> element = object.Get<LayoutElement>(); element && element->enabled()) {
+    const Ref<LayoutElement> element = object.Get<LayoutElement>();
+    if (element && reads) reads->Note(*element);
+    if (element && element->enabled()) {
         for (int axis = 0; axis < 2; ++axis) {
             if (element->minSize[axis] >= 0) out.min[axis] = element->minSize[axis];
             if (element->preferredSize[axis] >= 0) out.preferred[axis] = element->preferredSize[axis];
@@ -152,31 +213,36 @@ LayoutChild MeasureLayout(const Object& object) {
 }
 
 void LayoutChildren(Object& parent) {
-    const RectTransform* parentData = parent.transform().rect();
+    const RectTransform* parentData = std::as_const(parent.transform()).rect();
     if (!parentData) return;
-    const Rect parentRect = parentData->rect;
-    for (const auto& child : parent.children()) {
-        if (!child->activeInHierarchy()) continue;
-        Place(*child, parentRect);
-        Fit(*child, parentRect);
-    }
-    if (const Ref<LayoutGroupBehaviour> group = parent.Get<LayoutGroupBehaviour>();
-        group && group->isActiveAndEnabled()) {
-        const std::vector<Object*> children = Participants(parent);
-        std::vector<LayoutChild> sizes;
-        for (const Object* child : children) sizes.push_back(MeasureLayout(*child));
-        const std::vector<Rect> rects = group->Arrange(sizes, parentRect.Size());
-        for (size_t i = 0; i < children.size() && i < rects.size(); ++i) {
-            RectTransform& rect = *children[i]->transform().rect();
-            rect.anchorMin = rect.anchorMax = Vec2(0);
-            rect.sizeDelta = rects[i].Size();
-            rect.anchoredPosition = rects[i].min + rect.pivot * rects[i].Size();
-            Place(*children[i], parentRect);
-        }
-    }
+    PlaceChildren(parent, parentData->rect, nullptr);
     for (const auto& child : parent.children()) {
         if (child->activeInHierarchy()) LayoutChildren(*child);
     }
+}
+
+size_t LayoutMarked(Object& parent, bool parentChanged, LayoutReads& reads) {
+    Transform& transform = parent.transform();
+    const RectTransform* parentData = std::as_const(transform).rect();
+    if (!parentData || (!parentChanged && !transform.NeedsLayout())) return 0;
+    transform.ClearLayoutMark();
+    const auto children = parent.children();
+    // The rectangles before this pass, to tell below which children the layout must go on.
+    std::vector<Rect> before;
+    before.reserve(children.size());
+    for (const auto& child : children) {
+        const RectTransform* rect = std::as_const(child->transform()).rect();
+        before.push_back(rect ? rect->rect : Rect{});
+    }
+    PlaceChildren(parent, parentData->rect, &reads);
+    size_t placed = 1;
+    for (size_t i = 0; i < children.size() && i < before.size(); ++i) {
+        Object& child = *children[i];
+        if (!child.activeInHierarchy()) continue;
+        const RectTransform* rect = std::as_const(child.transform()).rect();
+        placed += LayoutMarked(child, rect && rect->rect != before[i], reads);
+    }
+    return placed;
 }
 
 }  // namespace Tarvex::Engine

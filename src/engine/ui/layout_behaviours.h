@@ -6,6 +6,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/inherited_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_reads.h"
 
 namespace Tarvex::Engine {
 
@@ -51,6 +52,8 @@ public:
 
     virtual LayoutChild Measure(const std::vector<LayoutChild>& children, Vec2 size) const = 0;
     virtual std::vector<Rect> Arrange(const std::vector<LayoutChild>& children, Vec2 size) const = 0;
+    /// Whether it is enabled and every field it arranges by, to tell when one changed.
+    virtual LayoutFingerprint Fingerprint() const = 0;
 
 protected:
     LayoutPadding Padding() const { return {padding.x, padding.y, padding.z, padding.w}; }
@@ -72,6 +75,7 @@ public:
 
     LayoutChild Measure(const std::vector<LayoutChild>& children, Vec2 size) const override;
     std::vector<Rect> Arrange(const std::vector<LayoutChild>& children, Vec2 size) const override;
+    LayoutFingerprint Fingerprint() const override;
 
 protected:
     template <class T>
@@ -112,6 +116,7 @@ public:
 
     LayoutChild Measure(const std::vector<LayoutChild>& children, Vec2 size) const override;
     std::vector<Rect> Arrange(const std::vector<LayoutChild>& children, Vec2 size) const override;
+    LayoutFingerprint Fingerprint() const override;
 
 private:
     GridLayout Settings() const;
@@ -127,11 +132,17 @@ public:
 };
 
 /// What an object asks of the group above it: its layout element's values, else what its own group or text
-/// measures, else its present size.
-LayoutChild MeasureLayout(const Object& object);
+/// measures, else its present size. What it reads goes into `reads` when given.
+LayoutChild MeasureLayout(const Object& object, LayoutReads* reads = nullptr);
 
 /// Places the rectangles below `parent` from their anchors, then applies size fitters and layout groups, all
 /// the way down. The parent's own rectangle must be placed already.
 void LayoutChildren(Object& parent);
+
+/// The same where something changed: below the objects marked since they were last laid out
+/// (`Transform::NeedsLayout`), and below every object whose rectangle this pass changed. `parentChanged` tells
+/// that `parent`'s own rectangle changed. What it reads goes into `reads`, which must have marked what changed
+/// since the last pass (`LayoutReads::MarkChanged`). Returns how many objects had their children placed.
+size_t LayoutMarked(Object& parent, bool parentChanged, LayoutReads& reads);
 
 }  // namespace Tarvex::Engine

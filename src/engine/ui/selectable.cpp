@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
@@ -135,7 +137,7 @@ void Slider::Follow(const PointerEventData& data) {
     if (!IsInteractable() || data.button != PointerButton::Primary) return;
     const UiSystem* ui = UiSystem::Of(runtime());
     const auto local = ui ? ui->ScreenToLocal(object(), data.position) : std::nullopt;
-    const RectTransform* rect = transform().rect();
+    const RectTransform* rect = std::as_const(transform()).rect();
     if (!local || !rect) return;
     const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
     const int axis = vertical ? 1 : 0;

@@ -244,6 +244,7 @@ void FitToCamera(Canvas& canvas, const Camera& camera, Vec2 screen) {
 void UiSystem::LayoutCanvas(Canvas& canvas) {
     Transform& transform = canvas.transform();
     RectTransform& rect = transform.MakeRect();
+    const Rect before = rect.rect;
     if (canvas.mode == CanvasMode::Overlay) {
         const float scale = canvas.ScaleFactor(screen_);
         const Vec2 size = screen_ / scale;
@@ -259,11 +260,14 @@ void UiSystem::LayoutCanvas(Canvas& canvas) {
     } else {
         rect.rect = rect.Resolve({}).rect;
     }
-    LayoutChildren(canvas.object());
+    laidOut_ += LayoutMarked(canvas.object(), rect.rect != before, layoutReads_);
 }
 
 void UiSystem::LayoutNow() {
     std::erase_if(canvases_, [](const Ref<Canvas>& each) { return !each; });
+    layoutReads_.MarkChanged();
+    laidOut_ = 0;
+    const Transform::LayoutRunning running;
     const std::vector<Ref<Canvas>> canvases = canvases_;
     for (const Ref<Canvas>& canvas : canvases) {
         Canvas* live = canvas.Get();

@@ -14,6 +14,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_reads.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -140,8 +141,11 @@ public:
     KeyboardReceiver* focus() const { return focus_.Get(); }
 
     /// Lays out every canvas now, as the layout phase does: rectangles from anchors, then layout groups and
-    /// size fitters. Call it after changing a layout when the result is needed before the phase.
+    /// size fitters, below what changed since the last time (`LayoutMarked`). Call it after changing a layout
+    /// when the result is needed before the phase.
     void LayoutNow();
+    /// How many objects the last layout placed the children of: those below which something changed.
+    size_t laidOut() const { return laidOut_; }
 
     /// Builds every active canvas's triangles, back to front.
     std::vector<UiCanvasDraw> Collect();
@@ -155,6 +159,9 @@ private:
 
     Runtime& runtime_;
     const Input* input_;
+    /// What the layout read that changes unmarked; lives as long as the system.
+    LayoutReads layoutReads_;
+    size_t laidOut_ = 0;
     Vec2 screen_{1920, 1080};
     const CameraView* worldCamera_ = nullptr;
     struct LoadedFont {

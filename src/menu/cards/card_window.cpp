@@ -7,6 +7,7 @@
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "client/ui/tarvex_helpers.h"
 #include "data/database/levels.h"
 #include "data/database/locales.h"
@@ -315,14 +316,12 @@ void CardWindowBehaviour::UpgradeClick() {
     if (!profile) return;
     const ClientCardData card = profile->inventory().GetCardData(currentBinaryCard.index);
     if (card.level == 0 || Database::Levels::Instance().IsMaxLevel(card.level)) return;
-    if (const Ref<WindowManager> manager = WindowManager::Instance()) {
-        if (auto* panel = dynamic_cast<UpPanelBehaviour*>(manager->GetUpPanel())) {
-            if (AccountBehaviour* account = panel->PublicAccount()) {
-                account->SetHoldValueForParticlesCame(card.ExpToUpgrade());
-            }
-        }
+    if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) {
+        if (AccountBehaviour* account = panel->PublicAccount())
+            account->SetHoldValueForParticlesCame(card.ExpToUpgrade());
     }
     if (DecksWindowBehaviour* editor = Editor()) editor->WindowUpgradeCardOpen();
+    SoftTutorialEvents::CardUpgradeClicked.Invoke();
 }
 
 void CardWindowBehaviour::CloseWindow() {

@@ -3,6 +3,7 @@
 #include "client/app/client_world.h"
 #include "client/audio/sound_manager.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/database/levels.h"
 #include "data/database/locales.h"
 #include "data/database/unit_tables.h"
@@ -198,8 +199,10 @@ void DeckCardBehaviour::RaiseOverFader(bool raised) {
 
 void DeckCardBehaviour::ShowButtons() {
     if (!HasCard() || !DeckWindow || DeckWindow->InSwapMode() || ButtonsShown()) return;
-    // A new card opens its window at once; there is no change-card tutorial to make way for.
-    if (PlayerCard.isNew) {
+    // A new card opens its window at once, unless the tutorial's card swap is leading it into the deck.
+    const bool swapLed = ChangeCardTutorialStarted() && PlayerProfile &&
+                         !PlayerProfile->HasSoftTutorialState(Database::SoftTutorialState::ChangeCardInDeck);
+    if (PlayerCard.isNew && !swapLed) {
         DeckWindow->CardClick(*this);
         DeckWindow->OpenCardWindow();
         return;
@@ -214,15 +217,18 @@ void DeckCardBehaviour::ShowButtons() {
     if (UpgradeButton) UpgradeButton->SetActive(upgrade);
     if (InfoButton) InfoButton->SetActive(!upgrade);
     if (ButtonsBack) ButtonsBack->SetActive(true);
+    SoftTutorialEvents::CardShowButtons.Invoke(*this);
 }
 
 void DeckCardBehaviour::HideButtons() {
     RaiseOverFader(false);
     if (ButtonsBack) ButtonsBack->SetActive(false);
+    SoftTutorialEvents::CardHideButtons.Invoke(*this);
 }
 
 void DeckCardBehaviour::Choose() {
     if (!DeckWindow || !PlayerProfile) return;
+    SoftTutorialEvents::CardUseClick.Invoke(*this);
     if (PlayerProfile->Decks().IsFullDeck()) {
         DeckWindow->CardChoose(*this);
     } else {

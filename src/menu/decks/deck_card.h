@@ -6,6 +6,7 @@
 #include "client/profile/inventory.h"
 #include "client/ui/tarvex_button.h"
 #include "data/database/unit_tables.h"
+#include "data/lifetimes.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tween.h"
@@ -50,6 +51,12 @@ private:
 /// upgrade. The deck editor's slots and collection tiles, and the card windows' tiles, are these.
 class DeckCardBehaviour : public Engine::Behaviour {
 public:
+    /// Whether the menu tutorial's card swap runs: a new card then shows its buttons rather than its window. One
+    /// for every tile of the running client.
+    static bool& ChangeCardTutorialStarted() {
+        return Database::ClientLifetime().Of<Database::Held<DeckCardBehaviour, bool>>().value;
+    }
+
     static void Describe(Engine::Schema<DeckCardBehaviour>& s);
 
     /// Fills a tile that owns its own picture (not-owned cards, the card windows).

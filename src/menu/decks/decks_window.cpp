@@ -6,6 +6,7 @@
 #include "client/audio/sound_manager.h"
 #include "client/net/network_message_helper.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/database/locales.h"
 #include "data/database/unit_tables.h"
 #include "engine/animation/animator.h"
@@ -200,7 +201,9 @@ void DecksWindowBehaviour::SelfClose() {
         if (DeckChosenCard && DeckChosenCard->cardView) DeckChosenCard->cardView->BecomeRaycasted(true);
     }
     object().SetActive(false);
-    isTutorScrollBlock = false;
+    // A tutorial scroll cut short by the closing must not leave the list pinned or locked.
+    isTutorScrollBlock = startAnimation = false;
+    if (scrollRect) scrollRect->SetEnabled(true);
 }
 
 void DecksWindowBehaviour::OnShow() {
@@ -246,11 +249,14 @@ void DecksWindowBehaviour::FaderClick() {
 
 void DecksWindowBehaviour::OpenCardWindow() {
     if (Fader) Fader->SetActive(false);
-    if (ClickedCard) ClickedCard->HideButtons();
+    // Held apart: whoever hears of the hidden buttons may change the clicked card meanwhile.
+    const Ref<DeckCardBehaviour> clicked = ClickedCard;
+    if (clicked) clicked->HideButtons();
     const Ref<WindowManager> manager = WindowManager::Instance();
     if (!manager || childs_windows.size() <= kCardWindow || !childs_windows[kCardWindow]) return;
     manager->NotWait();
     manager->OpenWindow(*childs_windows[kCardWindow]);
+    if (clicked) SoftTutorialEvents::OpenCardWindow.Invoke(*clicked);
 }
 
 DeckCardBehaviour* DecksWindowBehaviour::TileOf(uint16_t cardId) const {
@@ -282,6 +288,7 @@ void DecksWindowBehaviour::BackCardToEmpty(uint16_t index) {
     isEmptyTocard2 = false;
     takenOutCard = index;
     Profile->Decks().ActiveSet()->ReplaceCards(index, 0);
+    SoftTutorialEvents::CardChangeRevert.Invoke();
 }
 
 void DecksWindowBehaviour::CardChoose(DeckCardBehaviour& deck_card) {
@@ -335,6 +342,7 @@ void DecksWindowBehaviour::ChangeCard(DeckCardBehaviour& deckCardTarget) {
         sounds->PlaySound(SoundName::Card_change_menu);
     }
     isEndDrag = deckCardTarget.CardId();
+    SoftTutorialEvents::CardChangeOnOtherClick.Invoke(deckCardTarget);
     Profile->Decks().ActiveSet()->ReplaceCards(deckCardTarget.CardId(), chosenCardId);
     DeChooseThings();
 }
@@ -528,7 +536,11 @@ void DecksWindowBehaviour::ScrollAllDeckIfTutorial(std::function<void()> onFinis
 
 Routine DecksWindowBehaviour::ScrollAllDeck(std::function<void()> onFinish) {
     co_await NextFrame();
-    if (scrollRect) scrollRect->SetNormalizedPosition({0, 0});
+    if (scrollRect) {
+        scrollRect->SetNormalizedPosition({0, 0});
+        // The player watches: the list takes no drag until the scroll is over.
+        scrollRect->SetEnabled(false);
+    }
     startAnimation = isTutorScrollBlock = true;
     co_await Seconds(1);
     if (!ContentRect) co_return;
@@ -536,6 +548,7 @@ Routine DecksWindowBehaviour::ScrollAllDeck(std::function<void()> onFinish) {
     Tween::AnchoredY(*ContentRect, 0, kScrollAllSeconds).Ease(Ease::InOutSine).OnComplete([self, onFinish] {
         if (!self) return;
         self->startAnimation = self->isTutorScrollBlock = false;
+        if (self->scrollRect) self->scrollRect->SetEnabled(true);
         if (onFinish) onFinish();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "client/app/settings_assets.h"
 #include "client/profile/profile_instance.h"
+#include "client/ui/menu_tutorial_link.h"
 #include "data/battle/unit_stats.h"
 #include "data/database/components.h"
 #include "data/database/locales.h"
@@ -199,10 +200,8 @@ void HeroWindowDownButtonsBehaviour::UpgradeButtonVisible(bool shown) {
 void HeroWindowDownButtonsBehaviour::DropRewardParticlesForUpgrade() {
     if (!playerHero) return;
     const uint32_t experience = UpgradeCost(*playerHero).experience;
-    if (const Ref<WindowManager> manager = WindowManager::Instance()) {
-        if (auto* panel = dynamic_cast<UpPanelBehaviour*>(manager->GetUpPanel())) {
-            if (AccountBehaviour* account = panel->PublicAccount()) account->SetHoldValueForParticlesCame(experience);
-        }
+    if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) {
+        if (AccountBehaviour* account = panel->PublicAccount()) account->SetHoldValueForParticlesCame(experience);
     }
     const Ref<RewardParticlesBehaviour> particles = RewardParticlesBehaviour::Instance();
     if (!particles || !AccountExpIconRect || experience == 0) return;
@@ -444,8 +443,17 @@ void HeroWindowBehaviour::UpgradeHero() {
     }
     DownButtons->UpgradeButtonVisible(false);
     DownButtons->DropRewardParticlesForUpgrade();
+    // The first hero upgrade closes the menu tutorial's hero chain; the home button then leads back.
+    if (!profile->HasSoftTutorialState(Database::SoftTutorialState::UpgradeHero)) {
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+            analytics->SendOnBoardingStep(Database::AnalyticOnBoardingStep::UpgradeHero);
+        }
+        if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) panel->HomeButtonBlick();
+    }
+    profile->CompliteTutorial(Database::SoftTutorialState::UpgradeHero);
     Invoke(kParamsRefreshDelay, [this] { SetParams(); });
     if (!_statsBarsAreReadyForUpgrade) ChangeAllProgressBarView();
+    SoftTutorialEvents::HeroUpgradeClicked.Invoke();
 }
 
 void HeroWindowBehaviour::ChangeAllProgressBarView() {

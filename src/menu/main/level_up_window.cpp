@@ -8,6 +8,7 @@
 #include "data/database/locales.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "menu/main/main_window.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace Tarvex::Client {
@@ -107,6 +108,22 @@ void LevelUpWindowBehaviour::Describe(Schema<LevelUpWindowBehaviour>& s) {
     s.Operation("AllowClick", &LevelUpWindowBehaviour::AllowClick);
 }
 
+namespace {
+
+bool InBattleTutorial() {
+    ClientWorld* world = ClientWorld::Instance();
+    return world && world->Profile().IsBattleTutorial();
+}
+
+/// The main window's menu tutorial hand.
+MenuTutorialHand* MainTutorialHand() {
+    const Ref<WindowManager> manager = WindowManager::Instance();
+    auto* main = manager ? dynamic_cast<MainWindowBehaviour*>(manager->MainWindow.Get()) : nullptr;
+    return main ? main->TutorialHand() : nullptr;
+}
+
+}  // namespace
+
 void LevelUpWindowBehaviour::Init(std::function<void()> callback) {
     if (animationsController) animationsController->Init();
     if (callback) callback();
@@ -124,10 +141,12 @@ void LevelUpWindowBehaviour::SelfOpen() {
     canClick = false;
     Invoke(kClickGuard, [this] { canClick = true; });
     if (animationsController) animationsController->PlayNextAnimation();
+    if (MenuTutorialHand* hand = InBattleTutorial() ? MainTutorialHand() : nullptr) hand->HidePointerTemporary();
 }
 
 void LevelUpWindowBehaviour::SelfClose() {
     if (Ref<WindowManager> manager = WindowManager::Instance()) manager->IsCliCkBack = true;
+    if (MenuTutorialHand* hand = InBattleTutorial() ? MainTutorialHand() : nullptr) hand->UnhidePointer();
     // Its end calls ClosedAnimationFinish; without an animator the window just goes.
     if (animator && object().activeInHierarchy()) {
         animator->Play("Close");

@@ -47,6 +47,7 @@ void MainWindowBehaviour::Describe(Schema<MainWindowBehaviour>& s) {
     s.Field("BattleButton", &MainWindowBehaviour::BattleButton);
     s.Field("LeftContainer", &MainWindowBehaviour::LeftContainer);
     s.Field("eventSystem", &MainWindowBehaviour::eventSystem);
+    s.Field("menuTutorialPointer", &MainWindowBehaviour::menuTutorialPointer);
     s.Field("updateVersionRewardWindow", &MainWindowBehaviour::updateVersionRewardWindow);
     s.Field("rateUsWindow", &MainWindowBehaviour::rateUsWindow);
     s.Operation("Battle", &MainWindowBehaviour::Battle);
@@ -90,14 +91,34 @@ void MainWindowBehaviour::OnDestroy() { MenuBackKeyBehaviour::BackButtonDown.Rem
 void MainWindowBehaviour::SelfOpen() {
     ClientWorld* world = ClientWorld::Instance();
     if (world) CheckClientVersion(world->Profile());
+    if (MenuTutorialHand* hand = TutorialHand()) hand->HideHeroMessage();
     LoadProfile();
     if (BattlePassButton) BattlePassButton->UpdateView();
     if (Ref<MenuArenasBehaviour> arenas = MenuArenasBehaviour::Instance()) arenas->Enable();
     object().SetActive(true);
     // The show lives under this window: it can run once the window is active.
     if (Ref<MainMenuArenaChangeBehaviour> show = MainMenuArenaChangeBehaviour::Instance()) show->TryStartShow();
+    StartTutor();
     if (world) CheckRateUs(world->Profile());
+    HideTutorialHint();
     AutoOpenArena();
+}
+
+void MainWindowBehaviour::StartTutor() {
+    if (menuTutorialPointer) menuTutorialPointer->SetActive(true);
+}
+
+void MainWindowBehaviour::StopTutor() {
+    if (menuTutorialPointer) menuTutorialPointer->SetActive(false);
+}
+
+MenuTutorialHand* MainWindowBehaviour::TutorialHand() const {
+    return menuTutorialPointer ? menuTutorialPointer->Get<MenuTutorialHand>().Get() : nullptr;
+}
+
+void MainWindowBehaviour::HideTutorialHint() {
+    MenuTutorialHand* hand = TutorialHand();
+    if (PopupMessageBehaviour* bubble = hand ? hand->PopupMessage() : nullptr) bubble->Hide();
 }
 
 void MainWindowBehaviour::AfterProfileLoaded() {
@@ -241,6 +262,7 @@ bool MainWindowBehaviour::OpenChild(size_t index) {
 void MainWindowBehaviour::Battle() {
     ClientWorld* world = ClientWorld::Instance();
     if (!world) return;
+    HideTutorialHint();
     ProfileInstance& profile = world->Profile();
     const uint16_t stage = profile.HardTutorialState();
     // A request whose start window did not open would bring a reply that nothing shows.
@@ -254,6 +276,7 @@ void MainWindowBehaviour::Battle() {
     } else if (OpenChild(kBattleStart)) {
         NetworkMessageHelper::Battle1x1(*world);
     }
+    if (MenuTutorialHand* hand = TutorialHand()) hand->HideStrongPointer();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->BattleButtonClick();
 }
 
@@ -306,6 +329,12 @@ void MainWindowBehaviour::OpenLootPopUp(LootBoxBehaviour& slot) {
 void MainWindowBehaviour::ShowEmptySlotHint() {
     const UiSystem* ui = UiSystem::Of(runtime());
     const std::string text = Database::Locales::Get("locale:1162");
+    // The menu tutorial's hint bubble points at the battle button from its left.
+    MenuTutorialHand* hand = TutorialHand();
+    if (PopupMessageBehaviour* bubble = hand ? hand->PopupMessage() : nullptr; bubble && BattleButton) {
+        bubble->ShowTextAtLeftFrom(text, *BattleButton, 0);
+        return;
+    }
     const std::optional<Rect> button = ui && BattleButton ? ui->ScreenRect(*BattleButton) : std::nullopt;
     if (!button) {
         PopupAlertBehaviour::ShowHomePopupAlert(runtime(), text);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/menu_tutorial_link.h"
 #include "client/ui/window_manager.h"
 #include "economy/loot/loot_box_slots.h"
 #include "economy/loot/loot_home.h"
@@ -52,6 +53,11 @@ public:
     void OpenShopWithSection(RedirectMenuSection section) override;
     void EnableEventSystem();
     void DisableEventSystem();
+    /// Switches the menu tutorial's hand object on or off.
+    void StartTutor();
+    void StopTutor() override;
+    /// The menu tutorial's hand; null when the scene gave none.
+    MenuTutorialHand* TutorialHand() const;
     /// The active deck holds more than seven entries, empty ones included.
     bool IsPlayerReadyToRatingBattle() const;
     /// The back key's rules, by the current window; the last opens the exit pop-up from this window.
@@ -74,6 +80,8 @@ public:
     Engine::Ref<Engine::Object> BattleButton;
     Engine::Ref<Engine::Object> LeftContainer;
     Engine::Ref<Engine::Object> eventSystem;
+    /// The menu tutorial's hand object, outside every window: its hand, hero message and hint bubble.
+    Engine::Ref<Engine::Object> menuTutorialPointer;
     /// Templates of the after-update reward pop-up and of the rate-us pop-up, made under this window.
     std::string updateVersionRewardWindow;
     std::string rateUsWindow;
@@ -104,6 +112,8 @@ private:
     /// brightness), and a window manager pop-up opened over it (the need-download or exit pop-up) hides it until
     /// that closes, so one pop-up shows at a time. The arena change show holds them back until it ends.
     void ShowMadePopups();
+    /// Hides the hint bubble of the menu tutorial's hand.
+    void HideTutorialHint();
 
     Engine::Ref<LootBoxBehaviour> clickedBox_;
     std::vector<std::string> pendingPopups_;

@@ -94,3 +94,37 @@ TEST_F(BattleRewardsTest, AWinIntoANewArenaStartsTheArenaBooster) {
 
 }  // namespace
 }  // namespace Tarvex::Server
+
+namespace Tarvex::Server {
+namespace {
+
+TEST(MenuTutorialStart, TheEndOfTheBattleTutorialBringsABoxAndTheFirstArenaRewardWithinReach) {
+    const Database::DesignData& design = StandInDesign();
+    Database::PlayerProfileInstance profile =
+        LoadStartingProfile(StartingProfiles(), "trainee", design, Engine::VirtualClock().UtcNow());
+    EXPECT_EQ(profile.tutorial.menu_tutorial_state(), 0) << "a stage alone leaves the menu's steps to come";
+    ASSERT_EQ(profile.rating.max(), 0u);
+    GrantMenuTutorialStart(profile, design);
+    const Database::PlayerProfileLootBox& box = profile.loots.boxes().At(0);
+    ASSERT_NE(box.index(), 0);
+    Database::BinaryLoot loot;
+    ASSERT_TRUE(design.loots.Get(box.index(), loot));
+    EXPECT_LE(loot.time, 60u) << "the first boxes unlock in seconds";
+    EXPECT_FALSE(box.started());
+    Database::BinaryBattlefields first;
+    ASSERT_TRUE(design.components.First<Database::ArenaSettings>().RatingBattlefield(0, first, design.battlefields));
+    EXPECT_EQ(profile.rating.max(), first.rewards.front().rating);
+
+    // Given again, with a box in a slot and the reward in reach, nothing more comes.
+    GrantMenuTutorialStart(profile, design);
+    int boxes = 0;
+    for (int32_t slot = 0; slot < profile.loots.boxes().Count(); ++slot)
+        boxes += profile.loots.boxes().At(slot).index() != 0;
+    EXPECT_EQ(boxes, 1);
+
+    const auto veteran = LoadStartingProfile(StartingProfiles(), "veteran", design, Engine::VirtualClock().UtcNow());
+    EXPECT_EQ(veteran.tutorial.menu_tutorial_state(), 0x1FFF) << "past the whole tutorial, the menu's steps too";
+}
+
+}  // namespace
+}  // namespace Tarvex::Server

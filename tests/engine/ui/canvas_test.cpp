@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/core/fault.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -60,6 +62,58 @@ TEST_F(Canvas_, RowsFitTheirContentAndExpandTheirChildren) {
     ui.LayoutNow();
     EXPECT_EQ(row.transform().rect()->rect.Size(), Vec2(5 + 100 + 10 + 60 + 5, 5 + 80 + 5));
     ExpectNear(Corners(b), {Screen({115, 1080 - 85}), Screen({175, 1080 - 5})});
+}
+
+TEST_F(Canvas_, LaysOutOnlyBelowWhatChangedAndSeesEveryKindOfChange) {
+    // A fitted row of a text, a sized element and a plain box, beside a branch that nothing touches.
+    Object& row = Rectangle(canvasObject, "Row", {0, 1}, {0, 0}, {0, 0});
+    auto& group = row.Add<HorizontalLayoutGroup>();
+    auto& fitter = row.Add<ContentSizeFitter>();
+    fitter.horizontalFit = fitter.verticalFit = FitMode::PreferredSize;
+    Object& label = Rectangle(row, "Label", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& text = label.Add<Text>();
+    text.text = "Go";
+    Object& sized = Rectangle(row, "Sized", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& element = sized.Add<LayoutElement>();
+    element.preferredSize = {50, 40};
+    Object& box = Rectangle(row, "Box", {0.5f, 0.5f}, {0, 0}, {30, 20});
+    Object& aside = Rectangle(canvasObject, "Aside", {1, 1}, {-10, -10}, {100, 100});
+    Object& deep =
+        Rectangle(Rectangle(aside, "Middle", {0.5f, 0.5f}, {0, 0}, {50, 50}), "Deep", {0, 0}, {0, 0}, {5, 5});
+    ui.LayoutNow();
+    const auto width = [&] { return std::as_const(row.transform()).rect()->rect.Size().x; };
+    const float first = width();
+
+    ui.LayoutNow();
+    EXPECT_EQ(ui.laidOut(), 0u) << "nothing changed";
+
+    text.text = "Go on, and further";
+    ui.LayoutNow();
+    const float longer = width();
+    EXPECT_GT(longer, first) << "a text's new size reaches the row";
+
+    element.preferredSize.x = 90;
+    ui.LayoutNow();
+    EXPECT_EQ(width(), longer + 40) << "an element's field";
+
+    group.spacing = 5;
+    ui.LayoutNow();
+    EXPECT_EQ(width(), longer + 40 + 10) << "a group's field";
+
+    box.SetActive(false);
+    ui.LayoutNow();
+    EXPECT_EQ(width(), longer + 40 + 5 - 30) << "a child that leaves";
+
+    deep.transform().rect()->anchoredPosition = {7, 0};
+    ui.LayoutNow();
+    EXPECT_EQ(ui.laidOut(), 4u) << "the canvas, the branch, its middle and the moved one; the row is left alone";
+    EXPECT_EQ(deep.transform().localPosition().x, -25 + 7) << "from the middle's lower left corner";
+
+    // A new size of the screen moves the canvas's children; their own rectangles, and so all below, stay.
+    ui.SetScreenSize({1024, 768});
+    ui.LayoutNow();
+    EXPECT_EQ(ui.laidOut(), 1u);
+    EXPECT_NEAR(Corners(aside).max.x, 1024 - 10 * 768 / 1080.f, 1e-3f);
 }
 
 /// Counts what a button gets: every click, and the clicks it acts on.

@@ -172,7 +172,11 @@ TEST_F(HeroWindowTest, AnOwnedHeroOffersSelectAndAPaidUpgradeThatSendsTheCommand
     EXPECT_EQ(Bar().ExpValue->text, "+10");
     TakeObserverMessages();
     window->UpgradeHero();
-    EXPECT_EQ(TakeObserverMessages(), (Bytes{{62, 1, 0, 1, 0}}));
+    const Bytes sent = TakeObserverMessages();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (std::vector<uint8_t>{62, 1, 0, 1, 0}));
+    EXPECT_EQ(sent[1][0], 70) << "the first hero upgrade also sets the menu tutorial's hero bit";
+    EXPECT_EQ(sent[1][5], 8);
     EXPECT_FALSE(Bar().UpgradeTarvexButton->object().activeSelf()) << "hidden until the show ends";
 }
 

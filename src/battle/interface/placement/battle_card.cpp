@@ -1,5 +1,7 @@
 #include "battle/interface/placement/battle_card.h"
 
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "battle/interface/placement/battle_card_minions_drag_behaviour.h"
@@ -92,9 +94,9 @@ void BattleCard::Update() {
 }
 
 void BattleCard::SettleOnSlot() {
-    if (!viewTransform || !viewTransform->rect()) return;
+    if (!viewTransform || !std::as_const(*viewTransform).rect()) return;
     const Vec2 goal = PlacementScene::AnchoredPositionAt(*viewTransform, SlotPosition());
-    const Vec2 at = viewTransform->rect()->anchoredPosition;
+    const Vec2 at = std::as_const(*viewTransform).rect()->anchoredPosition;
     if (glm::distance(at, goal) < kOnGoal) return;
     if (viewMove_.IsActive() && glm::distance(viewMoveGoal_, goal) < kOnGoal) return;
     viewMove_.Kill();

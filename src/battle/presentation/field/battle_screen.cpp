@@ -1,5 +1,7 @@
 #include "battle/presentation/field/battle_screen.h"
 
+#include <utility>
+
 #include "data/lifetimes.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
@@ -48,14 +50,15 @@ Vec2 ParentCentre(const Engine::Transform& element) {
 }  // namespace
 
 void PlaceOnCanvas(Engine::Transform& element, Vec2 local) {
-    Engine::RectTransform* rect = element.rect();
-    if (!rect) {
-        element.SetLocalPosition({local.x, local.y, element.localPosition().z});
-        return;
-    }
-    rect->anchorMin = rect->anchorMax = Vec2{0.5f};
-    rect->anchoredPosition = local - ParentCentre(element);
     element.SetLocalPosition({local.x, local.y, element.localPosition().z});
+    const Engine::RectTransform* now = std::as_const(element).rect();
+    if (!now) return;
+    const Vec2 anchored = local - ParentCentre(element);
+    // Written only when it moves: a write marks the bar for the canvas layout.
+    if (now->anchorMin == Vec2{0.5f} && now->anchorMax == Vec2{0.5f} && now->anchoredPosition == anchored) return;
+    Engine::RectTransform& rect = *element.rect();
+    rect.anchorMin = rect.anchorMax = Vec2{0.5f};
+    rect.anchoredPosition = anchored;
 }
 
 }  // namespace Tarvex::Client

@@ -1,5 +1,7 @@
 #include "battle/presentation/field/health_slider_behaviour.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/scene/rect_transform.h"
@@ -47,7 +49,7 @@ void HealthSliderBehaviour::SetValue(float v, bool isHero, bool shouldViewLarge,
 }
 
 bool HealthSliderBehaviour::IsActive() const {
-    const Engine::RectTransform* rect = MainRect ? MainRect->rect() : nullptr;
+    const Engine::RectTransform* rect = MainRect ? std::as_const(*MainRect).rect() : nullptr;
     return rect && rect->sizeDelta.x > 0;
 }
 
@@ -63,23 +65,28 @@ void HealthSliderBehaviour::SetRedSprites() {
 
 void HealthSliderBehaviour::OnEnable() {
     currentValue_ = 0;
-    const Engine::RectTransform* fill = fillRect ? fillRect->rect() : nullptr;
+    const Engine::RectTransform* fill = fillRect ? std::as_const(*fillRect).rect() : nullptr;
     if (fill) CurrentAnchor.x = HeroEnemy ? fill->anchorMin.x : fill->anchorMax.x;
 }
 
 void HealthSliderBehaviour::Update() {
-    Engine::RectTransform* fill = fillRect ? fillRect->rect() : nullptr;
+    // Rectangles are written only when they move: a write marks them for the canvas layout.
+    const Engine::RectTransform* fill = fillRect ? std::as_const(*fillRect).rect() : nullptr;
     if (!fill) return;
-    if (HeroEnemy) {
-        fill->anchorMin.x = CurrentAnchor.x;
-    } else {
-        fill->anchorMax.x = CurrentAnchor.x;
+    const float& edge = HeroEnemy ? fill->anchorMin.x : fill->anchorMax.x;
+    if (edge != CurrentAnchor.x) {
+        Engine::RectTransform& written = *fillRect->rect();
+        (HeroEnemy ? written.anchorMin.x : written.anchorMax.x) = CurrentAnchor.x;
     }
-    Engine::RectTransform* trail = lerpImage ? lerpImage->rect() : nullptr;
+    const Engine::RectTransform* trail = lerpImage ? std::as_const(*lerpImage).rect() : nullptr;
     if (!trail) return;
     const float follow = Clamp01(WhiteLerpIntencity);
-    trail->anchorMin += (fill->anchorMin - trail->anchorMin) * follow;
-    trail->anchorMax += (fill->anchorMax - trail->anchorMax) * follow;
+    const Vec2 anchorMin = trail->anchorMin + (fill->anchorMin - trail->anchorMin) * follow;
+    const Vec2 anchorMax = trail->anchorMax + (fill->anchorMax - trail->anchorMax) * follow;
+    if (anchorMin == trail->anchorMin && anchorMax == trail->anchorMax) return;
+    Engine::RectTransform& written = *lerpImage->rect();
+    written.anchorMin = anchorMin;
+    written.anchorMax = anchorMax;
 }
 
 }  // namespace Tarvex::Client

@@ -1,5 +1,7 @@
 #include "battle/presentation/field/minion_health_bar.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <string>
 
@@ -71,9 +73,9 @@ void MinionPanelManager::MakeRed() {
 }
 
 Vec2 MinionPanelManager::ShownSize() const {
-    const Engine::RectTransform* bar = slider ? slider->transform().rect() : nullptr;
+    const Engine::RectTransform* bar = slider ? std::as_const(slider->transform()).rect() : nullptr;
     const float barWidth = BarShown() ? bar->sizeDelta.x : 0;
-    const Vec2 badgeSize = BadgeShown() ? LevelObject->transform().rect()->sizeDelta : Vec2(0);
+    const Vec2 badgeSize = BadgeShown() ? std::as_const(LevelObject->transform()).rect()->sizeDelta : Vec2(0);
     if (barWidth <= 0) return badgeSize;
     // The badge stands left of the bar's start: the box spans both, centred on the point.
     return {std::max(barWidth, 2 * badgeSize.x), std::max(bar->sizeDelta.y, badgeSize.y)};
@@ -82,17 +84,17 @@ Vec2 MinionPanelManager::ShownSize() const {
 Vec2 MinionPanelManager::ShownOffset() const {
     // While the bar is empty its start, from which the badge is placed, is the panel's point.
     if (BarShown() || !BadgeShown()) return Vec2(0);
-    const Engine::RectTransform& badge = *LevelObject->transform().rect();
+    const Engine::RectTransform& badge = *std::as_const(LevelObject->transform()).rect();
     return badge.anchoredPosition + (Vec2(0.5f) - badge.pivot) * badge.sizeDelta;
 }
 
 bool MinionPanelManager::BarShown() const {
-    const Engine::RectTransform* bar = slider ? slider->transform().rect() : nullptr;
+    const Engine::RectTransform* bar = slider ? std::as_const(slider->transform()).rect() : nullptr;
     return bar && slider->object().activeInHierarchy() && bar->sizeDelta.x > 0;
 }
 
 bool MinionPanelManager::BadgeShown() const {
-    return LevelObject && LevelObject->transform().rect() && LevelObject->activeInHierarchy();
+    return LevelObject && std::as_const(LevelObject->transform()).rect() && LevelObject->activeInHierarchy();
 }
 
 }  // namespace Tarvex::Client

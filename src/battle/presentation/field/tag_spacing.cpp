@@ -1,5 +1,7 @@
 #include "battle/presentation/field/tag_spacing.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -70,7 +72,7 @@ Vec2 TagSpacing::Place(Vec2 centre, Vec2 size, const std::vector<Rect>& taken, c
 
 Rect TagSpacing::Room(float ceiling) const {
     Rect room = Unbounded();
-    if (const Engine::RectTransform* own = transform().rect()) {
+    if (const Engine::RectTransform* own = std::as_const(transform()).rect()) {
         room.min.x = own->rect.min.x;
         room.max.x = own->rect.max.x;
         room.max.y = own->rect.max.y;

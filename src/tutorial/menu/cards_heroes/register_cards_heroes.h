@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/registry.h"
+
+namespace Tarvex::Client {
+
+/// The menu tutorial's steps of the card and hero upgrades.
+void RegisterCardsHeroesSteps(Engine::Registry& registry);
+
+}  // namespace Tarvex::Client
