@@ -19,7 +19,11 @@ void TutorialSkillRowBehaviour::Update() {
     const Engine::Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance();
     if (!root) return;
     const std::optional<Database::BattleInstance> battle = root->Battle();
-    if (!battle) return;
+    // A tutorial battle's record goes at its result: the buttons go with it, and stay off past the fight.
+    if (!battle || battle->status >= Database::BattleInstanceStatus::Result) {
+        if (row && row->activeSelf()) row->SetActive(false);
+        return;
+    }
     if (!battle->isTutorial) {
         // A field that served a tutorial battle keeps none of its buttons for the next battle.
         if (row && row->activeSelf()) row->SetActive(false);
@@ -30,6 +34,7 @@ void TutorialSkillRowBehaviour::Update() {
         if (!skills) return;
         Init(skills->first, skills->second);
     }
+    if (row && !row->activeSelf()) row->SetActive(true);
     const bool aiming = Aiming(*battle);
     for (size_t index = 0; index < dragSkills.size() && index < 2; ++index) {
         BattleSkillDragBehaviour* skill = dragSkills[index].Get();
