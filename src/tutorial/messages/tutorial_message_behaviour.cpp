@@ -125,7 +125,17 @@ void TutorialMessageBehaviour::Update() {
 void TutorialMessageBehaviour::DoRipple() {
     const VisualContent* visual = VisualContent::Instance();
     if (!visual || visual->TouchPrefab.empty()) return;
-    const Vec2 at = PlacementScene::TouchPoint(runtime());
+    const Engine::Input* input = PlacementScene::CurrentInput(runtime());
+    if (!input) return;
+    // Under the held mouse, else under the first reported touch; with neither there is nothing to mark.
+    Vec2 at;
+    if (input->IsHeld(Engine::MouseButton::Primary)) {
+        at = input->mousePosition();
+    } else if (!input->touches().empty()) {
+        at = input->touches().front().position;
+    } else {
+        return;
+    }
     if (Engine::Object* ripple = runtime().templates().Instantiate(visual->TouchPrefab, nullptr).Get()) {
         ripple->transform().SetLocalPosition(Vec3(at.x, at.y, 0));
     }

@@ -46,7 +46,6 @@ private:
         Engine::AssetRequest loaded;
     };
 
-    void Load(LoadInstance& load, Engine::Object& parent, const std::string& address);
     void AsyncHandle(const Engine::AssetOperation& operation);
 
     Engine::Tracked listener_;
