@@ -16,7 +16,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "menu/main/main_window.h"
-#include "services/analytics/analytics_manager.h"
+#include "tutorial/menu/cards_heroes/step_support.h"
 #include "tutorial/menu/menu_tutorial_pointer.h"
 #include "tutorial/menu/soft_tutorial_manager.h"
 
@@ -24,14 +24,6 @@ namespace Tarvex::Client {
 
 using Database::AnalyticOnBoardingStep;
 using Database::SoftTutorialState;
-
-namespace {
-
-void ReportOnBoarding(AnalyticOnBoardingStep step) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->SendOnBoardingStep(step);
-}
-
-}  // namespace
 
 // ---- TakeArenaRewardSoftTutorial ----
 
@@ -67,7 +59,7 @@ void TakeArenaRewardSoftTutorial::StartTutorial() {
         Engine::Log::Warning("the menu tutorial finds no first arena reward to point at");
     }
     Listen(SoftTutorialEvents::TakeArenaReward, [this] { OnRewardTaken(); });
-    ReportOnBoarding(AnalyticOnBoardingStep::PointerOnArenaReward);
+    ReportOnBoardingStep(AnalyticOnBoardingStep::PointerOnArenaReward);
 }
 
 void TakeArenaRewardSoftTutorial::PointAtReward(ArenaRewardBehaviour& reward) {
@@ -93,10 +85,8 @@ void TakeArenaRewardSoftTutorial::StopTutorial() {
 
 void TakeArenaRewardSoftTutorial::OnRewardTaken() {
     StopTutorial();
-    if (const Engine::Ref<WindowManager> manager = WindowManager::Instance()) {
-        if (auto* panel = dynamic_cast<UpPanelBehaviour*>(manager->GetUpPanel())) panel->BackButtonBlick();
-    }
-    if (!Has(SoftTutorialState::TakeArenaReward)) ReportOnBoarding(AnalyticOnBoardingStep::TakeArenaReward);
+    if (UpPanelBehaviour* panel = UpPanelBehaviour::OfWindowManager()) panel->BackButtonBlick();
+    if (!Has(SoftTutorialState::TakeArenaReward)) ReportOnBoardingStep(AnalyticOnBoardingStep::TakeArenaReward);
     if (SoftTutorialManager* manager = Manager()) manager->CompliteTutorial(SoftTutorialState::TakeArenaReward);
 }
 

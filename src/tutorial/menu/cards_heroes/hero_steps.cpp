@@ -20,7 +20,7 @@ using Database::SoftTutorialState;
 
 namespace {
 
-/// The owned hero's record when its upgrade is affordable.
+/// Whether the player owns the hero and can afford its upgrade.
 bool AffordableHero(const ProfileInstance& profile, uint16_t hero) {
     Database::PlayerProfileHero owned;
     return profile.GetPlayerHero(hero, owned) && HeroUpgradeAffordable(profile, owned);
