@@ -7,7 +7,6 @@
 #include "battle/interface/skills/battle_skill_view_behaviour.h"
 #include "battle/presentation/field/static_colliders.h"
 #include "battle/presentation/units/unit_links.h"
-#include "client/app/app_init_settings.h"
 #include "client/app/client_world.h"
 #include "client/net/server_components.h"
 #include "data/battle/minion_records.h"
@@ -22,7 +21,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_behaviours.h"
-#include "tests/harness/stand_in_database.h"
+#include "tests/harness/test_client_world.h"
 #include "tests/support/memory_content.h"
 #include "tutorial/card/tutorial_card.h"
 #include "tutorial/messages/tutorial_message_behaviour.h"
@@ -41,20 +40,8 @@ using Client::TutorialMessageBehaviour;
 /// A client world, which the skill uses go out through, over the stand-in's design files.
 class StepWorldFixture : public testing::Test {
 protected:
-    StepWorldFixture() {
-        content.Add(std::string(Client::AppInitSettings::kResource),
-                    "observerIPs: [{connectionID: Prod, IPv4: 127.0.0.1, Port: 5000, BinaryDomain: prod}]\n"
-                    "serviceDomain: tarvex.localhost\nsnapshotExpireTime: 300\nsnapshotDiffTime: 150\n");
-        Client::AppInitSettings::UseResources(&content);
-        world = std::make_unique<Client::ClientWorld>(
-            std::string(Client::ClientWorld::kName),
-            Client::ClientEnvironment{.platform = &platform, .clock = &clock, .database = StandInDatabase()});
-    }
-    ~StepWorldFixture() override {
-        world.reset();
-        Client::AppInitSettings::Unload();
-        Client::AppInitSettings::UseResources(nullptr);
-    }
+    StepWorldFixture() : world(MakeTestClientWorld(content, platform, clock)) {}
+    ~StepWorldFixture() override { ForgetTestClientWorld(world); }
 
     MemoryContent content;
     Engine::FakePlatform platform;

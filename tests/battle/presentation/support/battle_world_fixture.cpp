@@ -2,21 +2,14 @@
 
 #include "battle/presentation/sync/register_sync.h"
 #include "battle/presentation/units/register_units.h"
-#include "client/app/app_init_settings.h"
 #include "client/app/system_groups.h"
 #include "engine/core/content_node.h"
-#include "tests/harness/stand_in_database.h"
+#include "tests/harness/test_client_world.h"
 
 namespace Tarvex::Testing {
 
 BattleWorldFixture::BattleWorldFixture() {
-    content.Add(std::string(Client::AppInitSettings::kResource),
-                "observerIPs: [{connectionID: Prod, IPv4: 127.0.0.1, Port: 5000, BinaryDomain: prod}]\n"
-                "serviceDomain: tarvex.localhost\nsnapshotExpireTime: 300\nsnapshotDiffTime: 150\n");
-    Client::AppInitSettings::UseResources(&content);
-    world = std::make_unique<Client::ClientWorld>(
-        std::string(Client::ClientWorld::kName),
-        Client::ClientEnvironment{.platform = &platform, .clock = &clock, .database = StandInDatabase()});
+    world = MakeTestClientWorld(content, platform, clock);
     Client::SystemTypeList types;
     Client::RegisterSyncSystems(types);
     Client::RegisterUnitSystems(types);
@@ -28,11 +21,7 @@ BattleWorldFixture::BattleWorldFixture() {
     battle.Presentation(true);
 }
 
-BattleWorldFixture::~BattleWorldFixture() {
-    world.reset();
-    Client::AppInitSettings::Unload();
-    Client::AppInitSettings::UseResources(nullptr);
-}
+BattleWorldFixture::~BattleWorldFixture() { ForgetTestClientWorld(world); }
 
 int64_t BattleWorldFixture::Now() const { return world->Battle().CurrentTime(); }
 
