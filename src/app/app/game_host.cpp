@@ -108,6 +108,7 @@ GameHost::GameHost(const Clock& clock, Platform& platform, const HostSettings& s
         throw StartupError(fmt::format("the font is missing: {}", error.what()));
     }
     uiRenderer_ = std::make_unique<UiRenderer>(graphics_->renderer().Shaders());
+    uiRenderer_->depthOrdered = true;  // the display has a depth buffer
     if (catalogue_->Find(kSpritesAddress)) {
         try {
             LoadSpriteSheet(*ui_, *catalogue_, kSpritesAddress);
@@ -186,7 +187,9 @@ void GameHost::DrawFrame(bool whole) {
         view.clear = ClearMode::Nothing;  // over the world just drawn, against its depth
         graphics_->renderer().Render(world, view, main->target.get());
     }
-    graphics_->renderer().Render(overlay, ui_->OverlayCamera());
+    CameraView overlayView = ui_->OverlayCamera();
+    if (uiRenderer_->OverlayTestsDepth()) overlayView.clear = ClearMode::DepthOnly;
+    graphics_->renderer().Render(overlay, overlayView);
 }
 
 Image GameHost::Capture() {

@@ -6,14 +6,13 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/glyph_atlas.h"
+#include "engine/ui/overlay_depth.h"
 #include "engine/ui/ui_system.h"
 
 namespace Tarvex::Engine {
 namespace {
 
-// Follows the engine's vertex inputs (kVertexInputDeclaration). For the interface the normal carries, as whole
-// part and fraction: x = outline red (0-255) + face edge, y = outline green + outline edge, z = 512 x fill +
-// outline blue + outline alpha.
+// Follows the engine's vertex inputs (kVertexInputDeclaration) as PackUiVertex fills them.
 constexpr std::string_view kVertex = R"(
 uniform mat4 u_viewProjection;
 uniform vec4 u_color;
@@ -65,39 +64,6 @@ void main() {
 }
 )";
 
-/// Fractions stay below 1, so that they never carry into the whole part.
-constexpr float kMaxFraction = 0.999f;
-constexpr float kFillStep = 512;
-
-float Byte(float channel) { return static_cast<float>(RoundToInt(Clamp01(channel) * 255.f)); }
-float Fraction(float value) { return std::min(Clamp01(value), kMaxFraction); }
-
-MeshData ToMeshData(const UiMesh& mesh) {
-    MeshData data;
-    data.vertices.reserve(mesh.vertices.size());
-    for (const UiVertex& v : mesh.vertices) {
-        const float fill = static_cast<float>(static_cast<int>(v.fill));
-        const Vec3 packed{Byte(v.outline.r) + Fraction(v.edges.x), Byte(v.outline.g) + Fraction(v.edges.y),
-                          fill * kFillStep + Byte(v.outline.b) + Fraction(v.outline.a)};
-        data.vertices.push_back(
-            {.position = {v.position, 0}, .normal = packed, .color = PackColor(v.color), .uv = v.uv});
-    }
-    // A triangle whose corners are all wholly transparent, outline too, leaves every pixel as it was: it is left
-    // out rather than blended at no effect.
-    const auto shows = [&](uint32_t index) {
-        // An index past the vertices stays, for the mesh's own check to refuse.
-        return index >= data.vertices.size() || (data.vertices[index].color >> 24) != 0 ||
-               mesh.vertices[index].outline.a > 0;
-    };
-    data.indices.reserve(mesh.indices.size());
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const uint32_t* corners = &mesh.indices[i];
-        if (!shows(corners[0]) && !shows(corners[1]) && !shows(corners[2])) continue;
-        data.indices.insert(data.indices.end(), corners, corners + 3);
-    }
-    return data;
-}
-
 }  // namespace
 
 UiRenderer::UiRenderer(const ShaderLibrary&)
@@ -148,16 +114,16 @@ void UiRenderer::UploadWrittenGlyphs() {
     }
 }
 
-const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld) {
-    auto& material = materials_[{texture.get(), font, inWorld}];
+const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer) {
+    auto& material = materials_[{texture.get(), font, layer}];
     if (!material) {
         material = std::make_shared<Material>(shader_, "interface");
         material->Set("color", Color::White());
         if (texture) material->Set("texture", texture);
-        material->queue = inWorld ? RenderQueue::Transparent : RenderQueue::Overlay;
-        material->blend = BlendMode::Alpha;
-        material->depthTest = inWorld;
-        material->depthWrite = false;
+        material->queue = layer == Layer::World ? RenderQueue::Transparent : RenderQueue::Overlay;
+        material->blend = layer == Layer::OverlayOpaque ? BlendMode::None : BlendMode::Alpha;
+        material->depthTest = layer != Layer::Overlay;
+        material->depthWrite = layer == Layer::OverlayOpaque;
         material->cullBackFaces = false;
     }
     if (font) material->Set("texture", AtlasTexture(*font));
@@ -175,22 +141,65 @@ Mesh& UiRenderer::NextMesh(const MeshData& data) {
     return *meshes_.back();
 }
 
+bool UiRenderer::OrdersInDepth(const std::vector<UiCanvasDraw>& draws, Vec2 screen) const {
+    if (!depthOrdered) return false;
+    size_t triangles = 0;
+    double opaqueArea = 0;
+    for (const UiCanvasDraw& draw : draws) {
+        const Canvas* canvas = draw.canvas.Get();
+        if (!canvas || canvas->InWorld()) continue;
+        if (!OverlayDepth::Places(draw.transform)) return false;
+        for (const UiBatch& batch : draw.batches) {
+            triangles += batch.mesh.indices.size() / 3;
+            opaqueArea += OverlayDepth::OpaqueArea(batch.mesh, draw.transform);
+        }
+    }
+    // Below that, the depth buffer's clear and tests cost more than the covered pixels would.
+    return triangles <= OverlayDepth::kMaxTriangles && opaqueArea >= kDepthWorthwhile * screen.x * screen.y;
+}
+
 void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
     meshesUsed_ = 0;
+    overlayDepth_ = false;
+    const std::vector<UiCanvasDraw> draws = ui.Collect();
+    const bool inDepth = OrdersInDepth(draws, ui.screenSize());
+    // The overlay camera sees world depths from its near plane to its far one.
+    const CameraView camera = ui.OverlayCamera();
+    OverlayDepth depth(camera.position.z + camera.farPlane * 0.95f, camera.position.z + camera.nearPlane * 2);
+    struct Opaque {
+        MeshData mesh;
+        Mat4 transform;
+    };
+    std::vector<Opaque> opaque;
     int order = 0;
-    for (const UiCanvasDraw& draw : ui.Collect()) {
+    for (const UiCanvasDraw& draw : draws) {
         const Canvas* canvas = draw.canvas.Get();
         if (!canvas) continue;
         const bool inWorld = canvas->InWorld();
         DrawList* list = inWorld ? world : &overlay;
         if (!list) continue;
+        const bool split = inDepth && !inWorld;
+        const Layer layer = inWorld ? Layer::World : split ? Layer::OverlayAbove : Layer::Overlay;
+        if (split) depth.BeginCanvas(draw.transform);
         // A world canvas is flat: its batches are sorted among the world's blended items as one, in canvas order.
         list->SetSortByOrigin(inWorld);
         for (const UiBatch& batch : draw.batches) {
-            list->Add(NextMesh(ToMeshData(batch.mesh)), MaterialFor(batch.texture, batch.font, inWorld), draw.transform,
-                      order++);
+            const MeshData data = split ? depth.Split(batch.mesh) : ToUiMeshData(batch.mesh);
+            if (data.indices.empty()) continue;
+            list->Add(NextMesh(data), MaterialFor(batch.texture, batch.font, layer), draw.transform, order++);
         }
         list->SetSortByOrigin(false);
+        if (split) opaque.push_back({depth.TakeOpaque(), draw.transform});
+    }
+    if (inDepth) {
+        // Before everything else, the nearest canvas first.
+        int before = -static_cast<int>(opaque.size());
+        for (auto each = opaque.rbegin(); each != opaque.rend(); ++each) {
+            if (each->mesh.indices.empty()) continue;
+            overlay.Add(NextMesh(each->mesh), MaterialFor(nullptr, nullptr, Layer::OverlayOpaque), each->transform,
+                        before++);
+        }
+        overlayDepth_ = true;
     }
     UploadWrittenGlyphs();
 }

@@ -13,6 +13,7 @@
 namespace Tarvex::Engine {
 
 class GlyphAtlas;
+struct UiCanvasDraw;
 class UiSystem;
 
 /// Puts the canvases of a UI system into draw lists: overlay canvases into the interface camera's list (see
@@ -30,14 +31,30 @@ public:
     /// left out.
     void Build(UiSystem& ui, DrawList& overlay, DrawList* world = nullptr);
 
+    /// Whether the overlay may be drawn in depth order (`OverlayDepth`) where enough of it is opaque: set it when
+    /// the overlay is drawn into a target with a depth buffer, and clear its depth before drawing the overlay
+    /// whenever `OverlayTestsDepth`.
+    bool depthOrdered = false;
+    /// Whether the overlay list of the last Build tests depth.
+    bool OverlayTestsDepth() const { return overlayDepth_; }
+
+    /// The share of the screen that opaque triangles must cover (overlaps counted again) for the overlay to be
+    /// drawn in depth order.
+    static constexpr double kDepthWorthwhile = 0.25;
+
 private:
-    const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, bool inWorld);
+    /// Overlay canvases in their order, or in depth order (the opaque pass, and what is drawn above it), and world
+    /// canvases.
+    enum class Layer { Overlay, OverlayOpaque, OverlayAbove, World };
+
+    bool OrdersInDepth(const std::vector<UiCanvasDraw>& draws, Vec2 screen) const;
+    const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer);
     const std::shared_ptr<Texture>& AtlasTexture(GlyphAtlas& atlas);
     void UploadWrittenGlyphs();
     Mesh& NextMesh(const MeshData& data);
 
     std::shared_ptr<Shader> shader_;
-    std::map<std::tuple<const Texture*, const GlyphAtlas*, bool>, std::shared_ptr<Material>> materials_;
+    std::map<std::tuple<const Texture*, const GlyphAtlas*, Layer>, std::shared_ptr<Material>> materials_;
     struct AtlasTextureState {
         std::shared_ptr<Texture> texture;
         int height = 0;
@@ -46,6 +63,7 @@ private:
     std::map<GlyphAtlas*, AtlasTextureState> atlasTextures_;
     std::vector<std::unique_ptr<Mesh>> meshes_;
     size_t meshesUsed_ = 0;
+    bool overlayDepth_ = false;
 };
 
 }  // namespace Tarvex::Engine

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/plaque.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -176,6 +177,57 @@ TEST_F(UiDrawing, AGreyedPictureShowsItsTexturesLuminanceAndTextStaysText) {
     EXPECT_GT(grey.g, 0.2f) << "grey, not black";
     EXPECT_TRUE(Near(picture.At(450, 180), red)) << "without it the picture keeps its colours";
     EXPECT_EQ(ui.Collect()[0].batches.back().mesh.vertices.back().fill, UiFill::Text) << "a text stays a text";
+}
+
+/// Opaque panels over and under texts, translucent pictures, plaques, a gradient that is opaque at its top only, and
+/// a second canvas in front: drawn in depth order (the opaque triangles first), every pixel is what drawing each
+/// triangle in turn gives.
+TEST_F(UiDrawing, DrawingInDepthOrderChangesNoPixel) {
+    const auto image = [&](Object& parent, const char* name, Vec2 at, Vec2 size, Color color) -> UiImage& {
+        auto& made = Rectangle(parent, name, {0.5f, 0.5f}, at, size).Add<UiImage>();
+        made.color = color;
+        return made;
+    };
+    image(canvasObject, "Veil", {0, 0}, {1920, 1080}, Color::FromRgb(0x3A2E70).WithAlpha(0.4f));
+    UiImage& under = image(canvasObject, "Under", {-300, 0}, {900, 700}, Color::FromRgb(0x463B7C));
+    Object& label = Rectangle(canvasObject, "Label", {0.5f, 0.5f}, {-300, 0}, {900, 300});
+    auto& text = label.Add<Text>();
+    text.text = "Fight";
+    text.fontSize = 200;
+    text.color = Color::FromRgb(0xFFB327);
+    text.outlineWidth = 0.1f;
+    Object& plate = Rectangle(canvasObject, "Plate", {0.5f, 0.5f}, {300, -100}, {800, 500});
+    auto& plaque = plate.Add<Plaque>();
+    plaque.lip = 10;
+    plaque.facet = 0.3f;
+    plaque.rim = 3;
+    image(canvasObject, "Over", {-500, 100}, {500, 300}, Color::FromRgb(0xFFFFFF)).SetTexture(Texture::White());
+    UiImage& cover = image(canvasObject, "Cover", {-200, -150}, {300, 300}, Color::FromRgb(0x1FB5A8));
+    UiImage& fade = image(canvasObject, "Fade", {500, 300}, {600, 300}, Color::White());
+    fade.gradient = true;
+    fade.gradientUpperLeft = fade.gradientUpperRight = Color::FromRgb(0xE8476B);
+    fade.gradientLowerLeft = fade.gradientLowerRight = Color::FromRgb(0xE8476B).WithAlpha(0.5f);
+    Object& front = scene.CreateObject("Front");
+    front.Add<CanvasScaler>();
+    front.Add<Canvas>().sortingOrder = 1;
+    UiImage& wall = image(front, "Wall", {100, 0}, {400, 1080}, Color::FromRgb(0x1E1633));
+    image(front, "Glass", {300, 0}, {400, 600}, Color::White().WithAlpha(0.25f));
+
+    UiRenderer inOrder(renderer_->Shaders());
+    const Engine::Image expected = Draw(&inOrder);
+    ASSERT_FALSE(inOrder.OverlayTestsDepth());
+    UiRenderer inDepth(renderer_->Shaders());
+    inDepth.depthOrdered = true;
+    const Engine::Image picture = Draw(&inDepth);
+    if (const char* keep = std::getenv("TARVEX_UI_SHOT")) SavePng(picture, keep);
+    EXPECT_TRUE(inDepth.OverlayTestsDepth());
+    EXPECT_EQ(picture.pixels, expected.pixels);
+    EXPECT_TRUE(Near(picture.At(300, 180), Color::FromRgb(0x1E1633))) << "the front canvas covers the rest";
+
+    // With too little opaque to pay for the depth buffer, the overlay draws in its order.
+    for (Object* hidden : {&under.object(), &plate, &cover.object(), &wall.object()}) hidden->SetActive(false);
+    Draw(&inDepth);
+    EXPECT_FALSE(inDepth.OverlayTestsDepth());
 }
 
 TEST_F(UiDrawing, DrawsWorldCanvasesThroughTheWorldCamera) {
