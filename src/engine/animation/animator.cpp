@@ -183,12 +183,9 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
 }
 
 const AnimatorTransition* Animator::FindTransition() const {
-    for (bool anyState : {true, false}) {
-        for (const AnimatorTransition& transition : controller_->transitions()) {
-            if (transition.from.has_value() == anyState) continue;
-            if (anyState ? transition.to == state_ : *transition.from != state_) continue;
-            if (Holds(transition)) return &transition;
-        }
+    for (const size_t i : controller_->TransitionsFrom(state_)) {
+        const AnimatorTransition& transition = controller_->transitions()[i];
+        if (Holds(transition)) return &transition;
     }
     return nullptr;
 }
@@ -205,9 +202,8 @@ double Animator::UntilExit() const {
     const float speed = StateSpeed();
     if (speed <= 0) return kNever;
     double until = kNever;
-    for (const AnimatorTransition& transition : controller_->transitions()) {
-        if (!transition.exitTime || transition.from != state_) continue;
-        const double ahead = (*transition.exitTime * StateLength() - stateTime_) / speed;
+    for (const size_t i : controller_->ExitsFrom(state_)) {
+        const double ahead = (*controller_->transitions()[i].exitTime * StateLength() - stateTime_) / speed;
         if (ahead > 0) until = std::min(until, ahead);
     }
     return until;
@@ -273,7 +269,7 @@ std::shared_ptr<const AnimationClip> Animator::SlotClip(const std::string& slot)
 
 const ClipBinding& Animator::Binding(const std::shared_ptr<const AnimationClip>& clip) {
     auto& binding = bindings_[clip.get()];
-    if (!binding) binding = std::make_unique<ClipBinding>(clip, object(), runtime().registry());
+    if (!binding) binding = std::make_unique<ClipBinding>(clip, object(), runtime().registry(), &joints_);
     return *binding;
 }
 

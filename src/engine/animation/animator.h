@@ -10,6 +10,7 @@
 #include "engine/animation/animation_library.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/controller.h"
+#include "engine/animation/joint_poses.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/schema.h"
 
@@ -139,6 +140,8 @@ private:
     float fadeDuration_ = 0;
     float fadeElapsed_ = 0;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> overrides_;
+    /// The poses of every joint that a clip of this animator moves; the bindings write them in place.
+    JointPoses joints_;
     std::unordered_map<const AnimationClip*, std::unique_ptr<ClipBinding>> bindings_;
     /// What each state plays, looked up once rather than by slot name every step.
     struct Motion {

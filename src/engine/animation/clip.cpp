@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/joint_poses.h"
 #include "engine/core/fault.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_codec.h"
@@ -201,7 +202,8 @@ void AnimationClip::FireEvents(Object& target, double from, double to, bool loop
     }
 }
 
-ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry)
+ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry,
+                         JointPoses* joints)
     : clip_(std::move(clip)), root_(root), registry_(registry) {
     for (const ClipTrack& track : clip_->tracks()) {
         Target target{&track, {}, {}, nullptr, cursors_.size()};
@@ -228,6 +230,15 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root
         targets_.push_back(std::move(target));
     }
     GroupJoints();
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        for (size_t j = i; j < i + targets_[i].joint; ++j) {
+            targets_[i].turns = targets_[i].turns || targets_[j].track->property == TrackProperty::Rotation;
+        }
+    }
+    if (!joints) return;
+    for (Target& target : targets_) {
+        if (target.joint > 0) target.pose = joints->Take(target.object->transform());
+    }
 }
 
 namespace {
@@ -283,11 +294,31 @@ float ClipBinding::Sample(const Target& target, size_t component, float time) co
 }
 
 void ClipBinding::ApplyJoint(size_t first, size_t count, float time, float weight) const {
+    if (LocalPose* pose = targets_[first].pose) {
+        // The transform reads its pose from the slot: writing it there is writing the transform.
+        if (PoseJoint(first, count, time, weight, *pose)) Transform::PoseChanged(*pose);
+        return;
+    }
     Object* object = targets_[first].object.Get();
     if (!object) return;
     Transform& transform = object->transform();
-    Vec3 position = transform.localPosition();
-    Vec3 scale = transform.localScale();
+    LocalPose pose;
+    pose.position = transform.localPosition();
+    pose.rotation = transform.localRotation();
+    pose.scale = transform.localScale();
+    pose.eulerHint = transform.localEuler();
+    PoseJoint(first, count, time, weight, pose);
+    if (targets_[first].turns) {
+        transform.SetLocalPose(pose.position, pose.eulerHint, pose.scale);
+    } else {
+        transform.SetLocalPosition(pose.position);
+        transform.SetLocalScale(pose.scale);
+    }
+}
+
+bool ClipBinding::PoseJoint(size_t first, size_t count, float time, float weight, LocalPose& pose) const {
+    Vec3 position = pose.position;
+    Vec3 scale = pose.scale;
     Vec3 degrees{0};
     bool turned = false;
     for (size_t i = first; i < first + count; ++i) {
@@ -296,7 +327,7 @@ void ClipBinding::ApplyJoint(size_t first, size_t count, float time, float weigh
         Vec3* value = &position;
         if (track.property == TrackProperty::Scale) value = &scale;
         if (track.property == TrackProperty::Rotation) {
-            if (!turned) degrees = transform.localEuler();
+            if (!turned) degrees = pose.eulerHintValid ? pose.eulerHint : ToEuler(pose.rotation);
             turned = true;
             value = &degrees;
         }
@@ -308,12 +339,11 @@ void ClipBinding::ApplyJoint(size_t first, size_t count, float time, float weigh
         }
         *value = LerpUnclamped(*value, next, weight);
     }
-    if (turned) {
-        transform.SetLocalPose(position, degrees, scale);
-    } else {
-        transform.SetLocalPosition(position);
-        transform.SetLocalScale(scale);
-    }
+    if (turned) return pose.Set(position, degrees, scale);
+    const bool moved = position != pose.position || scale != pose.scale;
+    pose.position = position;
+    pose.scale = scale;
+    return moved;
 }
 
 void ClipBinding::ApplyTrack(const Target& target, float time, float weight) const {

@@ -14,6 +14,8 @@
 namespace Tarvex::Engine {
 
 class Behaviour;
+class JointPoses;
+struct LocalPose;
 class Object;
 class Registry;
 struct FieldInfo;
@@ -113,7 +115,10 @@ private:
 /// bound; a path that leads nowhere or a field that is not there is a ContentError at the track.
 class ClipBinding {
 public:
-    ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry);
+    /// With `joints`, the objects that the clip poses keep their local poses there (see JointPoses), and the
+    /// clip writes them in place.
+    ClipBinding(std::shared_ptr<const AnimationClip> clip, Object& root, const Registry& registry,
+                JointPoses* joints = nullptr);
 
     const AnimationClip& clip() const { return *clip_; }
     /// Writes every track's value at `time` (seconds, wrapped for a looping clip, held at the ends otherwise).
@@ -134,12 +139,18 @@ private:
         /// Position, rotation and scale tracks: the first of the targets that move one joint together holds their
         /// number (this one included), the others 0.
         size_t joint = 0;
+        /// The first of them: the joint's pose where the binding's JointPoses keep it, or null; and whether a
+        /// rotation track is among them.
+        LocalPose* pose = nullptr;
+        bool turns = false;
     };
     /// Puts the position, rotation and scale tracks of each joint next to each other, unless a track of another
     /// kind comes between them, so that a joint is posed with one write.
     void GroupJoints();
     /// Poses the joint of targets [first, first + count).
     void ApplyJoint(size_t first, size_t count, float time, float weight) const;
+    /// Works the pose out from `pose` (the joint's pose now) and writes it there; whether it moved.
+    bool PoseJoint(size_t first, size_t count, float time, float weight, LocalPose& pose) const;
     void ApplyTrack(const Target& target, float time, float weight) const;
     float Sample(const Target& target, size_t component, float time) const;
 

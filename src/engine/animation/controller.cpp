@@ -118,7 +118,23 @@ std::shared_ptr<const AnimatorController> AnimatorController::Read(
             item.Fail("a transition needs a condition or an exit time");
         c.transitions_.push_back(std::move(transition));
     }
+    c.ListTransitions();
     return controller;
+}
+
+void AnimatorController::ListTransitions() {
+    leaving_.assign(states_.size(), {});
+    exits_.assign(states_.size(), {});
+    for (size_t state = 0; state < states_.size(); ++state) {
+        for (size_t i = 0; i < transitions_.size(); ++i) {
+            if (!transitions_[i].from && transitions_[i].to != state) leaving_[state].push_back(i);
+        }
+        for (size_t i = 0; i < transitions_.size(); ++i) {
+            if (transitions_[i].from != state) continue;
+            leaving_[state].push_back(i);
+            if (transitions_[i].exitTime) exits_[state].push_back(i);
+        }
+    }
 }
 
 Condition AnimatorController::ReadCondition(const AnimatorController& c, const ContentNode& text) {

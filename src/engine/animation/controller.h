@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,11 @@ public:
     const std::vector<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
     size_t startState() const { return start_; }
+    /// The transitions that may leave `state`, as indexes into `transitions()` in the order they are tried: those
+    /// from any state (but the ones into `state` itself), then the state's own, each in the order written.
+    std::span<const size_t> TransitionsFrom(size_t state) const { return leaving_[state]; }
+    /// The state's own transitions that have an exit time.
+    std::span<const size_t> ExitsFrom(size_t state) const { return exits_[state]; }
 
     std::optional<size_t> FindState(std::string_view name) const;
     std::optional<size_t> FindParameter(std::string_view name) const;
@@ -96,6 +102,8 @@ public:
 
 private:
     static Condition ReadCondition(const AnimatorController& controller, const ContentNode& text);
+    /// Fills `leaving_` and `exits_` once the transitions are read.
+    void ListTransitions();
 
     std::string name_;
     std::string avatar_;
@@ -104,6 +112,8 @@ private:
     std::vector<AnimatorTransition> transitions_;
     std::unordered_map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     size_t start_ = 0;
+    std::vector<std::vector<size_t>> leaving_;
+    std::vector<std::vector<size_t>> exits_;
 };
 
 }  // namespace Tarvex::Engine

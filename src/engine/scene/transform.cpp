@@ -17,49 +17,57 @@ Transform* Transform::parent() const {
     return parent ? &parent->transform() : nullptr;
 }
 
+bool LocalPose::Set(Vec3 newPosition, Vec3 degrees, Vec3 newScale) {
+    bool moved = newPosition != position || newScale != scale;
+    position = newPosition;
+    scale = newScale;
+    if (!eulerHintValid || degrees != eulerHint) {
+        const Quat turned = FromEuler(degrees);
+        eulerHint = degrees;
+        eulerHintValid = true;
+        moved = moved || turned != rotation;
+        rotation = turned;
+    }
+    return moved;
+}
+
 void Transform::SetLocalRotation(Quat rotation) {
     const Quat normalized = glm::normalize(rotation);
-    eulerHintValid_ = false;
-    if (normalized == localRotation_) return;
-    localRotation_ = normalized;
+    pose_->eulerHintValid = false;
+    if (normalized == pose_->rotation) return;
+    pose_->rotation = normalized;
     Changed();
 }
 
-Vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : ToEuler(localRotation_); }
+Vec3 Transform::localEuler() const { return pose_->eulerHintValid ? pose_->eulerHint : ToEuler(pose_->rotation); }
 
 void Transform::SetLocalEuler(Vec3 degrees) {
     const Quat rotation = FromEuler(degrees);
-    eulerHint_ = degrees;
-    eulerHintValid_ = true;
-    if (rotation == localRotation_) return;
-    localRotation_ = rotation;
+    pose_->eulerHint = degrees;
+    pose_->eulerHintValid = true;
+    if (rotation == pose_->rotation) return;
+    pose_->rotation = rotation;
     Changed();
 }
 
-void Transform::SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale) {
-    bool moved = position != localPosition_ || scale != localScale_;
-    localPosition_ = position;
-    localScale_ = scale;
-    if (!eulerHintValid_ || degrees != eulerHint_) {
-        const Quat rotation = FromEuler(degrees);
-        eulerHint_ = degrees;
-        eulerHintValid_ = true;
-        moved = moved || rotation != localRotation_;
-        localRotation_ = rotation;
-    }
-    if (moved) Changed();
+void Transform::LendPose(LocalPose* slot) {
+    LocalPose* to = slot ? slot : &own_;
+    if (to == pose_) return;
+    *to = *pose_;
+    to->onCanvas = rect_ ? Ref<Transform>(this) : Ref<Transform>();
+    pose_ = to;
 }
 
 Vec3 Transform::position() const { return Vec3(WorldMatrix()[3]); }
 
 Quat Transform::rotation() const {
     const Transform* up = parent();
-    return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+    return up ? glm::normalize(up->rotation() * pose_->rotation) : pose_->rotation;
 }
 
 Vec3 Transform::lossyScale() const {
     const Transform* up = parent();
-    return up ? up->lossyScale() * localScale_ : localScale_;
+    return up ? up->lossyScale() * pose_->scale : pose_->scale;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -73,8 +81,8 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Mat4 Transform::LocalMatrix() const {
-    const Mat4 moved = glm::translate(Mat4(1), localPosition_);
-    return glm::scale(moved * glm::mat4_cast(localRotation_), localScale_);
+    const Mat4 moved = glm::translate(Mat4(1), pose_->position);
+    return glm::scale(moved * glm::mat4_cast(pose_->rotation), pose_->scale);
 }
 
 void Transform::Refresh() const {
@@ -85,11 +93,11 @@ void Transform::Refresh() const {
         up->Refresh();
         parentStamp = up->stamp_;
     }
-    if (localChanged_ || stamp_ == 0 || parentStamp != parentStamp_) {
+    if (pose_->changed || stamp_ == 0 || parentStamp != parentStamp_) {
         world_ = up ? up->world_ * LocalMatrix() : LocalMatrix();
         stamp_ = ++stamps_;
         parentStamp_ = parentStamp;
-        localChanged_ = false;
+        pose_->changed = false;
     }
     checkedAt_ = changes_;
 }
@@ -102,9 +110,9 @@ const Mat4& Transform::WorldMatrix() const {
 const Mat4& Transform::InverseWorldMatrix() const {
     Refresh();
     if (inverseStamp_ != stamp_) {
-        const Mat4 unscaled = glm::scale(Mat4(1), InverseScale(localScale_));
+        const Mat4 unscaled = glm::scale(Mat4(1), InverseScale(pose_->scale));
         const Mat4 inverseLocal =
-            unscaled * glm::mat4_cast(glm::conjugate(localRotation_)) * glm::translate(Mat4(1), -localPosition_);
+            unscaled * glm::mat4_cast(glm::conjugate(pose_->rotation)) * glm::translate(Mat4(1), -pose_->position);
         const Transform* up = parent();
         inverseWorld_ = up ? inverseLocal * up->InverseWorldMatrix() : inverseLocal;
         inverseStamp_ = stamp_;
@@ -120,6 +128,7 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) { SetRotation(LookRotatio
 
 RectTransform& Transform::MakeRect() {
     if (!rect_) rect_ = std::make_unique<RectTransform>();
+    pose_->onCanvas = Ref<Transform>(this);
     MarkLayout();
     return *rect_;
 }
@@ -143,12 +152,14 @@ std::array<Vec3, 4> Transform::CornersIn(const Transform& space) const {
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
-    localPosition_ = other.localPosition_;
-    localRotation_ = other.localRotation_;
-    localScale_ = other.localScale_;
-    eulerHint_ = other.eulerHint_;
-    eulerHintValid_ = other.eulerHintValid_;
+    LocalPose& pose = *pose_;
+    pose.position = other.pose_->position;
+    pose.rotation = other.pose_->rotation;
+    pose.scale = other.pose_->scale;
+    pose.eulerHint = other.pose_->eulerHint;
+    pose.eulerHintValid = other.pose_->eulerHintValid;
     rect_ = other.rect_ ? std::make_unique<RectTransform>(*other.rect_) : nullptr;
+    pose.onCanvas = rect_ ? Ref<Transform>(this) : Ref<Transform>();
     Changed();
 }
 

@@ -13,6 +13,24 @@ namespace Tarvex::Engine {
 
 class Object;
 
+/// A transform's local placement as it is stored. A transform keeps its own, unless something that writes many
+/// of them every step (an animator posing a model's joints) keeps them side by side in an array of its own and
+/// lends the transform its slot (`Transform::LendPose`); the transform reads and writes it there.
+struct LocalPose {
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+    Vec3 eulerHint{0};
+    bool eulerHintValid = true;
+    /// Changed since the world matrix was made.
+    bool changed = true;
+    /// The transform, while it has rectangle data: a change marks it for the canvas layout.
+    Ref<class Transform> onCanvas;
+
+    /// Sets all three as `Transform::SetLocalPose` does; whether the placement moved.
+    bool Set(Vec3 position, Vec3 degrees, Vec3 scale);
+};
+
 /// Where an object is placed: a position, a rotation and a scale relative to its parent.
 ///
 /// Space is left-handed: x right, y up, z away. A scale may be negative (a mirror) or zero (folded flat); world
@@ -25,20 +43,20 @@ public:
     Object& object() const { return object_; }
     Transform* parent() const;
 
-    Vec3 localPosition() const { return localPosition_; }
-    Quat localRotation() const { return localRotation_; }
-    Vec3 localScale() const { return localScale_; }
+    Vec3 localPosition() const { return pose_->position; }
+    Quat localRotation() const { return pose_->rotation; }
+    Vec3 localScale() const { return pose_->scale; }
     /// The setters leave the world placement of the subtree as it is when the value does not change: layout
     /// and animation set the same values every frame.
     void SetLocalPosition(Vec3 position) {
-        if (position == localPosition_) return;
-        localPosition_ = position;
+        if (position == pose_->position) return;
+        pose_->position = position;
         Changed();
     }
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale) {
-        if (scale == localScale_) return;
-        localScale_ = scale;
+        if (scale == pose_->scale) return;
+        pose_->scale = scale;
         Changed();
     }
 
@@ -48,7 +66,20 @@ public:
     void SetLocalEuler(Vec3 degrees);
     /// All three as their setters would set them, as an animation poses a joint: the subtree is marked at most
     /// once, and the rotation is worked out again only when the angles differ from those last set.
-    void SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale);
+    void SetLocalPose(Vec3 position, Vec3 degrees, Vec3 scale) {
+        if (pose_->Set(position, degrees, scale)) Changed();
+    }
+    /// From now on the local placement is kept at `slot`, which takes the current one; null brings it back into
+    /// the transform. The lender keeps the slot alive until it takes it back or the transform is gone.
+    void LendPose(LocalPose* slot);
+    /// Whether the local placement is kept in a lent slot.
+    bool PoseIsLent() const { return pose_ != &own_; }
+    /// What `Changed` does, for a write made straight into a lent slot.
+    static void PoseChanged(LocalPose& pose) {
+        pose.changed = true;
+        ++changes_;
+        if (Transform* canvas = pose.onCanvas.Get()) canvas->MarkLayout();
+    }
 
     Vec3 position() const;
     Quat rotation() const;
@@ -117,7 +148,7 @@ public:
     /// The world placement of this subtree must be worked out anew (its parent changed, or it moved). Costs the
     /// same whatever the subtree: the descendants find out when their matrices are next asked for.
     void Changed() {
-        localChanged_ = true;
+        pose_->changed = true;
         ++changes_;
         if (rect_) MarkLayout();
     }
@@ -130,11 +161,8 @@ private:
     void Refresh() const;
 
     Object& object_;
-    Vec3 localPosition_{0};
-    Quat localRotation_ = kNoRotation;
-    Vec3 localScale_{1};
-    Vec3 eulerHint_{0};
-    bool eulerHintValid_ = true;
+    LocalPose own_;
+    LocalPose* pose_ = &own_;
     std::unique_ptr<RectTransform> rect_;
     // The world matrix is pulled, not pushed: a change marks its own transform and counts in `changes_`; a
     // transform checked since the last change anywhere is up to date, and one that is not compares the stamp of
@@ -151,8 +179,6 @@ private:
     mutable uint64_t parentStamp_ = 0;
     /// The stamp of the world matrix `inverseWorld_` belongs to.
     mutable uint64_t inverseStamp_ = 0;
-    /// Changed since `world_` was made.
-    mutable bool localChanged_ = true;
     bool needsLayout_ = true;
     static inline bool layoutRunning_ = false;
 };
