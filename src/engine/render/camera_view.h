@@ -49,6 +49,8 @@ struct CameraView {
     /// From the near plane through the point, with a unit direction.
     Ray ScreenPointToRay(Vec2 point, Vec2 screen) const;
     Ray ViewportPointToRay(Vec2 point, Vec2 screen) const;
+
+    bool operator==(const CameraView&) const = default;
 };
 
 }  // namespace Tarvex::Engine

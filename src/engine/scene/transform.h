@@ -96,6 +96,12 @@ public:
     /// World to local; a zero scale on the way gives a matrix that folds onto the plane instead of NaN. Kept as
     /// the world matrix is.
     const Mat4& InverseWorldMatrix() const;
+    /// Changes whenever the world matrix is worked out anew, and only then (never 0): a reader that kept it knows
+    /// the world placement is as it was while it reads the same.
+    uint64_t WorldStamp() const {
+        Refresh();
+        return stamp_;
+    }
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;

@@ -9,7 +9,10 @@ namespace Tarvex::Engine {
 namespace {}  // namespace
 
 std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray) {
-    const Mat4 inverse = transform.InverseWorldMatrix();
+    return PlanePoint(transform.InverseWorldMatrix(), ray);
+}
+
+std::optional<Vec2> PlanePoint(const Mat4& inverse, const Ray& ray) {
     const Vec3 origin = Vec3(inverse * Vec4(ray.origin, 1));
     const Vec3 direction = Vec3(inverse * Vec4(ray.direction, 0));
     if (std::abs(direction.z) < 1e-6f) return std::nullopt;

@@ -18,6 +18,8 @@ struct WalkState {
 
 /// Where a ray meets the plane of an object's rectangle, in the object's own space; none when it misses.
 std::optional<Vec2> PlanePoint(const Transform& transform, const Ray& ray);
+/// The same through the object's inverse world matrix.
+std::optional<Vec2> PlanePoint(const Mat4& inverse, const Ray& ray);
 
 /// The axis-aligned box around an object's rectangle in the space that `toSpace` leads into from the world.
 Rect BoxIn(const Transform& transform, const Mat4& toSpace);

@@ -69,17 +69,37 @@ CameraView UiSystem::OverlayCamera() const {
     return camera;
 }
 
+namespace {
+
+/// An overlay is hit straight in.
+Ray OverlayRay(Vec2 screen) { return Ray{{screen, -1}, kForward}; }
+
+}  // namespace
+
 std::optional<Ray> UiSystem::ScreenRay(const Canvas& canvas, Vec2 screen) const {
-    if (canvas.mode == CanvasMode::Overlay) return Ray{{screen, -1}, kForward};
+    if (canvas.mode == CanvasMode::Overlay) return OverlayRay(screen);
     if (!worldCamera_) return std::nullopt;
     return worldCamera_->ScreenPointToRay(screen, screen_);
 }
 
-std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) const {
+std::optional<Vec2> ScreenToLocalMap::ToLocal(Vec2 screen) const {
+    return PlanePoint(inverse_, camera_ ? camera_->ScreenPointToRay(screen) : OverlayRay(screen));
+}
+
+std::optional<ScreenToLocalMap> UiSystem::LocalMap(const Object& object) const {
     const Ref<Canvas> canvas = object.GetInParents<Canvas>(Inactive::Include);
     if (!canvas) return std::nullopt;
-    const auto ray = ScreenRay(canvas->SortingRoot(), screen);
-    return ray ? PlanePoint(object.transform(), *ray) : std::nullopt;
+    std::optional<CameraProjection> camera;
+    if (canvas->SortingRoot().mode != CanvasMode::Overlay) {
+        if (!worldCamera_) return std::nullopt;
+        camera.emplace(*worldCamera_, screen_);
+    }
+    return ScreenToLocalMap(camera, object.transform().InverseWorldMatrix());
+}
+
+std::optional<Vec2> UiSystem::ScreenToLocal(const Object& object, Vec2 screen) const {
+    const std::optional<ScreenToLocalMap> map = LocalMap(object);
+    return map ? map->ToLocal(screen) : std::nullopt;
 }
 
 std::optional<Rect> UiSystem::ScreenRect(const Object& object) const {

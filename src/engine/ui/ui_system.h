@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/camera_projection.h"
 #include "engine/render/camera_view.h"
 #include "engine/ui/collider_raycaster.h"
 #include "engine/ui/font.h"
@@ -68,6 +69,23 @@ struct UiCanvasDraw {
     std::vector<UiBatch> batches;
 };
 
+/// Screen points into the own space of one object on a canvas, as `UiSystem::ScreenToLocal` carries them, with
+/// the canvas's camera and the object's matrix worked out once for many points. It holds while the object stays
+/// where it is, its canvas keeps its mode, and the interface's screen and world camera stay as they are.
+class ScreenToLocalMap {
+public:
+    /// None off the canvas's plane.
+    std::optional<Vec2> ToLocal(Vec2 screen) const;
+
+private:
+    friend class UiSystem;
+    ScreenToLocalMap(std::optional<CameraProjection> camera, const Mat4& inverse) : camera_(camera), inverse_(inverse) {}
+
+    /// The world camera's, for a world canvas; none for an overlay.
+    std::optional<CameraProjection> camera_;
+    Mat4 inverse_;
+};
+
 /// The interface of one runtime: fonts and sprites, the screen, the layout and drawing of every canvas, and the
 /// pointer dispatcher fed from the input. Made by the application; behaviours find it through their runtime.
 ///
@@ -100,6 +118,9 @@ public:
     std::optional<Ray> ScreenRay(const Canvas& canvas, Vec2 screen) const;
     /// A screen point in the own space of an object on a canvas; none off the canvas's plane.
     std::optional<Vec2> ScreenToLocal(const Object& object, Vec2 screen) const;
+    /// The same for many points into one object; none for an object off every canvas, or on a world canvas
+    /// without a world camera.
+    std::optional<ScreenToLocalMap> LocalMap(const Object& object) const;
 
     /// The rectangle of an object on a canvas as the screen shows it, in pixels (the box around its corners);
     /// none for an object off every canvas, or on a world canvas without a world camera.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tarvex::Client {
 namespace {
@@ -34,6 +35,14 @@ Engine::Camera* BattleScreen::FieldCamera(Engine::Runtime& runtime) {
     return Engine::Camera::Main(runtime).Get();
 }
 
+const PanelPlacement* BattleScreen::Placement(Engine::Runtime& runtime) {
+    Engine::Camera* camera = FieldCamera(runtime);
+    const Engine::Transform* container = PanelsContainer();
+    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime);
+    if (!camera || !container || !ui || !placement_.Follow(*camera, *container, *ui)) return nullptr;
+    return &placement_;
+}
+
 void BattleScreen::Clear(const BattleScreen* screen) {
     if (Held().screen == screen) Held() = {};
 }
@@ -51,14 +60,17 @@ Vec2 ParentCentre(const Engine::Transform& element) {
 
 void PlaceOnCanvas(Engine::Transform& element, Vec2 local) {
     element.SetLocalPosition({local.x, local.y, element.localPosition().z});
-    const Engine::RectTransform* now = std::as_const(element).rect();
-    if (!now) return;
-    const Vec2 anchored = local - ParentCentre(element);
     // Written only when it moves: a write marks the bar for the canvas layout.
-    if (now->anchorMin == Vec2{0.5f} && now->anchorMax == Vec2{0.5f} && now->anchoredPosition == anchored) return;
+    if (!std::as_const(element).rect() || PlacedOnCanvas(element, local)) return;
     Engine::RectTransform& rect = *element.rect();
     rect.anchorMin = rect.anchorMax = Vec2{0.5f};
-    rect.anchoredPosition = anchored;
+    rect.anchoredPosition = local - ParentCentre(element);
+}
+
+bool PlacedOnCanvas(const Engine::Transform& element, Vec2 local) {
+    const Engine::RectTransform* now = element.rect();
+    return now && now->anchorMin == Vec2{0.5f} && now->anchorMax == Vec2{0.5f} &&
+           now->anchoredPosition == local - ParentCentre(element);
 }
 
 }  // namespace Tarvex::Client

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/presentation/field/panel_placement.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -33,6 +34,9 @@ public:
 
     /// The world camera, or the scene's main camera when the screen names none.
     Engine::Camera* FieldCamera(Engine::Runtime& runtime);
+    /// How the units' points reach the panel container now; null without a field camera, a container or an
+    /// interface that reaches it. Worked out again only when one of them moved.
+    const PanelPlacement* Placement(Engine::Runtime& runtime);
 
     /// The interface canvas, its camera and the world camera.
     virtual Engine::Object* CanvasObject() = 0;
@@ -49,10 +53,16 @@ public:
     /// The battle clock for the opening sequence: the milliseconds left of the phase, and whether it is the
     /// preparation.
     virtual void SetBattleTime(int32_t timer, bool isPrepare) = 0;
+
+private:
+    /// The panels' placement, kept while the screen lives.
+    PanelPlacement placement_;
 };
 
 /// Puts an element of a canvas at `local`, a point in its parent's own space, through its anchored position (the
 /// canvas layout would undo a plain move); an element without rectangle data moves plainly.
 void PlaceOnCanvas(Engine::Transform& element, Vec2 local);
+/// Whether the element's rectangle puts it at `local` already, as PlaceOnCanvas would.
+bool PlacedOnCanvas(const Engine::Transform& element, Vec2 local);
 
 }  // namespace Tarvex::Client

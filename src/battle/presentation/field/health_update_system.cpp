@@ -60,7 +60,8 @@ void HealthUpdateSystem::OnUpdate() {
     Engine::CommandBuffer& commands = Commands();
     world.With<MinionData, EntityDatabase, UnitPanel>().Without<MinionIsSpawned>().Each(
         [&](Engine::Entity entity, MinionData& minion, EntityDatabase& repl, UnitPanel&) {
-            if (MinionPanel* panel = PanelOf(world, entity)) {
+            MinionPanel* panel = PanelOf(world, entity);
+            if (panel) {
                 const PanelHealth health = HealthOf(minion, repl.db);
                 if (health.found) {
                     panel->Spawn(minion.level, health.maxHP, health.baseHp,
@@ -68,14 +69,14 @@ void HealthUpdateSystem::OnUpdate() {
                                  repl.db);
                 }
             }
-            commands.Add(entity, MinionIsSpawned{});
+            commands.Add(entity, MinionIsSpawned{Engine::Ref<MinionPanel>(panel)});
         });
 
     const Database::BattlePlayer own = battle->players.Get(0);
     const Database::BattlePlayer enemy = battle->players.Get(1);
     world.With<MinionData, MinionIsSpawned, UnitPanel>().Each(
-        [&](Engine::Entity entity, MinionData& minion, MinionIsSpawned&, UnitPanel&) {
-            MinionPanel* panel = PanelOf(world, entity);
+        [&](MinionData& minion, MinionIsSpawned& spawned, UnitPanel&) {
+            MinionPanel* panel = spawned.panel.Get();
             if (!panel) return;
             if (minion.state == Database::MinionState::Death) {
                 panel->SetSliderValue(0, Database::MinionLayerType::Ground);

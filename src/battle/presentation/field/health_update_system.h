@@ -2,12 +2,18 @@
 
 #include "client/app/system_types.h"
 #include "data/battle/minion_records.h"
+#include "engine/core/ref.h"
 #include "engine/ecs/system.h"
 
 namespace Tarvex::Client {
 
-/// On a minion entity once its health panel has been made, or found not needed.
-struct MinionIsSpawned {};
+class MinionPanel;
+
+/// On a minion entity once its health panel has been made, or found not needed: the unit's panel owner, found
+/// once (empty when the unit has none, or once it is gone).
+struct MinionIsSpawned {
+    Engine::Ref<MinionPanel> panel;
+};
 
 /// The health a minion's panel gets: full health at its level, and at its card's starting level (which sizes a
 /// minion's bar). Zero without a defence record.

@@ -59,6 +59,8 @@ void MinionPanel::Spawn(uint8_t level, float maxHP, int32_t baseHp, bool isHero,
         return;
     }
     manager_->minionPanel = Engine::Ref<MinionPanel>(this);
+    placedFrom_ = {};
+    placedAt_.reset();
     Place();
     manager_->SetLevel(level);
     manager_->ActivateHealthBar(false);
@@ -126,25 +128,36 @@ void MinionPanel::LateUpdate() {
 
 void MinionPanel::Place() {
     BattleScreen* screen = BattleScreen::Current();
-    Engine::Camera* camera = screen ? screen->FieldCamera(runtime()) : nullptr;
-    Engine::Transform* container = screen ? screen->PanelsContainer() : nullptr;
-    const Engine::UiSystem* ui = Engine::UiSystem::Of(runtime());
-    if (!camera || !container || !ui || !panel_) return;
-    const Vec3 anchor = PanelPosition ? PanelPosition->position() : transform().position();
-    const Vec2 size = camera->ScreenSize();
-    Vec2 point(camera->WorldToScreenPoint(anchor));
+    const PanelPlacement* placement = screen ? screen->Placement(runtime()) : nullptr;
+    if (!placement || !panel_) return;
+    const Engine::Transform& anchor = PanelPosition ? *PanelPosition : transform();
+    const PlacedFrom from{placement->stamp(), anchor.WorldStamp(), transform().WorldStamp()};
+    if (from != placedFrom_) {
+        placedFrom_ = from;
+        local_ = ContainerPoint(*placement, anchor.position());
+    }
+    if (!local_) return;
+    Vec2 at{local_->x, local_->y + kAboveUnit};
+    if (const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance(); spacing && manager_) {
+        const Vec2 offset = manager_->ShownOffset();
+        at = spacing->Claim(at + offset, manager_->ShownSize(), isHero_) - offset;
+    }
+    // A bar that stands where it stood is left alone: a move would mark it for the canvas layout, which would
+    // only place it where its rectangle says again.
+    Engine::Transform& bar = panel_->transform();
+    if (placedAt_ == at && PlacedOnCanvas(bar, at)) return;
+    placedAt_ = at;
+    PlaceOnCanvas(bar, at);
+}
+
+std::optional<Vec2> MinionPanel::ContainerPoint(const PanelPlacement& placement, Vec3 anchor) const {
+    const Vec2 size = placement.screenSize();
+    Vec2 point = placement.ToScreen(anchor);
     // A minion off the visible field (an unplaced squad waiting beside it) takes its bar along instead of leaving
     // it clamped to the screen's edge; a hero's bar always stays whole on the screen.
-    if (isHero_ || ScreenLimits::OnScreen(Vec2(camera->WorldToScreenPoint(transform().position())), size))
+    if (isHero_ || ScreenLimits::OnScreen(placement.ToScreen(transform().position()), size))
         point = limits.Clamp(point, size);
-    if (const std::optional<Vec2> local = ui->ScreenToLocal(container->object(), point)) {
-        Vec2 at{local->x, local->y + kAboveUnit};
-        if (const Engine::Ref<TagSpacing> spacing = TagSpacing::Instance(); spacing && manager_) {
-            const Vec2 offset = manager_->ShownOffset();
-            at = spacing->Claim(at + offset, manager_->ShownSize(), isHero_) - offset;
-        }
-        PlaceOnCanvas(panel_->transform(), at);
-    }
+    return placement.ToContainer(point);
 }
 
 }  // namespace Tarvex::Client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/interface/hud/unit_timer_behaviour.h"
@@ -13,6 +14,7 @@
 namespace Tarvex::Client {
 
 class MinionHealthBar;
+class PanelPlacement;
 
 /// The unit's hit look, which its damage effect gives: the flash of a hit, coloured for heroes and sides.
 class UnitDamageLook {
@@ -65,7 +67,18 @@ protected:
     void OnDestroy() override { Delete(); }
 
 private:
+    /// What the bar's point was worked out from: the placement's stamp and the anchor's and the unit's world
+    /// stamps. While they stay, the point does.
+    struct PlacedFrom {
+        uint64_t placement = 0;
+        uint64_t anchor = 0;
+        uint64_t unit = 0;
+        bool operator==(const PlacedFrom&) const = default;
+    };
+
     void Place();
+    /// The bar's point in the container, before it is raised above the unit and kept clear of the other tags.
+    std::optional<Vec2> ContainerPoint(const PanelPlacement& placement, Vec3 anchor) const;
     UnitDamageLook* DamageLook() const;
 
     Engine::Ref<Engine::Object> panel_;
@@ -75,6 +88,10 @@ private:
     bool isHero_ = false;
     float maxHP_ = 0;
     Database::MinionLayerType layer_ = Database::MinionLayerType::Ground;
+    PlacedFrom placedFrom_;
+    std::optional<Vec2> local_;
+    /// Where the bar was last put.
+    std::optional<Vec2> placedAt_;
 };
 
 }  // namespace Tarvex::Client

@@ -6,6 +6,7 @@
 #include "battle/presentation/effects/death_effect.h"
 #include "battle/presentation/units/minion_materials_behaviour.h"
 #include "battle/presentation/units/object_pools.h"
+#include "battle/presentation/units/unit_state_effects.h"
 #include "client/app/client_world.h"
 #include "data/database/settings.h"
 #include "data/lifetimes.h"
@@ -68,6 +69,14 @@ std::vector<Engine::Ref<MinionInitBehaviour>>& MinionInitBehaviour::MinionsList(
 MinionMaterialsBehaviour* MinionInitBehaviour::MinionMatsBeh() {
     if (!materials_) materials_ = object().Get<MinionMaterialsBehaviour>();
     return materials_.Get();
+}
+
+Engine::Object* MinionInitBehaviour::SmallFrostAura() {
+    if (!smallFrostAuraFound_) {
+        smallFrostAura_ = object().FindDescendant(FrostAuraScript::kSmallAura);
+        smallFrostAuraFound_ = true;
+    }
+    return smallFrostAura_.Get();
 }
 
 // ---- life cycle ----

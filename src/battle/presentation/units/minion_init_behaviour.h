@@ -84,6 +84,9 @@ public:
     bool IsEnemy() const { return isEnemy; }
     int32_t CardIndex() const { return cardIndex; }
     MinionMaterialsBehaviour* MinionMatsBeh();
+    /// The small frost aura that a frost unit's field shows on the units near it (`FrostAuraScript::kSmallAura`
+    /// below the object), looked for once; null for a unit without one.
+    Engine::Object* SmallFrostAura();
     InitBehaviour* customInit() const { return CustomInitBehaviour.Get(); }
 
     bool atBattle = false;
@@ -125,6 +128,8 @@ private:
     void Landed(const Database::MinionData& minionData);
 
     Engine::Ref<MinionMaterialsBehaviour> materials_;
+    Engine::Ref<Engine::Object> smallFrostAura_;
+    bool smallFrostAuraFound_ = false;
     Engine::Tween elongation_, makingWider_, backToNormal_, bump_;
 };
 

@@ -62,28 +62,34 @@ void MinionTransformSystem::OnUpdate() {
     const float sign = MirroringSign(*battle);
     const bool open = PositionsOpen(*battle);
     const float delta = world.GetOrCreateSystem<BattleSystems>().DeltaTime();
-    world.With<MinionData, SceneTransform>().Each([&](MinionData& minion, SceneTransform& bound) {
-        Engine::Object* object = bound.object.Get();
-        if (!object) return;
-        auto complex = object->Get<ComplexUnit>();
-        Engine::Transform* turned = &object->transform();
-        Vec2 position{minion.mposition.x * sign, minion.mposition.y};
-        if (complex) {
-            position = Vec2(0);
-            // A complex unit without its turning part turns nothing.
-            if (!complex->RotatedObject) return;
-            turned = complex->RotatedObject.Get();
-        }
+    const auto place = [&](const MinionData& minion, Engine::Transform& turned, Vec2 position) {
         const auto yaw = static_cast<int16_t>(static_cast<float>(minion.mrotation) * sign);
         if (open) {
-            turned->SetLocalPosition({position.x, turned->localPosition().y, position.y});
+            turned.SetLocalPosition({position.x, turned.localPosition().y, position.y});
         }
         if (IsHeroLayer(minion.layer)) {
-            const Vec3 local = turned->localPosition();
-            turned->SetPosition({local.x, kHeroHeight, local.z});
+            const Vec3 local = turned.localPosition();
+            turned.SetPosition({local.x, kHeroHeight, local.z});
         }
-        turned->SetRotation(Turn(turned->rotation(), static_cast<float>(yaw), delta));
+        turned.SetRotation(Turn(turned.rotation(), static_cast<float>(yaw), delta));
+    };
+    const auto placeWhole = [&](const MinionData& minion, Engine::Object& object) {
+        place(minion, object.transform(), {minion.mposition.x * sign, minion.mposition.y});
+    };
+    world.With<MinionData, SceneTransform>().Without<UnitComplex>().Each([&](MinionData& minion, SceneTransform& bound) {
+        if (Engine::Object* object = bound.object.Get()) placeWhole(minion, *object);
     });
+    // A complex unit stands where it was placed and turns its top; one without its turning part turns nothing.
+    world.With<MinionData, SceneTransform, UnitComplex>().Each(
+        [&](MinionData& minion, SceneTransform& bound, UnitComplex& complex) {
+            Engine::Object* object = bound.object.Get();
+            if (!object) return;
+            if (!complex.part) {
+                placeWhole(minion, *object);
+            } else if (Engine::Transform* turned = complex.part->RotatedObject.Get()) {
+                place(minion, *turned, Vec2(0));
+            }
+        });
 }
 
 // ---- effects ----

@@ -1,6 +1,7 @@
 #include "battle/presentation/units/unit_links.h"
 
 #include "battle/presentation/effects/wave_view.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
 #include "client/audio/unit_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ecs/world.h"
@@ -25,6 +26,7 @@ void LinkObject(Engine::World& world, Engine::Entity entity, Engine::Object& obj
     LinkPart<UnitDeath>(world, entity, object);
     LinkPart<RangedShot>(world, entity, object);
     LinkPart<WaveView>(world, entity, object);
+    if (Engine::Ref<ComplexUnit> complex = object.Get<ComplexUnit>()) world.Add(entity, UnitComplex{complex});
 }
 
 }  // namespace Tarvex::Client

@@ -77,9 +77,13 @@ using UnitDisposal = SceneLink<ForcedDisposal>;
 using UnitPanel = SceneLink<UnitHealthPanel>;
 using UnitDying = SceneLink<UnitDeath>;
 using UnitShot = SceneLink<RangedShot>;
+/// A building whose top turns, when the object itself is one.
+class ComplexUnit;
+using UnitComplex = SceneLink<ComplexUnit>;
 
 /// Gives `entity` its object and the object's parts that the systems drive: the object stands for the entity from
-/// now on. Parts are looked for on the object first, then below it (inactive ones included).
+/// now on. Parts are looked for on the object first, then below it (inactive ones included); a complex unit only on
+/// the object itself.
 void LinkObject(Engine::World& world, Engine::Entity entity, Engine::Object& object);
 
 /// The part of the entity's object, or null when the entity has none or the object is gone.

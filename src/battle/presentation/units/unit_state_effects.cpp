@@ -25,7 +25,7 @@ void SetActiveIfSet(const Engine::Ref<Engine::Object>& object, bool active) {
 }
 
 Engine::ParticleSystem* SmallAura(MinionInitBehaviour& unit) {
-    const Engine::Ref<Engine::Object> aura = unit.object().FindDescendant(FrostAuraScript::kSmallAura);
+    Engine::Object* aura = unit.SmallFrostAura();
     return aura ? aura->Get<Engine::ParticleSystem>().Get() : nullptr;
 }
 
@@ -149,7 +149,7 @@ void FrostAuraScript::UpdateAffectedMinions() {
     StopAllSmallAuras();
     for (const Engine::Ref<MinionInitBehaviour>& unit : field->affectedList) {
         if (!unit) continue;
-        const Engine::Ref<Engine::Object> aura = unit->object().FindDescendant(kSmallAura);
+        Engine::Object* aura = unit->SmallFrostAura();
         if (!aura) continue;
         if (!aura->activeSelf()) aura->SetActive(true);
         if (auto particles = aura->Get<Engine::ParticleSystem>(); particles && !particles->IsPlaying())

@@ -8,6 +8,8 @@
 #include "battle/presentation/field/minion_health_bar.h"
 #include "battle/presentation/field/minion_panel.h"
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/registry.h"
@@ -15,6 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "tests/battle/presentation/support/panels_screen.h"
 
 namespace Tarvex::Testing {
@@ -214,6 +218,75 @@ TEST_F(HealthPanelTest, AHeroKilledInOneFrameGivesThreeStarsInThatFrame) {
     panel.Delete();
     EXPECT_EQ(stars.PlayerStarsCount(), 3) << "what the panel reported stays once it is gone";
     stars.SetPlayerStarsCount(0);
+}
+
+// A bar's place is worked out again only when its unit, the field camera, the interface's camera or the container
+// moved: after each of them moves, the bar stands where the camera and the canvas put the unit's point now.
+TEST_F(HealthPanelTest, AMinionBarFollowsItsUnitTheCamerasAndTheContainer) {
+    Engine::Display display({.size = {1280, 720}, .vsync = false});
+    Engine::UiSystem ui(runtime);
+    ui.SetScreenSize({1280, 720});
+    Engine::CameraView interfaceView;
+    interfaceView.projection = Engine::Projection::Orthographic;
+    interfaceView.orthographicSize = 360;
+    interfaceView.position = {640, 360, -100};
+    ui.SetWorldCamera(&interfaceView);
+    MemoryContent content;
+    content.Add("Bar", "name: Bar\nrect: {size: [80, 24]}\nwith: {MinionPanelManager: {}}\n");
+    runtime.registry().Add<MinionPanelManager>();
+    runtime.templates().SetSource(&content);
+
+    Engine::Object& eye = scene.CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 20, -20});
+    eye.transform().SetEuler({45, 0, 0});
+    Engine::Camera& camera = eye.Add<Engine::Camera>();
+    Engine::Object& canvas = scene.CreateObject("Canvas");
+    canvas.Add<Engine::Canvas>().mode = Engine::CanvasMode::World;
+    canvas.transform().SetPosition({640, 360, 0});
+    Engine::Object& screen = canvas.CreateChild("Panels");
+    screen.transform().MakeRect();
+    screen.Add<PanelsScreen>();
+
+    Engine::Object& unit = scene.CreateObject("Unit");
+    Engine::Object& point = unit.CreateChild("PanelPoint");
+    point.transform().SetLocalPosition({0, 2, 0});
+    auto& panel = unit.Add<Client::MinionPanel>();
+    panel.PanelPosition = point.transform();
+    panel.PanelPrefabMinion = "Bar";
+    panel.Spawn(1, 100, 100, false, false, MinionLayerType::Ground, 1);
+    ASSERT_TRUE(panel.Spawned());
+
+    const auto expect = [&](const char* after) {
+        runtime.Step(false);
+        const Vec2 seen(camera.WorldToScreenPoint(point.transform().position()));
+        const std::optional<Vec2> local = ui.ScreenToLocal(screen, panel.limits.Clamp(seen, camera.ScreenSize()));
+        ASSERT_TRUE(local) << after;
+        const Engine::RectTransform* rect = std::as_const(panel.panel()->transform()).rect();
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->anchoredPosition, Vec2(local->x, local->y + Client::MinionPanel::kAboveUnit)) << after;
+    };
+    expect("the first step");
+    const Vec2 first = std::as_const(panel.panel()->transform()).rect()->anchoredPosition;
+    expect("a step with nothing moved");
+    unit.transform().SetPosition({3, 0, 1});
+    expect("the unit moved");
+    EXPECT_NE(std::as_const(panel.panel()->transform()).rect()->anchoredPosition, first);
+    point.transform().SetLocalPosition({0, 3, 0});
+    expect("the panel's point moved");
+    eye.transform().SetPosition({1, 22, -20});
+    expect("the camera moved");
+    camera.fieldOfView = 40;
+    expect("the camera zoomed");
+    camera.shake = {0.5f, 0, 0};
+    expect("the camera shook");
+    interfaceView.position.x += 30;
+    expect("the interface's camera moved");
+    canvas.transform().SetPosition({600, 340, 0});
+    expect("the canvas moved");
+    display.SetSize({1024, 768});
+    ui.SetScreenSize({1024, 768});
+    expect("the screen changed");
 }
 
 }  // namespace
