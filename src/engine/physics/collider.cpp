@@ -1,5 +1,8 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/physics/ray_shapes.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -7,6 +10,23 @@
 #include "engine/scene/scene.h"
 
 namespace Tarvex::Engine {
+
+namespace {
+
+/// The enabled colliders of one runtime, in the order they were enabled.
+struct EnabledColliders {
+    explicit EnabledColliders(Runtime&) {}
+    std::vector<Ref<Collider>> colliders;
+};
+
+}  // namespace
+
+void Collider::OnEnable() { runtime().Service<EnabledColliders>().colliders.emplace_back(this); }
+
+void Collider::OnDisable() {
+    std::erase_if(runtime().Service<EnabledColliders>().colliders,
+                  [this](const Ref<Collider>& collider) { return !collider || collider.Get() == this; });
+}
 
 std::optional<float> BoxCollider::Raycast(const Ray& ray) const {
     return RayBox(ray, transform().WorldMatrix(), centre, size);
@@ -31,27 +51,35 @@ std::vector<RaycastHit> RaycastAll(Runtime& runtime, Ray ray, float maxDistance,
     ray.direction = Normalized(ray.direction);
     std::vector<RaycastHit> hits;
     if (ray.direction == Vec3(0)) return hits;
-    for (Scene* scene : runtime.scenes()) {
-        for (const Ref<Collider>& collider : scene->FindAll<Collider>()) {
-            if (!collider->isActiveAndEnabled()) continue;
-            Object& object = collider->object();
-            if ((layers >> object.layer() & 1u) == 0) continue;
-            const std::optional<float> distance = collider->Raycast(ray);
-            if (!distance || *distance > maxDistance) continue;
-            hits.push_back({collider, Ref(object), ray.At(*distance), *distance});
-        }
+    const std::vector<Scene*> scenes = runtime.scenes();
+    // Each hit with where its object stands and the collider's place in the list, for equal places.
+    struct Placed {
+        std::pair<std::vector<size_t>, size_t> place;
+        RaycastHit hit;
+    };
+    std::vector<Placed> placed;
+    const std::vector<Ref<Collider>>& enabled = runtime.Service<EnabledColliders>().colliders;
+    for (size_t at = 0; at < enabled.size(); ++at) {
+        Collider* collider = enabled[at].Get();
+        if (!collider || !collider->isActiveAndEnabled()) continue;
+        Object& object = collider->object();
+        if ((layers >> object.layer() & 1u) == 0) continue;
+        const std::optional<float> distance = collider->Raycast(ray);
+        if (!distance || *distance > maxDistance) continue;
+        std::vector<size_t> place = HierarchyPlace(object, scenes);
+        if (place.empty()) continue;
+        placed.push_back({{std::move(place), at}, {Ref(*collider), Ref(object), ray.At(*distance), *distance}});
     }
+    // The hits in scene and hierarchy order before they are sorted by distance, so that equal distances come out
+    // as they always have.
+    std::ranges::sort(placed, {}, &Placed::place);
+    for (Placed& each : placed) hits.push_back(std::move(each.hit));
     std::ranges::sort(hits, {}, &RaycastHit::distance);
     return hits;
 }
 
 std::vector<RaycastHit> PickAll(Runtime& runtime, Vec2 screen) {
-    std::vector<Ref<Camera>> cameras;
-    for (Scene* scene : runtime.scenes()) {
-        for (const Ref<Camera>& camera : scene->FindAll<Camera>()) {
-            if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-        }
-    }
+    std::vector<Ref<Camera>> cameras = Camera::Active(runtime);
     std::ranges::sort(cameras, std::greater{},
                       [](const Ref<Camera>& camera) { return std::pair(camera->depth, camera->serial()); });
     std::vector<RaycastHit> hits;

@@ -12,11 +12,17 @@ namespace Tarvex::Engine {
 class Runtime;
 class Scene;
 
-/// A shape on an object that rays can hit. The shape follows the object's transform.
+/// A shape on an object that rays can hit. The shape follows the object's transform. The runtime keeps the
+/// enabled ones in a list that they join and leave as they are enabled and disabled, so that a ray looks at them
+/// alone instead of walking every object.
 class Collider : public Behaviour {
 public:
     /// The distance along `ray` (unit direction) to where it enters the shape.
     virtual std::optional<float> Raycast(const Ray& ray) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A box around `centre`, in the object's own frame.

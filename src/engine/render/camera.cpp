@@ -19,18 +19,6 @@ struct EnabledCameras {
     std::vector<Ref<Camera>> cameras;
 };
 
-/// Where an object stands in the runtime's scenes: the scene's index, then the sibling index of each object on
-/// the way down from its root. Empty for an object in no scene of the list.
-std::vector<size_t> HierarchyPlace(const Object& object, const std::vector<Scene*>& scenes) {
-    const auto scene = std::ranges::find(scenes, &object.scene());
-    if (scene == scenes.end()) return {};
-    std::vector<size_t> place;
-    for (const Object* at = &object; at; at = at->parent()) place.push_back(at->siblingIndex());
-    place.push_back(static_cast<size_t>(scene - scenes.begin()));
-    std::ranges::reverse(place);
-    return place;
-}
-
 }  // namespace
 
 void Camera::OnEnable() { runtime().Service<EnabledCameras>().cameras.emplace_back(this); }

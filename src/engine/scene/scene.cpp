@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/scene/runtime.h"
@@ -94,6 +95,16 @@ void Scene::Clear() {
             if (root) DestroyNow(*root);
         }
     }
+}
+
+std::vector<size_t> HierarchyPlace(const Object& object, const std::vector<Scene*>& scenes) {
+    const auto scene = std::ranges::find(scenes, &object.scene());
+    if (scene == scenes.end()) return {};
+    std::vector<size_t> place;
+    for (const Object* at = &object; at; at = at->parent()) place.push_back(at->siblingIndex());
+    place.push_back(static_cast<size_t>(scene - scenes.begin()));
+    std::ranges::reverse(place);
+    return place;
 }
 
 }  // namespace Tarvex::Engine

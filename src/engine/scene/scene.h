@@ -69,4 +69,9 @@ private:
     std::vector<std::unique_ptr<Object>> roots_;
 };
 
+/// Where an object stands in the scenes: the scene's index in `scenes`, then the sibling index of each object on
+/// the way down from its root, so that places compare in scene and hierarchy order. Empty for an object in no
+/// scene of the list.
+std::vector<size_t> HierarchyPlace(const Object& object, const std::vector<Scene*>& scenes);
+
 }  // namespace Tarvex::Engine

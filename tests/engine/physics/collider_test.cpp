@@ -88,6 +88,60 @@ TEST(RaycastAll, HitsEveryActiveColliderNearestFirstAndFollowsTransforms) {
     EXPECT_EQ(RaycastAll(runtime, ray).front().object, &other);
 }
 
+TEST(RaycastAll, SeesEveryChangeOfWhichCollidersAreLiveAndKeepsHierarchyOrderOnTies) {
+    VirtualClock clock;
+    Runtime runtime(clock);
+    Scene& scene = runtime.CreateScene("Field");
+    const Ray ray{{0, 0, -1}, kForward};
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const RaycastHit& hit : RaycastAll(runtime, ray)) found.push_back(hit.object->name());
+        return found;
+    };
+    using ::testing::ElementsAre;
+
+    // Two boxes in one place: the child's collider is enabled first, the parent still comes first.
+    Object& parent = scene.CreateObject("Parent");
+    parent.transform().SetPosition({0, 0, 4});
+    Object& child = parent.CreateChild("Child");
+    child.Add<BoxCollider>();
+    auto& parentBox = parent.Add<BoxCollider>();
+    EXPECT_THAT(names(), ElementsAre("Parent", "Child"));
+
+    Object& late = scene.CreateObject("Late");
+    late.transform().SetPosition({0, 0, 2});
+    late.SetActive(false);
+    late.Add<BoxCollider>();
+    EXPECT_THAT(names(), ElementsAre("Parent", "Child")) << "on an inactive object";
+    late.SetActive(true);
+    EXPECT_THAT(names(), ElementsAre("Late", "Parent", "Child")) << "activated";
+    parentBox.SetEnabled(false);
+    EXPECT_THAT(names(), ElementsAre("Late", "Child")) << "disabled";
+    parentBox.SetEnabled(true);
+    EXPECT_THAT(names(), ElementsAre("Late", "Parent", "Child")) << "enabled again";
+    parent.SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("Late")) << "below an inactive parent";
+    parent.SetActive(true);
+
+    // Moved before the parent in the hierarchy, the child comes first among equals.
+    child.SetParent(nullptr, Keep::World);
+    child.SetSiblingIndex(0);
+    EXPECT_THAT(names(), ElementsAre("Late", "Child", "Parent"));
+
+    Destroy(late);
+    runtime.RunSteps(1);
+    EXPECT_THAT(names(), ElementsAre("Child", "Parent")) << "destroyed";
+
+    Scene& other = runtime.CreateScene("Other");
+    Object& beyond = other.CreateObject("Beyond");
+    beyond.transform().SetPosition({0, 0, 9});
+    beyond.Add<BoxCollider>();
+    EXPECT_THAT(names(), ElementsAre("Child", "Parent", "Beyond"));
+    runtime.UnloadScene(other);
+    runtime.RunSteps(1);
+    EXPECT_THAT(names(), ElementsAre("Child", "Parent")) << "its scene unloaded";
+}
+
 TEST(PickAll, FollowsEachCamerasRayAndLayersTopCameraFirst) {
     VirtualClock clock;
     Runtime runtime(clock);

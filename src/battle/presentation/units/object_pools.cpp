@@ -1,12 +1,16 @@
 #include "battle/presentation/units/object_pools.h"
 
 #include "battle/presentation/field/entity_proxy_behaviour.h"
+#include "battle/presentation/units/minion_init_behaviour.h"
 #include "battle/presentation/units/unit_links.h"
 #include "client/app/app_init_settings.h"
 #include "client/app/client_world.h"
 #include "client/app/state_machine_system.h"
 #include "data/database/components.h"
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/clone.h"
 #include "engine/scene/object.h"
@@ -23,6 +27,28 @@ Engine::Ref<ObjectPooler>& Current() {
 /// A design name that can only name a template of the unit folder: one plain word, no path steps.
 bool IsTemplateName(const std::string& name) {
     return !name.empty() && Engine::IsPlainContentName(name) && name.find('/') == std::string::npos;
+}
+
+/// Builds the models of every renderer of a pooled copy, asleep or not, in the colours it may show: its own and,
+/// for a unit, each of its team colours. A copy is loaded long before the step that first shows it, which would
+/// otherwise read and upload its models then. A model that cannot be read is left for the renderer to report when
+/// it wakes.
+void PrepareModels(const Engine::Object& copy) {
+    Engine::Graphics* graphics = Engine::Graphics::Current();
+    if (!graphics) return;
+    const Engine::Ref<TeamColorBehaviour> team = copy.Get<TeamColorBehaviour>();
+    const auto prepare = [&](const std::string& model, Engine::Color colour) {
+        try {
+            graphics->models().GetMesh(model, colour);
+        } catch (const std::exception&) {
+        }
+    };
+    for (const auto& renderer : copy.GetAllInChildren<Engine::MeshRenderer>(Engine::Inactive::Include)) {
+        if (renderer->modelName().empty()) continue;
+        prepare(renderer->modelName(), renderer->teamColor());
+        if (!team) continue;
+        for (const Engine::Color colour : team->colors) prepare(renderer->modelName(), colour);
+    }
 }
 
 }  // namespace
@@ -45,6 +71,7 @@ Engine::Object& ObjectsPool::InitObject(Engine::Object& prefab) {
     copy.Add<BackToPool>().parent = Engine::Ref<Engine::Object>(object());
     copy.SetName(prefab.name());
     copy.SetActive(false);
+    PrepareModels(copy);
     return copy;
 }
 
@@ -179,6 +206,7 @@ void ObjectPooler::LoadMinion(const Database::BinaryEntity& entity, Engine::Obje
             return;
         }
         copy->SetActive(false);
+        PrepareModels(*copy);
         ScaleDebugCircles(*copy, entity);
         copy->SetName(entity.prefab);
         Minions->ListOf(entity.prefab).emplace_back(*copy);
