@@ -24,6 +24,15 @@ bool SharesCorner(const uint32_t* a, const uint32_t* b) {
     return std::ranges::any_of(std::span(a, 3), [&](uint32_t corner) { return std::ranges::count(std::span(b, 3), corner); });
 }
 
+/// The fills of a triangle's corners; a corner past the mesh's has none.
+UiFills FillsOf(const UiMesh& mesh, const uint32_t* corners) {
+    UiFills fills = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (corners[k] < mesh.vertices.size()) fills |= UiFillBit(mesh.vertices[corners[k]].fill);
+    }
+    return fills;
+}
+
 }  // namespace
 
 // For the interface the normal carries, as whole part and fraction: x = outline red (0-255) + face edge, y = outline
@@ -44,7 +53,7 @@ bool IsOpaqueUiTriangle(const UiMesh& mesh, const uint32_t* corners) {
     });
 }
 
-MeshData ToUiMeshData(const UiMesh& mesh) {
+MeshData ToUiMeshData(const UiMesh& mesh, UiFills& fills) {
     MeshData data;
     data.vertices.reserve(mesh.vertices.size());
     for (const UiVertex& v : mesh.vertices) data.vertices.push_back(PackUiVertex(v));
@@ -55,6 +64,7 @@ MeshData ToUiMeshData(const UiMesh& mesh) {
         const uint32_t* corners = &mesh.indices[i];
         if (!Shows(mesh, corners[0]) && !Shows(mesh, corners[1]) && !Shows(mesh, corners[2])) continue;
         data.indices.insert(data.indices.end(), corners, corners + 3);
+        fills |= FillsOf(mesh, corners);
     }
     return data;
 }
@@ -102,7 +112,7 @@ uint32_t OverlayDepth::Emit(MeshData& data, std::vector<std::pair<uint32_t, size
     return copy;
 }
 
-MeshData OverlayDepth::Split(const UiMesh& mesh) {
+MeshData OverlayDepth::Split(const UiMesh& mesh, UiFills& fills) {
     MeshData rest;
     rest.vertices.reserve(mesh.vertices.size());
     rest.indices.reserve(mesh.indices.size());
@@ -122,6 +132,7 @@ MeshData OverlayDepth::Split(const UiMesh& mesh) {
         MeshData& into = opaque ? opaque_ : rest;
         auto& emitted = opaque ? inOpaque : inRest;
         for (int k = 0; k < 3; ++k) into.indices.push_back(Emit(into, emitted, mesh.vertices[corners[k]], corners[k]));
+        if (!opaque) fills |= FillsOf(mesh, corners);
     }
     return rest;
 }
