@@ -21,7 +21,8 @@ bool Shows(const UiMesh& mesh, uint32_t index) {
 }
 
 bool SharesCorner(const uint32_t* a, const uint32_t* b) {
-    return std::ranges::any_of(std::span(a, 3), [&](uint32_t corner) { return std::ranges::count(std::span(b, 3), corner); });
+    return std::ranges::any_of(std::span(a, 3),
+                               [&](uint32_t corner) { return std::ranges::count(std::span(b, 3), corner); });
 }
 
 /// The fills of a triangle's corners; a corner past the mesh's has none.
@@ -74,8 +75,7 @@ OverlayDepth::OverlayDepth(float back, float front)
 
 bool OverlayDepth::Places(const Mat4& m) {
     // The depth column must not reach x, y or w, and the matrix must keep depths apart.
-    return m[2][0] == 0 && m[2][1] == 0 && m[2][3] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1 &&
-           m[2][2] > 0;
+    return m[2][0] == 0 && m[2][1] == 0 && m[2][3] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1 && m[2][2] > 0;
 }
 
 double OverlayDepth::OpaqueArea(const UiMesh& mesh, const Mat4& m) {
@@ -142,7 +142,8 @@ MeshData OverlayDepth::TakeOpaque() {
     std::vector<uint32_t>& indices = opaque_.indices;
     const size_t triangles = indices.size() / 3;
     for (size_t i = 0; i < triangles / 2; ++i) {
-        std::swap_ranges(indices.begin() + static_cast<ptrdiff_t>(i * 3), indices.begin() + static_cast<ptrdiff_t>(i * 3 + 3),
+        std::swap_ranges(indices.begin() + static_cast<ptrdiff_t>(i * 3),
+                         indices.begin() + static_cast<ptrdiff_t>(i * 3 + 3),
                          indices.begin() + static_cast<ptrdiff_t>((triangles - 1 - i) * 3));
     }
     return std::move(opaque_);

@@ -188,7 +188,7 @@ bool UiRenderer::OrdersInDepth(const std::vector<UiCanvasDraw>& draws, Vec2 scre
             opaqueArea += OverlayDepth::OpaqueArea(batch.mesh, draw.transform);
         }
     }
-    // Below that, the depth buffer's clear and tests cost more than the covered pixels would.
+    // With less, the covered pixels hardly pay for the depth buffer's clear and tests.
     return triangles <= OverlayDepth::kMaxTriangles && opaqueArea >= kDepthWorthwhile * screen.x * screen.y;
 }
 
@@ -197,7 +197,7 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
     overlayDepth_ = false;
     const std::vector<UiCanvasDraw> draws = ui.Collect();
     const bool inDepth = OrdersInDepth(draws, ui.screenSize());
-    // The overlay camera sees world depths from its near plane to its far one.
+    // The overlay camera looks along +z and sees world depths from its near plane to its far one.
     const CameraView camera = ui.OverlayCamera();
     OverlayDepth depth(camera.position.z + camera.farPlane * 0.95f, camera.position.z + camera.nearPlane * 2);
     struct Opaque {
@@ -231,7 +231,8 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         int before = -static_cast<int>(opaque.size());
         for (auto each = opaque.rbegin(); each != opaque.rend(); ++each) {
             if (each->mesh.indices.empty()) continue;
-            overlay.Add(NextMesh(each->mesh), MaterialFor(nullptr, nullptr, Layer::OverlayOpaque, UiFillBit(UiFill::Plain)), each->transform,
+            overlay.Add(NextMesh(each->mesh),
+                        MaterialFor(nullptr, nullptr, Layer::OverlayOpaque, UiFillBit(UiFill::Plain)), each->transform,
                         before++);
         }
         overlayDepth_ = true;
