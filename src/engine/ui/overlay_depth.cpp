@@ -21,7 +21,17 @@ bool Shows(const UiMesh& mesh, uint32_t index) {
 }
 
 bool SharesCorner(const uint32_t* a, const uint32_t* b) {
-    return std::ranges::any_of(std::span(a, 3), [&](uint32_t corner) { return std::ranges::count(std::span(b, 3), corner); });
+    return std::ranges::any_of(std::span(a, 3),
+                               [&](uint32_t corner) { return std::ranges::count(std::span(b, 3), corner); });
+}
+
+/// The fills of a triangle's corners; a corner past the mesh's has none.
+UiFills FillsOf(const UiMesh& mesh, const uint32_t* corners) {
+    UiFills fills = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (corners[k] < mesh.vertices.size()) fills |= UiFillBit(mesh.vertices[corners[k]].fill);
+    }
+    return fills;
 }
 
 }  // namespace
@@ -44,7 +54,7 @@ bool IsOpaqueUiTriangle(const UiMesh& mesh, const uint32_t* corners) {
     });
 }
 
-MeshData ToUiMeshData(const UiMesh& mesh) {
+MeshData ToUiMeshData(const UiMesh& mesh, UiFills& fills) {
     MeshData data;
     data.vertices.reserve(mesh.vertices.size());
     for (const UiVertex& v : mesh.vertices) data.vertices.push_back(PackUiVertex(v));
@@ -55,6 +65,7 @@ MeshData ToUiMeshData(const UiMesh& mesh) {
         const uint32_t* corners = &mesh.indices[i];
         if (!Shows(mesh, corners[0]) && !Shows(mesh, corners[1]) && !Shows(mesh, corners[2])) continue;
         data.indices.insert(data.indices.end(), corners, corners + 3);
+        fills |= FillsOf(mesh, corners);
     }
     return data;
 }
@@ -64,8 +75,7 @@ OverlayDepth::OverlayDepth(float back, float front)
 
 bool OverlayDepth::Places(const Mat4& m) {
     // The depth column must not reach x, y or w, and the matrix must keep depths apart.
-    return m[2][0] == 0 && m[2][1] == 0 && m[2][3] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1 &&
-           m[2][2] > 0;
+    return m[2][0] == 0 && m[2][1] == 0 && m[2][3] == 0 && m[0][3] == 0 && m[1][3] == 0 && m[3][3] == 1 && m[2][2] > 0;
 }
 
 double OverlayDepth::OpaqueArea(const UiMesh& mesh, const Mat4& m) {
@@ -102,7 +112,7 @@ uint32_t OverlayDepth::Emit(MeshData& data, std::vector<std::pair<uint32_t, size
     return copy;
 }
 
-MeshData OverlayDepth::Split(const UiMesh& mesh) {
+MeshData OverlayDepth::Split(const UiMesh& mesh, UiFills& fills) {
     MeshData rest;
     rest.vertices.reserve(mesh.vertices.size());
     rest.indices.reserve(mesh.indices.size());
@@ -122,6 +132,7 @@ MeshData OverlayDepth::Split(const UiMesh& mesh) {
         MeshData& into = opaque ? opaque_ : rest;
         auto& emitted = opaque ? inOpaque : inRest;
         for (int k = 0; k < 3; ++k) into.indices.push_back(Emit(into, emitted, mesh.vertices[corners[k]], corners[k]));
+        if (!opaque) fills |= FillsOf(mesh, corners);
     }
     return rest;
 }
@@ -131,7 +142,8 @@ MeshData OverlayDepth::TakeOpaque() {
     std::vector<uint32_t>& indices = opaque_.indices;
     const size_t triangles = indices.size() / 3;
     for (size_t i = 0; i < triangles / 2; ++i) {
-        std::swap_ranges(indices.begin() + static_cast<ptrdiff_t>(i * 3), indices.begin() + static_cast<ptrdiff_t>(i * 3 + 3),
+        std::swap_ranges(indices.begin() + static_cast<ptrdiff_t>(i * 3),
+                         indices.begin() + static_cast<ptrdiff_t>(i * 3 + 3),
                          indices.begin() + static_cast<ptrdiff_t>((triangles - 1 - i) * 3));
     }
     return std::move(opaque_);

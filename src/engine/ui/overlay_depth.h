@@ -47,8 +47,9 @@ public:
 
     /// Starts a canvas that `Places` allows. Its opaque triangles gather in a mesh of its own (`TakeOpaque`).
     void BeginCanvas(const Mat4& canvasToWorld);
-    /// The batch's triangles that are not wholly opaque, with their depths; its opaque ones join the canvas's.
-    MeshData Split(const UiMesh& mesh);
+    /// The batch's triangles that are not wholly opaque, with their depths, and their fills in `fills`; its opaque
+    /// ones join the canvas's.
+    MeshData Split(const UiMesh& mesh, UiFills& fills);
     /// The canvas's opaque triangles, nearest first.
     MeshData TakeOpaque();
 
@@ -64,7 +65,8 @@ private:
     MeshData opaque_;
 };
 
-/// A UI mesh as the interface shader draws it, without its wholly clear triangles.
-MeshData ToUiMeshData(const UiMesh& mesh);
+/// A UI mesh as the interface shader draws it, without its wholly clear triangles; `fills` gets the fills of those
+/// kept.
+MeshData ToUiMeshData(const UiMesh& mesh, UiFills& fills);
 
 }  // namespace Tarvex::Engine

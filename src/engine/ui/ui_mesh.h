@@ -13,6 +13,9 @@ namespace Tarvex::Engine {
 /// texture's luminance times the vertex colour). A mesh modifier asks for grey by giving textured corners
 /// `Greyscale`; every other fill the canvas sets from the graphic's paint.
 enum class UiFill : uint8_t { Texture, Plain, Text, Silhouette, Greyscale };
+/// A set of fills, one bit each.
+using UiFills = uint8_t;
+constexpr UiFills UiFillBit(UiFill fill) { return static_cast<UiFills>(1u << static_cast<unsigned>(fill)); }
 
 /// A corner of a UI triangle: canvas units, texture coordinates (from the lower left) and colour.
 struct UiVertex {

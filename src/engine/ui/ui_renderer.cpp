@@ -1,5 +1,9 @@
 #include "engine/ui/ui_renderer.h"
 
+#include <fmt/format.h>
+
+#include <bit>
+
 #include "engine/render/image.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -32,9 +36,28 @@ void main() {
 }
 )";
 
-// Text: the face shows above its edge, the outline above the outline's edge, smoothed by the screen's own
-// change of the field, so that glyphs stay crisp at any size.
-constexpr std::string_view kFragment = R"(
+// How each fill paints (see UiFill), from `picture`, the texture's sample. Text: the face shows above its edge, the
+// outline above the outline's edge, smoothed by the screen's own change of the field, so that glyphs stay crisp at
+// any size.
+constexpr std::string_view kFillTexture = "o_color = picture * v_color;";
+constexpr std::string_view kFillPlain = "o_color = v_color;";
+constexpr std::string_view kFillText = R"(
+        float face = smoothstep(v_edges.x - w, v_edges.x + w, picture.r);
+        float outline = smoothstep(v_edges.y - w, v_edges.y + w, picture.r);
+        vec4 around = vec4(v_outline.rgb, v_outline.a * outline);
+        o_color = vec4(mix(around.rgb, v_color.rgb, face), mix(around.a, v_color.a, face));)";
+constexpr std::string_view kFillSilhouette = "o_color = vec4(v_color.rgb, v_color.a * picture.a);";
+constexpr std::string_view kFillGreyscale = R"(
+        float luminance = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
+        o_color = vec4(vec3(luminance), picture.a) * v_color;)";
+
+bool Has(UiFills fills, UiFill fill) { return (fills & UiFillBit(fill)) != 0; }
+
+/// The fragment shader for triangles of the given fills: a software rasteriser runs every branch of a shader for
+/// every pixel, so each batch takes one with only the branches its triangles use.
+std::string FragmentFor(UiFills fills) {
+    if (!fills) fills = UiFillBit(UiFill::Plain);  // no triangle shows
+    std::string source = R"(
 uniform sampler2D u_texture;
 in vec4 v_color;
 in vec2 v_uv;
@@ -43,32 +66,42 @@ in vec4 v_outline;
 flat in int v_fill;
 out vec4 o_color;
 void main() {
-    // Sampled outside the branches, where the screen derivatives are defined. Texts sample their glyph atlas.
-    vec4 picture = texture(u_texture, v_uv);
-    float w = max(fwidth(picture.r) * 0.7, 0.001);
-    if (v_fill == 0) {
-        o_color = picture * v_color;
-    } else if (v_fill == 1) {
-        o_color = v_color;
-    } else if (v_fill == 3) {
-        o_color = vec4(v_color.rgb, v_color.a * picture.a);
-    } else if (v_fill == 4) {
-        float luminance = dot(picture.rgb, vec3(0.299, 0.587, 0.114));
-        o_color = vec4(vec3(luminance), picture.a) * v_color;
-    } else {
-        float face = smoothstep(v_edges.x - w, v_edges.x + w, picture.r);
-        float outline = smoothstep(v_edges.y - w, v_edges.y + w, picture.r);
-        vec4 around = vec4(v_outline.rgb, v_outline.a * outline);
-        o_color = vec4(mix(around.rgb, v_color.rgb, face), mix(around.a, v_color.a, face));
-    }
-}
 )";
+    if (fills & ~UiFillBit(UiFill::Plain)) {
+        // Sampled outside the branches, where the screen derivatives are defined. Texts sample their glyph atlas.
+        source += "    vec4 picture = texture(u_texture, v_uv);\n";
+    }
+    if (Has(fills, UiFill::Text)) source += "    float w = max(fwidth(picture.r) * 0.7, 0.001);\n";
+    const std::pair<UiFill, std::string_view> kinds[] = {{UiFill::Texture, kFillTexture},
+                                                         {UiFill::Plain, kFillPlain},
+                                                         {UiFill::Silhouette, kFillSilhouette},
+                                                         {UiFill::Greyscale, kFillGreyscale},
+                                                         {UiFill::Text, kFillText}};
+    int left = std::popcount(static_cast<unsigned>(fills));
+    for (const auto& [fill, paint] : kinds) {
+        if (!Has(fills, fill)) continue;
+        --left;
+        if (left > 0) {
+            source += fmt::format("    if (v_fill == {}) {{\n        {}\n    }} else\n", static_cast<int>(fill), paint);
+        } else {
+            source += fmt::format("    {{\n        {}\n    }}\n", paint);
+        }
+    }
+    return source + "}\n";
+}
 
 }  // namespace
 
-UiRenderer::UiRenderer(const ShaderLibrary&)
-    : shader_(std::make_shared<Shader>("interface", std::string(kVertexInputDeclaration) + std::string(kVertex),
-                                       kFragment)) {}
+UiRenderer::UiRenderer(const ShaderLibrary&) {}
+
+const std::shared_ptr<Shader>& UiRenderer::ShaderFor(UiFills fills) {
+    std::shared_ptr<Shader>& shader = shaders_[fills];
+    if (!shader) {
+        shader = std::make_shared<Shader>("interface", std::string(kVertexInputDeclaration) + std::string(kVertex),
+                                          FragmentFor(fills));
+    }
+    return shader;
+}
 
 UiRenderer::~UiRenderer() = default;
 
@@ -114,10 +147,11 @@ void UiRenderer::UploadWrittenGlyphs() {
     }
 }
 
-const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer) {
-    auto& material = materials_[{texture.get(), font, layer}];
+const Material& UiRenderer::MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer,
+                                        UiFills fills) {
+    auto& material = materials_[{texture.get(), font, layer, fills}];
     if (!material) {
-        material = std::make_shared<Material>(shader_, "interface");
+        material = std::make_shared<Material>(ShaderFor(fills), "interface");
         material->Set("color", Color::White());
         if (texture) material->Set("texture", texture);
         material->queue = layer == Layer::World ? RenderQueue::Transparent : RenderQueue::Overlay;
@@ -154,7 +188,7 @@ bool UiRenderer::OrdersInDepth(const std::vector<UiCanvasDraw>& draws, Vec2 scre
             opaqueArea += OverlayDepth::OpaqueArea(batch.mesh, draw.transform);
         }
     }
-    // Below that, the depth buffer's clear and tests cost more than the covered pixels would.
+    // With less, the covered pixels hardly pay for the depth buffer's clear and tests.
     return triangles <= OverlayDepth::kMaxTriangles && opaqueArea >= kDepthWorthwhile * screen.x * screen.y;
 }
 
@@ -163,7 +197,7 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
     overlayDepth_ = false;
     const std::vector<UiCanvasDraw> draws = ui.Collect();
     const bool inDepth = OrdersInDepth(draws, ui.screenSize());
-    // The overlay camera sees world depths from its near plane to its far one.
+    // The overlay camera looks along +z and sees world depths from its near plane to its far one.
     const CameraView camera = ui.OverlayCamera();
     OverlayDepth depth(camera.position.z + camera.farPlane * 0.95f, camera.position.z + camera.nearPlane * 2);
     struct Opaque {
@@ -184,9 +218,10 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         // A world canvas is flat: its batches are sorted among the world's blended items as one, in canvas order.
         list->SetSortByOrigin(inWorld);
         for (const UiBatch& batch : draw.batches) {
-            const MeshData data = split ? depth.Split(batch.mesh) : ToUiMeshData(batch.mesh);
+            UiFills fills = 0;
+            const MeshData data = split ? depth.Split(batch.mesh, fills) : ToUiMeshData(batch.mesh, fills);
             if (data.indices.empty()) continue;
-            list->Add(NextMesh(data), MaterialFor(batch.texture, batch.font, layer), draw.transform, order++);
+            list->Add(NextMesh(data), MaterialFor(batch.texture, batch.font, layer, fills), draw.transform, order++);
         }
         list->SetSortByOrigin(false);
         if (split) opaque.push_back({depth.TakeOpaque(), draw.transform});
@@ -196,7 +231,8 @@ void UiRenderer::Build(UiSystem& ui, DrawList& overlay, DrawList* world) {
         int before = -static_cast<int>(opaque.size());
         for (auto each = opaque.rbegin(); each != opaque.rend(); ++each) {
             if (each->mesh.indices.empty()) continue;
-            overlay.Add(NextMesh(each->mesh), MaterialFor(nullptr, nullptr, Layer::OverlayOpaque), each->transform,
+            overlay.Add(NextMesh(each->mesh),
+                        MaterialFor(nullptr, nullptr, Layer::OverlayOpaque, UiFillBit(UiFill::Plain)), each->transform,
                         before++);
         }
         overlayDepth_ = true;

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader_library.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace Tarvex::Engine {
 
@@ -48,13 +49,15 @@ private:
     enum class Layer { Overlay, OverlayOpaque, OverlayAbove, World };
 
     bool OrdersInDepth(const std::vector<UiCanvasDraw>& draws, Vec2 screen) const;
-    const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer);
+    const std::shared_ptr<Shader>& ShaderFor(UiFills fills);
+    const Material& MaterialFor(const std::shared_ptr<Texture>& texture, GlyphAtlas* font, Layer layer, UiFills fills);
     const std::shared_ptr<Texture>& AtlasTexture(GlyphAtlas& atlas);
     void UploadWrittenGlyphs();
     Mesh& NextMesh(const MeshData& data);
 
-    std::shared_ptr<Shader> shader_;
-    std::map<std::tuple<const Texture*, const GlyphAtlas*, Layer>, std::shared_ptr<Material>> materials_;
+    /// One for each set of fills that a batch uses, made on first use.
+    std::map<UiFills, std::shared_ptr<Shader>> shaders_;
+    std::map<std::tuple<const Texture*, const GlyphAtlas*, Layer, UiFills>, std::shared_ptr<Material>> materials_;
     struct AtlasTextureState {
         std::shared_ptr<Texture> texture;
         int height = 0;
