@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/joint_poses.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/joint_poses.h"
 #include "engine/scene/object.h"
 #include "tests/engine/animation/animation_fixture.h"
 
