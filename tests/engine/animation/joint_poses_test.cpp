@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
-#include "engine/animation/joint_poses.h"
 #include "engine/animation/clip.h"
+#include "engine/animation/joint_poses.h"
 #include "engine/scene/object.h"
 #include "tests/engine/animation/animation_fixture.h"
 
@@ -116,10 +116,12 @@ TEST_F(AnimationTest, AnAnimatorsJointsKeepTheirPosesWhenEitherGoesFirst) {
     auto& second = other.root.Add<Animator>();
     second.SetController("animators/walker");
     Seconds(0.3f);
-    const Vec3 scale = other.body.transform().localScale();
     Destroy(second);
-    Seconds(0.1f);
+    runtime.RunSteps(1);
     EXPECT_FALSE(other.body.transform().PoseIsLent());
+    const Vec3 scale = other.body.transform().localScale();
+    EXPECT_NE(scale, Vec3(1)) << "standing has swelled the body";
+    Seconds(0.1f);
     EXPECT_EQ(other.body.transform().localScale(), scale) << "the last pose stays";
     other.body.transform().SetLocalScale(Vec3(2));
     EXPECT_EQ(other.head.transform().lossyScale(), Vec3(2));
