@@ -183,7 +183,8 @@ void UiSystem::FeedInput(const Input& input) {
     if (!receiver) return;
     Guarded("keyboard input", [&] {
         if (!input.text().empty()) receiver->OnTextInput(input.text());
-        constexpr Key kEditing[] = {Key::Backspace, Key::Delete, Key::Enter, Key::Left, Key::Right, Key::Home, Key::End};
+        constexpr Key kEditing[] = {Key::Backspace, Key::Delete, Key::Enter, Key::Left,
+                                    Key::Right,     Key::Home,   Key::End};
         for (const Key key : input.keyPresses()) {
             if (std::ranges::find(kEditing, key) != std::end(kEditing) && focus_.Get() == receiver)
                 receiver->OnKeyInput(key);

@@ -16,9 +16,9 @@ void Show(const Engine::Ref<Engine::Object>& object, bool shown) {
 
 bool BattlePauseViewBehaviour::ShowsPauseControl(const Database::BattleInstance& battle) {
     const BattleInstanceStatus status = battle.status;
-    return !battle.isTutorial && (status == BattleInstanceStatus::Playing ||
-                                  status == BattleInstanceStatus::AdditionalTIme ||
-                                  status == BattleInstanceStatus::FastKillingHeroes);
+    return !battle.isTutorial &&
+           (status == BattleInstanceStatus::Playing || status == BattleInstanceStatus::AdditionalTIme ||
+            status == BattleInstanceStatus::FastKillingHeroes);
 }
 
 bool BattlePauseViewBehaviour::ShowsPausedCover(const Database::BattleInstance& battle) {
