@@ -15,6 +15,11 @@ std::optional<TutorialEventTrigger> TutorialScript::Awaited() const {
     return record_->events[current_].trigger;
 }
 
+bool TutorialScript::WaitsForPlayer() const {
+    const auto awaited = Awaited();
+    return awaited == TutorialEventTrigger::OnTap || awaited == TutorialEventTrigger::OnPlayerMinionSpawn;
+}
+
 void TutorialScript::Start(int64_t now) {
     if (started_) return;
     started_ = true;
@@ -42,8 +47,8 @@ void TutorialScript::Step(int64_t now, BattleSimulation& simulation) {
     }
     // The stand-in's heroes have their skills ready as the play begins.
     if (awaited == TutorialEventTrigger::OnRageReady && simulation.InPlay()) Advance(now, simulation);
-    // While a message waits for its tap the preparation does not run out.
-    simulation.HoldPreparation(Awaited() == TutorialEventTrigger::OnTap);
+    // While a message waits for the player, a tap or a placed squad, the preparation does not run out.
+    simulation.HoldPreparation(WaitsForPlayer());
 }
 
 void TutorialScript::Advance(int64_t now, BattleSimulation& simulation) {

@@ -30,6 +30,8 @@ public:
     bool Finished() const { return current_ >= record_->events.size(); }
     /// The trigger that the current event waits for, none once every event has run.
     std::optional<Database::TutorialEventTrigger> Awaited() const;
+    /// Whether the current event waits for the player: a tap of its message or a squad placed.
+    bool WaitsForPlayer() const;
 
     /// Sets the battle up for the script, before it begins.
     void Prepare(BattleSimulation& simulation) const;

@@ -172,6 +172,16 @@ BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcome, PlayerP
     return reward;
 }
 
+BattleRatingResultReward TutorialBattleResult(const BattleOutcome& outcome, const PlayerProfileInstance& profile) {
+    BattleRatingResultReward reward;
+    reward.isWinner = outcome.victory;
+    reward.result = outcome.result;
+    reward.StarsInBattle = outcome.result.left.takestars;
+    reward.rating = profile.rating.current();
+    reward.maxRating = profile.rating.max();
+    return reward;
+}
+
 void FinishTutorialBattle(PlayerProfileInstance& profile, uint16_t tutorial, uint16_t tutorials) {
     auto& state = profile.tutorial;
     state.hard_tutorial_state(std::max(state.hard_tutorial_state(), std::min(tutorial, tutorials)));

@@ -36,6 +36,12 @@ Database::BattleRatingResultReward ApplyBattleResult(const BattleOutcome& outcom
                                                      const Database::DesignData& design, ResultSwitches& switches,
                                                      Engine::UtcTime now);
 
+/// The result of a tutorial battle, which is practice: the message tells how it went, and the profile keeps its
+/// rating, coins, boxes and battle count, so that no arena reward or box calls the player away from the tutorial
+/// battles still to come.
+Database::BattleRatingResultReward TutorialBattleResult(const BattleOutcome& outcome,
+                                                        const Database::PlayerProfileInstance& profile);
+
 /// The end of tutorial battle `tutorial` (1-based), whatever its result: the profile's battle-tutorial stage is at
 /// least that number afterwards, so the next request is for the tutorial after it, and the stage never falls. It
 /// rises no higher than `tutorials`, the design's number of tutorial battles, at which the tutorial is over.

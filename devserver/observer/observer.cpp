@@ -153,9 +153,11 @@ void Observer::TakeOutcomes() {
         if (player && outcome.sandbox) {
             Database::Serialize(message, ResultOf(outcome, player->profile, hero));
         } else if (player) {
+            auto tutorial = tutorialBattles_.extract(outcome.player);
             Database::BattleRatingResultReward reward =
-                ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
-            if (auto tutorial = tutorialBattles_.extract(outcome.player)) {
+                tutorial ? TutorialBattleResult(outcome, player->profile)
+                         : ApplyBattleResult(outcome, player->profile, design_, resultSwitches_, clock_.UtcNow());
+            if (tutorial) {
                 const auto stage = [&] { return int32_t{player->profile.tutorial.hard_tutorial_state()}; };
                 const bool inTutorial = stage() < design_.tutorial.TotalCount();
                 FinishTutorialBattle(player->profile, tutorial.mapped(),

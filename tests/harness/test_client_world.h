@@ -10,9 +10,10 @@
 namespace Tarvex::Testing {
 
 /// A client world over the stand-in's design files, on `platform` and `clock`, its start-up settings added to
-/// `content`, which serves them until the world goes (`ForgetTestClientWorld`).
+/// `content`, which serves them until the world goes (`ForgetTestClientWorld`); `assets`, when given, are the ones
+/// its systems load templates through.
 std::unique_ptr<Client::ClientWorld> MakeTestClientWorld(MemoryContent& content, Engine::FakePlatform& platform,
-                                                         Engine::VirtualClock& clock);
+                                                         Engine::VirtualClock& clock, Engine::Assets* assets = nullptr);
 /// Destroys the world and unloads the start-up settings.
 void ForgetTestClientWorld(std::unique_ptr<Client::ClientWorld>& world);
 

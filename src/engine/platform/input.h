@@ -70,6 +70,8 @@ public:
     Vec2 mousePosition() const { return mousePosition_; }
 
     bool WasPressed(Key key) const;
+    /// Every key press of the frame in order, one entry a press: a key tapped twice within a frame is there twice.
+    std::span<const Key> keyPresses() const { return keys_; }
     bool BackPressed() const { return WasPressed(Key::Back); }
     /// UTF-8 typed during the frame.
     const std::string& text() const { return text_; }

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "engine/core/fault.h"
@@ -202,8 +203,11 @@ void UiSystem::FeedInput(const Input& input) {
     if (!receiver) return;
     Guarded("keyboard input", [&] {
         if (!input.text().empty()) receiver->OnTextInput(input.text());
-        for (const Key key : {Key::Backspace, Key::Delete, Key::Enter, Key::Left, Key::Right, Key::Home, Key::End}) {
-            if (input.WasPressed(key) && focus_.Get() == receiver) receiver->OnKeyInput(key);
+        constexpr Key kEditing[] = {Key::Backspace, Key::Delete, Key::Enter, Key::Left,
+                                    Key::Right,     Key::Home,   Key::End};
+        for (const Key key : input.keyPresses()) {
+            if (std::ranges::find(kEditing, key) != std::end(kEditing) && focus_.Get() == receiver)
+                receiver->OnKeyInput(key);
         }
     });
 }

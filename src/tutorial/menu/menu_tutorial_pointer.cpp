@@ -22,10 +22,10 @@ constexpr const char* kClicks = "clicks";
 
 bool ActiveInScene(const Engine::Transform& target) { return target.object().activeInHierarchy(); }
 
-/// The world centre of the target's rectangle, or its position without one.
-Vec3 CentreOf(const Engine::Transform& target) {
+/// The world point at `share` of the target's rectangle, or its position without one.
+Vec3 PointOf(const Engine::Transform& target, Vec2 share) {
     const Engine::RectTransform* rect = target.rect();
-    return rect ? target.TransformPoint(Vec3(rect->rect.Centre(), 0)) : target.position();
+    return rect ? target.TransformPoint(Vec3(rect->rect.min + rect->rect.Size() * share, 0)) : target.position();
 }
 
 /// Puts the hand's pivot on a world point; the canvas layout keeps a rectangle where its anchored position says.
@@ -45,6 +45,7 @@ void MenuTutorialPointerBehaviour::Describe(Engine::Schema<MenuTutorialPointerBe
     s.Field("PointerSkeletonAnimator", &MenuTutorialPointerBehaviour::PointerSkeletonAnimator);
     s.Field("HeroMessage", &MenuTutorialPointerBehaviour::HeroMessage);
     s.Field("popupMessage", &MenuTutorialPointerBehaviour::popupMessage);
+    s.Field("TargetPoint", &MenuTutorialPointerBehaviour::TargetPoint);
     s.Operation("ShowHeroMessage", &MenuTutorialPointerBehaviour::ShowHeroMessage);
     s.Operation("HideHeroMessage", &MenuTutorialPointerBehaviour::HideHeroMessage);
     s.Operation("SetFlipHandVariant1", &MenuTutorialPointerBehaviour::SetFlipHandVariant1);
@@ -85,7 +86,7 @@ void MenuTutorialPointerBehaviour::ShowPointer(Engine::Transform& target) {
         waitShow_.Stop();
         waitShow_ = StartRoutine(WaitShow());
     }
-    PlaceAt(*Pointer, CentreOf(target));
+    PlaceAt(*Pointer, PointOf(target, TargetPoint));
     if (PointerSkeletonAnimator && PointerSkeletonAnimator->HasAnimation(kClicks)) {
         PointerSkeletonAnimator->Play(kClicks, true);
     }
@@ -131,7 +132,7 @@ void MenuTutorialPointerBehaviour::Update() {
         if (pointing_) ReleasePointer();
         return;
     }
-    if (Pointer) PlaceAt(*Pointer, CentreOf(*target));
+    if (Pointer) PlaceAt(*Pointer, PointOf(*target, TargetPoint));
     SetActive(ActiveInScene(*target));
 }
 

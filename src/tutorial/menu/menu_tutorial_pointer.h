@@ -2,6 +2,7 @@
 
 #include "client/ui/menu_tutorial_link.h"
 #include "client/ui/popups.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/routine.h"
@@ -56,6 +57,10 @@ public:
     Engine::Ref<Engine::SkeletonAnimation> PointerSkeletonAnimator;
     Engine::Ref<Engine::Object> HeroMessage;
     Engine::Ref<PopupMessageBehaviour> popupMessage;
+    /// The point of the pointed rectangle that the fingertip touches, in shares of its width and height from its
+    /// lower left corner: the centre by default; near the lower right corner the hand, which comes from there,
+    /// leaves a centred label readable.
+    Vec2 TargetPoint{0.5f, 0.5f};
 
     bool hideHand = false;
 

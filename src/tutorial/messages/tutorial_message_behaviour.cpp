@@ -5,6 +5,7 @@
 #include "battle/presentation/units/object_pools.h"
 #include "client/app/client_world.h"
 #include "client/app/settings_assets.h"
+#include "client/app/state_machine_system.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -21,6 +22,11 @@ namespace {
 TutorialSnapshotSystem* Snapshots() {
     ClientWorld* world = ClientWorld::Instance();
     return world ? world->GetExistingSystem<TutorialSnapshotSystem>() : nullptr;
+}
+
+StateMachineSystem* Flow() {
+    ClientWorld* world = ClientWorld::Instance();
+    return world ? world->GetExistingSystem<StateMachineSystem>() : nullptr;
 }
 
 }  // namespace
@@ -47,11 +53,17 @@ void TutorialMessageBehaviour::Start() {
         snapshots->TutorialStepEvent().Add(*this,
                                            [this](Database::BinaryTutorialEvent event) { OnNextMessage(event); });
     }
+    // A message belongs to its battle: the next battle, played on the same interface, starts without it.
+    if (StateMachineSystem* flow = Flow()) {
+        flow->onRestartedBattleReady.Remove(*this);
+        flow->onRestartedBattleReady.Add(*this, [this] { DoHide(); });
+    }
     touchStarted_ = false;
 }
 
 void TutorialMessageBehaviour::OnDestroy() {
     if (TutorialSnapshotSystem* snapshots = Snapshots()) snapshots->TutorialStepEvent().Remove(*this);
+    if (StateMachineSystem* flow = Flow()) flow->onRestartedBattleReady.Remove(*this);
 }
 
 void TutorialMessageBehaviour::OnNextMessage(const Database::BinaryTutorialEvent& event) {

@@ -22,8 +22,8 @@ GlideFrame Glide(Vec2 start, Vec2 target, float progress, float deltaSeconds, fl
     GlideFrame frame;
     frame.position = start + (target - start) * std::clamp(progress, 0.f, 1.f);
     const float distance = glm::length(target - start);
-    // No way to go: the glide is over at once.
-    frame.progress = distance <= 0 ? 1.f : progress + deltaSeconds / (distance / speed);
+    // No way to go, or no speed to go it with: the glide is over at once rather than never.
+    frame.progress = distance <= 0 || speed <= 0 ? 1.f : progress + deltaSeconds / (distance / speed);
     frame.done = frame.progress >= 1;
     return frame;
 }

@@ -13,8 +13,8 @@ class UiImage;
 namespace Tarvex::Client {
 
 /// One frame of a glide from `start` to `target` (canvas points): where the pointer stands this frame, taken from
-/// the progress before the frame's increase, and the progress after it. Start and target at one point end the glide
-/// at once (progress 1).
+/// the progress before the frame's increase, and the progress after it. Start and target at one point, or a speed
+/// of 0 or less, end the glide at once (progress 1).
 struct GlideFrame {
     Vec2 position;
     float progress = 0;

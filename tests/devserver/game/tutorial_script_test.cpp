@@ -88,6 +88,39 @@ TEST(TutorialScript, TheHeldPreparationStopsAboveTheReadyTimerAndRunsOnOnceLetGo
     EXPECT_NE(battle.Instance().status, BattleInstanceStatus::Prepare);
 }
 
+TEST(TutorialScript, ThePreparationWaitsForTheTapOrTheSquadThatTheScriptAwaitsButNotForItsTimer) {
+    const BinaryTutorial record = Record();
+    // Steps the battle and the script for `ms` milliseconds from `now`; whether the preparation is still on.
+    const auto stillPreparing = [](TutorialScript& script, BattleSimulation& battle, int64_t& now, int64_t ms) {
+        for (const int64_t end = now + ms; now < end; now += BattleSimulation::kStep) {
+            script.Step(now, battle);
+            battle.Step();
+        }
+        return battle.Instance().status == BattleInstanceStatus::Prepare;
+    };
+    BattleSimulation battle(Design(), ArrangedBattle());
+    battle.Begin();
+    TutorialScript script(1, record);
+    script.Start(0);
+    int64_t now = 0;
+    ASSERT_TRUE(stillPreparing(script, battle, now, 60000)) << "event 1 waits for the tap of its message";
+    script.Tap(now, battle);
+    ASSERT_EQ(script.Awaited(), TutorialEventTrigger::OnPlayerMinionSpawn);
+    EXPECT_TRUE(stillPreparing(script, battle, now, 60000)) << "the player has all the time to place the squad";
+    script.PlayerSpawned(now, battle);
+    EXPECT_FALSE(stillPreparing(script, battle, now, 60000)) << "the script has run: the clock runs out";
+
+    // A script that waits for its timer holds nothing.
+    BinaryTutorial timed;
+    timed.events = {BinaryTutorialEvent{.timer = 60000, .trigger = TutorialEventTrigger::OnTimerEnd}};
+    BattleSimulation other(Design(), ArrangedBattle());
+    other.Begin();
+    TutorialScript waiting(1, timed);
+    waiting.Start(0);
+    int64_t then = 0;
+    EXPECT_FALSE(stillPreparing(waiting, other, then, 59000));
+}
+
 TEST(TutorialScript, FiredEventsSetTheManaFreeTheComputerAndPlaceItsSquads) {
     BattleSimulation battle(Design(), ArrangedBattle());
     const uint16_t computerCard = battle.setup().opponent.deck.Get(0).index;

@@ -92,6 +92,21 @@ TEST_F(BattleRewardsTest, AWinIntoANewArenaStartsTheArenaBooster) {
     EXPECT_TRUE(profile.arenaBoosterTime.IsActive(now));
 }
 
+TEST_F(BattleRewardsTest, ATutorialBattleIsPracticeThatTellsItsResultButGivesNoRatingCoinsOrBox) {
+    const Database::PlayerProfileInstance before = profile;
+    for (const bool victory : {true, false}) {
+        BattleOutcome outcome{.victory = victory};
+        outcome.result.left.takestars = victory ? 3 : 0;
+        const auto reward = TutorialBattleResult(outcome, profile);
+        EXPECT_EQ(reward.isWinner, victory);
+        EXPECT_EQ(reward.StarsInBattle, victory ? 3 : 0);
+        EXPECT_EQ(reward.rating, before.rating.current());
+        EXPECT_EQ(reward.maxRating, before.rating.max());
+        EXPECT_EQ(reward.soft, 0);
+        EXPECT_EQ(reward.lootbox.index, 0);
+    }
+}
+
 }  // namespace
 TEST(TutorialBattleEnd, RaisesTheStageToTheBattleEndedWithinTheTutorialsAndNeverLowersIt) {
     Database::PlayerProfileInstance profile;

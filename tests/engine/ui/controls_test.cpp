@@ -68,6 +68,22 @@ TEST_F(Controls, InputFieldTakesTypingWhileFocusedAndShowsItAsWritten) {
     EXPECT_EQ(input_.text(), "Q<b>Ж");
 }
 
+TEST_F(Controls, EveryPressOfAKeyCountsThoughSeveralComeWithinOneFrame) {
+    input.SetScreenSize({1280, 720});
+    Object& field = Rectangle(canvasObject, "Name", {0.5f, 0.5f}, {0, 0}, {600, 90});
+    field.Add<UiImage>();
+    auto& input_ = field.Add<InputField>();
+    const Vec2 at = Screen({960, 540});
+    Frame({Down(at)});
+    Frame({Up(at)});
+    Frame({Typed("abcdef")});
+    // A quick typist, or a slow frame: three presses of Backspace and two of Left arrive together.
+    Frame({Pressed(Key::Backspace), Pressed(Key::Backspace), Pressed(Key::Backspace), Pressed(Key::Left),
+           Pressed(Key::Left)});
+    EXPECT_EQ(input_.text(), "abc");
+    EXPECT_EQ(input_.caret(), 1u);
+}
+
 TEST_F(Controls, AListenerMaySetTheTextAgainToFilterWhatIsTyped) {
     input.SetScreenSize({1280, 720});
     Object& field = Rectangle(canvasObject, "Name", {0.5f, 0.5f}, {0, 0}, {600, 90});

@@ -37,10 +37,13 @@ TEST_F(MenuTutorialPointerTest, TheHandFollowsItsTargetAndShowsOnlyWhileTheTarge
     pointer.PointerToRect(buttonObject.transform(), &button);
     Run(0.1f);
     EXPECT_TRUE(Shown());
-    const Vec3 centre =
-        buttonObject.transform().TransformPoint(Vec3(buttonObject.transform().rect()->rect.Centre(), 0));
-    EXPECT_NEAR(glm::distance(pointer.Pointer->position(), centre), 0, 0.01)
-        << pointer.Pointer->position().x << "," << pointer.Pointer->position().y << " " << centre.x << "," << centre.y;
+    // The fingertip touches the button near its lower right corner, clear of a label across its middle.
+    const Engine::Rect rect = buttonObject.transform().rect()->rect;
+    const Vec3 tip = buttonObject.transform().InverseTransformPoint(pointer.Pointer->position());
+    EXPECT_GT(tip.x, rect.Centre().x + rect.Size().x / 3) << tip.x;
+    EXPECT_LT(tip.x, rect.max.x);
+    EXPECT_GT(tip.y, rect.min.y);
+    EXPECT_LT(tip.y, rect.Centre().y);
 
     window.SetActive(false);
     Run(0.1f);

@@ -23,11 +23,17 @@ TEST(TutorialPointerGlide, AHundredUnitsAtTwentyTakeFiveSecondsAndStopOneStepSho
     EXPECT_FLOAT_EQ(frame.position.x, 90) << "placed from the progress before the frame's step";
 }
 
-TEST(TutorialPointerGlide, StartAndTargetAtOnePointEndTheGlideInItsFirstFrame) {
-    const GlideFrame frame = Glide(Vec2(5, 5), Vec2(5, 5), 0, 1.f / 60, 20);
-    EXPECT_TRUE(frame.done);
-    EXPECT_FLOAT_EQ(frame.progress, 1);
-    EXPECT_EQ(frame.position, Vec2(5, 5));
+TEST(TutorialPointerGlide, NoDistanceOrNoSpeedEndsTheGlideInItsFirstFrameAtTheStart) {
+    struct Case {
+        Vec2 target;
+        float speed;
+    };
+    for (const Case& c : {Case{Vec2(5, 5), 20}, Case{Vec2(105, 5), 0}, Case{Vec2(105, 5), -3}}) {
+        const GlideFrame frame = Glide(Vec2(5, 5), c.target, 0, 1.f / 60, c.speed);
+        EXPECT_TRUE(frame.done) << "speed " << c.speed;
+        EXPECT_FLOAT_EQ(frame.progress, 1);
+        EXPECT_EQ(frame.position, Vec2(5, 5));
+    }
 }
 
 }  // namespace

@@ -40,9 +40,13 @@ void HandRowFit::Fit() {
 void NarrowScreenLift::LateUpdate() {
     Engine::RectTransform* own = transform().rect();
     if (!own) return;
-    if (!home_) home_ = own->anchoredPosition.y;
-    const float wanted = HandRowFit::IsNarrow(CanvasWidth(transform()), narrowBelow) ? y : *home_;
+    // The authored y and width.
+    if (!home_) home_ = Vec2(own->anchoredPosition.y, own->sizeDelta.x);
+    const bool narrow = HandRowFit::IsNarrow(CanvasWidth(transform()), narrowBelow);
+    const float wanted = narrow ? y : home_->x;
     if (own->anchoredPosition.y != wanted) own->anchoredPosition.y = wanted;
+    const float wantedWidth = narrow && width > 0 ? width : home_->y;
+    if (own->sizeDelta.x != wantedWidth) own->sizeDelta.x = wantedWidth;
 }
 
 }  // namespace Tarvex::Client

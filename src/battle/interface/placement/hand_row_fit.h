@@ -40,21 +40,25 @@ private:
 };
 
 /// Moves an interface object to the anchored y `y` while the canvas is narrower than `narrowBelow`, and back to its
-/// authored y otherwise; the x stays free for the object's own slides.
+/// authored y otherwise; the x stays free for the object's own slides. With a `width`, the object also takes that
+/// width while the canvas is narrow (a panel that would reach what stands at the sides of a narrow screen).
 class NarrowScreenLift : public Engine::Behaviour {
 public:
     static void Describe(Engine::Schema<NarrowScreenLift>& s) {
         s.Field("narrowBelow", &NarrowScreenLift::narrowBelow);
         s.Field("y", &NarrowScreenLift::y);
+        s.Field("width", &NarrowScreenLift::width);
     }
 
     void LateUpdate() override;
 
     float narrowBelow = 0;
     float y = 0;
+    /// 0: the width stays as authored.
+    float width = 0;
 
 private:
-    std::optional<float> home_;
+    std::optional<Vec2> home_;
 };
 
 }  // namespace Tarvex::Client

@@ -14,21 +14,22 @@ void Show(const Engine::Ref<Engine::Object>& object, bool shown) {
 
 }  // namespace
 
-bool BattlePauseViewBehaviour::ShowsPauseControl(BattleInstanceStatus status) {
-    return status == BattleInstanceStatus::Playing || status == BattleInstanceStatus::AdditionalTIme ||
-           status == BattleInstanceStatus::FastKillingHeroes;
+bool BattlePauseViewBehaviour::ShowsPauseControl(const Database::BattleInstance& battle) {
+    const BattleInstanceStatus status = battle.status;
+    return !battle.isTutorial &&
+           (status == BattleInstanceStatus::Playing || status == BattleInstanceStatus::AdditionalTIme ||
+            status == BattleInstanceStatus::FastKillingHeroes);
 }
 
-bool BattlePauseViewBehaviour::ShowsPausedCover(BattleInstanceStatus status) {
-    return status == BattleInstanceStatus::Pause;
+bool BattlePauseViewBehaviour::ShowsPausedCover(const Database::BattleInstance& battle) {
+    return !battle.isTutorial && battle.status == BattleInstanceStatus::Pause;
 }
 
 void BattlePauseViewBehaviour::Update() {
     const Engine::Ref<BattleInstanceInterface> root = BattleInstanceInterface::Instance();
     const auto battle = root ? root->Battle() : std::nullopt;
-    const BattleInstanceStatus status = battle ? battle->status : BattleInstanceStatus::Waiting;
-    Show(pauseControl, ShowsPauseControl(status));
-    Show(pausedCover, ShowsPausedCover(status));
+    Show(pauseControl, battle && ShowsPauseControl(*battle));
+    Show(pausedCover, battle && ShowsPausedCover(*battle));
 }
 
 }  // namespace Tarvex::Client
