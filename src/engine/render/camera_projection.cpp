@@ -19,8 +19,8 @@ CameraProjection::CameraProjection(const CameraView& view, Vec2 screen)
       viewProjection_(projection_ * view_) {}
 
 bool CameraProjection::operator==(const CameraProjection& other) const {
-    return screen_ == other.screen_ && pixels_ == other.pixels_ && orthographic_ == other.orthographic_ && nearPlane_ == other.nearPlane_ && view_ == other.view_ &&
-           projection_ == other.projection_;
+    return screen_ == other.screen_ && pixels_ == other.pixels_ && orthographic_ == other.orthographic_ &&
+           nearPlane_ == other.nearPlane_ && view_ == other.view_ && projection_ == other.projection_;
 }
 
 Vec3 CameraProjection::WorldToViewport(Vec3 world) const {

@@ -79,7 +79,8 @@ public:
 
 private:
     friend class UiSystem;
-    ScreenToLocalMap(std::optional<CameraProjection> camera, const Mat4& inverse) : camera_(camera), inverse_(inverse) {}
+    ScreenToLocalMap(std::optional<CameraProjection> camera, const Mat4& inverse)
+        : camera_(camera), inverse_(inverse) {}
 
     /// The world camera's, for a world canvas; none for an overlay.
     std::optional<CameraProjection> camera_;

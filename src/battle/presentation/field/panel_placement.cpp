@@ -19,7 +19,7 @@ bool PanelPlacement::Follow(const Engine::Camera& camera, const Engine::Transfor
     source_ = std::move(now);
     field_.emplace(source_.field, source_.screen);
     toContainer_ = ui.LocalMap(container.object());
-    stamp_ = ++stamps_;
+    ++stamp_;
     return toContainer_.has_value();
 }
 

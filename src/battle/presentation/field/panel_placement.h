@@ -47,9 +47,8 @@ private:
     Source source_;
     std::optional<Engine::CameraProjection> field_;
     std::optional<Engine::ScreenToLocalMap> toContainer_;
+    /// Counts the placements worked out; a bar is placed under one screen for its whole life (MinionPanel::Spawn).
     uint64_t stamp_ = 0;
-    /// Unique over every placement, so that a bar never takes a new screen's stamp for its old one's.
-    static inline uint64_t stamps_ = 0;
 };
 
 }  // namespace Tarvex::Client

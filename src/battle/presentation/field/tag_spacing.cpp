@@ -96,6 +96,7 @@ void TagSpacing::BeginStep() {
     claimed_.clear();
     heroesBefore_ = std::move(heroes_);
     heroes_.clear();
+    taken_ = heroesBefore_;
 }
 
 Vec2 TagSpacing::Claim(Vec2 centre, Vec2 size, bool hero, float ceiling) {
@@ -105,10 +106,9 @@ Vec2 TagSpacing::Claim(Vec2 centre, Vec2 size, bool hero, float ceiling) {
         heroes_.push_back(Box(centre, size));
         return centre;
     }
-    std::vector<Rect> taken = heroesBefore_;
-    taken.insert(taken.end(), claimed_.begin(), claimed_.end());
-    const Vec2 placed = Place(centre, size, taken, Room(ceiling));
+    const Vec2 placed = Place(centre, size, taken_, Room(ceiling));
     claimed_.push_back(Box(placed, size));
+    taken_.push_back(claimed_.back());
     return placed;
 }
 

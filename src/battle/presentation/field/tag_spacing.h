@@ -52,6 +52,8 @@ private:
     std::vector<Rect> claimedBefore_;
     std::vector<Rect> heroes_;
     std::vector<Rect> heroesBefore_;
+    /// What a tag claiming now keeps clear of: the heroes' bars of the step before, then this step's claims.
+    std::vector<Rect> taken_;
 };
 
 }  // namespace Tarvex::Client

@@ -76,9 +76,10 @@ void MinionTransformSystem::OnUpdate() {
     const auto placeWhole = [&](const MinionData& minion, Engine::Object& object) {
         place(minion, object.transform(), {minion.mposition.x * sign, minion.mposition.y});
     };
-    world.With<MinionData, SceneTransform>().Without<UnitComplex>().Each([&](MinionData& minion, SceneTransform& bound) {
-        if (Engine::Object* object = bound.object.Get()) placeWhole(minion, *object);
-    });
+    world.With<MinionData, SceneTransform>().Without<UnitComplex>().Each(
+        [&](MinionData& minion, SceneTransform& bound) {
+            if (Engine::Object* object = bound.object.Get()) placeWhole(minion, *object);
+        });
     // A complex unit stands where it was placed and turns its top; one without its turning part turns nothing.
     world.With<MinionData, SceneTransform, UnitComplex>().Each(
         [&](MinionData& minion, SceneTransform& bound, UnitComplex& complex) {
