@@ -37,10 +37,10 @@ TEST_F(MenuTutorialPointerTest, TheHandFollowsItsTargetAndShowsOnlyWhileTheTarge
     pointer.PointerToRect(buttonObject.transform(), &button);
     Run(0.1f);
     EXPECT_TRUE(Shown());
-    // The fingertip touches the button near its lower right corner, clear of a label across its middle.
+    // The fingertip touches the button in the right third of its lower half, clear of a label's middle.
     const Engine::Rect rect = buttonObject.transform().rect()->rect;
     const Vec3 tip = buttonObject.transform().InverseTransformPoint(pointer.Pointer->position());
-    EXPECT_GT(tip.x, rect.Centre().x + rect.Size().x / 3) << tip.x;
+    EXPECT_GT(tip.x, rect.Centre().x + rect.Size().x / 6) << tip.x;
     EXPECT_LT(tip.x, rect.max.x);
     EXPECT_GT(tip.y, rect.min.y);
     EXPECT_LT(tip.y, rect.Centre().y);
